@@ -1,0 +1,34 @@
+// Touch-probe latches: freeze an encoder count or a drive position on the edge of a signal, to one EtherCAT cycle.
+//
+// Any thread may arm and read them; they share one mutex with the EtherCAT thread's pass.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace tesmar {
+
+enum class LatchEdge { kFalling = 0, kRising = 1 };
+
+enum class LatchSource {
+  kDigitalInput = 0,
+  kSpecialRelay = 1,  ///< SM of the soft PLC.
+  kRelay = 2,         ///< M of the soft PLC.
+};
+
+/// Arms or disarms the latch of encoder 0..7 on EtherCAT input `di`, and forgets what it held.
+bool ecat_set_enc_lock(bool enabled, int encoder, int di, LatchEdge edge);
+/// The count at the latest edge since arming.
+std::optional<std::int64_t> ecat_get_enc_lock_value(int encoder);
+
+/// Arms or disarms the latch of drive 0..31, and forgets what it held.
+bool ecat_set_srv_lock(bool enabled, int drive, LatchSource source, int signal, LatchEdge edge);
+/// The position in counts at the latest edge since arming.
+std::optional<std::int32_t> ecat_get_srv_lock_value(int drive);
+
+/// Disarms every latch.
+void reset_touch_probes();
+/// Looks for edges. For the EtherCAT thread, after the devices have exchanged their data.
+void update_touch_probe();
+
+}  // namespace tesmar
