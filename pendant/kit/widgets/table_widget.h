@@ -1,0 +1,35 @@
+// The kit's table.
+#pragma once
+
+#include <QTableWidget>
+
+/// Starts as every pendant table looks: no frame, no row headers, one whole row selected at a time, and cells that are
+/// edited by a command, never by touching them.
+class UITableWidget : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  struct Column {
+    QString title;
+    int width = 0;  ///< Pixels; columns of width 0 share what the others leave.
+    Qt::Alignment alignment = Qt::AlignLeft;
+  };
+
+  explicit UITableWidget(QWidget* parent = nullptr);
+
+  /// The header is hidden when no column has a title.
+  void setColumns(const QList<Column>& columns);
+
+  bool isEditing() const { return state() == EditingState; }
+  /// The text of a cell; empty for one that was never set.
+  QString value(int row, int column) const;
+  /// Sets the text of a cell; one outside the table is ignored.
+  void setValue(int row, int column, const QString& text);
+  /// Makes the cell current and opens its editor. The item delegate's commitData() tells when the edit ends.
+  void openEditor(int row, int column);
+
+ private:
+  QTableWidgetItem* ensureItem(int row, int column);
+
+  QList<Column> columns_;
+};
