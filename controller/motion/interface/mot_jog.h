@@ -1,0 +1,55 @@
+// The motion interface: jogging. Any thread may call; the answers are those of a move.
+//
+// A jog runs at 0.45 of its speed, times the override, within the limits of manual mode. The speed
+// of an axis jog is a factor of the axis's manual limit; a negative speed or increment reverses.
+//
+// A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
+// until `mot_stop`, and begins to stop by itself 300 ms after the last repeat.
+#pragma once
+
+#include "controller/motion/mot_move_cmd.h"
+
+namespace tesmar {
+
+/// The direction that a Cartesian jog moves along or turns about.
+enum class mot_jog_type_enum {
+  kWorldX,
+  kWorldY,
+  kWorldZ,
+  kBaseX,
+  kBaseY,
+  kBaseZ,
+  kToolX,
+  kToolY,
+  kToolZ,
+  kUserX,
+  kUserY,
+  kUserZ,
+};
+
+// An axis, counted from 0 in its group, that does not exist gives 0. With a coordinated path type
+// the robot follows the external or base axis.
+
+mot_move_id mot_jog_rob_joint(int joint, const rob_load_data& load, double speed);
+mot_move_id mot_jog_ext_joint(int axis, const rob_load_data& load, mot_path_type_enum path_type, double speed);
+mot_move_id mot_jog_base_joint(int axis, const rob_load_data& load, mot_path_type_enum path_type, double speed);
+
+mot_move_id mot_jog_rob_joint_inc(int joint, const rob_load_data& load, double increment, double speed);
+mot_move_id mot_jog_ext_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment,
+                                  double speed);
+mot_move_id mot_jog_base_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment,
+                                   double speed);
+
+// Speeds in m/s and rad/s.
+
+mot_move_id mot_jog_linear(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool,
+                           double speed, const rob_load_data& load);
+mot_move_id mot_jog_rot(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed,
+                        const rob_load_data& load);
+
+mot_move_id mot_jog_linear_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool,
+                               double increment, double speed, const rob_load_data& load);
+mot_move_id mot_jog_rot_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool,
+                            double increment, double speed, const rob_load_data& load);
+
+}  // namespace tesmar
