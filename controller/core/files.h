@@ -1,0 +1,52 @@
+/// Files and folders. Every path goes through the platform, so an absolute one stays inside a simulated cell.
+/// These block and allocate: not for the real-time cycles. Two threads must not save the same file at once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controller/core/clock.h"
+
+namespace tesmar {
+
+/// The cell's folders, seen from its `bin/`, the working directory.
+inline constexpr const char* kConfigFolder = "../config/";
+inline constexpr const char* kProgramFolder = "../prog/";
+inline constexpr const char* kPlcFolder = "../plc/";
+inline constexpr const char* kTempFolder = "../temp/";
+inline constexpr const char* kLocalFolder = "../local/";
+
+bool sys_file_exists(std::string_view path);
+/// True when the file is gone afterwards, also if it never existed.
+bool sys_file_del(std::string_view path);
+/// 0 when the file cannot be examined.
+std::uint64_t sys_file_get_size(std::string_view path);
+/// When it was last modified.
+std::optional<sys_datetime_t> sys_file_get_time(std::string_view path);
+bool sys_file_set_mode(std::string_view path, unsigned mode);
+/// Replaces `to` in one step and makes that durable.
+bool sys_file_rename(std::string_view from, std::string_view to);
+
+/// The whole of a regular file.
+std::optional<std::string> read_file(std::string_view path);
+
+struct SaveOptions {
+  std::optional<unsigned> mode;  ///< Without one, a replaced file keeps its permissions.
+  bool log_failure = true;       ///< Off for a caller that retries and reports by itself.
+};
+
+/// Writes a temporary file, syncs it and renames it over `path`: after a failure or a power cut the old file stands.
+[[nodiscard]] bool save_file(std::string_view path, std::string_view content, SaveOptions options = {});
+
+bool append_to_file(std::string_view path, std::string_view content);
+
+/// True when the folder exists afterwards.
+bool make_folder(std::string_view path);
+
+/// The names of a folder's regular files, sorted; nothing when it cannot be read.
+std::optional<std::vector<std::string>> list_files(std::string_view folder);
+
+}  // namespace tesmar

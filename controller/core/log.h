@@ -1,0 +1,70 @@
+/// The message ring: the last 200 things that the controller reported.
+///
+/// Any thread may log, the real-time cycles included: nothing allocates, and the ring's mutex, the innermost of all, is
+/// held for one copy. The housekeeping loop and the pendant each walk the ring by record number.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "controller/core/clock.h"
+#include "controller/core/format.h"
+#include "controller/core/text.h"
+
+namespace tesmar {
+
+enum class LogLevel : std::int32_t { Error = 1, Warning = 2, Info = 3, Debug = 4 };
+
+enum class LogModule : std::int32_t {
+  None = 0,
+  System = 101,
+  EtherCat = 102,
+  Plc = 103,
+  Servo = 104,
+  Io = 105,
+  Motion = 107,
+  Script = 108,
+  Fieldbus = 110,
+  Main = 201,
+  Vision = 203,
+  Pallet = 204,
+  Welding = 205,
+  Stamping = 205,
+  AutoTune = 207,
+  RecordReplay = 208,
+  ConveyorTracking = 210,
+  SeamTracking = 211,
+  Search = 212,
+};
+
+inline constexpr std::size_t kLogCapacity = 200;
+inline constexpr std::size_t kLogTextSize = 256;
+
+struct sys_log_info_t {
+  std::uint32_t number = 0;  ///< Counts from 1.
+  sys_datetime_t time;
+  LogLevel level = LogLevel::Info;
+  LogModule module = LogModule::None;
+  std::int32_t code = 0;
+  FixedText<kLogTextSize> text;
+
+  /// As the operator sees it: module x 1000 + code.
+  std::int32_t message_number() const { return static_cast<std::int32_t>(module) * 1000 + code; }
+};
+
+/// Appends a record with exactly this text. Levels above Info are dropped.
+void sys_log_text(LogLevel level, LogModule module, int code, std::string_view text);
+
+template <class... Arguments>
+void sys_log_msg(LogLevel level, LogModule module, int code, std::string_view format, const Arguments&... arguments) {
+  sys_log_text(level, module, code, format_text<kLogTextSize>(format, arguments...));
+}
+
+/// The oldest record in the ring whose number is above `number`. Not for the real-time cycles.
+std::optional<sys_log_info_t> sys_log_get_next(std::uint32_t number);
+
+/// Empties the ring and starts the numbers anew.
+void sys_log_init();
+
+}  // namespace tesmar

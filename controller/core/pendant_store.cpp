@@ -1,0 +1,87 @@
+#include "controller/core/pendant_store.h"
+
+#include <map>
+
+#include "controller/core/mutex.h"
+#include "controller/core/yaml.h"
+
+namespace tesmar {
+namespace {
+
+constexpr std::size_t kMaxKeyLength = 256;
+
+struct Shelf {
+  const char* name;
+  std::size_t capacity;
+  std::size_t max_length;
+  std::map<std::string, std::string, std::less<>> values;
+
+  bool takes(std::string_view key, std::string_view value) const {
+    return !key.empty() && key.size() <= kMaxKeyLength && !value.empty() && value.size() <= max_length &&
+           (values.size() < capacity || values.contains(key));
+  }
+};
+
+sys_mutex_t g_mutex;
+std::string g_path;
+Shelf g_strings{"strings", 1024, 256};
+Shelf g_texts{"texts", 256, 4096};
+
+// Keys are written as values: YAML limits the length of a key, and escapes can make ours six times as long.
+bool save() {
+  yaml::Writer writer;
+  for (const Shelf* shelf : {&g_strings, &g_texts}) {
+    writer.list(shelf->name, yaml::Style::Block, [&] {
+      for (const auto& entry : shelf->values) {
+        writer.map(yaml::kItem, yaml::Style::Flow, [&] {
+          writer.value("key", entry.first);
+          writer.value("value", entry.second);
+        });
+      }
+    });
+  }
+  return writer.save(g_path);
+}
+
+std::string get(const Shelf& shelf, std::string_view key) {
+  const std::lock_guard lock(g_mutex);
+  const auto found = shelf.values.find(key);
+  return found != shelf.values.end() ? found->second : "";
+}
+
+bool set(Shelf& shelf, std::string_view key, std::string_view value) {
+  const std::lock_guard lock(g_mutex);
+  if (!shelf.takes(key, value)) return false;
+  const auto [entry, added] = shelf.values.try_emplace(std::string(key));
+  if (entry->second == value) return true;
+  std::string old = std::exchange(entry->second, value);
+  if (save()) return true;
+  if (added) {
+    shelf.values.erase(entry);
+  } else {
+    entry->second = std::move(old);
+  }
+  return false;
+}
+
+}  // namespace
+
+void load_pendant_store(std::string_view path) {
+  const std::lock_guard lock(g_mutex);
+  g_path = path;
+  const yaml::Document document = yaml::load(path);
+  for (Shelf* shelf : {&g_strings, &g_texts}) {
+    shelf->values.clear();
+    for (const yaml::Node entry : document[shelf->name].items()) {
+      const std::string_view key = entry["key"].text();
+      if (shelf->takes(key, entry["value"].text())) shelf->values[std::string(key)] = entry["value"].text();
+    }
+  }
+}
+
+std::string main_get_tpu_string(std::string_view key) { return get(g_strings, key); }
+bool main_set_tpu_string(std::string_view key, std::string_view value) { return set(g_strings, key, value); }
+std::string main_get_tpu_text(std::string_view key) { return get(g_texts, key); }
+bool main_set_tpu_text(std::string_view key, std::string_view text) { return set(g_texts, key, text); }
+
+}  // namespace tesmar

@@ -1,0 +1,53 @@
+/// The two banks of 16-bit registers that programs, the pendant and outside equipment share.
+///
+/// Any thread, the real-time one included. One mutex guards both banks; it is held only for copies, never across a call
+/// into another module. A register number outside 0 to 1023 reads as nothing and is not written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "controller/core/mutex.h"
+
+namespace tesmar {
+
+inline constexpr int kSystemRegisters = 1024;
+inline constexpr int kUserRegisters = 1024;
+using RegisterBank = std::array<std::uint16_t, kSystemRegisters + kUserRegisters>;
+
+/// Holds the banks' mutex while it lives: for a read-modify-write, or for registers that must change together.
+class sys_reg_lock {
+ public:
+  sys_reg_lock();
+
+  RegisterBank& registers;     ///< The system registers, then the user registers.
+  RegisterBank& registers_x3;  ///< Served as Modbus input registers.
+
+  std::span<std::uint16_t, kSystemRegisters> system() const { return std::span(registers).first<kSystemRegisters>(); }
+  std::span<std::uint16_t, kUserRegisters> user() const { return std::span(registers).last<kUserRegisters>(); }
+
+ private:
+  std::lock_guard<sys_mutex_t> lock_;
+};
+
+/// Zeroes both banks.
+void sys_reg_init();
+
+std::optional<std::uint16_t> sys_reg_read_sys(int number);
+std::optional<std::uint16_t> sys_reg_read_user(int number);
+/// These store the low 16 bits of `value`.
+bool sys_reg_write_sys(int number, int value);
+bool sys_reg_write_user(int number, int value);
+/// Bits count from 1 to 16.
+bool sys_reg_write_user_bit(int number, int bit, bool on);
+
+/// These stop at the end of the bank and leave the rest of `values` as it is.
+bool sys_reg_read_multiple_sys(int first, std::span<std::uint16_t> values);
+bool sys_reg_read_multiple_user(int first, std::span<std::uint16_t> values);
+/// These write all of `values` or nothing.
+bool sys_reg_write_multiple_sys(int first, std::span<const std::uint16_t> values);
+bool sys_reg_write_multiple_user(int first, std::span<const std::uint16_t> values);
+
+}  // namespace tesmar

@@ -1,0 +1,230 @@
+#include "controller/core/settings.h"
+
+#include <algorithm>
+#include <random>
+
+#include "controller/core/memos.h"
+#include "controller/core/mutex.h"
+#include "controller/core/pendant_store.h"
+#include "controller/core/socket.h"
+#include "controller/core/yaml_fields.h"
+
+namespace tesmar {
+namespace {
+
+constexpr int kLastRole = 6;
+constexpr unsigned kOwnerOnly = 0600;  // The file holds the passwords.
+
+struct NamedInteger {
+  std::string_view name;
+  std::int32_t fallback;
+};
+constexpr NamedInteger kNamedIntegers[] = {{"role", 0},         {"ins_lang", 0}, {"log_level", 3}, {"step_button", 0},
+                                           {"speed_schema", 0}, {"pe_mask", 0},  {"rob_num", 1}};
+
+using PasswordText = FixedText<sizeof(Password) + 1>;
+using AddressText = FixedText<16>;
+
+struct Settings {
+  Language language = Language::English;
+  std::array<std::int32_t, std::size(kNamedIntegers)> integers{};
+  std::array<std::optional<PasswordText>, 3> passwords;  ///< Of levels 1 to 3.
+  std::array<AddressText, 3> addresses;
+  std::array<BackgroundEntry, kBackgroundTasks> background;
+  OperatingState operating;
+
+  bool operator==(const Settings&) const = default;
+};
+
+struct NamedIntegerFields {
+  void read(yaml::Node root, Settings& settings) const {
+    for (std::size_t i = 0; const NamedInteger& row : kNamedIntegers) {
+      settings.integers[i++] = root[row.name] ? root[row.name].to_int() : row.fallback;
+    }
+  }
+  void write(yaml::Writer& writer, const Settings& settings) const {
+    for (std::size_t i = 0; const NamedInteger& row : kNamedIntegers) writer.value(row.name, settings.integers[i++]);
+  }
+};
+
+struct PasswordFields {
+  static constexpr const char* kKeys[] = {"programmer_pwd", "administrator_pwd", "manufacturer_pwd"};
+
+  void read(yaml::Node root, Settings& settings) const {
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+      if (root[kKeys[i]].is_scalar()) settings.passwords[i] = PasswordText(root[kKeys[i]].text());
+    }
+  }
+  void write(yaml::Writer& writer, const Settings& settings) const {
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+      if (settings.passwords[i]) writer.value(kKeys[i], *settings.passwords[i]);
+    }
+  }
+};
+
+template <int kInterface>
+constexpr auto address_field(const char* key) {
+  return yaml::field(
+      key, [](auto& s) -> auto& { return s.addresses[kInterface]; }, "0.0.0.0");
+}
+
+template <int kTask>
+constexpr auto background_fields(const char* file_key, const char* run_key) {
+  return yaml::fields(yaml::field(
+                          file_key, [](auto& s) -> auto& { return s.background[kTask].file; }),
+                      yaml::field(
+                          run_key, [](auto& s) -> auto& { return s.background[kTask].run; }));
+}
+
+// clang-format off
+constexpr auto kFields = yaml::fields(
+    yaml::field("lang", &Settings::language),
+    NamedIntegerFields(),
+    PasswordFields(),
+    address_field<0>("eth1_IP"),
+    address_field<1>("eth2_IP"),
+    address_field<2>("eth3_IP"),
+    background_fields<0>("se_back_file", "se_back_run"),
+    background_fields<1>("se_back_file2", "se_back_run2"),
+    background_fields<2>("se_back_file3", "se_back_run3"),
+    background_fields<3>("se_back_file4", "se_back_run4"),
+    yaml::field("vel_scale", [](auto& s) -> auto& { return s.operating.vel_scale; }),
+    yaml::field("run_mode", [](auto& s) -> auto& { return s.operating.run_mode; }),
+    yaml::field("aw_welding_enabled", [](auto& s) -> auto& { return s.operating.welding_enabled; }));
+// clang-format on
+
+sys_mutex_t g_mutex;
+std::string g_path;
+std::string g_pendant_store_path;
+Settings g_settings;
+UserLevel g_user_level = UserLevel::Operator;
+
+Settings current() {
+  const std::lock_guard lock(g_mutex);
+  return g_settings;
+}
+
+bool save(const Settings& settings) { return yaml::save(g_path, settings, kFields, {.mode = kOwnerOnly}); }
+
+bool update(const std::invocable<Settings&> auto& change) {
+  const std::lock_guard lock(g_mutex);
+  Settings changed = g_settings;
+  change(changed);
+  if (changed != g_settings && !save(changed)) return false;
+  g_settings = changed;
+  return true;
+}
+
+/// Digits only, since the pendant's password pad has nothing else.
+PasswordText draw_password() {
+  std::random_device source;
+  return format_text<sizeof(PasswordText)>("%08d", std::uniform_int_distribution(0, 99'999'999)(source));
+}
+
+Language to_language(int code) { return code >= 1 ? Language::Chinese : Language::English; }
+
+std::optional<std::size_t> integer_place(std::string_view name) {
+  const auto* found = std::ranges::find(kNamedIntegers, name, &NamedInteger::name);
+  if (found == std::end(kNamedIntegers)) return std::nullopt;
+  return found - kNamedIntegers;
+}
+
+}  // namespace
+
+void main_init(std::string_view settings_path, std::string_view pendant_store_path) {
+  const std::lock_guard lock(g_mutex);
+  g_path = settings_path;
+  g_pendant_store_path = pendant_store_path;
+  g_settings = {};
+  g_user_level = UserLevel::Operator;
+}
+
+void main_load() {
+  const std::lock_guard lock(g_mutex);
+  g_settings = {};
+  yaml::read(yaml::load(g_path).root(), g_settings, kFields);
+  if (g_settings.language != Language::Chinese) g_settings.language = Language::English;
+  sys_set_language(g_settings.language);
+
+  // A drawn password holds for this run even if it cannot be saved: there is never a level without one.
+  const Settings loaded = g_settings;
+  for (auto& password : g_settings.passwords) {
+    if (!password) password = draw_password();
+  }
+  if (g_settings == loaded || !save(g_settings)) sys_file_set_mode(g_path, kOwnerOnly);
+
+  load_pendant_store(g_pendant_store_path);
+  Arc_MemoLoad();
+}
+
+bool main_set_lang(int language) {
+  return update([&](Settings& s) { s.language = to_language(language); });
+}
+
+Language main_get_lang() { return current().language; }
+
+void main_set_user_prio(int level) {
+  const std::lock_guard lock(g_mutex);
+  g_user_level = std::clamp(static_cast<UserLevel>(level), UserLevel::Operator, UserLevel::Manufacturer);
+}
+
+UserLevel main_get_user_prio() {
+  const std::lock_guard lock(g_mutex);
+  return g_user_level;
+}
+
+std::optional<Password> main_get_user_pwd(int level) {
+  if (level < static_cast<int>(UserLevel::Programmer) || level > static_cast<int>(UserLevel::Manufacturer)) {
+    return std::nullopt;
+  }
+  const std::optional<PasswordText> text = current().passwords[level - 1];
+  if (!text) return std::nullopt;
+  Password password{};
+  text->view().copy(password.data(), password.size());
+  return password;
+}
+
+bool main_set_user_pwd(int level, const Password& password) {
+  if (level < static_cast<int>(UserLevel::Programmer) || level > static_cast<int>(UserLevel::Administrator)) {
+    return false;
+  }
+  return update([&](Settings& s) { s.passwords[level - 1] = PasswordText(field_text(password)); });
+}
+
+std::int32_t main_get_int(std::string_view name) {
+  const auto place = integer_place(name);
+  return place ? current().integers[*place] : 0;
+}
+
+bool main_set_int(std::string_view name, std::int32_t value) {
+  if (name == "role" && (value < 0 || value > kLastRole)) return false;
+  const auto place = integer_place(name);
+  return !place || update([&](Settings& s) { s.integers[*place] = value; });
+}
+
+InterfaceAddresses main_get_sys_ip() {
+  InterfaceAddresses addresses;
+  std::ranges::transform(current().addresses, addresses.begin(),
+                         [](const AddressText& text) { return parse_ipv4(text).value_or(Ipv4Address{}); });
+  return addresses;
+}
+
+bool main_set_sys_ip(const InterfaceAddresses& addresses) {
+  return update([&](Settings& s) { std::ranges::transform(addresses, s.addresses.begin(), ipv4_text); });
+}
+
+BackgroundEntry main_get_se_back_task_file(int task) {
+  return valid_index(task, kBackgroundTasks) ? current().background[task] : BackgroundEntry{};
+}
+
+bool main_set_se_back_task_file(int task, const BackgroundEntry& entry) {
+  return valid_index(task, kBackgroundTasks) && update([&](Settings& s) { s.background[task] = entry; });
+}
+
+OperatingState main_get_operating_state() { return current().operating; }
+
+bool main_set_operating_state(const OperatingState& state) {
+  return update([&](Settings& s) { s.operating = state; });
+}
+
+}  // namespace tesmar

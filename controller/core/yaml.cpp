@@ -1,0 +1,121 @@
+#include "controller/core/yaml.h"
+
+#include <charconv>
+
+#include "controller/core/main_messages.h"
+
+namespace tesmar::yaml {
+namespace {
+
+struct Character {
+  char32_t code;
+  std::size_t length;  ///< 0: no well-formed UTF-8 sequence starts here.
+};
+
+Character decode_utf8(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || text.size() < length) return {lead, 0};
+  char32_t code = lead & (0x7F >> length);
+  for (const char byte : text.substr(1, length - 1)) {
+    if ((byte & 0xC0) != 0x80) return {lead, 0};
+    code = code << 6 | (byte & 0x3F);
+  }
+  constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = code >= kSmallestOfLength[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+  return valid ? Character{code, length} : Character{lead, 0};
+}
+
+/// Control characters, and those that YAML refuses or takes for line breaks.
+bool needs_escape(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029 || code == 0xFEFF ||
+         code == 0xFFFE || code == 0xFFFF;
+}
+
+bool is_plain_key(std::string_view key) {
+  constexpr std::string_view kWordCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+  return !key.empty() && key.find_first_not_of(kWordCharacters) == std::string_view::npos;
+}
+
+std::string shortest_text(auto value) {
+  char digits[32];
+  return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
+}
+
+}  // namespace
+
+Document load(std::string_view path) {
+  if (!sys_file_exists(path)) return {};
+  const std::optional<std::string> text = read_file(path);
+  Document document = text ? Document::parse(*text) : Document::malformed("it cannot be read");
+  if (document.root() && document.root().is_scalar() && !document.root().text().empty()) {
+    document = Document::malformed("it holds no keys");
+  }
+  if (!document) {
+    kMainMessages.error(MainMessage::FileMalformed, path, document.error());
+    // The copy may hold passwords, as its original may. If it fails, that is logged too.
+    if (text) static_cast<void>(save_file(std::string(path) + ".bad", *text, {.mode = 0600}));
+  }
+  return document;
+}
+
+std::string quote(std::string_view text) {
+  std::string quoted = "\"";
+  while (!text.empty()) {
+    const Character character = decode_utf8(text);
+    if (character.length == 0 || needs_escape(character.code)) {
+      quoted += format_text<8>(character.code <= 0xFF ? "\\x%02X" : "\\u%04X", std::uint32_t{character.code});
+    } else {
+      if (character.code == '"' || character.code == '\\') quoted += '\\';
+      quoted += text.substr(0, character.length);
+    }
+    text.remove_prefix(std::max<std::size_t>(character.length, 1));
+  }
+  return quoted + '"';
+}
+
+std::string Writer::real_text(double value) { return shortest_text(value); }
+
+std::string Writer::real_text(float value) { return shortest_text(value); }
+
+void Writer::scalar(std::string_view key, std::string_view text) {
+  begin_entry(key);
+  text_ += text;
+}
+
+// Leaves the text where the entry's value goes.
+void Writer::begin_entry(std::string_view key) {
+  Level& level = levels_.back();
+  if (level.style == Style::Flow) {
+    if (!level.empty) text_ += ", ";
+  } else {
+    if (!(level.empty && level.starts_inline)) {
+      if (text_.ends_with(' ')) text_.pop_back();
+      text_ += '\n' + std::string(2 * (levels_.size() - 1), ' ');
+    }
+    if (level.is_list) text_ += "- ";
+  }
+  if (!level.is_list) text_ += (is_plain_key(key) ? std::string(key) : quote(key)) + ": ";
+  level.empty = false;
+}
+
+void Writer::open(std::string_view key, Level level) {
+  begin_entry(key);
+  if (levels_.back().style == Style::Flow) level.style = Style::Flow;
+  level.starts_inline = levels_.back().is_list;
+  if (level.style == Style::Flow) text_ += level.is_list ? '[' : '{';
+  levels_.push_back(level);
+}
+
+void Writer::close() {
+  const Level level = levels_.back();
+  levels_.pop_back();
+  if (level.style == Style::Flow) {
+    text_ += level.is_list ? ']' : '}';
+  } else if (level.empty) {
+    text_ += level.is_list ? "[]" : "{}";
+  }
+}
+
+}  // namespace tesmar::yaml

@@ -1,0 +1,85 @@
+/// Loading and writing YAML configuration files. `yaml_fields.h` describes whole records on top of this.
+/// All of it allocates: not for the real-time cycles.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "controller/core/files.h"
+#include "controller/platform/yaml_document.h"
+
+namespace tesmar::yaml {
+
+/// A file that does not parse is reported by name and copied to "<path>.bad", so that the next save destroys nothing.
+/// Like a missing one it has no nodes.
+Document load(std::string_view path);
+
+/// A double-quoted scalar that reads back as `text`. Bytes that are not UTF-8 come back as Latin-1 characters.
+std::string quote(std::string_view text);
+
+enum class Style { Block, Flow };
+
+/// Builds a document whose root is a mapping. Inside a list the keys are not written: pass `kItem`.
+///
+///   writer.list("tasks", Style::Block, [&] {
+///     writer.map(kItem, Style::Flow, [&] { writer.value("id", 1); });
+///   });
+class Writer {
+ public:
+  /// Texts are quoted; reals get the fewest digits that read back as the same number; flags and enums are integers.
+  template <class T>
+  void value(std::string_view key, const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+      scalar(key, std::to_string(static_cast<std::underlying_type_t<T>>(value)));
+    } else if constexpr (std::integral<T>) {
+      scalar(key, std::to_string(value));
+    } else if constexpr (std::floating_point<T>) {
+      scalar(key, real_text(value));
+    } else {
+      scalar(key, quote(value));
+    }
+  }
+
+  /// A scalar that is already formatted.
+  void scalar(std::string_view key, std::string_view text);
+
+  void map(std::string_view key, Style style, const std::invocable auto& content) {
+    open(key, {.is_list = false, .style = style});
+    content();
+    close();
+  }
+  void list(std::string_view key, Style style, const std::invocable auto& content) {
+    open(key, {.is_list = true, .style = style});
+    content();
+    close();
+  }
+
+  std::string text() const { return text_ + '\n'; }
+  [[nodiscard]] bool save(std::string_view path, SaveOptions options = {}) const {
+    return save_file(path, text(), options);
+  }
+
+ private:
+  struct Level {
+    bool is_list = false;
+    Style style = Style::Block;
+    bool starts_inline = false;  ///< Its first entry follows the dash of the list that holds it.
+    bool empty = true;
+  };
+
+  static std::string real_text(double value);
+  static std::string real_text(float value);
+  void begin_entry(std::string_view key);
+  void open(std::string_view key, Level level);
+  void close();
+
+  std::string text_ = "---";
+  std::vector<Level> levels_{Level{}};
+};
+
+inline constexpr std::string_view kItem;
+
+}  // namespace tesmar::yaml

@@ -1,0 +1,178 @@
+/// One description of a record serves its reader, its writer and its defaults.
+///
+///   constexpr auto kFields = yaml::fields(
+///       yaml::field("on_delay", &Settings::on_delay),
+///       yaml::field("jog_acc_time_max", &Settings::jog_acc_time_max, 0.4),
+///       yaml::group("error", yaml::fields(yaml::field("err_pos", &Settings::err_pos))),
+///       yaml::record("base", &Settings::base, kFrameFields, yaml::Style::Flow),
+///       yaml::numbered("zones", &Settings::zones, kZoneFields));
+///
+///   yaml::read(yaml::load(path).root(), settings, kFields);
+///   yaml::save(path, settings, kFields);
+///
+/// A missing key gives its default, or else leaves the member as it was. Where a pointer to a member will not do, a
+/// lambda will: `[](auto& s) -> auto& { return s.home[0]; }`. Any object with a `read` and a `write` is a description.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <tuple>
+
+#include "controller/core/numbers.h"
+#include "controller/core/yaml.h"
+
+namespace tesmar::yaml {
+
+template <class T>
+inline constexpr bool kIsArray = false;
+template <class T, std::size_t N>
+inline constexpr bool kIsArray<std::array<T, N>> = true;
+
+/// Reads a number, flag, enum or text, or a `std::array` of those from a list.
+template <class T>
+void read_value(Node node, T& value) {
+  if constexpr (kIsArray<T>) {
+    const std::vector<Node> items = node.items();
+    for (std::size_t i = 0; i < items.size() && i < value.size(); ++i) read_value(items[i], value[i]);
+  } else if constexpr (std::same_as<T, bool>) {
+    value = node.to_int() != 0;
+  } else if constexpr (std::is_enum_v<T>) {
+    value = static_cast<T>(saturate<std::underlying_type_t<T>>(node.to_int64()));
+  } else if constexpr (std::integral<T>) {
+    value = saturate<T>(node.to_int64());
+  } else if constexpr (std::floating_point<T>) {
+    value = static_cast<T>(node.to_double());
+  } else {
+    value = node.text();
+  }
+}
+
+template <class T>
+void write_value(Writer& writer, std::string_view key, const T& value) {
+  if constexpr (kIsArray<T>) {
+    writer.list(key, Style::Flow, [&] {
+      for (const auto& item : value) write_value(writer, kItem, item);
+    });
+  } else {
+    writer.value(key, value);
+  }
+}
+
+struct NoDefault {};
+
+template <class Member, class Default>
+struct Field {
+  const char* key;
+  Member member;
+  Default fallback;
+
+  void read(Node parent, auto& record) const {
+    auto& value = std::invoke(member, record);
+    if (const Node node = parent[key]) {
+      read_value(node, value);
+    } else if constexpr (!std::same_as<Default, NoDefault>) {
+      value = fallback;
+    }
+  }
+  void write(Writer& writer, const auto& record) const { write_value(writer, key, std::invoke(member, record)); }
+};
+
+template <class... Descriptions>
+struct Fields {
+  std::tuple<Descriptions...> descriptions;
+
+  void read(Node parent, auto& record) const {
+    std::apply([&](const auto&... each) { (each.read(parent, record), ...); }, descriptions);
+  }
+  void write(Writer& writer, const auto& record) const {
+    std::apply([&](const auto&... each) { (each.write(writer, record), ...); }, descriptions);
+  }
+};
+
+template <class Member, class Inner>
+struct Record {
+  const char* key;
+  Member member;
+  Inner inner;
+  Style style;
+
+  void read(Node parent, auto& record) const { inner.read(parent[key], std::invoke(member, record)); }
+  void write(Writer& writer, const auto& record) const {
+    writer.map(key, style, [&] { inner.write(writer, std::invoke(member, record)); });
+  }
+};
+
+template <class Member, class Inner>
+struct List {
+  const char* key;
+  Member member;
+  Inner inner;
+  Style item_style;
+  bool numbered;
+
+  void read(Node parent, auto& record) const {
+    auto& elements = std::invoke(member, record);
+    for (auto& element : elements) inner.read(Node(), element);
+    std::int64_t position = 0;
+    for (const Node item : parent[key].items()) {
+      const std::int64_t index = numbered ? std::int64_t{item["id"].to_int()} - 1 : position++;
+      if (valid_index(index, std::size(elements))) inner.read(item, elements[index]);
+    }
+  }
+  void write(Writer& writer, const auto& record) const {
+    int id = 0;
+    writer.list(key, Style::Block, [&] {
+      for (const auto& element : std::invoke(member, record)) {
+        writer.map(kItem, item_style, [&] {
+          if (numbered) writer.value("id", ++id);
+          inner.write(writer, element);
+        });
+      }
+    });
+  }
+};
+
+/// Several descriptions in a row. It is itself one, so a shared run of keys can stand inside another.
+template <class... Descriptions>
+constexpr auto fields(Descriptions... descriptions) {
+  return Fields<Descriptions...>{{descriptions...}};
+}
+
+template <class Member, class Default = NoDefault>
+constexpr auto field(const char* key, Member member, Default fallback = {}) {
+  return Field<Member, Default>{key, member, fallback};
+}
+
+/// A mapping that holds a member's own fields.
+template <class Member, class Inner>
+constexpr auto record(const char* key, Member member, Inner inner, Style style = Style::Block) {
+  return Record<Member, Inner>{key, member, inner, style};
+}
+
+/// A mapping that holds further fields of the same record.
+template <class Inner>
+constexpr auto group(const char* key, Inner inner, Style style = Style::Block) {
+  return record(key, std::identity(), inner, style);
+}
+
+/// An array of records, by position. Surplus items are skipped.
+template <class Member, class Inner>
+constexpr auto list(const char* key, Member member, Inner inner, Style item_style = Style::Flow) {
+  return List<Member, Inner>{key, member, inner, item_style, false};
+}
+
+/// An array of records whose items begin with "id", counted from 1. Items with other ids are skipped.
+template <class Member, class Inner>
+constexpr auto numbered(const char* key, Member member, Inner inner, Style item_style = Style::Flow) {
+  return List<Member, Inner>{key, member, inner, item_style, true};
+}
+
+void read(Node node, auto& record, const auto& description) { description.read(node, record); }
+
+[[nodiscard]] bool save(std::string_view path, const auto& record, const auto& description, SaveOptions options = {}) {
+  Writer writer;
+  description.write(writer, record);
+  return writer.save(path, options);
+}
+
+}  // namespace tesmar::yaml

@@ -1,0 +1,111 @@
+#include "controller/platform/host.h"
+
+#include <fcntl.h>
+#include <linux/can.h>
+#include <linux/can/raw.h>
+#include <linux/rtc.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/reboot.h>
+#include <sys/socket.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "controller/platform/file_descriptor.h"
+
+namespace tesmar::platform {
+namespace {
+
+bool control_interface(const std::string& interface, unsigned long command, ifreq& request) {
+  const FileDescriptor handle(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  interface.copy(request.ifr_name, IFNAMSIZ - 1);
+  return handle && ioctl(handle.get(), command, &request) == 0;
+}
+
+bool set_hardware_clock(std::time_t time) {
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  rtc_time fields{utc.tm_sec, utc.tm_min, utc.tm_hour, utc.tm_mday, utc.tm_mon, utc.tm_year, utc.tm_wday, utc.tm_yday};
+  for (const char* device : {"/dev/rtc", "/dev/rtc0", "/dev/misc/rtc"}) {
+    if (const FileDescriptor rtc{::open(device, O_WRONLY | O_CLOEXEC)}) {
+      return ioctl(rtc.get(), RTC_SET_TIME, &fields) == 0;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> open() { return std::nullopt; }
+
+std::string resolve_path(std::string_view path) { return std::string(path); }
+
+std::string listen_address() { return "0.0.0.0"; }
+
+std::time_t wall_clock() { return std::time(nullptr); }
+
+bool set_wall_clock(std::time_t time) {
+  const timespec now{.tv_sec = time};
+  return clock_settime(CLOCK_REALTIME, &now) == 0 && set_hardware_clock(time);
+}
+
+std::optional<Ipv4Address> interface_address(const std::string& interface) {
+  ifreq request{};
+  if (!control_interface(interface, SIOCGIFADDR, request)) return std::nullopt;
+  sockaddr_in found{};
+  std::memcpy(&found, &request.ifr_addr, sizeof found);
+  Ipv4Address address;
+  std::memcpy(address.data(), &found.sin_addr, address.size());
+  return address;
+}
+
+bool set_interface_address(const std::string& interface, Ipv4Address address) {
+  sockaddr_in wanted{.sin_family = AF_INET};
+  std::memcpy(&wanted.sin_addr, address.data(), address.size());
+  ifreq request{};
+  std::memcpy(&request.ifr_addr, &wanted, sizeof wanted);
+  if (!control_interface(interface, SIOCSIFADDR, request)) return false;
+
+  ifreq flags{};
+  if (!control_interface(interface, SIOCGIFFLAGS, flags)) return false;
+  flags.ifr_flags |= IFF_UP;
+  return control_interface(interface, SIOCSIFFLAGS, flags);
+}
+
+int run_shell(const std::string& command) { return std::system(command.c_str()); }
+
+void sync_file_systems() { sync(); }
+
+void reboot() {
+  sync();
+  ::reboot(RB_AUTOBOOT);
+}
+
+std::string os_release() {
+  std::string line;
+  std::getline(std::ifstream("/etc/issue"), line);
+  return line;
+}
+
+std::string cpu_name() {
+  std::ifstream file("/proc/cpuinfo");
+  for (std::string line; std::getline(file, line);) {
+    const std::size_t separator = line.find(": ");
+    if (line.starts_with("model name") && separator != std::string::npos) return line.substr(separator + 2);
+  }
+  return "";
+}
+
+int open_can(const std::string& interface) {
+  FileDescriptor can(socket(PF_CAN, SOCK_RAW | SOCK_CLOEXEC, CAN_RAW));
+  const sockaddr_can address{.can_family = AF_CAN, .can_ifindex = static_cast<int>(if_nametoindex(interface.c_str()))};
+  if (!can || address.can_ifindex == 0) return -1;
+  const int enable = 1;
+  setsockopt(can.get(), SOL_CAN_RAW, CAN_RAW_FD_FRAMES, &enable, sizeof enable);
+  return bind(can.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? can.release() : -1;
+}
+
+}  // namespace tesmar::platform

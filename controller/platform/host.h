@@ -1,0 +1,48 @@
+/// The machine that the controller runs on: its paths, clock, network interfaces, shell and power switch.
+///
+/// `board` does what each call says. `sim` keeps all of it inside the cell's folder: absolute paths resolve below
+/// `root/`, a set clock is an offset, addresses and shell commands are recorded in `temp/host.log`, and a reboot
+/// restarts the process. Any thread may call; of these only `wall_clock` is fit for the real-time cycles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tesmar::platform {
+
+using Ipv4Address = std::array<std::uint8_t, 4>;  ///< a.b.c.d
+
+/// Reads the platform's own settings and forgets all earlier state. Returns what is wrong with them, if anything.
+std::optional<std::string> open();
+
+/// Where a path really lies. Relative paths stay as they are, so resolving twice does no harm.
+std::string resolve_path(std::string_view path);
+
+/// The address for a server that was told to listen "everywhere".
+std::string listen_address();
+
+std::time_t wall_clock();
+/// Sets the system clock and the battery-backed one.
+bool set_wall_clock(std::time_t time);
+
+std::optional<Ipv4Address> interface_address(const std::string& interface);
+bool set_interface_address(const std::string& interface, Ipv4Address address);
+
+/// Runs a command through the shell and returns its wait status.
+int run_shell(const std::string& command);
+void sync_file_systems();
+/// Returns only when it failed.
+void reboot();
+
+/// The line that names the operating-system image and its version.
+std::string os_release();
+std::string cpu_name();
+
+/// A descriptor that carries SocketCAN frames of the interface, or -1. The caller closes it.
+int open_can(const std::string& interface);
+
+}  // namespace tesmar::platform

@@ -1,0 +1,128 @@
+#include "controller/platform/host.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "controller/platform/sim/simulator.h"
+
+namespace tesmar::platform {
+namespace {
+
+constexpr const char* kSettingsFile = "../local/sim.yml";
+constexpr const char* kJournalFile = "../temp/host.log";
+constexpr const char* kRootFolder = "../root";
+constexpr Ipv4Address kLoopback{127, 0, 0, 1};
+
+struct Host {
+  yaml::Document settings;
+  std::filesystem::path program;  ///< Noted at the start: an update may replace the file under the running process.
+  std::map<std::string, Ipv4Address> addresses;
+  std::map<std::string, FileDescriptor> can_peers;
+};
+
+std::mutex g_mutex;  // Guards the two maps and the journal.
+Host g_host;
+std::atomic<std::time_t> g_clock_offset{0};
+
+/// Notes what a board would have done.
+void record(const std::string& action) {
+  const std::lock_guard lock(g_mutex);
+  std::ofstream(kJournalFile, std::ios::app) << action << '\n';
+}
+
+std::string setting(std::string_view key, std::string_view fallback) {
+  const yaml::Node node = sim::settings()[key];
+  return std::string(node ? node.text() : fallback);
+}
+
+}  // namespace
+
+std::optional<std::string> open() {
+  g_host = {};
+  g_clock_offset = 0;
+  std::error_code ignored;
+  g_host.program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  std::filesystem::create_directory(kRootFolder, ignored);
+
+  if (std::ifstream file{kSettingsFile}) {
+    std::ostringstream text;
+    text << file.rdbuf();
+    g_host.settings = yaml::Document::parse(text.str());
+    if (!g_host.settings) return std::string(kSettingsFile) + ", " + g_host.settings.error();
+  }
+  // Were it let through, a mistyped address would open every server to the whole network.
+  if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
+    return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";
+  }
+  return std::nullopt;
+}
+
+std::string resolve_path(std::string_view path) {
+  if (!path.starts_with('/')) return std::string(path);
+  // Normalising first drops every ".." that would climb out of the root.
+  return kRootFolder + std::filesystem::path(path).lexically_normal().string();
+}
+
+std::string listen_address() { return setting("listen_address", "127.0.0.1"); }
+
+std::time_t wall_clock() { return std::time(nullptr) + g_clock_offset; }
+
+bool set_wall_clock(std::time_t time) {
+  g_clock_offset = time - std::time(nullptr);
+  return true;
+}
+
+std::optional<Ipv4Address> interface_address(const std::string& interface) {
+  const std::lock_guard lock(g_mutex);
+  const auto found = g_host.addresses.find(interface);
+  return found != g_host.addresses.end() ? found->second : kLoopback;
+}
+
+bool set_interface_address(const std::string& interface, Ipv4Address address) {
+  char text[INET_ADDRSTRLEN];
+  record("address " + interface + " " + inet_ntop(AF_INET, address.data(), text, sizeof text));
+  const std::lock_guard lock(g_mutex);
+  g_host.addresses[interface] = address;
+  return true;
+}
+
+int run_shell(const std::string& command) {
+  record("shell " + command);
+  return 0;
+}
+
+void sync_file_systems() { record("sync"); }
+
+void reboot() {
+  record("reboot");
+  close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+  execl(g_host.program.c_str(), g_host.program.c_str(), nullptr);
+}
+
+std::string os_release() { return "Simulator " + setting("os_version", "2.0.0"); }
+
+std::string cpu_name() { return "Simulator"; }
+
+int open_can(const std::string& interface) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+  const std::lock_guard lock(g_mutex);
+  g_host.can_peers[interface] = FileDescriptor(ends[1]);
+  return ends[0];
+}
+
+yaml::Node sim::settings() { return g_host.settings.root(); }
+
+FileDescriptor sim::take_can_peer(const std::string& interface) {
+  const std::lock_guard lock(g_mutex);
+  return std::move(g_host.can_peers[interface]);
+}
+
+}  // namespace tesmar::platform
