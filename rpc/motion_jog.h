@@ -1,0 +1,88 @@
+/// Motion family: jogging.
+#pragma once
+
+#include "rpc/motion_records.h"
+
+/// The axis to move along or to turn about.
+enum class rpc_mot_jog_enum : std::int32_t {
+  kWorldX,
+  kWorldY,
+  kWorldZ,
+  kBaseX,
+  kBaseY,
+  kBaseZ,
+  kToolX,
+  kToolY,
+  kToolZ,
+  kUserX,
+  kUserY,
+  kUserZ,
+};
+
+/// A jog that lasts until it is stopped. The sign gives the direction. The size is a factor on the jog speed for a
+/// single axis, and m/s or rad/s for the tool centre point.
+struct rpc_mot_jog_speed {
+  double speed{};
+};
+
+/// A jog by a signed distance or angle.
+struct rpc_mot_jog_step {
+  double increment{}, speed{};
+};
+
+template <class Amount>
+struct rpc_mot_jog_joint_request {
+  rpc_mot_robot robot{};
+  std::int32_t joint{};
+  rpc_mot_load load{};
+  Amount amount{};
+};
+static_assert(sizeof(rpc_mot_jog_joint_request<rpc_mot_jog_speed>) == 96);
+
+/// For an external or a base axis.
+template <class Amount>
+struct rpc_mot_jog_axis_request {
+  rpc_mot_robot robot{};
+  std::int32_t axis{};
+  rpc_mot_path_type_enum path_type{};
+  rpc_unused<4> reserved{};
+  rpc_mot_load load{};
+  Amount amount{};
+};
+static_assert(sizeof(rpc_mot_jog_axis_request<rpc_mot_jog_speed>) == 104);
+
+template <class Frames, class Amount>
+struct rpc_mot_jog_tcp_request {
+  rpc_mot_robot robot{};
+  rpc_mot_jog_enum direction{};
+  Frames frames{};
+  Amount amount{};
+};
+static_assert(sizeof(rpc_mot_jog_tcp_request<rpc_mot_frames_by_value, rpc_mot_jog_speed>) == 192 &&
+              sizeof(rpc_mot_jog_tcp_request<rpc_mot_frames_by_index, rpc_mot_jog_step>) == 40);
+
+struct rpc_mot_track_tcp_request {
+  rpc_mot_robot robot{};
+  rpc_unused<4> reserved{};
+  rpc_mot_frame offset{};  ///< In the tool frame, from the present pose.
+  rpc_mot_frame tool{};
+  rpc_mot_load load{};
+  double speed{};
+};
+static_assert(sizeof(rpc_mot_track_tcp_request) == 192);
+
+inline constexpr RpcFunction<rpc_mot_jog_joint_request<rpc_mot_jog_speed>, rpc_mot_move_id> kRpcMotJogJoint{2001};
+inline constexpr RpcFunction<rpc_mot_jog_joint_request<rpc_mot_jog_step>, rpc_mot_move_id> kRpcMotJogJointInc{2005};
+inline constexpr RpcFunction<rpc_mot_jog_axis_request<rpc_mot_jog_speed>, rpc_mot_move_id> kRpcMotJogExt{2000},
+    kRpcMotJogBase{2060};
+inline constexpr RpcFunction<rpc_mot_jog_axis_request<rpc_mot_jog_step>, rpc_mot_move_id> kRpcMotJogExtInc{2004},
+    kRpcMotJogBaseInc{2061};
+inline constexpr RpcFunction<rpc_mot_jog_tcp_request<rpc_mot_frames_by_value, rpc_mot_jog_speed>, rpc_mot_move_id>
+    kRpcMotJogLine{2002}, kRpcMotJogRotation{2003};
+inline constexpr RpcFunction<rpc_mot_jog_tcp_request<rpc_mot_frames_by_value, rpc_mot_jog_step>, rpc_mot_move_id>
+    kRpcMotJogLineInc{2006}, kRpcMotJogRotationInc{2007};
+inline constexpr RpcFunction<rpc_mot_jog_tcp_request<rpc_mot_frames_by_index, rpc_mot_jog_speed>, rpc_mot_move_id>
+    kRpcMotJogLine2{2065}, kRpcMotJogRotation2{2066};
+inline constexpr RpcFunction<rpc_mot_jog_tcp_request<rpc_mot_frames_by_index, rpc_mot_jog_step>, rpc_mot_move_id>
+    kRpcMotJogLineInc2{2067}, kRpcMotJogRotationInc2{2068};
+inline constexpr RpcFunction<rpc_mot_track_tcp_request, rpc_mot_move_id> kRpcMotSrvTrackTcp{2071};
