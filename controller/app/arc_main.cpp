@@ -1,0 +1,121 @@
+#include "controller/app/arc_main.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "controller/app/housekeeping.h"
+#include "controller/app/modules.h"
+#include "controller/app/production_log.h"
+#include "controller/app/threads.h"
+#include "controller/core/files.h"
+#include "controller/core/gpio.h"
+#include "controller/core/main_messages.h"
+#include "controller/core/reboot.h"
+#include "controller/core/registers.h"
+#include "controller/core/serial.h"
+#include "controller/core/settings.h"
+#include "controller/core/statistics.h"
+#include "controller/core/system_info.h"
+#include "controller/platform/host.h"
+
+namespace tesmar {
+namespace {
+
+std::atomic<bool> g_end_requested{false};
+
+void prepare_process() {
+  for (FILE* stream : {stdout, stderr}) {
+    if (!std::freopen("/dev/null", "w", stream)) std::exit(EXIT_FAILURE);
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+  struct sigaction action {};
+  action.sa_handler = [](int) { g_end_requested = true; };
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+void log_identity() {
+  const Version os = sys_get_os_version();
+  kMainMessages.info(MainMessage::Identity, sys_get_platform_str(), os.major, os.minor, os.patch,
+                     kSoftwareVersion.major, kSoftwareVersion.minor, kSoftwareVersion.patch, Arc_get_build_time(),
+                     sys_get_cpu_name());
+}
+
+/// Returns the step that failed.
+std::optional<std::string> open_all(const Target& target) {
+  for (const char* folder : {kTempFolder, kConfigFolder, kProgramFolder, kPlcFolder, kLocalFolder}) {
+    if (!make_folder(folder)) return std::string("cannot create ") + folder;
+  }
+  if (const auto complaint = platform::open()) return complaint;
+
+  main_init("../config/main.yml", "../config/tpu.yml");
+  main_load();
+  sys_data_init(target);
+  log_identity();
+
+  sys_reg_init();
+  sys_gpio_open();
+  for (CycleStatistics* statistics :
+       {&g_mot_task_stat, &g_ecat_task_stat, &g_plc_task_stat, &g_app_task_stat, &g_se_task_stat}) {
+    statistics->reset();
+  }
+  cancel_reboot();
+  housekeeping_init();
+  return open_modules();
+}
+
+void run_threads() {
+  Threads threads;
+  threads.start(controller_tasks());
+  restore_saved_state();
+  threads.start(service_tasks());
+
+  // Not earlier: threads inherit the CPU of the one that starts them.
+  set_thread_param(kOrdinaryPriority, kOrdinaryCpu, "tesmar");
+  while (!g_end_requested && !reboot_is_due()) {
+    housekeeping_loop();
+    sys_sleep_ms(kHousekeepingPeriodMs);
+  }
+
+  threads.stop_all_but_cycles();
+  bring_to_rest();
+}
+
+}  // namespace
+
+bool Arc_Open(const Target& target) {
+  sys_log_init();
+  production_log_init();
+  const std::optional<std::string> failure = open_all(target);
+  if (failure) {
+    kMainMessages.error(MainMessage::StartFailed, *failure);
+    Arc_Close();
+  }
+  return !failure;
+}
+
+void Arc_Close() {
+  close_modules();
+  comTerminate();
+  sys_gpio_close();
+  kMainMessages.info(MainMessage::Stopped);
+  production_log_flush();
+}
+
+int Arc_Main(const Target& target) {
+  prepare_process();
+  if (!Arc_Open(target)) return EXIT_FAILURE;
+  run_threads();
+
+  const bool reboot = !g_end_requested;
+  if (reboot) kMainMessages.info(MainMessage::Rebooting);
+  Arc_Close();
+  if (!reboot) return EXIT_SUCCESS;
+  platform::reboot();
+  return EXIT_FAILURE;
+}
+
+}  // namespace tesmar

@@ -1,0 +1,74 @@
+#include "controller/app/housekeeping.h"
+
+#include <utility>
+
+#include "controller/app/production_log.h"
+#include "controller/core/gpio.h"
+#include "controller/core/main_messages.h"
+#include "controller/core/settings.h"
+#include "controller/platform/host.h"
+
+namespace tesmar {
+namespace {
+
+class Interval {
+ public:
+  explicit Interval(std::uint64_t period_ms) : period_ms_(period_ms) {}
+
+  bool elapsed() {
+    const std::uint64_t now_ms = sys_get_time_msec();
+    if (now_ms < next_ms_) return false;
+    next_ms_ = now_ms + period_ms_;
+    return true;
+  }
+
+ private:
+  std::uint64_t period_ms_;
+  std::uint64_t next_ms_ = 0;
+};
+
+struct Housekeeping {
+  bool ready = false;
+  bool led_on = false;
+  bool power_lost = false;
+  Interval blink{500};
+  Interval save_state{1000};
+  OperatingState last_offered;  ///< A state whose save failed is not offered again, which would flood the log.
+};
+
+Housekeeping g_state;
+
+void become_ready() {
+  g_state.ready = true;
+  kMainMessages.info(MainMessage::Ready);
+}
+
+void save_operating_state() {
+  const OperatingState state = main_get_operating_state();
+  if (std::exchange(g_state.last_offered, state) != state) main_set_operating_state(state);
+}
+
+void watch_power() {
+  const bool lost = sys_gpio_power_state();
+  if (std::exchange(g_state.power_lost, lost) || !lost) return;
+  kMainMessages.warning(MainMessage::PowerLost);
+  save_operating_state();
+  production_log_flush();
+  platform::sync_file_systems();
+}
+
+}  // namespace
+
+void housekeeping_init() { g_state = {}; }
+
+void housekeeping_loop() {
+  if (!g_state.ready) become_ready();
+  production_log_flush();
+  watch_power();
+  if (g_state.save_state.elapsed()) save_operating_state();
+  if (g_state.ready && g_state.blink.elapsed()) sys_gpio_run_led_set(g_state.led_on = !g_state.led_on);
+}
+
+bool controller_is_ready() { return g_state.ready; }
+
+}  // namespace tesmar

@@ -1,0 +1,68 @@
+#include "controller/app/modules.h"
+
+#include <vector>
+
+#include "controller/core/main_messages.h"
+#include "controller/core/settings.h"
+#include "controller/core/socket.h"
+
+namespace tesmar {
+namespace {
+
+/// A step that a module does not need is left null.
+struct Module {
+  const char* prefix;
+  bool (*init)();
+  bool (*open)();
+  void (*close)();
+  void (*exit)();
+};
+
+// The order: EtherCAT, PLC, I/O, servo layer, conveyors, motion, interpreter, register map, Modbus, fieldbus, remote
+// operation, auto-tuning, record/replay, welding, vision, palletising, conveyor tracking, search, stamping, seam
+// tracking. Opening the interpreter empties its registry, so every package comes after it.
+const std::vector<Module> kModules = {};
+
+std::size_t g_initialised = 0;
+std::size_t g_opened = 0;
+
+void restore_addresses() {
+  int number = 0;
+  for (const Ipv4Address address : main_get_sys_ip()) {
+    const std::string interface = "eth" + std::to_string(++number);
+    if (sys_sock_validate_ip(address) && !platform::set_interface_address(interface, address)) {
+      kMainMessages.error(MainMessage::AddressNotSet, ipv4_text(address), interface);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> open_modules() {
+  for (const Module& module : kModules) {
+    if (module.init && !module.init()) return module.prefix + std::string("_init failed");
+    ++g_initialised;
+  }
+  for (const Module& module : kModules) {
+    if (module.open && !module.open()) return module.prefix + std::string("_open failed");
+    ++g_opened;
+  }
+  return std::nullopt;
+}
+
+// The order: motion configuration, motor zeros, compensation, remote operation, auto-tuning, vision, pallets, conveyor
+// tracking, programs, search, then what the operator had switched.
+void restore_saved_state() { restore_addresses(); }
+
+void bring_to_rest() {}
+
+void close_modules() {
+  while (g_opened > 0) {
+    if (const Module& module = kModules[--g_opened]; module.close) module.close();
+  }
+  while (g_initialised > 0) {
+    if (const Module& module = kModules[--g_initialised]; module.exit) module.exit();
+  }
+}
+
+}  // namespace tesmar

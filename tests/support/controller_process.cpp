@@ -1,0 +1,88 @@
+#include "tests/support/controller_process.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+#include <utility>
+
+namespace tesmar::test {
+namespace {
+
+constexpr const char* kLogFile = "temp/production.log";
+constexpr std::string_view kReadyNumber = "] 201002 ";
+
+}  // namespace
+
+bool eventually(const std::function<bool()>& condition, double limit_seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit_seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+ControllerProcess::ControllerProcess(const TempCell& cell, std::string program)
+    : cell_(cell), program_(std::move(program)) {
+  std::filesystem::copy_file(build_path("bin/" + program_), cell_.path("bin/" + program_),
+                             std::filesystem::copy_options::overwrite_existing);
+  start();
+}
+
+ControllerProcess::~ControllerProcess() { stop(SIGKILL); }
+
+void ControllerProcess::start() {
+  log_start_ = cell_.read(kLogFile).size();
+  last_ready_.clear();
+  const std::string folder = cell_.path("bin");
+  const std::string path = cell_.path("bin/" + program_);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("cannot start " + path);
+  if (pid_ > 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no controller behind.
+  close_range(STDERR_FILENO + 1, ~0U, 0);
+  if (chdir(folder.c_str()) == 0) execl(path.c_str(), path.c_str(), nullptr);
+  _exit(127);
+}
+
+bool ControllerProcess::reap(int options) {
+  if (int status = 0; pid_ > 0 && waitpid(pid_, &status, options) == pid_) {
+    pid_ = 0;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+  return pid_ <= 0;
+}
+
+int ControllerProcess::stop(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+  return wait();
+}
+
+int ControllerProcess::wait() {
+  reap(0);
+  return status_;
+}
+
+bool ControllerProcess::running() { return !reap(WNOHANG); }
+
+// The log may be removed or rotated in between, so a new start is told by the text before it, not by an offset.
+bool ControllerProcess::await_ready() {
+  const auto ready = [&] {
+    const std::string text = log();
+    const std::size_t at = text.rfind(kReadyNumber);
+    return at != std::string::npos && std::exchange(last_ready_, text.substr(0, at)) != last_ready_;
+  };
+  return eventually([&] { return !running() || ready(); }) && running();
+}
+
+std::string ControllerProcess::log() const {
+  const std::string text = cell_.read(kLogFile);
+  return text.size() >= log_start_ ? text.substr(log_start_) : text;
+}
+
+}  // namespace tesmar::test

@@ -1,0 +1,51 @@
+/// The real controller program, running in a cell. The test must have a network namespace of its own, as CTest gives
+/// it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/temp_cell.h"
+
+namespace tesmar::test {
+
+/// Looks at the condition every few milliseconds of real time. The limit is only there to end a test that has failed.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition, double limit_seconds = 60);
+
+class ControllerProcess {
+ public:
+  /// Copies the program from the build into the cell's `bin/` and starts it there.
+  explicit ControllerProcess(const TempCell& cell, std::string program = "tesmar");
+  ~ControllerProcess();
+  ControllerProcess(const ControllerProcess&) = delete;
+  ControllerProcess& operator=(const ControllerProcess&) = delete;
+
+  /// Starts it again after it has ended.
+  void start();
+  /// Sends a signal and waits for the end. These return the exit status, or minus the signal that ended it.
+  int stop(int signal = kTerminate);
+  int wait();
+  bool running();
+
+  /// Waits for the controller to say that it is ready: the first time since `start`, or since the last such wait.
+  [[nodiscard]] bool await_ready();
+  /// The production log since `start`.
+  std::string log() const;
+  pid_t pid() const { return pid_; }
+
+ private:
+  static constexpr int kTerminate = 15;
+
+  bool reap(int options);
+
+  const TempCell& cell_;
+  std::string program_;
+  pid_t pid_ = 0;
+  int status_ = 0;
+  std::size_t log_start_ = 0;
+  std::string last_ready_;
+};
+
+}  // namespace tesmar::test

@@ -1,0 +1,64 @@
+#include "tests/support/temp_cell.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "controller/core/log.h"
+#include "controller/platform/host.h"
+
+namespace tesmar::test {
+
+namespace fs = std::filesystem;
+
+std::string source_path(std::string_view relative) { return fs::path(TESMAR_SOURCE_DIR) / relative; }
+
+std::string build_path(std::string_view relative) { return fs::path(TESMAR_BUILD_DIR) / relative; }
+
+TempCell::TempCell(Content content)
+    : folder_(fs::temp_directory_path() / "tesmar-cell-XXXXXX"), earlier_directory_(fs::current_path()) {
+  if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
+  if (content == Content::Example) fs::copy(source_path("examples/cell"), folder_, fs::copy_options::recursive);
+  for (const char* name : {"bin", "config", "prog", "plc", "temp", "local"}) fs::create_directory(path(name));
+  fs::current_path(path("bin"));
+  sys_log_init();
+  platform::open();
+}
+
+TempCell::~TempCell() {
+  std::error_code ignored;
+  fs::current_path(earlier_directory_, ignored);
+  fs::remove_all(folder_, ignored);
+}
+
+std::string TempCell::path(std::string_view name) const { return fs::path(folder_) / name; }
+
+void TempCell::write(std::string_view name, std::string_view content) const {
+  fs::create_directories(fs::path(path(name)).parent_path());
+  std::ofstream(path(name), std::ios::binary) << content;
+}
+
+std::string TempCell::read(std::string_view name) const {
+  std::ostringstream content;
+  content << std::ifstream(path(name), std::ios::binary).rdbuf();
+  return content.str();
+}
+
+bool TempCell::exists(std::string_view name) const { return fs::exists(path(name)); }
+
+void TempCell::remove(std::string_view name) const { fs::remove_all(path(name)); }
+
+void TempCell::replace(std::string_view name, std::string_view old_text, std::string_view new_text) const {
+  std::string content = read(name);
+  const std::size_t at = content.find(old_text);
+  if (at == std::string::npos) throw std::runtime_error(path(name) + " lacks " + std::string(old_text));
+  write(name, content.replace(at, old_text.size(), new_text));
+}
+
+void TempCell::block_saving(std::string_view name, bool blocked) const {
+  const std::string temporary = std::string(name) + ".tmp";
+  blocked ? write(temporary + "/obstacle", "") : remove(temporary);
+}
+
+}  // namespace tesmar::test
