@@ -1,5 +1,6 @@
 // The six-axis arm with three parallel axes and an offset wrist (type 602). Axes 5 and 6 meet at a fixed distance
-// beside the arm's plane: that point fixes joint 1, the orientation then joints 5 and 6, and the rest lies in the plane.
+// beside the arm's plane: that point fixes joint 1, the orientation then joints 5 and 6, and the rest lies in the
+// plane.
 #include "controller/kinematics/mechanisms/arm_geometry.h"
 
 namespace tesmar {
