@@ -36,11 +36,14 @@ inline JointSet free_near_axis(RobotJoint joint, double distance) {
   return distance < kNear ? joint_bit(joint) : 0;
 }
 
-/// `joint`, if joint 5 all but lines it up with another.
-inline JointSet free_near_straight_wrist(const MATH64_Col& joints, RobotJoint joint) {
+/// Whether joint 5 all but lines up the axes on either side of it.
+inline bool nearly_straight_wrist(double q5) {
   constexpr double kNear = 2 * MATH_DegToRad;
-  return std::abs(std::sin(joints[kJ5])) < kNear ? joint_bit(joint) : 0;
+  return std::abs(std::sin(q5)) < kNear;
 }
+
+/// A singular wrist has one solution for both postures, so encoder noise around 0 need not change the word.
+inline Posture wrist_posture(double q5) { return std::sin(q5) <= -kSingularWrist ? kCfgFlip : 0; }
 
 struct TurretSolution {
   double angle;

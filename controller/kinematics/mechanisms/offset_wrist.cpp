@@ -55,10 +55,11 @@ IkResult inverse(const rob_model& model, const IkRequest& request) {
                       request.posture & kCfgBelowElbow, request.reference[kJ2]);
   if (links) return solved({turret->angle, links->first, links->bend, slope - links->first - links->bend, q5, q6});
 
-  // With a straight wrist, another joint 6 than the reference's would put axis 4 elsewhere, perhaps within reach.
+  // Near a straight wrist, axis 4 swings round axis 6. If that is what took it out of reach, the singularity is to
+  // blame.
   const double span = std::hypot(wrist_centre.z - z1, turret->reach);
-  const bool straight = std::abs(std::sin(q5)) < kSingularWrist;
-  return straight && span <= std::abs(z2) + std::abs(z3) + std::abs(z4) ? IkResult{IkStatus::kSingular} : kNoSolution;
+  const bool swung_away = nearly_straight_wrist(q5) && span <= std::abs(z2) + std::abs(z3) + std::abs(z4);
+  return swung_away ? IkResult{IkStatus::kSingular} : kNoSolution;
 }
 
 /// How far in front of axis 1 axes 5 and 6 meet.
@@ -69,12 +70,13 @@ double reach(const rob_model& model, const MATH64_Col& q) {
 
 Posture posture(const rob_model& model, const MATH64_Col& joints) {
   return side_of_axis(reach(model, joints)) | (sine_is_negative(joints[kJ3]) ? kCfgBelowElbow : 0) |
-         (sine_is_negative(joints[kJ5]) ? kCfgFlip : 0);
+         wrist_posture(joints[kJ5]);
 }
 
 JointSet nearly_free(const rob_model& model, const MATH64_Col& joints) {
   const double y1 = model.lengths[0];
-  return free_near_axis(kJ1, std::hypot(reach(model, joints), y1)) | free_near_straight_wrist(joints, kJ6);
+  return free_near_axis(kJ1, std::hypot(reach(model, joints), y1)) |
+         (nearly_straight_wrist(joints[kJ5]) ? joint_bit(kJ6) : 0);
 }
 
 }  // namespace

@@ -60,12 +60,12 @@ IkResult inverse(const rob_model& model, const IkRequest& request) {
 
 template <ElbowDrive kDrive>
 Posture posture(const rob_model& model, const MATH64_Col& joints) {
-  return arm_of(model).posture(kDrive, joints) | (sine_is_negative(joints[kJ5]) ? kCfgFlip : 0);
+  return arm_of(model).posture(kDrive, joints) | wrist_posture(joints[kJ5]);
 }
 
 template <ElbowDrive kDrive>
 JointSet nearly_free(const rob_model& model, const MATH64_Col& joints) {
-  return arm_of(model).nearly_free(kDrive, joints) | free_near_straight_wrist(joints, kJ4);
+  return arm_of(model).nearly_free(kDrive, joints) | (nearly_straight_wrist(joints[kJ5]) ? joint_bit(kJ4) : 0);
 }
 
 template <ElbowDrive kDrive>
