@@ -4,14 +4,14 @@
 #include "rpc/function.h"
 
 enum class rpc_sys_folder_enum : std::int32_t {
-  kConfig = 0,
-  kProg = 1,
-  kTemp = 2,
-  kLocal = 3,
-  kPlc = 4,
-  kCell = 5,  ///< The folder that holds the others.
-  kBin = 255,
-  kRoot = 14113,  ///< "/"
+  Config = 0,
+  Prog = 1,
+  Temp = 2,
+  Local = 3,
+  Plc = 4,
+  Cell = 5,  ///< The folder that holds the others.
+  Bin = 255,
+  Root = 14113,  ///< "/"
 };
 
 inline constexpr std::size_t kRpcFileChunk = 10240;

@@ -5,18 +5,18 @@
 
 /// The axis to move along or to turn about.
 enum class rpc_mot_jog_enum : std::int32_t {
-  kWorldX,
-  kWorldY,
-  kWorldZ,
-  kBaseX,
-  kBaseY,
-  kBaseZ,
-  kToolX,
-  kToolY,
-  kToolZ,
-  kUserX,
-  kUserY,
-  kUserZ,
+  WorldX,
+  WorldY,
+  WorldZ,
+  BaseX,
+  BaseY,
+  BaseZ,
+  ToolX,
+  ToolY,
+  ToolZ,
+  UserX,
+  UserY,
+  UserZ,
 };
 
 /// A jog that lasts until it is stopped. The sign gives the direction. The size is a factor on the jog speed for a

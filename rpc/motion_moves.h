@@ -164,7 +164,7 @@ inline constexpr RpcFunction<rpc_mot_joint_move, rpc_mot_move_id> kRpcMotMoveJoi
 
 // Increments, from where the previous move ends
 
-enum class rpc_mot_jog_inc_frame_enum : std::int32_t { kWorld, kBase, kUser, kTool };
+enum class rpc_mot_jog_inc_frame_enum : std::int32_t { World, Base, User, Tool };
 
 struct rpc_mot_coord_increment {
   rpc_mot_robot robot{};
@@ -219,13 +219,14 @@ inline constexpr RpcFunction<rpc_mot_tcp_increment3, rpc_mot_move_id> kRpcMotInc
 
 struct rpc_mot_move_search_data {
   rpc_mot_signal input{};  ///< Ends the search.
-  rpc_unused<4> reserved{};
+  rpc_unused<4> reserved1{};
   rpc_mot_vector direction{};
   double length{}, speed{};
-  std::array<std::int32_t, 2> options{};
-  double return_length{}, return_speed{}, return_extra{};
+  std::int32_t return_enable{};  ///< Non-zero: back off to `return_length` before the place of the trigger.
+  rpc_unused<4> reserved2{};
+  double return_length{}, return_speed{}, return_zone{};
 };
-static_assert(sizeof(rpc_mot_move_search_data) == 88 && offsetof(rpc_mot_move_search_data, options) == 56);
+static_assert(sizeof(rpc_mot_move_search_data) == 88 && offsetof(rpc_mot_move_search_data, return_enable) == 56);
 
 struct rpc_mot_search_move {
   rpc_mot_robot robot{};

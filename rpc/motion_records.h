@@ -70,18 +70,18 @@ static_assert(sizeof(rpc_mot_load) == 80);
 
 /// What carries the frame of a path.
 enum class rpc_mot_path_type_enum : std::int32_t {
-  kPlain = 0,
-  kStationaryTool = 1,
-  kExt1 = 101,
-  kExt2 = 102,
-  kExt3 = 103,
-  kExt4 = 104,
-  kExt5 = 105,
-  kExt6 = 106,
-  kExt12 = 112,
-  kExt34 = 134,
-  kExt56 = 156,
-  kBase = 200,
+  Plain = 0,
+  StationaryTool = 1,
+  Ext1 = 101,
+  Ext2 = 102,
+  Ext3 = 103,
+  Ext4 = 104,
+  Ext5 = 105,
+  Ext6 = 106,
+  Ext12 = 112,
+  Ext34 = 134,
+  Ext56 = 156,
+  Base = 200,
 };
 
 /// A positive id names the queued move. The rest are refusals.

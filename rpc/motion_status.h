@@ -4,19 +4,19 @@
 #include "rpc/motion_records.h"
 
 enum class rpc_mot_state_enum : std::int32_t {
-  kError,
-  kDisable,  ///< In every state above this one the servos are on.
-  kDisabling,
-  kEnabling,
-  kEnable,
-  kReady,
-  kMove,
-  kStop,
-  kEmergencyStop,
-  kDrag,
+  Error,
+  Disable,  ///< In every state above this one the servos are on.
+  Disabling,
+  Enabling,
+  Enable,
+  Ready,
+  Move,
+  Stop,
+  EmergencyStop,
+  Drag,
 };
 
-enum class rpc_mot_mode_enum : std::int32_t { kManual, kAutomatic, kRemote };
+enum class rpc_mot_mode_enum : std::int32_t { Manual, Automatic, Remote };
 
 /// The family of a servo drive, which selects its table of alarm texts.
 enum class rpc_mot_srv_type_enum : std::int32_t {};

@@ -4,17 +4,17 @@
 #include "rpc/script_programs.h"
 
 enum class rpc_se_state_enum : std::int32_t {
-  kClosed,
-  kStopped,  ///< In every state above this one the program is under way.
-  kRunning,
-  kStepForward,
-  kStepBackward,
-  kStepping,
-  kResuming,
-  kReplaying,
+  Closed,
+  Stopped,  ///< In every state above this one the program is under way.
+  Running,
+  StepForward,
+  StepBackward,
+  Stepping,
+  Resuming,
+  Replaying,
 };
 
-enum class rpc_se_run_mode_enum : std::int32_t { kOnce, kCycle };
+enum class rpc_se_run_mode_enum : std::int32_t { Once, Cycle };
 
 struct rpc_se_info {
   rpc_se_state_enum state{};

@@ -17,7 +17,7 @@ struct rpc_sys_date_time {
 };
 static_assert(sizeof(rpc_sys_date_time) == 32);
 
-enum class rpc_sys_log_level_enum : std::int32_t { kError = 1, kWarning = 2, kInfo = 3, kDebug = 4 };
+enum class rpc_sys_log_level_enum : std::int32_t { Error = 1, Warning = 2, Info = 3, Debug = 4 };
 
 inline constexpr int kRpcLogCodesPerModule = 1000;
 
@@ -45,7 +45,7 @@ inline constexpr RpcFunction<rpc_none, rpc_none> kRpcSysReloadAllFiles{35};
 
 // Operator levels
 
-enum class rpc_sys_user_enum : std::int32_t { kOperator, kProgrammer, kAdministrator, kManufacturer };
+enum class rpc_sys_user_enum : std::int32_t { Operator, Programmer, Administrator, Manufacturer };
 
 /// May fill its field.
 using rpc_sys_password = rpc_text<8>;
@@ -197,7 +197,7 @@ inline constexpr RpcFunction<rpc_sys_register_request, std::int32_t> kRpcSysWrit
 
 // Named values
 
-enum class rpc_param_category_enum : std::int32_t { kSettings, kArcWelding, kPendant, kSeamTracking };
+enum class rpc_param_category_enum : std::int32_t { Settings, ArcWelding, Pendant, SeamTracking };
 
 using rpc_sys_key = rpc_text<256>;
 using rpc_sys_string = rpc_text<256>;

@@ -62,8 +62,19 @@ std::optional<sys_datetime_t> sys_file_get_time(std::string_view path) {
   return to_datetime(status->st_mtime);
 }
 
+std::optional<unsigned> sys_file_get_mode(std::string_view path) {
+  const auto status = examine(path);
+  if (!status) return std::nullopt;
+  return status->st_mode & kPermissionBits;
+}
+
 bool sys_file_set_mode(std::string_view path, unsigned mode) {
   return chmod(platform::resolve_path(path).c_str(), mode) == 0;
+}
+
+bool sys_file_sync(std::string_view path) {
+  const FileDescriptor file = open_file(path, O_RDONLY);
+  return file && fsync(file.get()) == 0;
 }
 
 bool sys_file_rename(std::string_view from, std::string_view to) {
@@ -76,14 +87,15 @@ bool sys_file_rename(std::string_view from, std::string_view to) {
   return true;
 }
 
-std::optional<std::string> read_file(std::string_view path) {
+std::optional<std::string> read_file(std::string_view path, std::int64_t offset, std::size_t limit) {
   // Without O_NONBLOCK, opening a pipe that bears a file's name would wait for ever.
   const FileDescriptor file = open_file(path, O_RDONLY | O_NONBLOCK);
   struct stat status {};
   if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (lseek(file.get(), offset, SEEK_SET) < 0) return std::nullopt;
   std::string content;
   for (char chunk[16384];;) {
-    const ssize_t count = read(file.get(), chunk, sizeof chunk);
+    const ssize_t count = read(file.get(), chunk, std::min(sizeof chunk, limit - content.size()));
     if (count == 0) return content;
     if (count > 0) content.append(chunk, count);
     if (count < 0 && errno != EINTR) return std::nullopt;
@@ -91,8 +103,7 @@ std::optional<std::string> read_file(std::string_view path) {
 }
 
 bool save_file(std::string_view path, std::string_view content, SaveOptions options) {
-  const auto old = examine(path);
-  const unsigned mode = options.mode.value_or(old ? old->st_mode & kPermissionBits : kDefaultMode);
+  const unsigned mode = options.mode.value_or(sys_file_get_mode(path).value_or(kDefaultMode));
   const std::string temporary = std::string(path) + ".tmp";
   if (write_durably(temporary, content, mode) && sys_file_rename(temporary, path)) return true;
 

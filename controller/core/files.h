@@ -26,12 +26,15 @@ bool sys_file_del(std::string_view path);
 std::uint64_t sys_file_get_size(std::string_view path);
 /// When it was last modified.
 std::optional<sys_datetime_t> sys_file_get_time(std::string_view path);
+std::optional<unsigned> sys_file_get_mode(std::string_view path);
 bool sys_file_set_mode(std::string_view path, unsigned mode);
+/// Waits until the file's content is on the storage device.
+bool sys_file_sync(std::string_view path);
 /// Replaces `to` in one step and makes that durable.
 bool sys_file_rename(std::string_view from, std::string_view to);
 
-/// The whole of a regular file.
-std::optional<std::string> read_file(std::string_view path);
+/// The whole of a regular file, or at most `limit` bytes of it from `offset` on.
+std::optional<std::string> read_file(std::string_view path, std::int64_t offset = 0, std::size_t limit = SIZE_MAX);
 
 struct SaveOptions {
   std::optional<unsigned> mode;  ///< Without one, a replaced file keeps its permissions.

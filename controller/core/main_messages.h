@@ -30,9 +30,14 @@ enum class MainMessage {
   RpcClientChecksum = 37,
   RpcRequestFailed = 38,
   RpcUnknownRequest = 39,
+  MotionConfigSaved = 40,
+  MotionConfigNotSaved = 41,
+  MotorZeroSaved = 42,
+  MotorZeroNotSaved = 43,
   Identity = 59,
   ClockSet = 72,
   ClockNotSet = 73,
+  IoConfigNotSaved = 93,
   AddressChanged = 96,
 };
 

@@ -106,14 +106,29 @@ ConnectState sys_sock_connect_state(sys_sock_t& socket) {
 
 std::optional<SocketReadiness> sys_sock_select(sys_sock_t& socket, SocketWait wait, std::int64_t timeout_us) {
   if (!socket.is_open()) return std::nullopt;
-  pollfd probe{.fd = socket.fd.get(), .events = POLLPRI};
-  if (wait == SocketWait::Readable || wait == SocketWait::Either) probe.events |= POLLIN;
-  if (wait == SocketWait::Writable || wait == SocketWait::Either) probe.events |= POLLOUT;
+  SocketWatch watch{&socket, wait};
+  sys_sock_select_any({&watch, 1}, timeout_us);
+  return watch.ready;
+}
+
+void sys_sock_select_any(std::span<SocketWatch> watches, std::int64_t timeout_us) {
+  std::array<pollfd, kMaxWatchedSockets> probes{};
+  const std::size_t count = std::min(watches.size(), probes.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const SocketWait wait = watches[i].wait;
+    probes[i] = {.fd = watches[i].socket ? watches[i].socket->fd.get() : -1, .events = POLLPRI};
+    if (wait == SocketWait::Readable || wait == SocketWait::Either) probes[i].events |= POLLIN;
+    if (wait == SocketWait::Writable || wait == SocketWait::Either) probes[i].events |= POLLOUT;
+  }
   const timespec timeout{.tv_sec = static_cast<time_t>(timeout_us / 1'000'000),
                          .tv_nsec = static_cast<long>(timeout_us % 1'000'000 * 1000)};
-  if (ppoll(&probe, 1, timeout_us < 0 ? nullptr : &timeout, nullptr) < 0 && errno != EINTR) return std::nullopt;
-  if (probe.revents & (POLLERR | POLLPRI | POLLNVAL)) return std::nullopt;
-  return SocketReadiness{.readable = (probe.revents & POLLIN) != 0, .writable = (probe.revents & POLLOUT) != 0};
+  const bool failed = ppoll(probes.data(), count, timeout_us < 0 ? nullptr : &timeout, nullptr) < 0 && errno != EINTR;
+  for (std::size_t i = 0; i < count; ++i) {
+    const short events = probes[i].revents;
+    watches[i].ready.reset();
+    if (failed || probes[i].fd < 0 || (events & (POLLERR | POLLPRI | POLLNVAL))) continue;
+    watches[i].ready = {.readable = (events & POLLIN) != 0, .writable = (events & POLLOUT) != 0};
+  }
 }
 
 std::optional<std::size_t> sys_sock_send(sys_sock_t& socket, std::span<const std::byte> data) {

@@ -59,6 +59,18 @@ ConnectState sys_sock_connect_state(sys_sock_t& socket);
 /// Nothing for a closed record or a socket in error; so `SocketWait::None` is a health test.
 std::optional<SocketReadiness> sys_sock_select(sys_sock_t& socket, SocketWait wait, std::int64_t timeout_us = 0);
 
+/// One of several sockets that are waited for together.
+struct SocketWatch {
+  const sys_sock_t* socket = nullptr;  ///< Null or closed: not watched.
+  SocketWait wait = SocketWait::None;
+  std::optional<SocketReadiness> ready;  ///< The outcome, as `sys_sock_select` gives it.
+};
+
+inline constexpr std::size_t kMaxWatchedSockets = 8;
+
+/// `sys_sock_select` for up to `kMaxWatchedSockets` at once: returns as soon as one of them is ready.
+void sys_sock_select_any(std::span<SocketWatch> watches, std::int64_t timeout_us);
+
 /// One write. The bytes taken, 0 when there is no room now; nothing on an error.
 std::optional<std::size_t> sys_sock_send(sys_sock_t& socket, std::span<const std::byte> data);
 /// One read. 0 bytes mean "none yet" or, from a socket that was readable, that the peer has closed; nothing on an

@@ -26,7 +26,7 @@ bool rpc_sys_get_file_size(Client* client, rpc_sys_folder_enum folder, std::stri
 /// Writes `name`.lzo beside the file.
 RpcResult rpc_sys_compress_file(Client* client, rpc_sys_folder_enum folder, std::string_view name);
 
-/// At most 200 names, in no particular order. `path` is relative to `rpc_sys_folder_enum::kCell`.
+/// At most 200 names, in no particular order. `path` is relative to `rpc_sys_folder_enum::Cell`.
 bool rpc_sys_get_file_list(Client* client, rpc_sys_folder_enum folder, std::vector<std::string>& names);
 bool rpc_sys_get_folder_list(Client* client, std::string_view path, std::vector<std::string>& names);
 
