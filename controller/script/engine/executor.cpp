@@ -1,0 +1,206 @@
+#include "controller/script/engine/executor.h"
+
+#include <bitset>
+
+#include "controller/script/engine/builtins.h"
+#include "controller/script/engine/control.h"
+#include "controller/script/engine/expression.h"
+#include "controller/script/engine/state.h"
+
+namespace tesmar {
+namespace {
+
+constexpr std::string_view kCallPrefix = "JOB:";
+
+constexpr Accept kLoopVariables = Accept::kBoolean | Accept::kInteger | Accept::kRegister;
+constexpr Accept kAssignable = kLoopVariables | Accept::kReal | Accept::kPointElement | Accept::kFrameElement |
+                               Accept::kRegisterBit | Accept::kRelay;
+
+/// One bit per task index.
+using TaskSet = std::bitset<kTaskCount>;
+
+constexpr std::pair<std::string_view, TaskSet> kTaskNames[] = {
+    {"MAIN", 0b00001},  {"MAIN1", 0b00001}, {"MAIN2", 0b00001}, {"MAIN3", 0b00001}, {"MAIN4", 0b00001},
+    {"BACK1", 0b00010}, {"BACK2", 0b00100}, {"BACK3", 0b01000}, {"BACK4", 0b10000}, {"ALL", 0b11111},
+};
+
+void pause_tasks(TaskSet tasks) {
+  if (tasks[kForegroundTask]) int_se_pause();
+  for (int id = 0; id < kBackTaskCount; ++id) {
+    if (tasks[id + 1]) int_se_back_task_pause(id);
+  }
+}
+
+void resume_tasks(TaskSet tasks) {
+  if (tasks[kForegroundTask]) int_se_resume();
+  for (int id = 0; id < kBackTaskCount; ++id) {
+    if (tasks[id + 1]) int_se_back_task_run(id);
+  }
+}
+
+}  // namespace
+
+LineExecutor::LineExecutor(int task, const se_prog_file& program, se_local_stack& frame)
+    : program_(program),
+      frame_(frame),
+      call_{{g_SEMain.global_stack, frame}, program.lines[frame.pp_ins], task, task == kForegroundTask ? g_SEMain.exec_seq : 0} {}
+
+LineOutcome LineExecutor::execute() {
+  switch (line().kind) {
+    case se_line_kind::kInstruction: return execute_instruction();
+    case se_line_kind::kAssignment: return execute_assignment();
+    case se_line_kind::kIf:
+    case se_line_kind::kElseIf:
+    case se_line_kind::kWhile: return branch(condition(1));
+    case se_line_kind::kJump: return execute_jump();
+    case se_line_kind::kRepeat: return execute_repeat();
+    case se_line_kind::kFor: return execute_for();
+    case se_line_kind::kCall: return execute_call();
+    case se_line_kind::kPause:
+    case se_line_kind::kResume: return execute_pause_or_resume();
+    case se_line_kind::kAbort: return execute_abort();
+    default: return next();
+  }
+}
+
+InsResult LineExecutor::call_handler(se_ins_decl handler) {
+  const bool is_motion_line = line().instruction->target_handler != nullptr;
+  InsResult result = InsResult::kFailed;
+  try {
+    if (is_motion_line && call_.first_call()) update_pre_cent_point(program_, call_);
+    result = handler(call_);
+  } catch (const LineFailure&) {
+  }
+  // A failed line starts afresh, but a motion line has to remember whether its move is queued.
+  frame_.ins_started = result != InsResult::kFailed || is_motion_line;
+  if (result == InsResult::kFailed) fail(SeMsg::kLineFailed, SeMsg::kBackLineFailed);
+  return result;
+}
+
+LineOutcome LineExecutor::execute_instruction() {
+  if (!line().instruction) return fail(SeMsg::kLineSyntax, SeMsg::kBackUnsupported);
+  switch (call_handler(line().instruction->exec_handler)) {
+    case InsResult::kDone: return next();
+    case InsResult::kFailed: return {LineOutcome::kPause};
+    default: return {LineOutcome::kStay};
+  }
+}
+
+LineOutcome LineExecutor::execute_assignment() {
+  if (!call_.has_arg(1)) return fail(SeMsg::kLineFailed);
+  const std::optional<double> value = se_calc_expr(call_, line().token(1));
+  const std::optional<Variable> target = Variable::find(call_, line().token(0), kAssignable);
+  if (!value || !target) {
+    kSeMessages.error(SeMsg::kArgumentSyntax, 1);
+    return fail(SeMsg::kLineFailed);
+  }
+  // Unlike the instructions, an assignment takes 0.5 for true.
+  target->store(target->kind() == Accept::kBoolean ? *value != 0 : *value);
+  return next();
+}
+
+LineOutcome LineExecutor::execute_jump() { return branch(optional_condition(2)); }
+
+LineOutcome LineExecutor::execute_repeat() {
+  const std::optional<std::int32_t> count = se_query_ins_int(call_, line().token(1));
+  if (!count) return syntax_error();
+  std::int32_t& passes = frame_.repeat_count[frame_.pp_ins];
+  const bool again = passes < *count;
+  passes = again ? passes + 1 : 0;
+  return branch(again);
+}
+
+LineOutcome LineExecutor::execute_for() {
+  const std::optional<std::int32_t> current = se_query_ins_int(call_, line().token(1));
+  const std::optional<std::int32_t> first = se_query_ins_int(call_, line().token(2));
+  const std::optional<std::int32_t> last = se_query_ins_int(call_, line().token(4));
+  if (!current || !first || !last) return syntax_error();
+  const bool upward = equal_ignoring_case(line().token(3), "TO");
+  if (!upward && !equal_ignoring_case(line().token(3), "DOWNTO")) return fail(SeMsg::kForDirection, SeMsg::kBackForDirection);
+
+  // In 64 bits, so that a loop up to the largest integer ends.
+  bool& started = frame_.for_started[frame_.pp_ins];
+  const std::int64_t value = started ? std::int64_t{*current} + (upward ? 1 : -1) : *first;
+  const bool again = upward ? value <= *last : value >= *last;
+  if (again) {
+    const std::optional<Variable> variable = Variable::find(call_, line().token(1), kLoopVariables);
+    if (!variable) return syntax_error();
+    variable->store_unsaved(static_cast<double>(value));
+  }
+  started = again;
+  return branch(again);
+}
+
+LineOutcome LineExecutor::execute_call() {
+  if (!call_.in_foreground()) return fail(SeMsg::kCallSyntax, SeMsg::kBackCallUnsupported);
+  const std::optional<bool> wanted = optional_condition(2);
+  if (!wanted) return syntax_error();
+  const bool returned = frame_.ins_started;
+  if (returned || !*wanted) return next();
+
+  if (line().token(1).size() < kCallPrefix.size()) return fail(SeMsg::kCallSyntax);
+  const int file_index = get_file_index_by_name(line().token(1).substr(kCallPrefix.size()));
+  if (!g_SEMain.slot(file_index)) return fail(SeMsg::kCallUnknownFile);
+  if (g_SEMain.pp_stack + 1 == kMaxCallDepth) return fail(SeMsg::kCallStackOverflow);
+  return {LineOutcome::kCall, file_index};
+}
+
+/// The line acts once and stays, so that a task that has paused itself stands on its PAUSE.
+LineOutcome LineExecutor::execute_pause_or_resume() {
+  if (frame_.ins_started) return next();
+  std::optional<bool> wanted = true;
+  TaskSet tasks;
+  for (int i = 1; i < line().token_num; ++i) {
+    if (line().token(i) == "IF") {
+      wanted = condition(++i);
+      if (!wanted) return fail(SeMsg::kLineSyntax);
+    } else if (const auto* named = std::ranges::find(kTaskNames, line().token(i), [](const auto& row) { return row.first; });
+               named != std::end(kTaskNames)) {
+      tasks = named->second;
+    }
+  }
+  if (!*wanted) return next();
+
+  frame_.ins_started = true;
+  if (line().kind == se_line_kind::kResume) {
+    if (call_.in_foreground()) tasks.reset(kForegroundTask);
+    resume_tasks(tasks);
+  } else if (tasks.any()) {
+    pause_tasks(tasks);
+  } else {
+    return {LineOutcome::kPause};
+  }
+  return {LineOutcome::kStay};
+}
+
+LineOutcome LineExecutor::execute_abort() {
+  const std::optional<bool> wanted = optional_condition(1);
+  if (!wanted) return fail(SeMsg::kLineSyntax);
+  return *wanted ? LineOutcome{LineOutcome::kAbort} : next();
+}
+
+std::optional<bool> LineExecutor::condition(int token) const { return se_query_ins_logic_result(call_, line().token(token)); }
+
+/// The "IF condition" that a line may end in. A line without both tokens is unconditional.
+std::optional<bool> LineExecutor::optional_condition(int if_token) const {
+  if (!call_.has_arg(if_token + 1)) return true;
+  return line().token(if_token) == "IF" ? condition(if_token + 1) : std::nullopt;
+}
+
+LineOutcome LineExecutor::branch(std::optional<bool> taken) const {
+  if (!taken) return syntax_error();
+  return {LineOutcome::kAdvance, *taken ? line().true_line : line().next_line};
+}
+
+LineOutcome LineExecutor::fail(SeMsg message) const {
+  kSeMessages.error(message, program_.name.c_str(), frame_.pp_ins + 1);
+  return {LineOutcome::kPause};
+}
+
+LineOutcome LineExecutor::fail(SeMsg foreground_message, SeMsg background_message) const {
+  if (call_.in_foreground()) return fail(foreground_message);
+  kSeMessages.error(background_message, call_.task, program_.name.c_str(), frame_.pp_ins + 1);
+  return {LineOutcome::kPause};
+}
+
+}  // namespace tesmar

@@ -1,0 +1,233 @@
+#include "controller/script/engine/expression.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "controller/core/numbers.h"
+#include "controller/math/scalar.h"
+#include "controller/script/engine/messages.h"
+#include "controller/script/engine/operands.h"
+#include "controller/script/engine/program.h"
+
+namespace tesmar {
+namespace {
+
+enum class TokenType {
+  kEnd,    ///< Of the text or of its line.
+  kOther,  ///< No part of any expression: a string, a reserved word, a stray character.
+  kNumber,
+  kWord,
+  kOn,
+  kOff,
+  kOpenParenthesis,
+  kCloseParenthesis,
+  kOpenBracket,
+  kCloseBracket,  ///< "]" or ".".
+  kOr,
+  kXor,
+  kAnd,
+  kEqual,
+  kUnequal,
+  kLess,
+  kLessOrEqual,
+  kGreater,
+  kGreaterOrEqual,
+  kPlus,
+  kMinus,
+  kTimes,
+  kSlash,
+  kDiv,
+  kMod,
+};
+using enum TokenType;
+
+struct Token {
+  std::string_view text;
+  TokenType type = kEnd;
+};
+
+constexpr Token kKeywords[] = {
+    {"AND", kAnd},     {"OR", kOr},       {"XOR", kXor},    {"DIV", kDiv},     {"MOD", kMod},      {"ON", kOn},
+    {"OFF", kOff},     {"JUMP", kOther},  {"CALL", kOther}, {"PAUSE", kOther}, {"ABORT", kOther},  {"WAIT", kOther},
+    {"IF", kOther},    {"ELSEIF", kOther}, {"END", kOther},  {"FOR", kOther},   {"WHILE", kOther},  {"TO", kOther},
+    {"DOWNTO", kOther}, {"T", kOther},
+};
+
+/// The first that fits is taken, so the longer ones stand before their prefixes.
+constexpr Token kSymbols[] = {
+    {"[", kOpenBracket}, {"]", kCloseBracket}, {".", kCloseBracket}, {"+", kPlus}, {"-", kMinus}, {"*", kTimes}, {"/", kSlash},
+    {"(", kOpenParenthesis}, {")", kCloseParenthesis}, {"=", kEqual}, {"<>", kUnequal}, {"!=", kUnequal}, {"<=", kLessOrEqual},
+    {">=", kGreaterOrEqual}, {"<", kLess}, {">", kGreater}, {"\n", kEnd},
+};
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : rest_(text) {}
+
+  Token next() {
+    rest_.remove_prefix(run_end(0, is_blank));
+    if (rest_.empty()) return {};
+    if (is_digit(rest_[0])) return take(number_length(), kNumber);
+    if (is_letter(rest_[0])) return word();
+    for (const Token& symbol : kSymbols) {
+      if (rest_.starts_with(symbol.text)) return take(symbol.text.size(), symbol.type);
+    }
+    return take(1, kOther);
+  }
+
+ private:
+  char at(std::size_t i) const { return i < rest_.size() ? rest_[i] : '\0'; }
+
+  std::size_t run_end(std::size_t i, bool (*belongs)(char)) const {
+    while (belongs(at(i))) ++i;
+    return i;
+  }
+
+  /// No sign and no exponent. A dot before a letter belongs to an operand, not to the number.
+  std::size_t number_length() const {
+    const std::size_t whole = run_end(0, is_digit);
+    return at(whole) == '.' && !is_letter(at(whole + 1)) ? run_end(whole + 1, is_digit) : whole;
+  }
+
+  Token word() {
+    const Token token = take(run_end(0, is_letter), kWord);
+    const auto* keyword = std::ranges::find(kKeywords, token.text, &Token::text);
+    return keyword == std::end(kKeywords) ? token : *keyword;
+  }
+
+  Token take(std::size_t length, TokenType type) {
+    const Token token{rest_.substr(0, length), type};
+    rest_.remove_prefix(length);
+    return token;
+  }
+
+  std::string_view rest_;
+};
+
+/// How strongly a binary operator binds; 0 for any other token.
+constexpr int binding_of(TokenType type) {
+  if (type >= kTimes) return 5;
+  if (type >= kPlus) return 4;
+  if (type >= kEqual) return 3;
+  if (type == kAnd) return 2;
+  return type >= kOr ? 1 : 0;
+}
+
+bool nearly_equal(double a, double b) { return MATH64_Equal2(a, b, MATH_Epsilon32); }
+std::int64_t whole(double value) { return saturate<std::int32_t>(value); }
+
+std::optional<double> divide(TokenType operation, double a, double b) {
+  if (MATH64_Equal(b, 0) || (operation == kMod && whole(b) == 0)) {
+    kSeMessages.error(operation == kSlash ? SeMsg::kExpressionSlashByZero
+                 : operation == kDiv ? SeMsg::kExpressionDivByZero
+                                     : SeMsg::kExpressionModByZero);
+    return std::nullopt;
+  }
+  if (operation == kSlash) return a / b;
+  return static_cast<double>(operation == kDiv ? whole(a / b) : whole(a) % whole(b));
+}
+
+std::optional<double> apply(TokenType operation, double a, double b) {
+  switch (operation) {
+    case kOr: return a != 0 || b != 0;
+    case kXor: return static_cast<double>(whole(a) ^ whole(b));
+    case kAnd: return a != 0 && b != 0;
+    case kEqual: return nearly_equal(a, b);
+    case kUnequal: return !nearly_equal(a, b);
+    case kLess: return a < b;
+    case kLessOrEqual: return a <= b;
+    case kGreater: return a > b;
+    case kGreaterOrEqual: return a >= b;
+    case kPlus: return a + b;
+    case kMinus: return a - b;
+    case kTimes: return a * b;
+    default: return divide(operation, a, b);
+  }
+}
+
+/// Evaluates while it parses, by precedence climbing. The length of a line bounds the recursion.
+class Evaluator {
+ public:
+  Evaluator(const Scope& scope, std::string_view text) : scope_(scope), lexer_(text), current_(lexer_.next()) {}
+
+  /// Everything up to the first operator that binds no more strongly than `outer`.
+  std::optional<double> expression(int outer = 0) {
+    std::optional<double> value = unary();
+    while (value && binding_of(current_.type) > outer) {
+      const TokenType operation = advance().type;
+      const std::optional<double> right = expression(binding_of(operation));
+      value = right ? apply(operation, *value, *right) : std::nullopt;
+    }
+    return value;
+  }
+
+ private:
+  Token advance() { return std::exchange(current_, lexer_.next()); }
+
+  std::optional<double> unary() {
+    const bool negative = current_.type == kMinus;
+    if (negative || current_.type == kPlus) advance();
+    const std::optional<double> value = primary();
+    return value && negative ? -*value : value;
+  }
+
+  std::optional<double> primary() {
+    const Token token = advance();
+    switch (token.type) {
+      case kNumber: return number(token.text);
+      case kWord: return current_.type == kOpenBracket ? operand(token.text) : 0.0;
+      case kOn: return 1;
+      case kOff: return 0;
+      case kOpenParenthesis: {
+        const std::optional<double> inner = expression();
+        return advance().type == kCloseParenthesis ? inner : std::nullopt;
+      }
+      default: return std::nullopt;
+    }
+  }
+
+  static double number(std::string_view digits) {
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    return value;
+  }
+
+  /// Joins the tokens up to the one that closes the first bracket, and reads that as an operand.
+  std::optional<double> operand(std::string_view name) {
+    std::array<char, kMaxLineLength> text;
+    std::size_t length = name.copy(text.data(), text.size());
+    int depth = 0;
+    do {
+      const Token token = advance();
+      if (token.type == kEnd || token.text == "\"" || length + token.text.size() > text.size()) return std::nullopt;
+      length += token.text.copy(text.data() + length, token.text.size());
+      depth += (token.type == kOpenBracket) - (token.type == kCloseBracket);
+    } while (depth > 0);
+    return se_query_ins_float(scope_, {text.data(), length});
+  }
+
+  const Scope& scope_;
+  Lexer lexer_;
+  Token current_;
+};
+
+}  // namespace
+
+std::optional<double> se_calc_expr(const Scope& scope, std::string_view text) {
+  if (std::ranges::count(text, '"') % 2 != 0) return std::nullopt;
+  return Evaluator(scope, text).expression();
+}
+
+std::optional<bool> se_query_ins_logic_result(const Scope& scope, std::string_view text) {
+  const std::optional<double> value = se_calc_expr(scope, text);
+  return value ? std::optional(std::abs(*value) > MATH_Epsilon32) : std::nullopt;
+}
+
+}  // namespace tesmar

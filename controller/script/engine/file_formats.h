@@ -1,0 +1,27 @@
+// The text of the program files and of the global data files. These functions touch no file and
+// no state of the engine. The readers take any bytes and skip what they cannot use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "controller/script/engine/program.h"
+
+namespace tesmar {
+
+/// Fills an empty program, whose name is set, from the text of its file. Lines that are too long
+/// or too many are logged.
+void read_program(std::string_view text, se_prog_file& program);
+std::string write_program(const se_prog_file& program);
+
+/// The global data files. They list the entries that are not zero.
+enum class DataFile { kFrames, kB, kI, kD, kS, kClock, kP };
+inline constexpr DataFile kDataFiles[] = {DataFile::kFrames, DataFile::kB, DataFile::kI, DataFile::kD, DataFile::kS, DataFile::kClock, DataFile::kP};
+
+std::string_view name_of(DataFile file);
+
+/// Takes from `text` the lines that belong to this file's tables.
+void read_data(DataFile file, std::string_view text, se_global_stack& globals);
+std::string write_data(DataFile file, const se_global_stack& globals);
+
+}  // namespace tesmar

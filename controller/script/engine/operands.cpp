@@ -1,0 +1,334 @@
+#include "controller/script/engine/operands.h"
+
+#include "controller/core/numbers.h"
+#include "controller/core/registers.h"
+#include "controller/devices/io/io.h"
+#include "controller/devices/plc/plc.h"
+#include "controller/script/engine/records.h"
+#include "controller/script/engine/text_scanner.h"
+
+namespace tesmar {
+namespace {
+
+using enum se_data_type_enum;
+
+constexpr int kRegisterBits = 16;
+constexpr Accept kNever{};
+
+struct OperandKind {
+  std::string_view name;
+  int first_index = 0;
+  int last_index = -1;
+  int elements = 0;
+  Accept as_whole = kNever;  ///< What it is as a destination.
+  Accept as_element = kNever;
+};
+
+/// By se_data_type_enum.
+constexpr OperandKind kKinds[] = {
+    {},
+    {"B", 1, kGlobalCount, 0, Accept::kBoolean},
+    {"I", 1, kGlobalCount, 0, Accept::kInteger},
+    {"D", 1, kGlobalCount, 0, Accept::kReal},
+    {"P", 1, kPointCount, kPointElements, Accept::kPoint, Accept::kPointElement},
+    {"S", 1, kStringCount, 0, Accept::kString},
+    {"CLOCK", 1, kClockCount},
+    {"LB", 1, kLocalCount, 0, Accept::kBoolean},
+    {"LI", 1, kLocalCount, 0, Accept::kInteger},
+    {"LD", 1, kLocalCount, 0, Accept::kReal},
+    {"LP", 1, kPointCount, kPointElements, Accept::kPoint, Accept::kPointElement},
+    {"LS", 1, kStringCount, 0, Accept::kString},
+    {"DI", 1, kIoDigitalCount},
+    {"DO", 1, kIoDigitalCount, 0, Accept::kDigitalOutput},
+    {"GI", 1, kIoGroupCount},
+    {"GO", 1, kIoGroupCount, 0, Accept::kGroupOutput},
+    {"AI", 1, kIoAnalogCount},
+    {"AO", 1, kIoAnalogCount, 0, Accept::kAnalogOutput},
+    {"SR", 0, kSystemRegisters - 1, kRegisterBits},
+    {"R", 0, kUserRegisters - 1, kRegisterBits, Accept::kRegister, Accept::kRegisterBit},
+    {"SM", 0, kPlcRelayCount - 1},
+    {"M", 0, kPlcRelayCount - 1, 0, Accept::kRelay},
+    {"TOOL", 0, kFrameCount, kFrameElements, kNever, Accept::kFrameElement},
+    {"USER", 0, kFrameCount, kFrameElements, kNever, Accept::kFrameElement},
+    {"LOAD", 0, kFrameCount, kFrameElements},
+    {},
+};
+static_assert(std::size(kKinds) == static_cast<std::size_t>(kStringLiteral) + 1);
+
+constexpr const OperandKind& kind_of(se_data_type_enum type) { return kKinds[static_cast<std::size_t>(type)]; }
+constexpr bool is_register(se_data_type_enum type) { return type == kSR || type == kR; }
+constexpr bool is_frame_or_load(se_data_type_enum type) { return type == kTOOL || type == kUSER || type == kLOAD; }
+constexpr bool overlap(Accept a, Accept b) { return (static_cast<unsigned>(a) & static_cast<unsigned>(b)) != 0; }
+
+// The functions that take an Operand expect it to be in range.
+
+rpc_se_point& point_of(const Scope& scope, const Operand& operand) {
+  return (operand.type == kP ? scope.globals.P : scope.frame.LP)[operand.index - 1];
+}
+
+se_string& string_of(const Scope& scope, const Operand& operand) {
+  return (operand.type == kS ? scope.globals.S : scope.frame.LS)[operand.index - 1];
+}
+
+/// The storage of an operand that holds a real number, else null.
+double* real_of(const Scope& scope, const Operand& operand) {
+  const int i = operand.index - 1;
+  const int e = operand.element.value_or(0) - 1;
+  switch (operand.type) {
+    case kD: return &scope.globals.D[i];
+    case kLD: return &scope.frame.LD[i];
+    case kCLOCK: return &scope.globals.CLOCK[i].value;
+    case kP:
+    case kLP: return e >= 0 && e < kPointCoordinates ? &point_coordinate(point_of(scope, operand), e) : nullptr;
+    case kTOOL: return e >= 0 ? fields_of(scope.globals.TOOL[i].pose)[e] : nullptr;
+    case kUSER: return e >= 0 ? fields_of(scope.globals.USER[i].pose)[e] : nullptr;
+    case kLOAD: return e >= 0 ? fields_of(scope.globals.LOAD[i])[e] : nullptr;
+    default: return nullptr;
+  }
+}
+
+/// The same for a 32-bit integer.
+std::int32_t* integer_of(const Scope& scope, const Operand& operand) {
+  const int field = operand.element.value_or(0) - 1 - kPointCoordinates;
+  switch (operand.type) {
+    case kI: return &scope.globals.I[operand.index - 1];
+    case kLI: return &scope.frame.LI[operand.index - 1];
+    case kP:
+    case kLP: return field >= 0 ? point_integers(point_of(scope, operand))[field] : nullptr;
+    default: return nullptr;
+  }
+}
+
+std::uint8_t& byte_of(const Scope& scope, const Operand& operand) {
+  return operand.type == kB ? scope.globals.B[operand.index - 1] : scope.frame.LB[operand.index - 1];
+}
+
+int register_value(const Operand& operand) {
+  const std::uint16_t word = *(operand.type == kSR ? sys_reg_read_sys(operand.index) : sys_reg_read_user(operand.index));
+  return operand.element ? (word >> (*operand.element - 1)) & 1 : static_cast<std::int16_t>(word);
+}
+
+/// Nothing for strings and whole records.
+std::optional<double> numeric_value(const Scope& scope, const Operand& operand) {
+  if (const std::int32_t* integer = integer_of(scope, operand)) return *integer;
+  if (const double* real = real_of(scope, operand)) return *real;
+  switch (operand.type) {
+    case kB:
+    case kLB: return byte_of(scope, operand) != 0;
+    case kDI: return io_read_ext_di(operand.index - 1);
+    case kDO: return io_read_ext_do(operand.index - 1);
+    case kGI: return io_read_ext_gi(operand.index - 1);
+    case kGO: return io_read_ext_go(operand.index - 1);
+    case kAI: return io_read_ext_ai(operand.index - 1);
+    case kAO: return io_read_ext_ao(operand.index - 1);
+    case kSR:
+    case kR: return register_value(operand);
+    case kSM: return plc_get_sm(operand.index);
+    case kM: return plc_get_m(operand.index);
+    default: return std::nullopt;
+  }
+}
+
+/// What stands in the place of an index: a number, or I[m], LI[m] or R[m].
+struct IndexPart {
+  std::optional<int> value;  ///< Nothing when m is out of range.
+  bool from_register = false;
+};
+
+std::optional<IndexPart> read_index_part(const Scope& scope, TextScanner& scanner) {
+  std::int32_t number = 0;
+  if (scanner.read(number)) return IndexPart{number};
+
+  const se_data_type_enum type = se_query_ins_data_type(scanner.rest());
+  if (type != kI && type != kLI && type != kR) return std::nullopt;
+  scanner.skip(kind_of(type).name);
+  if (!scanner.skip("[") || !scanner.read(number)) return std::nullopt;
+  scanner.skip("]");
+  const Operand source{type, number, {}};
+  if (!source.in_range()) return IndexPart{};
+  return IndexPart{type == kR ? register_value(source) : *integer_of(scope, source), type == kR};
+}
+
+/// The operand of a whole record: an element after its index is not looked at.
+std::optional<Operand> whole_record(const Scope& scope, std::string_view text, se_data_type_enum global, se_data_type_enum local) {
+  std::optional<Operand> operand = se_query_ins_index(scope, text);
+  if (!operand || (operand->type != global && operand->type != local)) return std::nullopt;
+  operand->element.reset();
+  return operand->in_range() ? operand : std::nullopt;
+}
+
+template <typename Record, std::size_t N>
+std::optional<Record> frame_record(const Scope& scope, std::string_view text, se_data_type_enum type, const std::array<Record, N>& table) {
+  const std::optional<Operand> operand = whole_record(scope, text, type, type);
+  if (!operand) return std::nullopt;
+  return operand->index == 0 ? Record{} : table[operand->index - 1];
+}
+
+std::optional<double> named_value(const Scope& scope, std::string_view text) {
+  const std::optional<Operand> operand = se_query_ins_index(scope, text);
+  return operand && operand->in_range() ? numeric_value(scope, *operand) : std::nullopt;
+}
+
+template <typename Number>
+std::optional<Number> literal(std::string_view text) {
+  if (text == "ON") return 1;
+  if (text == "OFF") return 0;
+  Number number = 0;
+  return TextScanner(text).read(number) ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+bool Operand::in_range() const {
+  const OperandKind& kind = kind_of(type);
+  if (index < kind.first_index || index > kind.last_index) return false;
+  if (!element) return true;
+  return *element >= 1 && *element <= kind.elements && (index > 0 || is_register(type));
+}
+
+se_data_type_enum se_query_ins_data_type(std::string_view text) {
+  if (text.starts_with('"')) return kStringLiteral;
+  const std::size_t bracket = text.find('[');
+  if (bracket == 0 || bracket == std::string_view::npos) return kNone;
+  const std::string_view name = text.substr(0, bracket);
+  for (std::size_t type = 0; type < std::size(kKinds); ++type) {
+    if (kKinds[type].name == name) return static_cast<se_data_type_enum>(type);
+  }
+  return kNone;
+}
+
+std::string_view se_data_type_name(se_data_type_enum type) { return kind_of(type).name; }
+
+std::optional<Operand> se_query_ins_index(const Scope& scope, std::string_view text) {
+  const se_data_type_enum type = se_query_ins_data_type(text);
+  if (type == kNone || type == kStringLiteral) return std::nullopt;
+  TextScanner scanner(text.substr(kind_of(type).name.size() + 1));
+  const std::optional<IndexPart> index = read_index_part(scope, scanner);
+  if (!index || !index->value) return std::nullopt;
+
+  Operand operand{type, *index->value, {}};
+  if (kind_of(type).elements == 0) return operand;
+  // A register's bit has only the dot form, and neither part of it may come from a register.
+  if (!scanner.skip(".") && (is_register(type) || !scanner.skip("]["))) return operand;
+  const std::optional<IndexPart> element = read_index_part(scope, scanner);
+  if (!element || (is_register(type) && (index->from_register || element->from_register))) return operand;
+  if (!element->value) return std::nullopt;
+  operand.element = element->value;
+  return operand;
+}
+
+std::optional<std::int32_t> se_query_ins_int(const Scope& scope, std::string_view text) {
+  const se_data_type_enum type = se_query_ins_data_type(text);
+  if (type == kNone) return literal<std::int32_t>(text);
+  if (is_frame_or_load(type)) return std::nullopt;
+  const std::optional<double> value = named_value(scope, text);
+  return value ? std::optional(saturate<std::int32_t>(*value)) : std::nullopt;
+}
+
+std::optional<double> se_query_ins_float(const Scope& scope, std::string_view text) {
+  if (se_query_ins_data_type(text) != kNone) return named_value(scope, text);
+  if (text.find('.') != std::string_view::npos) return literal<double>(text);
+  const std::optional<std::int64_t> integer = literal<std::int64_t>(text);
+  return integer ? std::optional(static_cast<double>(*integer)) : std::nullopt;
+}
+
+std::optional<rpc_se_point> se_query_ins_point(const Scope& scope, std::string_view text) {
+  if (const std::optional<Operand> operand = whole_record(scope, text, kP, kLP)) return point_of(scope, *operand);
+  return parse_point_literal(text);
+}
+
+std::optional<std::string_view> se_query_ins_string(const Scope& scope, std::string_view text) {
+  if (const std::optional<Operand> operand = whole_record(scope, text, kS, kLS)) return string_of(scope, *operand).view();
+  if (text.size() < 2 || !text.starts_with('"')) return std::nullopt;
+  text.remove_prefix(1);
+  if (text.ends_with('"')) text.remove_suffix(1);
+  return text.size() <= kMaxStringLength ? std::optional(text) : std::nullopt;
+}
+
+std::optional<rpc_se_tool> se_query_ins_tool(const Scope& scope, std::string_view text) {
+  return frame_record(scope, text, kTOOL, scope.globals.TOOL);
+}
+
+std::optional<rpc_se_user> se_query_ins_user(const Scope& scope, std::string_view text) {
+  return frame_record(scope, text, kUSER, scope.globals.USER);
+}
+
+std::optional<rpc_se_load> se_query_ins_load(const Scope& scope, std::string_view text) {
+  return frame_record(scope, text, kLOAD, scope.globals.LOAD);
+}
+
+bool accepts_type(Accept accepted, se_data_type_enum type) {
+  return overlap(accepted, kind_of(type).as_whole | kind_of(type).as_element);
+}
+
+std::optional<Variable> Variable::find(const Scope& scope, std::string_view text, Accept accepted) {
+  std::optional<Operand> operand = se_query_ins_index(scope, text);
+  if (!operand) return std::nullopt;
+  const OperandKind& kind = kind_of(operand->type);
+  // Where only whole points are accepted P[1.2] names P[1]; a bit never stands for its register.
+  if (!overlap(accepted, kind.as_element) && !is_register(operand->type)) operand->element.reset();
+  const Accept form = operand->element ? kind.as_element : kind.as_whole;
+  if (!overlap(accepted, form) || !operand->in_range()) return std::nullopt;
+  return Variable(scope, *operand, form);
+}
+
+bool Variable::holds_real() const { return real_of(scope(), operand_) != nullptr; }
+
+double Variable::value() const {
+  return kind_ == Accept::kBoolean ? byte_of(scope(), operand_) : numeric_value(scope(), operand_).value_or(0);
+}
+
+std::string_view Variable::string() const { return string_of(scope(), operand_).view(); }
+
+const rpc_se_point& Variable::point() const { return point_of(scope(), operand_); }
+
+void Variable::store(double value) const {
+  store_unsaved(value);
+  mark_modified();
+}
+
+void Variable::store_unsaved(double value) const {
+  if (double* real = real_of(scope(), operand_)) {
+    *real = value;
+    return;
+  }
+  const std::int32_t whole = saturate<std::int32_t>(value);
+  const auto low_byte = static_cast<std::uint8_t>(whole);
+  switch (kind_) {
+    case Accept::kBoolean: byte_of(scope(), operand_) = whole != 0; break;
+    case Accept::kInteger:
+    case Accept::kPointElement: *integer_of(scope(), operand_) = whole; break;
+    case Accept::kRegister: sys_reg_write_user(operand_.index, whole); break;
+    case Accept::kRegisterBit: sys_reg_write_user_bit(operand_.index, *operand_.element, whole != 0); break;
+    case Accept::kRelay: plc_set_m(operand_.index, low_byte != 0); break;
+    case Accept::kDigitalOutput: io_write_ext_do(operand_.index - 1, low_byte != 0); break;
+    case Accept::kGroupOutput: io_write_ext_go(operand_.index - 1, low_byte); break;
+    case Accept::kAnalogOutput: io_write_ext_ao(operand_.index - 1, whole); break;
+    default: break;
+  }
+}
+
+void Variable::store(std::string_view text) const {
+  string_of(scope(), operand_) = se_string(text);  // Through a copy: the text may be part of this variable.
+  mark_modified();
+}
+
+void Variable::store(const rpc_se_point& point) const {
+  point_of(scope(), operand_) = point;
+  mark_modified();
+}
+
+void Variable::mark_modified() const {
+  switch (operand_.type) {
+    case kB: return se_set_global_B_modified();
+    case kI: return se_set_global_I_modified();
+    case kD: return se_set_global_D_modified();
+    case kP: return se_set_global_P_modified();
+    case kS: return se_set_global_S_modified();
+    case kTOOL:
+    case kUSER: return se_set_TUL_modified();
+    default: return;
+  }
+}
+
+}  // namespace tesmar

@@ -1,0 +1,180 @@
+#include "controller/script/engine/storage.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "controller/core/files.h"
+#include "controller/script/engine/text_scanner.h"
+
+namespace tesmar {
+
+sys_mutex_t g_SEStorageMutex;
+
+namespace {
+
+se_engine& engine = g_SEMain;
+
+constexpr std::string_view kProgramExtension = ".prog";
+/// Older controllers kept I, D, S, CLOCK and P in this one file.
+constexpr std::string_view kCombinedDataFile = "GlobalData.data";
+constexpr std::uint64_t kRetryAfterMs = 5000;
+
+std::string path_of(std::string_view file_name) { return engine.prog_dir + std::string(file_name); }
+
+/// Names that begin with digits sort by that number: 9 before 10.
+bool listed_before(const std::string& a, const std::string& b) {
+  const auto leading_number = [](const std::string& name) {
+    std::int64_t number = 0;
+    return name[0] >= '0' && name[0] <= '9' && TextScanner(name).read(number) ? std::optional(number) : std::nullopt;
+  };
+  const std::optional<std::int64_t> first = leading_number(a), second = leading_number(b);
+  return first && second && first != second ? first < second : a < b;
+}
+
+std::vector<std::string> program_names() {
+  std::vector<std::string> names;
+  for (const std::string& file : list_files(engine.prog_dir).value_or(std::vector<std::string>())) {
+    if (!file.ends_with(kProgramExtension) || std::ssize(names) == kMaxPrograms) continue;
+    const std::string name = file.substr(0, file.size() - kProgramExtension.size());
+    if (!name.empty() && name.size() <= kMaxNameLength) names.push_back(name);
+  }
+  std::ranges::sort(names, listed_before);
+  return names;
+}
+
+void load_global_data() {
+  clear_in_place(engine.global_stack);
+  engine.data_marks = {};
+  const std::optional<std::string> combined = read_file(path_of(kCombinedDataFile));
+  engine.combined_file_read = combined.has_value();
+  for (const DataFile file : kDataFiles) {
+    const bool convert = combined && file != DataFile::kFrames;
+    const std::optional<std::string> text = convert ? combined : read_file(path_of(name_of(file)));
+    if (text) read_data(file, *text, engine.global_stack);
+    engine.mark(file).modified = convert;
+  }
+  engine.data_loaded = true;
+  publish_user_frames();
+  update_motion_act_load();
+}
+
+/// A file to be written from a copy of its contents.
+struct PendingFile {
+  std::string path;
+  std::string name;  ///< For the message.
+  std::function<std::string()> format;
+  SaveMark* mark;
+};
+
+bool is_wanted(const SaveMark& mark, SaveScope scope) {
+  if (scope == SaveScope::kEverything) return true;
+  return mark.modified && (scope == SaveScope::kModified || !mark.failing || sys_get_time_msec() >= mark.retry_ms);
+}
+
+std::vector<PendingFile> collect_pending_files(SaveScope scope) {
+  const auto lock = lock_engine();
+  std::vector<PendingFile> pending;
+  for (const auto& slot : engine.files) {
+    if (!is_wanted(slot->save, scope)) continue;
+    const std::string name(slot->program.name.view());
+    pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save});
+  }
+  // Until the data has been loaded, the tables are empty and the files are the only truth.
+  std::shared_ptr<const se_global_stack> copy;
+  for (const DataFile file : kDataFiles) {
+    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope)) continue;
+    if (!copy) copy = std::make_shared<const se_global_stack>(engine.global_stack);
+    pending.push_back({path_of(name_of(file)), std::string(name_of(file)), [file, copy] { return write_data(file, *copy); }, &engine.mark(file)});
+  }
+  for (const PendingFile& file : pending) file.mark->modified = false;
+  return pending;
+}
+
+bool write_file(const std::string& path, std::string_view text) { return save_file(path, text, {.mode = {}, .log_failure = false}); }
+
+/// Keeps a file that could not be written marked, and reports a run of failures once.
+void record_outcome(SaveMark& mark, std::string_view name, bool written) {
+  if (!written && !mark.failing) kSeMessages.error(SeMsg::kSaveFailed, name);
+  mark.failing = !written;
+  mark.modified |= !written;
+  mark.retry_ms = sys_get_time_msec() + kRetryAfterMs;
+}
+
+}  // namespace
+
+std::string program_path(std::string_view name) { return path_of(name).append(kProgramExtension); }
+
+void bind_program(se_prog_file& program) {
+  for (int i = 0; i < program.line_count(); ++i) {
+    se_prog_line& line = program.lines[i];
+    bind_line(line, engine.ins_list);
+    if (line.kind == se_line_kind::kInstruction && !line.instruction) kSeMessages.error(SeMsg::kUnknownCommand, program.name.c_str(), i + 1);
+  }
+}
+
+bool load_prog_file(ProgramSlot& slot) {
+  const se_name name = slot.program.name;
+  slot = {};
+  slot.program.name = name;
+  const std::optional<std::string> text = read_file(program_path(name));
+  if (!text) {
+    kSeMessages.error(SeMsg::kLoadFailed, name.c_str());
+    return false;
+  }
+  read_program(*text, slot.program);
+  bind_program(slot.program);
+  return true;
+}
+
+void load_prog_file_all() {
+  engine.files.clear();
+  for (const std::string& name : program_names()) {
+    ProgramSlot& slot = *engine.files.emplace_back(std::make_unique<ProgramSlot>());
+    slot.program.name = name;
+    load_prog_file(slot);
+  }
+}
+
+bool save_prog_file(ProgramSlot& slot) {
+  const bool written = write_file(program_path(slot.program.name), write_program(slot.program));
+  slot.save = {};
+  record_outcome(slot.save, slot.program.name, written);
+  return written;
+}
+
+bool save_all_files(SaveScope scope) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  bool all_written = true;
+  for (const PendingFile& file : collect_pending_files(scope)) {
+    const bool written = write_file(file.path, file.format());
+    all_written &= written;
+    const auto lock = lock_engine();
+    record_outcome(*file.mark, file.name, written);
+  }
+  // The storage lock is enough for these two: nothing else changes them.
+  if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
+    engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));
+  }
+  return all_written;
+}
+
+void se_save_loop() { save_all_files(SaveScope::kDue); }
+
+bool se_reload_all() {
+  {
+    const StorageLock lock;
+    if (engine.state != se_run_state::kClosed) {
+      kSeMessages.error(SeMsg::kReloadWhileOpen);
+      return false;
+    }
+    engine.run_mode = SE_RUN_ONCE;
+    engine.statis.reported = {};
+    engine.statis.check_file = engine.statis.check_ins = 0;
+    load_global_data();
+    load_prog_file_all();
+  }
+  save_all_files(SaveScope::kModified);
+  return true;
+}
+
+}  // namespace tesmar

@@ -1,0 +1,45 @@
+// The program directory: loading programs and global data, and saving what has changed.
+//
+// Whoever reads, writes or removes a file there holds the storage lock, which is taken before the
+// engine lock. The engine thread never takes it, so no program waits for the storage device while
+// a periodic save is under way. Slots are created, moved and destroyed only under both locks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "controller/script/engine/state.h"
+
+namespace tesmar {
+
+extern sys_mutex_t g_SEStorageMutex;
+
+/// Both locks, in their order.
+struct StorageLock {
+  std::lock_guard<sys_mutex_t> storage{g_SEStorageMutex};
+  std::lock_guard<sys_mutex_t> engine{g_SEMutex};
+};
+
+std::string program_path(std::string_view name);
+
+// These need a StorageLock. They log their failures.
+
+/// Replaces the contents of a slot by those of its file.
+bool load_prog_file(ProgramSlot& slot);
+/// Replaces all slots by the programs in the directory.
+void load_prog_file_all();
+/// Writes a slot at once. If that fails the periodic save keeps trying.
+bool save_prog_file(ProgramSlot& slot);
+/// Binds the lines to the foreground's instructions and reports the names that it does not know.
+void bind_program(se_prog_file& program);
+
+enum class SaveScope {
+  kDue,  ///< What has changed, but for files that have just failed to be written.
+  kModified,
+  kEverything,
+};
+
+/// Takes both locks itself, the engine lock only to copy what is to be written.
+bool save_all_files(SaveScope scope);
+
+}  // namespace tesmar
