@@ -17,12 +17,12 @@ int number_of(int back_task_id) { return back_task_id + 1; }
 
 void close_task(int back_task_id) {
   se_builtins_reset(number_of(back_task_id));
-  g_SEMain.back_tasks[back_task_id].state = se_run_state::kClosed;
+  g_SEMain.back_tasks[back_task_id].state = se_run_state::Closed;
 }
 
 void stop_by_itself(int back_task_id) {
-  g_SEMain.back_tasks[back_task_id].state = se_run_state::kStopped;
-  kSeMessages.info(SeMsg::kBackEnterPause, number_of(back_task_id));
+  g_SEMain.back_tasks[back_task_id].state = se_run_state::Stopped;
+  kSeMessages.info(SeMsg::BackEnterPause, number_of(back_task_id));
 }
 
 void back_loop_run(int back_task_id) {
@@ -31,19 +31,19 @@ void back_loop_run(int back_task_id) {
   if (!valid_index(frame.pp_ins, task.prog.line_count())) {
     if (frame.pp_ins == task.prog.line_count()) {
       ++task.statis.cycle_count;
-      kSeMessages.info(SeMsg::kBackFinished, number_of(back_task_id));
+      kSeMessages.info(SeMsg::BackFinished, number_of(back_task_id));
     }
     rewind(frame);
     return stop_by_itself(back_task_id);
   }
 
   const LineOutcome outcome = LineExecutor(number_of(back_task_id), task.prog, frame).execute();
-  if (outcome.kind == LineOutcome::kAdvance) {
+  if (outcome.kind == LineOutcome::Advance) {
     advance_to(frame, outcome.target);
-  } else if (outcome.kind == LineOutcome::kPause) {
+  } else if (outcome.kind == LineOutcome::Pause) {
     stop_by_itself(back_task_id);
-  } else if (outcome.kind == LineOutcome::kAbort) {
-    kSeMessages.info(SeMsg::kBackAborted, number_of(back_task_id), task.prog.name.c_str(), frame.pp_ins + 1);
+  } else if (outcome.kind == LineOutcome::Abort) {
+    kSeMessages.info(SeMsg::BackAborted, number_of(back_task_id), task.prog.name.c_str(), frame.pp_ins + 1);
     close_task(back_task_id);
   }
 }
@@ -52,28 +52,28 @@ void back_loop_run(int back_task_id) {
 
 bool int_se_back_task_run(int back_task_id) {
   se_back_task& task = g_SEMain.back_tasks[back_task_id];
-  if (task.state == se_run_state::kClosed) {
-    kSeMessages.error(SeMsg::kBackRunWhileClosed, number_of(back_task_id));
+  if (task.state == se_run_state::Closed) {
+    kSeMessages.error(SeMsg::BackRunWhileClosed, number_of(back_task_id));
     return false;
   }
-  task.state = se_run_state::kRunning;
-  kSeMessages.info(SeMsg::kBackResumed, number_of(back_task_id));
+  task.state = se_run_state::Running;
+  kSeMessages.info(SeMsg::BackResumed, number_of(back_task_id));
   return true;
 }
 
 void int_se_back_task_pause(int back_task_id) {
   se_back_task& task = g_SEMain.back_tasks[back_task_id];
   if (!is_active(task.state)) return;
-  task.state = se_run_state::kStopped;
-  kSeMessages.info(SeMsg::kBackPaused, number_of(back_task_id));
+  task.state = se_run_state::Stopped;
+  kSeMessages.info(SeMsg::BackPaused, number_of(back_task_id));
 }
 
 bool se_back_task_open(int back_task_id, int file_index) {
   if (!exists(back_task_id)) return false;
   const auto lock = lock_engine();
   se_back_task& task = g_SEMain.back_tasks[back_task_id];
-  if (task.state != se_run_state::kClosed) {
-    kSeMessages.error(SeMsg::kBackOpenWhileOpen, number_of(back_task_id));
+  if (task.state != se_run_state::Closed) {
+    kSeMessages.error(SeMsg::BackOpenWhileOpen, number_of(back_task_id));
     return false;
   }
   const ProgramSlot* slot = g_SEMain.slot(file_index);
@@ -84,7 +84,7 @@ bool se_back_task_open(int back_task_id, int file_index) {
   const StructureCheck check = update_prog_file(task.prog);
   task.statis.check_ins = check.line;
   if (!check.passed) {
-    kSeMessages.error(SeMsg::kBackOpenParseError, number_of(back_task_id));
+    kSeMessages.error(SeMsg::BackOpenParseError, number_of(back_task_id));
     return false;
   }
 
@@ -92,16 +92,16 @@ bool se_back_task_open(int back_task_id, int file_index) {
   start_frame(task.stack, 0, task.prog);
   task.statis.reported.run_ms = 0;
   task.statis.last_ms = sys_get_time_msec();
-  task.state = se_run_state::kStopped;
-  kSeMessages.info(SeMsg::kBackOpened, number_of(back_task_id), task.prog.name.c_str());
+  task.state = se_run_state::Stopped;
+  kSeMessages.info(SeMsg::BackOpened, number_of(back_task_id), task.prog.name.c_str());
   return true;
 }
 
 void se_back_task_close(int back_task_id) {
   const auto lock = lock_engine();
-  if (!exists(back_task_id) || g_SEMain.back_tasks[back_task_id].state == se_run_state::kClosed) return;
+  if (!exists(back_task_id) || g_SEMain.back_tasks[back_task_id].state == se_run_state::Closed) return;
   close_task(back_task_id);
-  kSeMessages.info(SeMsg::kBackClosed, number_of(back_task_id));
+  kSeMessages.info(SeMsg::BackClosed, number_of(back_task_id));
 }
 
 bool se_back_task_run(int back_task_id) {
@@ -119,7 +119,7 @@ se_info se_back_task_get_info(int back_task_id) {
   const auto lock = lock_engine();
   const se_back_task& task = g_SEMain.back_tasks[back_task_id];
   se_info info = task_info(task.state, task.statis);
-  if (task.state != se_run_state::kClosed) {
+  if (task.state != se_run_state::Closed) {
     info.file_name = task.prog.name;
     info.pp_ins = task.stack.pp_ins;
   }
@@ -131,7 +131,7 @@ void se_back_task_loop() {
   const std::uint64_t now_ms = sys_get_time_msec();
   for (int id = 0; id < kBackTaskCount; ++id) {
     se_back_task& task = g_SEMain.back_tasks[id];
-    if (task.state == se_run_state::kRunning) back_loop_run(id);
+    if (task.state == se_run_state::Running) back_loop_run(id);
     se_builtins_loop(number_of(id));
     task.statis.update(task.state, now_ms);
   }

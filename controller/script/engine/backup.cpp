@@ -47,7 +47,7 @@ void discard_rest_of_motion() {
 void take_motion_backup() {
   mot_backup(mot_backup_mode::kTake, mot_wait::kYes);
   engine.backup = mot_get_backup_info();
-  if (!engine.backup.valid) kSeMessages.warning(SeMsg::kBackupFailed);
+  if (!engine.backup.valid) kSeMessages.warning(SeMsg::BackupFailed);
 }
 
 void clear_motion_backup() {
@@ -70,7 +70,8 @@ bool move_back() {
   // Divided by the override, which the move multiplies in again.
   const double ratio = motion.mode == mot_op_mode::kManual ? kMoveBackManual : kMoveBackAutomatic;
   const double speed = std::clamp(ratio / motion.vel_scale, ratio, 1.0);
-  return mot_move_j({backup.joints.robot, backup.joints.ext, backup.joints.base}, {.speed = speed, .zone = -1, .load = backup.load}) > 0;
+  return mot_move_j({backup.joints.robot, backup.joints.ext, backup.joints.base},
+                    {.speed = speed, .zone = -1, .load = backup.load}) > 0;
 }
 
 bool restore_motion_backup() {

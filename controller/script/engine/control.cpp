@@ -23,9 +23,12 @@ struct Refusals {
   SeMsg not_ready;
 };
 
-constexpr Refusals kStartRefusals{SeMsg::kStartNotEnabled, SeMsg::kStartInputOff, SeMsg::kStartParseError, SeMsg::kStartNotReady};
-constexpr Refusals kForwardRefusals{SeMsg::kStepForwardNotEnabled, SeMsg::kStepForwardInputOff, SeMsg::kStepForwardParseError, SeMsg::kStepForwardNotReady};
-constexpr Refusals kBackwardRefusals{SeMsg::kStepBackwardNotEnabled, SeMsg::kStepBackwardInputOff, SeMsg::kStepBackwardParseError, SeMsg::kStepBackwardNotReady};
+constexpr Refusals kStartRefusals{SeMsg::StartNotEnabled, SeMsg::StartInputOff, SeMsg::StartParseError,
+                                  SeMsg::StartNotReady};
+constexpr Refusals kForwardRefusals{SeMsg::StepForwardNotEnabled, SeMsg::StepForwardInputOff,
+                                    SeMsg::StepForwardParseError, SeMsg::StepForwardNotReady};
+constexpr Refusals kBackwardRefusals{SeMsg::StepBackwardNotEnabled, SeMsg::StepBackwardInputOff,
+                                     SeMsg::StepBackwardParseError, SeMsg::StepBackwardNotReady};
 
 /// Logs `refusal` unless the condition holds, and answers the condition.
 bool require(bool condition, SeMsg refusal) {
@@ -33,10 +36,10 @@ bool require(bool condition, SeMsg refusal) {
   return condition;
 }
 
-bool require_stopped() { return require(engine.state == se_run_state::kStopped, SeMsg::kPauseProgramFirst); }
+bool require_stopped() { return require(engine.state == se_run_state::Stopped, SeMsg::PauseProgramFirst); }
 
 bool require_enabled_robot(const Refusals& refusals) {
-  return require_stopped() && require(pointer_is_valid(), SeMsg::kInvalidPointer) &&
+  return require_stopped() && require(pointer_is_valid(), SeMsg::InvalidPointer) &&
          require(mot_get_motion_info().state >= MOT_STATE_ENABLE, refusals.not_enabled);
 }
 
@@ -54,8 +57,9 @@ bool update_all_prog_file() {
 /// Links the programs and readies the motion, with the robot on its way back if that is asked for.
 bool get_going(const Refusals& refusals, bool return_to_pause) {
   if (!require(check_enable_prog_di(), refusals.input_off)) return false;
-  if (!require(update_all_prog_file(), refusals.parse_error) || !require(mot_get_ready(mot_wait::kYes), refusals.not_ready) ||
-      !require(!return_to_pause || move_back(), SeMsg::kMoveBackFailed)) {
+  if (!require(update_all_prog_file(), refusals.parse_error) ||
+      !require(mot_get_ready(mot_wait::kYes), refusals.not_ready) ||
+      !require(!return_to_pause || move_back(), SeMsg::MoveBackFailed)) {
     mot_stop(mot_wait::kYes);
     return false;
   }
@@ -71,19 +75,19 @@ void set_run_flags(bool close_at_end, bool one_pass) {
 }
 
 void resume_into(se_run_state state) {
-  engine.state = se_run_state::kResuming;
-  engine.resume_phase = ResumePhase::kMovingBack;
+  engine.state = se_run_state::Resuming;
+  engine.resume_phase = ResumePhase::MovingBack;
   engine.resume_state = state;
 }
 
 bool int_se_start(bool close_at_end, bool one_pass) {
-  if (!require_enabled_robot(kStartRefusals) || !require(!mot_get_motion_info().track.error, SeMsg::kStartTrackingError) ||
-      !get_going(kStartRefusals, true)) {
+  if (!require_enabled_robot(kStartRefusals) ||
+      !require(!mot_get_motion_info().track.error, SeMsg::StartTrackingError) || !get_going(kStartRefusals, true)) {
     return false;
   }
   set_run_flags(close_at_end, one_pass);
-  resume_into(se_run_state::kRunning);
-  kSeMessages.info(SeMsg::kEnterRun);
+  resume_into(se_run_state::Running);
+  kSeMessages.info(SeMsg::EnterRun);
   return true;
 }
 
@@ -95,7 +99,7 @@ bool start_step(bool backward) {
   set_run_flags(false, false);
   engine.step_bwd = backward;
   if (move_interrupted) {
-    resume_into(se_run_state::kReplaying);
+    resume_into(se_run_state::Replaying);
   } else {
     begin_step();
   }
@@ -121,12 +125,13 @@ bool check_enable_prog_di() {
 void update_rob_pp() {
   const mot_move_progress move = mot_get_motion_info().move;
   se_local_stack& frame = engine.top();
-  if (const std::optional<int> line = frame.moves.line_of(move.tag)) frame.rob_pp = move.fraction >= 1 ? frame.pp_ins : *line;
+  if (const std::optional<int> line = frame.moves.line_of(move.tag))
+    frame.rob_pp = move.fraction >= 1 ? frame.pp_ins : *line;
 }
 
 void begin_step() {
   clear_motion_backup();
-  engine.state = engine.step_bwd ? se_run_state::kStepBackward : se_run_state::kStepForward;
+  engine.state = engine.step_bwd ? se_run_state::StepBackward : se_run_state::StepForward;
   send_event(engine.step_bwd ? SE_APP_EVENT_STEP_BACKWARD : SE_APP_EVENT_STEP_FORWARD);
 }
 
@@ -139,13 +144,13 @@ void go_to_pause() {
     update_rob_pp();
     if (se_query_ins_in_step() || engine.prog_end) {
       clear_motion_backup();
-    } else if (engine.state != se_run_state::kResuming) {
+    } else if (engine.state != se_run_state::Resuming) {
       take_motion_backup();
     }
     if (engine.top().ins_stepped) clear_line_flags(engine.top());
   }
 
-  engine.state = se_run_state::kStopped;
+  engine.state = se_run_state::Stopped;
   update_motion_act_load();
   send_event(SE_APP_EVENT_PAUSE);
 }
@@ -153,10 +158,12 @@ void go_to_pause() {
 void int_se_pause() {
   if (!is_active(engine.state)) return;
   go_to_pause();
-  kSeMessages.info(SeMsg::kEnterPaused);
+  kSeMessages.info(SeMsg::EnterPaused);
 }
 
-bool int_se_resume() { return engine.state == se_run_state::kRunning || int_se_start(engine.close_at_end, engine.one_pass); }
+bool int_se_resume() {
+  return engine.state == se_run_state::Running || int_se_start(engine.close_at_end, engine.one_pass);
+}
 
 void close_program() {
   go_to_pause();
@@ -164,14 +171,14 @@ void close_program() {
   se_builtins_reset(kForegroundTask);
   engine.pp_stack = -1;
   set_run_flags(false, false);
-  engine.state = se_run_state::kClosed;
+  engine.state = se_run_state::Closed;
   send_event(SE_APP_EVENT_CLOSE_PROG);
-  kSeMessages.info(SeMsg::kProgramClosed);
+  kSeMessages.info(SeMsg::ProgramClosed);
 }
 
 bool se_query_ins_in_step() {
-  return engine.state == se_run_state::kStepForward || engine.state == se_run_state::kStepBackward ||
-         engine.state == se_run_state::kStepping;
+  return engine.state == se_run_state::StepForward || engine.state == se_run_state::StepBackward ||
+         engine.state == se_run_state::Stepping;
 }
 
 bool se_open_prog(int file_index) {
@@ -179,28 +186,28 @@ bool se_open_prog(int file_index) {
   if (!require_closed() || !engine.slot(file_index)) return false;
   set_run_flags(false, false);
   restart_with(file_index);
-  engine.state = se_run_state::kStopped;
+  engine.state = se_run_state::Stopped;
   engine.statis.reported.run_ms = 0;
   send_event(SE_APP_EVENT_OPEN_PROG);
-  kSeMessages.info(SeMsg::kProgramOpened, engine.top_program().name.c_str());
+  kSeMessages.info(SeMsg::ProgramOpened, engine.top_program().name.c_str());
   return true;
 }
 
 void se_close_prog() {
   const auto lock = lock_engine();
-  if (engine.state == se_run_state::kClosed) return;
+  if (engine.state == se_run_state::Closed) return;
   mot_track_reset_error();
   close_program();
 }
 
 bool se_start(bool close_at_end, bool one_pass) {
-  save_all_files(SaveScope::kModified);
+  save_all_files(SaveScope::Modified);
   const auto lock = lock_engine();
   return int_se_start(close_at_end, one_pass);
 }
 
 bool se_resume() {
-  save_all_files(SaveScope::kModified);
+  save_all_files(SaveScope::Modified);
   const auto lock = lock_engine();
   return int_se_resume();
 }
@@ -216,7 +223,7 @@ bool se_step_bwd() { return start_step(true); }
 
 void se_step_abord() {
   const auto lock = lock_engine();
-  if (!se_query_ins_in_step() && engine.state != se_run_state::kReplaying) return;
+  if (!se_query_ins_in_step() && engine.state != se_run_state::Replaying) return;
   send_event(SE_APP_EVENT_STEP_ABORT);
   go_to_pause();
 }
@@ -227,14 +234,14 @@ bool se_pptomain() {
   engine.prog_end = false;
   restart_with(engine.stacks.front().pp_file);
   send_event(SE_APP_EVENT_PP_TO_MAIN);
-  kSeMessages.info(SeMsg::kPointerToMain);
+  kSeMessages.info(SeMsg::PointerToMain);
   return true;
 }
 
 bool se_set_pointer(int line) {
   const auto lock = lock_engine();
   if (!require_stopped() ||
-      !require(line >= 0 && line < kMaxLines && line <= engine.top_program().line_count(), SeMsg::kInvalidPointer)) {
+      !require(line >= 0 && line < kMaxLines && line <= engine.top_program().line_count(), SeMsg::InvalidPointer)) {
     return false;
   }
   advance_to(engine.top(), line);

@@ -111,7 +111,7 @@ std::optional<Value> get_local(LocalMember<Value, N> table, int index) {
 template <typename Value, std::size_t N>
 bool set_local(LocalMember<Value, N> table, int index, const std::type_identity_t<Value>& value) {
   const auto lock = lock_engine();
-  if (engine.state != se_run_state::kStopped || !valid_index(index, N)) return false;
+  if (engine.state != se_run_state::Stopped || !valid_index(index, N)) return false;
   (engine.top().*table)[index] = value;
   if constexpr (std::is_same_v<Value, rpc_se_point>) invalidate_interrupted_motion();
   return true;
@@ -121,15 +121,15 @@ bool set_local(LocalMember<Value, N> table, int index, const std::type_identity_
 
 // For code that holds the engine lock.
 
-void se_set_global_B_modified() { engine.mark(DataFile::kB).modified = true; }
-void se_set_global_I_modified() { engine.mark(DataFile::kI).modified = true; }
-void se_set_global_D_modified() { engine.mark(DataFile::kD).modified = true; }
-void se_set_global_P_modified() { engine.mark(DataFile::kP).modified = true; }
-void se_set_global_S_modified() { engine.mark(DataFile::kS).modified = true; }
-void se_set_global_clock_modified() { engine.mark(DataFile::kClock).modified = true; }
+void se_set_global_B_modified() { engine.mark(DataFile::B).modified = true; }
+void se_set_global_I_modified() { engine.mark(DataFile::I).modified = true; }
+void se_set_global_D_modified() { engine.mark(DataFile::D).modified = true; }
+void se_set_global_P_modified() { engine.mark(DataFile::P).modified = true; }
+void se_set_global_S_modified() { engine.mark(DataFile::S).modified = true; }
+void se_set_global_clock_modified() { engine.mark(DataFile::Clock).modified = true; }
 
 void se_set_TUL_modified() {
-  engine.mark(DataFile::kFrames).modified = true;
+  engine.mark(DataFile::Frames).modified = true;
   publish_user_frames();
 }
 
@@ -158,15 +158,21 @@ bool se_data_get_multi_B(std::span<std::uint8_t> out, int start) { return get_mu
 bool se_data_get_multi_I(std::span<std::int32_t> out, int start) { return get_multi(globals.I, out, start); }
 bool se_data_get_multi_D(std::span<double> out, int start) { return get_multi(globals.D, out, start); }
 
-bool se_data_set_multi_B(int start, std::span<const std::uint8_t> values) { return set_multi(globals.B, DataFile::kB, start, values); }
-bool se_data_set_multi_I(int start, std::span<const std::int32_t> values) { return set_multi(globals.I, DataFile::kI, start, values); }
-bool se_data_set_multi_D(int start, std::span<const double> values) { return set_multi(globals.D, DataFile::kD, start, values); }
+bool se_data_set_multi_B(int start, std::span<const std::uint8_t> values) {
+  return set_multi(globals.B, DataFile::B, start, values);
+}
+bool se_data_set_multi_I(int start, std::span<const std::int32_t> values) {
+  return set_multi(globals.I, DataFile::I, start, values);
+}
+bool se_data_set_multi_D(int start, std::span<const double> values) {
+  return set_multi(globals.D, DataFile::D, start, values);
+}
 
 bool se_data_set_B(int index, bool value) {
   return change_entry(index, kGlobalCount, [&] {
     globals.B[index] = value;
     se_set_global_B_modified();
-    kSeMessages.info(SeMsg::kGlobalBUpdated, index + 1, int{value});
+    kSeMessages.info(SeMsg::GlobalBUpdated, index + 1, int{value});
   });
 }
 
@@ -174,7 +180,7 @@ bool se_data_set_I(int index, std::int32_t value) {
   return change_entry(index, kGlobalCount, [&] {
     globals.I[index] = value;
     se_set_global_I_modified();
-    kSeMessages.info(SeMsg::kGlobalIUpdated, index + 1, value);
+    kSeMessages.info(SeMsg::GlobalIUpdated, index + 1, value);
   });
 }
 
@@ -182,7 +188,7 @@ bool se_data_set_D(int index, double value) {
   return change_entry(index, kGlobalCount, [&] {
     globals.D[index] = value;
     se_set_global_D_modified();
-    kSeMessages.info(SeMsg::kGlobalDUpdated, index + 1, value);
+    kSeMessages.info(SeMsg::GlobalDUpdated, index + 1, value);
   });
 }
 
@@ -196,7 +202,7 @@ bool se_data_set_P(int index, const rpc_se_point& point) {
     globals.P[index] = point;
     se_set_global_P_modified();
     invalidate_interrupted_motion();
-    kSeMessages.info(SeMsg::kGlobalPUpdated, index + 1);
+    kSeMessages.info(SeMsg::GlobalPUpdated, index + 1);
   });
 }
 
@@ -209,7 +215,7 @@ bool se_data_set_S(int index, std::string_view text) {
   return change_entry(index, kStringCount, [&] {
     globals.S[index] = text;
     se_set_global_S_modified();
-    kSeMessages.info(SeMsg::kGlobalSUpdated, index + 1);
+    kSeMessages.info(SeMsg::GlobalSUpdated, index + 1);
   });
 }
 
@@ -225,7 +231,7 @@ bool se_data_set_CLOCK(int index, double seconds) {
   return change_entry(index, kClockCount, [&] {
     globals.CLOCK[index].value = seconds;
     se_set_global_clock_modified();
-    kSeMessages.info(SeMsg::kClockUpdated, index + 1, seconds);
+    kSeMessages.info(SeMsg::ClockUpdated, index + 1, seconds);
   });
 }
 
@@ -238,7 +244,7 @@ bool se_data_reset_global_vars() {
   globals.P.fill({});
   globals.S.fill({});
   globals.CLOCK.fill({});
-  for (const DataFile file : kDataFiles) engine.mark(file).modified |= file != DataFile::kFrames;
+  for (const DataFile file : kDataFiles) engine.mark(file).modified |= file != DataFile::Frames;
   invalidate_interrupted_motion();
   return true;
 }
@@ -258,9 +264,15 @@ std::optional<rpc_se_user> se_copy_USER(int index) {
   return record_of(g_user_copy, index);
 }
 
-bool se_data_set_TOOL(int index, const rpc_se_tool& tool) { return set_frame_record(globals.TOOL, index, tool, SeMsg::kToolUpdated); }
-bool se_data_set_USER(int index, const rpc_se_user& user) { return set_frame_record(globals.USER, index, user, SeMsg::kUserUpdated); }
-bool se_data_set_LOAD(int index, const rpc_se_load& load) { return set_frame_record(globals.LOAD, index, load, SeMsg::kLoadUpdated); }
+bool se_data_set_TOOL(int index, const rpc_se_tool& tool) {
+  return set_frame_record(globals.TOOL, index, tool, SeMsg::ToolUpdated);
+}
+bool se_data_set_USER(int index, const rpc_se_user& user) {
+  return set_frame_record(globals.USER, index, user, SeMsg::UserUpdated);
+}
+bool se_data_set_LOAD(int index, const rpc_se_load& load) {
+  return set_frame_record(globals.LOAD, index, load, SeMsg::LoadUpdated);
+}
 
 int se_data_get_active_TOOL() { return locked_copy(globals.active_tool); }
 int se_data_get_active_USER() { return locked_copy(globals.active_user); }
@@ -315,8 +327,12 @@ std::optional<std::array<std::uint8_t, kLocalCount>> se_data_get_all_LB() { retu
 std::optional<std::array<std::int32_t, kLocalCount>> se_data_get_all_LI() { return get_all_local(&se_local_stack::LI); }
 std::optional<std::array<double, kLocalCount>> se_data_get_all_LD() { return get_all_local(&se_local_stack::LD); }
 
-bool se_data_get_multi_LB(std::span<std::uint8_t> out, int start) { return get_multi_local(&se_local_stack::LB, out, start); }
-bool se_data_get_multi_LI(std::span<std::int32_t> out, int start) { return get_multi_local(&se_local_stack::LI, out, start); }
+bool se_data_get_multi_LB(std::span<std::uint8_t> out, int start) {
+  return get_multi_local(&se_local_stack::LB, out, start);
+}
+bool se_data_get_multi_LI(std::span<std::int32_t> out, int start) {
+  return get_multi_local(&se_local_stack::LI, out, start);
+}
 bool se_data_get_multi_LD(std::span<double> out, int start) { return get_multi_local(&se_local_stack::LD, out, start); }
 
 bool se_data_set_LB(int index, bool value) { return set_local(&se_local_stack::LB, index, value); }

@@ -20,13 +20,13 @@ constexpr int kRelayProgramStepping = 297;
 
 /// Shows the foreground's state on the system outputs and to the PLC. A replay changes neither.
 void publish_state() {
-  if (engine.state == se_run_state::kReplaying) return;
-  const bool open = engine.state != se_run_state::kClosed;
+  if (engine.state == se_run_state::Replaying) return;
+  const bool open = engine.state != se_run_state::Closed;
   io_write_sys_do(kSysDoProgramRunning, is_active(engine.state));
   io_write_sys_do(kSysDoProgramOpen, open);
   const auto relays = plc_get_sm_buffer();
   relays[kRelayProgramOpen] = open;
-  relays[kRelayProgramRunning] = engine.state == se_run_state::kRunning;
+  relays[kRelayProgramRunning] = engine.state == se_run_state::Running;
   relays[kRelayProgramStepping] = se_query_ins_in_step();
 }
 
@@ -65,7 +65,7 @@ bool se_open() {
 }
 
 void se_close() {
-  save_all_files(SaveScope::kModified);
+  save_all_files(SaveScope::Modified);
   reset_all_builtins();
 }
 
@@ -107,7 +107,8 @@ se_info se_get_info() {
 se_run_stacks se_get_run_stacks() {
   const auto lock = lock_engine();
   se_run_stacks stacks;
-  for (const se_local_stack& frame : engine.frames()) stacks.frames[stacks.depth++] = {name_of_program_in(frame), frame.pp_ins};
+  for (const se_local_stack& frame : engine.frames())
+    stacks.frames[stacks.depth++] = {name_of_program_in(frame), frame.pp_ins};
   return stacks;
 }
 

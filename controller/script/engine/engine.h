@@ -89,7 +89,7 @@ struct se_statistics {
 };
 
 struct se_info {
-  se_run_state state = se_run_state::kClosed;
+  se_run_state state = se_run_state::Closed;
   se_name file_name;  ///< Of the current frame: a called program while that runs.
   int pp_ins = 0;
   int rob_pp = 0;

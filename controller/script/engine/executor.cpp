@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::string_view kCallPrefix = "JOB:";
 
-constexpr Accept kLoopVariables = Accept::kBoolean | Accept::kInteger | Accept::kRegister;
-constexpr Accept kAssignable = kLoopVariables | Accept::kReal | Accept::kPointElement | Accept::kFrameElement |
-                               Accept::kRegisterBit | Accept::kRelay;
+constexpr Accept kLoopVariables = Accept::Boolean | Accept::Integer | Accept::Register;
+constexpr Accept kAssignable =
+    kLoopVariables | Accept::Real | Accept::PointElement | Accept::FrameElement | Accept::RegisterBit | Accept::Relay;
 
 /// One bit per task index.
 using TaskSet = std::bitset<kTaskCount>;
@@ -43,59 +43,62 @@ void resume_tasks(TaskSet tasks) {
 LineExecutor::LineExecutor(int task, const se_prog_file& program, se_local_stack& frame)
     : program_(program),
       frame_(frame),
-      call_{{g_SEMain.global_stack, frame}, program.lines[frame.pp_ins], task, task == kForegroundTask ? g_SEMain.exec_seq : 0} {}
+      call_{{g_SEMain.global_stack, frame},
+            program.lines[frame.pp_ins],
+            task,
+            task == kForegroundTask ? g_SEMain.exec_seq : 0} {}
 
 LineOutcome LineExecutor::execute() {
   switch (line().kind) {
-    case se_line_kind::kInstruction: return execute_instruction();
-    case se_line_kind::kAssignment: return execute_assignment();
-    case se_line_kind::kIf:
-    case se_line_kind::kElseIf:
-    case se_line_kind::kWhile: return branch(condition(1));
-    case se_line_kind::kJump: return execute_jump();
-    case se_line_kind::kRepeat: return execute_repeat();
-    case se_line_kind::kFor: return execute_for();
-    case se_line_kind::kCall: return execute_call();
-    case se_line_kind::kPause:
-    case se_line_kind::kResume: return execute_pause_or_resume();
-    case se_line_kind::kAbort: return execute_abort();
+    case se_line_kind::Instruction: return execute_instruction();
+    case se_line_kind::Assignment: return execute_assignment();
+    case se_line_kind::If:
+    case se_line_kind::ElseIf:
+    case se_line_kind::While: return branch(condition(1));
+    case se_line_kind::Jump: return execute_jump();
+    case se_line_kind::Repeat: return execute_repeat();
+    case se_line_kind::For: return execute_for();
+    case se_line_kind::Call: return execute_call();
+    case se_line_kind::Pause:
+    case se_line_kind::Resume: return execute_pause_or_resume();
+    case se_line_kind::Abort: return execute_abort();
     default: return next();
   }
 }
 
 InsResult LineExecutor::call_handler(se_ins_decl handler) {
   const bool is_motion_line = line().instruction->target_handler != nullptr;
-  InsResult result = InsResult::kFailed;
+  InsResult result = InsResult::Failed;
   try {
     if (is_motion_line && call_.first_call()) update_pre_cent_point(program_, call_);
     result = handler(call_);
   } catch (const LineFailure&) {
   }
   // A failed line starts afresh, but a motion line has to remember whether its move is queued.
-  frame_.ins_started = result != InsResult::kFailed || is_motion_line;
-  if (result == InsResult::kFailed) fail(SeMsg::kLineFailed, SeMsg::kBackLineFailed);
+  frame_.ins_started = result != InsResult::Failed || is_motion_line;
+  if (result == InsResult::Failed) fail(SeMsg::LineFailed, SeMsg::BackLineFailed);
   return result;
 }
 
 LineOutcome LineExecutor::execute_instruction() {
-  if (!line().instruction) return fail(SeMsg::kLineSyntax, SeMsg::kBackUnsupported);
+  if (!line().instruction) return fail(SeMsg::LineSyntax, SeMsg::BackUnsupported);
   switch (call_handler(line().instruction->exec_handler)) {
-    case InsResult::kDone: return next();
-    case InsResult::kFailed: return {LineOutcome::kPause};
-    default: return {LineOutcome::kStay};
+    case InsResult::Done: return next();
+    case InsResult::Failed: return {LineOutcome::Pause};
+    default: return {LineOutcome::Stay};
   }
 }
 
 LineOutcome LineExecutor::execute_assignment() {
-  if (!call_.has_arg(1)) return fail(SeMsg::kLineFailed);
+  if (!call_.has_arg(1)) return fail(SeMsg::LineFailed);
   const std::optional<double> value = se_calc_expr(call_, line().token(1));
   const std::optional<Variable> target = Variable::find(call_, line().token(0), kAssignable);
   if (!value || !target) {
-    kSeMessages.error(SeMsg::kArgumentSyntax, 1);
-    return fail(SeMsg::kLineFailed);
+    kSeMessages.error(SeMsg::ArgumentSyntax, 1);
+    return fail(SeMsg::LineFailed);
   }
   // Unlike the instructions, an assignment takes 0.5 for true.
-  target->store(target->kind() == Accept::kBoolean ? *value != 0 : *value);
+  target->store(target->kind() == Accept::Boolean ? *value != 0 : *value);
   return next();
 }
 
@@ -116,7 +119,8 @@ LineOutcome LineExecutor::execute_for() {
   const std::optional<std::int32_t> last = se_query_ins_int(call_, line().token(4));
   if (!current || !first || !last) return syntax_error();
   const bool upward = equal_ignoring_case(line().token(3), "TO");
-  if (!upward && !equal_ignoring_case(line().token(3), "DOWNTO")) return fail(SeMsg::kForDirection, SeMsg::kBackForDirection);
+  if (!upward && !equal_ignoring_case(line().token(3), "DOWNTO"))
+    return fail(SeMsg::ForDirection, SeMsg::BackForDirection);
 
   // In 64 bits, so that a loop up to the largest integer ends.
   bool& started = frame_.for_started[frame_.pp_ins];
@@ -132,17 +136,17 @@ LineOutcome LineExecutor::execute_for() {
 }
 
 LineOutcome LineExecutor::execute_call() {
-  if (!call_.in_foreground()) return fail(SeMsg::kCallSyntax, SeMsg::kBackCallUnsupported);
+  if (!call_.in_foreground()) return fail(SeMsg::CallSyntax, SeMsg::BackCallUnsupported);
   const std::optional<bool> wanted = optional_condition(2);
   if (!wanted) return syntax_error();
   const bool returned = frame_.ins_started;
   if (returned || !*wanted) return next();
 
-  if (line().token(1).size() < kCallPrefix.size()) return fail(SeMsg::kCallSyntax);
+  if (line().token(1).size() < kCallPrefix.size()) return fail(SeMsg::CallSyntax);
   const int file_index = get_file_index_by_name(line().token(1).substr(kCallPrefix.size()));
-  if (!g_SEMain.slot(file_index)) return fail(SeMsg::kCallUnknownFile);
-  if (g_SEMain.pp_stack + 1 == kMaxCallDepth) return fail(SeMsg::kCallStackOverflow);
-  return {LineOutcome::kCall, file_index};
+  if (!g_SEMain.slot(file_index)) return fail(SeMsg::CallUnknownFile);
+  if (g_SEMain.pp_stack + 1 == kMaxCallDepth) return fail(SeMsg::CallStackOverflow);
+  return {LineOutcome::Call, file_index};
 }
 
 /// The line acts once and stays, so that a task that has paused itself stands on its PAUSE.
@@ -153,8 +157,9 @@ LineOutcome LineExecutor::execute_pause_or_resume() {
   for (int i = 1; i < line().token_num; ++i) {
     if (line().token(i) == "IF") {
       wanted = condition(++i);
-      if (!wanted) return fail(SeMsg::kLineSyntax);
-    } else if (const auto* named = std::ranges::find(kTaskNames, line().token(i), [](const auto& row) { return row.first; });
+      if (!wanted) return fail(SeMsg::LineSyntax);
+    } else if (const auto* named =
+                   std::ranges::find(kTaskNames, line().token(i), [](const auto& row) { return row.first; });
                named != std::end(kTaskNames)) {
       tasks = named->second;
     }
@@ -162,24 +167,26 @@ LineOutcome LineExecutor::execute_pause_or_resume() {
   if (!*wanted) return next();
 
   frame_.ins_started = true;
-  if (line().kind == se_line_kind::kResume) {
+  if (line().kind == se_line_kind::Resume) {
     if (call_.in_foreground()) tasks.reset(kForegroundTask);
     resume_tasks(tasks);
   } else if (tasks.any()) {
     pause_tasks(tasks);
   } else {
-    return {LineOutcome::kPause};
+    return {LineOutcome::Pause};
   }
-  return {LineOutcome::kStay};
+  return {LineOutcome::Stay};
 }
 
 LineOutcome LineExecutor::execute_abort() {
   const std::optional<bool> wanted = optional_condition(1);
-  if (!wanted) return fail(SeMsg::kLineSyntax);
-  return *wanted ? LineOutcome{LineOutcome::kAbort} : next();
+  if (!wanted) return fail(SeMsg::LineSyntax);
+  return *wanted ? LineOutcome{LineOutcome::Abort} : next();
 }
 
-std::optional<bool> LineExecutor::condition(int token) const { return se_query_ins_logic_result(call_, line().token(token)); }
+std::optional<bool> LineExecutor::condition(int token) const {
+  return se_query_ins_logic_result(call_, line().token(token));
+}
 
 /// The "IF condition" that a line may end in. A line without both tokens is unconditional.
 std::optional<bool> LineExecutor::optional_condition(int if_token) const {
@@ -189,18 +196,18 @@ std::optional<bool> LineExecutor::optional_condition(int if_token) const {
 
 LineOutcome LineExecutor::branch(std::optional<bool> taken) const {
   if (!taken) return syntax_error();
-  return {LineOutcome::kAdvance, *taken ? line().true_line : line().next_line};
+  return {LineOutcome::Advance, *taken ? line().true_line : line().next_line};
 }
 
 LineOutcome LineExecutor::fail(SeMsg message) const {
   kSeMessages.error(message, program_.name.c_str(), frame_.pp_ins + 1);
-  return {LineOutcome::kPause};
+  return {LineOutcome::Pause};
 }
 
 LineOutcome LineExecutor::fail(SeMsg foreground_message, SeMsg background_message) const {
   if (call_.in_foreground()) return fail(foreground_message);
   kSeMessages.error(background_message, call_.task, program_.name.c_str(), frame_.pp_ins + 1);
-  return {LineOutcome::kPause};
+  return {LineOutcome::Pause};
 }
 
 }  // namespace tesmar

@@ -8,13 +8,13 @@ namespace tesmar {
 
 struct LineOutcome {
   enum Kind {
-    kStay,     ///< Execute the line again on the next pass.
-    kAdvance,  ///< Go on at line `target`.
-    kCall,     ///< Call the program in slot `target`; only in the foreground.
-    kPause,    ///< The line failed, which has been logged, or asks its own task to pause.
-    kAbort,    ///< End and close the program.
+    Stay,     ///< Execute the line again on the next pass.
+    Advance,  ///< Go on at line `target`.
+    Call,     ///< Call the program in slot `target`; only in the foreground.
+    Pause,    ///< The line failed, which has been logged, or asks its own task to pause.
+    Abort,    ///< End and close the program.
   };
-  Kind kind = kStay;
+  Kind kind = Stay;
   int target = 0;
 };
 
@@ -47,7 +47,7 @@ class LineExecutor {
   LineOutcome next() const { return branch(true); }
   LineOutcome fail(SeMsg message) const;
   LineOutcome fail(SeMsg foreground_message, SeMsg background_message) const;
-  LineOutcome syntax_error() const { return fail(SeMsg::kLineSyntax, SeMsg::kBackLineSyntax); }
+  LineOutcome syntax_error() const { return fail(SeMsg::LineSyntax, SeMsg::BackLineSyntax); }
 
   const se_prog_file& program_;
   se_local_stack& frame_;

@@ -16,51 +16,65 @@ namespace tesmar {
 namespace {
 
 enum class TokenType {
-  kEnd,    ///< Of the text or of its line.
-  kOther,  ///< No part of any expression: a string, a reserved word, a stray character.
-  kNumber,
-  kWord,
-  kOn,
-  kOff,
-  kOpenParenthesis,
-  kCloseParenthesis,
-  kOpenBracket,
-  kCloseBracket,  ///< "]" or ".".
-  kOr,
-  kXor,
-  kAnd,
-  kEqual,
-  kUnequal,
-  kLess,
-  kLessOrEqual,
-  kGreater,
-  kGreaterOrEqual,
-  kPlus,
-  kMinus,
-  kTimes,
-  kSlash,
-  kDiv,
-  kMod,
+  End,    ///< Of the text or of its line.
+  Other,  ///< No part of any expression: a string, a reserved word, a stray character.
+  Number,
+  Word,
+  On,
+  Off,
+  OpenParenthesis,
+  CloseParenthesis,
+  OpenBracket,
+  CloseBracket,  ///< "]" or ".".
+  Or,
+  Xor,
+  And,
+  Equal,
+  Unequal,
+  Less,
+  LessOrEqual,
+  Greater,
+  GreaterOrEqual,
+  Plus,
+  Minus,
+  Times,
+  Slash,
+  Div,
+  Mod,
 };
 using enum TokenType;
 
 struct Token {
   std::string_view text;
-  TokenType type = kEnd;
+  TokenType type = End;
 };
 
 constexpr Token kKeywords[] = {
-    {"AND", kAnd},     {"OR", kOr},       {"XOR", kXor},    {"DIV", kDiv},     {"MOD", kMod},      {"ON", kOn},
-    {"OFF", kOff},     {"JUMP", kOther},  {"CALL", kOther}, {"PAUSE", kOther}, {"ABORT", kOther},  {"WAIT", kOther},
-    {"IF", kOther},    {"ELSEIF", kOther}, {"END", kOther},  {"FOR", kOther},   {"WHILE", kOther},  {"TO", kOther},
-    {"DOWNTO", kOther}, {"T", kOther},
+    {"AND", And},     {"OR", Or},       {"XOR", Xor},    {"DIV", Div},      {"MOD", Mod},
+    {"ON", On},       {"OFF", Off},     {"JUMP", Other}, {"CALL", Other},   {"PAUSE", Other},
+    {"ABORT", Other}, {"WAIT", Other},  {"IF", Other},   {"ELSEIF", Other}, {"END", Other},
+    {"FOR", Other},   {"WHILE", Other}, {"TO", Other},   {"DOWNTO", Other}, {"T", Other},
 };
 
 /// The first that fits is taken, so the longer ones stand before their prefixes.
 constexpr Token kSymbols[] = {
-    {"[", kOpenBracket}, {"]", kCloseBracket}, {".", kCloseBracket}, {"+", kPlus}, {"-", kMinus}, {"*", kTimes}, {"/", kSlash},
-    {"(", kOpenParenthesis}, {")", kCloseParenthesis}, {"=", kEqual}, {"<>", kUnequal}, {"!=", kUnequal}, {"<=", kLessOrEqual},
-    {">=", kGreaterOrEqual}, {"<", kLess}, {">", kGreater}, {"\n", kEnd},
+    {"[", OpenBracket},
+    {"]", CloseBracket},
+    {".", CloseBracket},
+    {"+", Plus},
+    {"-", Minus},
+    {"*", Times},
+    {"/", Slash},
+    {"(", OpenParenthesis},
+    {")", CloseParenthesis},
+    {"=", Equal},
+    {"<>", Unequal},
+    {"!=", Unequal},
+    {"<=", LessOrEqual},
+    {">=", GreaterOrEqual},
+    {"<", Less},
+    {">", Greater},
+    {"\n", End},
 };
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -74,12 +88,12 @@ class Lexer {
   Token next() {
     rest_.remove_prefix(run_end(0, is_blank));
     if (rest_.empty()) return {};
-    if (is_digit(rest_[0])) return take(number_length(), kNumber);
+    if (is_digit(rest_[0])) return take(number_length(), Number);
     if (is_letter(rest_[0])) return word();
     for (const Token& symbol : kSymbols) {
       if (rest_.starts_with(symbol.text)) return take(symbol.text.size(), symbol.type);
     }
-    return take(1, kOther);
+    return take(1, Other);
   }
 
  private:
@@ -97,7 +111,7 @@ class Lexer {
   }
 
   Token word() {
-    const Token token = take(run_end(0, is_letter), kWord);
+    const Token token = take(run_end(0, is_letter), Word);
     const auto* keyword = std::ranges::find(kKeywords, token.text, &Token::text);
     return keyword == std::end(kKeywords) ? token : *keyword;
   }
@@ -113,41 +127,41 @@ class Lexer {
 
 /// How strongly a binary operator binds; 0 for any other token.
 constexpr int binding_of(TokenType type) {
-  if (type >= kTimes) return 5;
-  if (type >= kPlus) return 4;
-  if (type >= kEqual) return 3;
-  if (type == kAnd) return 2;
-  return type >= kOr ? 1 : 0;
+  if (type >= Times) return 5;
+  if (type >= Plus) return 4;
+  if (type >= Equal) return 3;
+  if (type == And) return 2;
+  return type >= Or ? 1 : 0;
 }
 
 bool nearly_equal(double a, double b) { return MATH64_Equal2(a, b, MATH_Epsilon32); }
 std::int64_t whole(double value) { return saturate<std::int32_t>(value); }
 
 std::optional<double> divide(TokenType operation, double a, double b) {
-  if (MATH64_Equal(b, 0) || (operation == kMod && whole(b) == 0)) {
-    kSeMessages.error(operation == kSlash ? SeMsg::kExpressionSlashByZero
-                 : operation == kDiv ? SeMsg::kExpressionDivByZero
-                                     : SeMsg::kExpressionModByZero);
+  if (MATH64_Equal(b, 0) || (operation == Mod && whole(b) == 0)) {
+    kSeMessages.error(operation == Slash ? SeMsg::ExpressionSlashByZero
+                      : operation == Div ? SeMsg::ExpressionDivByZero
+                                         : SeMsg::ExpressionModByZero);
     return std::nullopt;
   }
-  if (operation == kSlash) return a / b;
-  return static_cast<double>(operation == kDiv ? whole(a / b) : whole(a) % whole(b));
+  if (operation == Slash) return a / b;
+  return static_cast<double>(operation == Div ? whole(a / b) : whole(a) % whole(b));
 }
 
 std::optional<double> apply(TokenType operation, double a, double b) {
   switch (operation) {
-    case kOr: return a != 0 || b != 0;
-    case kXor: return static_cast<double>(whole(a) ^ whole(b));
-    case kAnd: return a != 0 && b != 0;
-    case kEqual: return nearly_equal(a, b);
-    case kUnequal: return !nearly_equal(a, b);
-    case kLess: return a < b;
-    case kLessOrEqual: return a <= b;
-    case kGreater: return a > b;
-    case kGreaterOrEqual: return a >= b;
-    case kPlus: return a + b;
-    case kMinus: return a - b;
-    case kTimes: return a * b;
+    case Or: return a != 0 || b != 0;
+    case Xor: return static_cast<double>(whole(a) ^ whole(b));
+    case And: return a != 0 && b != 0;
+    case Equal: return nearly_equal(a, b);
+    case Unequal: return !nearly_equal(a, b);
+    case Less: return a < b;
+    case LessOrEqual: return a <= b;
+    case Greater: return a > b;
+    case GreaterOrEqual: return a >= b;
+    case Plus: return a + b;
+    case Minus: return a - b;
+    case Times: return a * b;
     default: return divide(operation, a, b);
   }
 }
@@ -172,8 +186,8 @@ class Evaluator {
   Token advance() { return std::exchange(current_, lexer_.next()); }
 
   std::optional<double> unary() {
-    const bool negative = current_.type == kMinus;
-    if (negative || current_.type == kPlus) advance();
+    const bool negative = current_.type == Minus;
+    if (negative || current_.type == Plus) advance();
     const std::optional<double> value = primary();
     return value && negative ? -*value : value;
   }
@@ -181,13 +195,13 @@ class Evaluator {
   std::optional<double> primary() {
     const Token token = advance();
     switch (token.type) {
-      case kNumber: return number(token.text);
-      case kWord: return current_.type == kOpenBracket ? operand(token.text) : 0.0;
-      case kOn: return 1;
-      case kOff: return 0;
-      case kOpenParenthesis: {
+      case Number: return number(token.text);
+      case Word: return current_.type == OpenBracket ? operand(token.text) : 0.0;
+      case On: return 1;
+      case Off: return 0;
+      case OpenParenthesis: {
         const std::optional<double> inner = expression();
-        return advance().type == kCloseParenthesis ? inner : std::nullopt;
+        return advance().type == CloseParenthesis ? inner : std::nullopt;
       }
       default: return std::nullopt;
     }
@@ -206,9 +220,9 @@ class Evaluator {
     int depth = 0;
     do {
       const Token token = advance();
-      if (token.type == kEnd || token.text == "\"" || length + token.text.size() > text.size()) return std::nullopt;
+      if (token.type == End || token.text == "\"" || length + token.text.size() > text.size()) return std::nullopt;
       length += token.text.copy(text.data() + length, token.text.size());
-      depth += (token.type == kOpenBracket) - (token.type == kCloseBracket);
+      depth += (token.type == OpenBracket) - (token.type == CloseBracket);
     } while (depth > 0);
     return se_query_ins_float(scope_, {text.data(), length});
   }

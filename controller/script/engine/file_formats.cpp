@@ -18,8 +18,8 @@ constexpr std::string_view kEndOfValues = "@";
 constexpr int kDecimals = 6;
 
 constexpr std::pair<LocalTable, std::string_view> kMemoPrefixes[] = {
-    {LocalTable::kLB, "@MEMO_LB"}, {LocalTable::kLI, "@MEMO_LI"}, {LocalTable::kLD, "@MEMO_LD"},
-    {LocalTable::kLP, "@MEMO_LP"}, {LocalTable::kLS, "@MEMO_LS"},
+    {LocalTable::LB, "@MEMO_LB"}, {LocalTable::LI, "@MEMO_LI"}, {LocalTable::LD, "@MEMO_LD"},
+    {LocalTable::LP, "@MEMO_LP"}, {LocalTable::LS, "@MEMO_LS"},
 };
 
 // Both kinds of file are mostly lines of the form `name[index]=value`.
@@ -48,7 +48,7 @@ bool all_zero(const auto& values) {
 
 std::string format_point(rpc_se_point point, ZeroStyle zero_style) {
   bool zero = all_zero(point_integers(point));
-  for (int i = 0; i < kPointCoordinates; ++i) zero &= point_coordinate(point, i) == 0;
+  for (int i = 0; i < PointCoordinates; ++i) zero &= point_coordinate(point, i) == 0;
   return zero ? "" : format_point_literal(point, zero_style);
 }
 
@@ -63,7 +63,8 @@ std::string format_record(std::span<double* const> reals, std::initializer_list<
 }
 
 /// The integers may be missing.
-bool parse_record(TextScanner& scanner, std::span<double* const> reals, std::initializer_list<std::int32_t*> integers = {}) {
+bool parse_record(TextScanner& scanner, std::span<double* const> reals,
+                  std::initializer_list<std::int32_t*> integers = {}) {
   if (!scanner.skip("[") || !scanner.read_list(reals)) return false;
   for (std::int32_t* integer : integers) {
     if (!scanner.skip(",") || !scanner.read(*integer)) break;
@@ -104,14 +105,15 @@ void read_memo(std::string_view line, se_prog_file& program) {
     return;
   }
   // Older files have the program's memo straight after the "@".
-  const std::string_view memo = first_line(line.substr(line.starts_with(kProgramMemoPrefix) ? kProgramMemoPrefix.size() : 1));
+  const std::string_view memo =
+      first_line(line.substr(line.starts_with(kProgramMemoPrefix) ? kProgramMemoPrefix.size() : 1));
   if (!trim(memo).empty()) program.memo = memo;
 }
 
 void read_program_line(std::string_view line, int line_number, se_prog_file& program) {
-  if (line.size() > kMaxLineLength) kSeMessages.error(SeMsg::kLineTooLong, program.name.c_str(), line_number);
+  if (line.size() > kMaxLineLength) kSeMessages.error(SeMsg::LineTooLong, program.name.c_str(), line_number);
   if (program.line_count() == kMaxLines) {
-    kSeMessages.error(SeMsg::kTooManyLines, program.name.c_str(), line_number, kMaxLines);
+    kSeMessages.error(SeMsg::TooManyLines, program.name.c_str(), line_number, kMaxLines);
   } else {
     program.lines.push_back(parse_prog_line(line));
   }
@@ -124,7 +126,8 @@ void read_frames_line(std::string_view line, se_global_stack& globals) {
   read_entry(line, "USER", globals.USER, [](TextScanner& scanner, rpc_se_user& user) {
     return parse_record(scanner, fields_of(user.pose), {&user.mounting, &user.reserved});
   });
-  read_entry(line, "LOAD", globals.LOAD, [](TextScanner& scanner, rpc_se_load& load) { return parse_record(scanner, fields_of(load)); });
+  read_entry(line, "LOAD", globals.LOAD,
+             [](TextScanner& scanner, rpc_se_load& load) { return parse_record(scanner, fields_of(load)); });
 
   TextScanner scanner(line);
   const auto read_active = [&](std::string_view key, std::int32_t& index) {
@@ -141,8 +144,11 @@ void read_frames_line(std::string_view line, se_global_stack& globals) {
 
 std::string write_frames(const se_global_stack& globals) {
   std::string text;
-  write_table(text, "TOOL", globals.TOOL, [](rpc_se_tool tool) { return format_record(fields_of(tool.pose), {tool.stationary}); });
-  write_table(text, "USER", globals.USER, [](rpc_se_user user) { return format_record(fields_of(user.pose), {user.mounting, user.reserved}); });
+  write_table(text, "TOOL", globals.TOOL,
+              [](rpc_se_tool tool) { return format_record(fields_of(tool.pose), {tool.stationary}); });
+  write_table(text, "USER", globals.USER, [](rpc_se_user user) {
+    return format_record(fields_of(user.pose), {user.mounting, user.reserved});
+  });
   write_table(text, "LOAD", globals.LOAD, [](rpc_se_load load) { return format_record(fields_of(load)); });
   text.append("act_tool=").append(std::to_string(globals.active_tool));
   text.append(" act_user=").append(std::to_string(globals.active_user));
@@ -169,13 +175,15 @@ void read_program(std::string_view text, se_prog_file& program) {
 std::string write_program(const se_prog_file& program) {
   std::string text;
   for (const se_prog_line& line : program.lines) text.append(line.text.view()).append(kLineEnd);
-  write_table(text, kInitialPointPrefix, program.lp_init, [](const rpc_se_point& point) { return format_point(point, ZeroStyle::kThreeDecimals); });
+  write_table(text, kInitialPointPrefix, program.lp_init,
+              [](const rpc_se_point& point) { return format_point(point, ZeroStyle::ThreeDecimals); });
   for (const auto& [table, prefix] : kMemoPrefixes) write_table(text, prefix, program.memos_of(table), kFormatText);
   return text.append(kProgramMemoPrefix).append(program.memo.view());
 }
 
 std::string_view name_of(DataFile file) {
-  constexpr std::string_view kNames[] = {"GlobalTUL.data", "GB.data", "GI.data", "GD.data", "GS.data", "GClock.data", "GP.data"};
+  constexpr std::string_view kNames[] = {"GlobalTUL.data", "GB.data",     "GI.data", "GD.data",
+                                         "GS.data",        "GClock.data", "GP.data"};
   return kNames[static_cast<std::size_t>(file)];
 }
 
@@ -184,29 +192,29 @@ void read_data(DataFile file, std::string_view text, se_global_stack& globals) {
   while (!text.empty()) {
     const std::string_view line = take_line(text);
     switch (file) {
-      case DataFile::kFrames: read_frames_line(line, globals); break;
-      case DataFile::kB: read_entry(line, "B", globals.B, parse_boolean); break;
-      case DataFile::kI: read_entry(line, "I", globals.I, kParseNumber); break;
-      case DataFile::kD: read_entry(line, "D", globals.D, kParseNumber); break;
-      case DataFile::kS: read_entry(line, "S", globals.S, kParseText); break;
-      case DataFile::kClock: read_entry(line, "CLOCK", globals.CLOCK, parse_clock); break;
-      case DataFile::kP: read_entry(line, "P", globals.P, parse_point); break;
+      case DataFile::Frames: read_frames_line(line, globals); break;
+      case DataFile::B: read_entry(line, "B", globals.B, parse_boolean); break;
+      case DataFile::I: read_entry(line, "I", globals.I, kParseNumber); break;
+      case DataFile::D: read_entry(line, "D", globals.D, kParseNumber); break;
+      case DataFile::S: read_entry(line, "S", globals.S, kParseText); break;
+      case DataFile::Clock: read_entry(line, "CLOCK", globals.CLOCK, parse_clock); break;
+      case DataFile::P: read_entry(line, "P", globals.P, parse_point); break;
     }
   }
 }
 
 std::string write_data(DataFile file, const se_global_stack& globals) {
   const auto format_clock = [](const se_clock& clock) { return format_real(clock.value); };
-  const auto format_global_point = [](const rpc_se_point& point) { return format_point(point, ZeroStyle::kShort); };
+  const auto format_global_point = [](const rpc_se_point& point) { return format_point(point, ZeroStyle::Short); };
   std::string text;
   switch (file) {
-    case DataFile::kFrames: return write_frames(globals);
-    case DataFile::kB: write_table(text, "B", globals.B, format_integer); break;
-    case DataFile::kI: write_table(text, "I", globals.I, format_integer); break;
-    case DataFile::kD: write_table(text, "D", globals.D, format_real); break;
-    case DataFile::kS: write_table(text, "S", globals.S, kFormatText); break;
-    case DataFile::kClock: write_table(text, "CLOCK", globals.CLOCK, format_clock); break;
-    case DataFile::kP: write_table(text, "P", globals.P, format_global_point); break;
+    case DataFile::Frames: return write_frames(globals);
+    case DataFile::B: write_table(text, "B", globals.B, format_integer); break;
+    case DataFile::I: write_table(text, "I", globals.I, format_integer); break;
+    case DataFile::D: write_table(text, "D", globals.D, format_real); break;
+    case DataFile::S: write_table(text, "S", globals.S, kFormatText); break;
+    case DataFile::Clock: write_table(text, "CLOCK", globals.CLOCK, format_clock); break;
+    case DataFile::P: write_table(text, "P", globals.P, format_global_point); break;
   }
   return text.append(kEndOfValues);
 }

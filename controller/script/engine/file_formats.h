@@ -15,8 +15,9 @@ void read_program(std::string_view text, se_prog_file& program);
 std::string write_program(const se_prog_file& program);
 
 /// The global data files. They list the entries that are not zero.
-enum class DataFile { kFrames, kB, kI, kD, kS, kClock, kP };
-inline constexpr DataFile kDataFiles[] = {DataFile::kFrames, DataFile::kB, DataFile::kI, DataFile::kD, DataFile::kS, DataFile::kClock, DataFile::kP};
+enum class DataFile { Frames, B, I, D, S, Clock, P };
+inline constexpr DataFile kDataFiles[] = {DataFile::Frames, DataFile::B,     DataFile::I, DataFile::D,
+                                          DataFile::S,      DataFile::Clock, DataFile::P};
 
 std::string_view name_of(DataFile file);
 

@@ -33,7 +33,7 @@ bool set_memo(ProgramSlot& slot, se_memo& field, std::string_view memo) {
 bool require_valid_name(std::string_view name) {
   const auto is_forbidden = [](unsigned char c) { return c == '/' || c < ' ' || c == 0x7F; };
   if (!name.empty() && name.size() <= kMaxNameLength && std::ranges::none_of(name, is_forbidden)) return true;
-  kSeMessages.error(SeMsg::kFileNameInvalid);
+  kSeMessages.error(SeMsg::FileNameInvalid);
   return false;
 }
 
@@ -46,16 +46,19 @@ bool require_unused_name(std::string_view name, SeMsg refusal) {
 bool require_free_slot() {
   if (!require_closed()) return false;
   if (engine.file_num() < kMaxPrograms) return true;
-  kSeMessages.error(SeMsg::kFileListFull);
+  kSeMessages.error(SeMsg::FileListFull);
   return false;
 }
 
-bool require_new_name(std::string_view name) { return require_valid_name(name) && require_unused_name(name, SeMsg::kFileExists); }
+bool require_new_name(std::string_view name) {
+  return require_valid_name(name) && require_unused_name(name, SeMsg::FileExists);
+}
 
 /// Gives a program its place in the alphabet, and its file.
 int add_program(se_prog_file program, std::string_view name) {
   program.name = name;
-  const auto place = std::ranges::find_if(engine.files, [&](const auto& slot) { return strcasecmp(slot->program.name.c_str(), program.name.c_str()) > 0; });
+  const auto place = std::ranges::find_if(
+      engine.files, [&](const auto& slot) { return strcasecmp(slot->program.name.c_str(), program.name.c_str()) > 0; });
   const auto added = engine.files.insert(place, std::make_unique<ProgramSlot>(ProgramSlot{std::move(program), {}}));
   save_prog_file(**added);
   return static_cast<int>(added - engine.files.begin());
@@ -133,7 +136,9 @@ std::optional<sys_datetime_t> se_file_get_time(int slot) {
   return name ? sys_file_get_time(program_path(*name)) : std::nullopt;
 }
 
-int se_file_get_ins_num(int slot) { return read_slot<std::optional<int>>(slot, std::mem_fn(&se_prog_file::line_count)).value_or(-1); }
+int se_file_get_ins_num(int slot) {
+  return read_slot<std::optional<int>>(slot, std::mem_fn(&se_prog_file::line_count)).value_or(-1);
+}
 
 std::optional<std::string> se_file_get_ins(int slot, int line) {
   return read_slot<std::optional<std::string>>(slot, [&](const se_prog_file& program) {
@@ -143,7 +148,8 @@ std::optional<std::string> se_file_get_ins(int slot, int line) {
 
 std::optional<rpc_se_point> se_file_get_LP_init_value(int slot, int index) {
   if (!valid_index(index, kPointCount)) return std::nullopt;
-  return read_slot<std::optional<rpc_se_point>>(slot, [&](const se_prog_file& program) { return program.lp_init[index]; });
+  return read_slot<std::optional<rpc_se_point>>(slot,
+                                                [&](const se_prog_file& program) { return program.lp_init[index]; });
 }
 
 std::optional<se_memo> se_file_get_memo(int slot) {
@@ -188,10 +194,11 @@ int se_file_new_from_template(std::string_view name, int template_number) {
   const StorageLock lock;
   if (!require_free_slot() || !require_new_name(name)) return kNoProgram;
   se_prog_file program;
-  for (const std::string_view text : se_prog_template_get(template_number)) program.lines.push_back(parse_prog_line(text));
+  for (const std::string_view text : se_prog_template_get(template_number))
+    program.lines.push_back(parse_prog_line(text));
   const int slot = add_program(std::move(program), name);
   bind_program(engine.files[slot]->program);
-  kSeMessages.info(SeMsg::kFileCreated, name);
+  kSeMessages.info(SeMsg::FileCreated, name);
   return slot;
 }
 
@@ -200,14 +207,15 @@ int se_file_copy(int source_slot, std::string_view name) {
   const ProgramSlot* source = engine.slot(source_slot);
   if (!require_free_slot() || !source || !require_new_name(name)) return kNoProgram;
   const int slot = add_program(source->program, name);
-  kSeMessages.info(SeMsg::kFileCopied, source->program.name.c_str(), name);
+  kSeMessages.info(SeMsg::FileCopied, source->program.name.c_str(), name);
   return slot;
 }
 
 bool se_file_rename(int slot, std::string_view name) {
   const StorageLock lock;
   ProgramSlot* found = engine.slot(slot);
-  if (!require_closed() || !found || !require_valid_name(name) || !require_unused_name(name, SeMsg::kNameInUse)) return false;
+  if (!require_closed() || !found || !require_valid_name(name) || !require_unused_name(name, SeMsg::NameInUse))
+    return false;
   ProgramSlot renamed = *found;
   renamed.program.name = name;
   if (!save_prog_file(renamed)) return false;
@@ -215,7 +223,7 @@ bool se_file_rename(int slot, std::string_view name) {
   const se_name old_name = found->program.name;
   *found = std::move(renamed);
   sys_file_del(program_path(old_name));
-  kSeMessages.info(SeMsg::kFileRenamed, old_name.c_str(), name);
+  kSeMessages.info(SeMsg::FileRenamed, old_name.c_str(), name);
   return true;
 }
 
@@ -224,7 +232,7 @@ bool se_file_del(int slot) {
   if (!require_closed() || !engine.slot(slot)) return false;
   const se_name name = engine.slot(slot)->program.name;
   if (!delete_program(slot)) return false;
-  kSeMessages.info(SeMsg::kFileDeleted, name.c_str());
+  kSeMessages.info(SeMsg::FileDeleted, name.c_str());
   return true;
 }
 
@@ -234,7 +242,7 @@ bool se_file_del_all() {
   while (!engine.files.empty()) {
     if (!delete_program(0)) return false;
   }
-  kSeMessages.info(SeMsg::kAllFilesDeleted);
+  kSeMessages.info(SeMsg::AllFilesDeleted);
   return true;
 }
 
@@ -245,7 +253,7 @@ bool se_file_save(int slot) {
 
 bool se_file_save_all(bool force) {
   if (const auto lock = lock_engine(); !require_not_running()) return false;
-  return save_all_files(force ? SaveScope::kEverything : SaveScope::kModified);
+  return save_all_files(force ? SaveScope::Everything : SaveScope::Modified);
 }
 
 bool se_file_modify_ins(int slot, int line, std::string_view text) {
@@ -254,9 +262,9 @@ bool se_file_modify_ins(int slot, int line, std::string_view text) {
     if (!parsed || !valid_index(line, program.line_count())) return false;
     program.lines[line] = *parsed;
     for_frames_of(slot, [&](se_local_stack& frame, bool) {
-      if (frame.pp_ins == line && parsed->kind != se_line_kind::kCall) clear_line_flags(frame);
+      if (frame.pp_ins == line && parsed->kind != se_line_kind::Call) clear_line_flags(frame);
     });
-    kSeMessages.info(SeMsg::kLineUpdated, program.name.c_str(), line + 1);
+    kSeMessages.info(SeMsg::LineUpdated, program.name.c_str(), line + 1);
     return true;
   });
 }
@@ -271,7 +279,7 @@ bool se_file_insert_ins(int slot, int line, std::string_view text) {
       insert_counter(frame.repeat_count, line);
       insert_counter(frame.for_started, line);
     });
-    kSeMessages.info(SeMsg::kLineInserted, program.name.c_str(), line + 1);
+    kSeMessages.info(SeMsg::LineInserted, program.name.c_str(), line + 1);
     return true;
   });
 }
@@ -289,7 +297,7 @@ bool se_file_del_ins(int slot, int line) {
       erase_counter(frame.repeat_count, line);
       erase_counter(frame.for_started, line);
     });
-    kSeMessages.info(SeMsg::kLineDeleted, program.name.c_str(), line + 1);
+    kSeMessages.info(SeMsg::LineDeleted, program.name.c_str(), line + 1);
     return true;
   });
 }
@@ -298,7 +306,7 @@ bool se_file_clear_ins(int slot) {
   return edit_program(slot, [&](se_prog_file& program) {
     program.lines.clear();
     for_frames_of(slot, [](se_local_stack& frame, bool) { rewind(frame); });
-    kSeMessages.info(SeMsg::kAllLinesDeleted, program.name.c_str());
+    kSeMessages.info(SeMsg::AllLinesDeleted, program.name.c_str());
     return true;
   });
 }

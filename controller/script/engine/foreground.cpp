@@ -12,7 +12,7 @@ namespace {
 se_engine& engine = g_SEMain;
 
 /// Whether a state's handler wants the program paused after its pass.
-enum class Verdict { kGoOn, kPause };
+enum class Verdict { GoOn, Pause };
 
 bool robot_is_busy() { return mot_get_motion_info().busy; }
 bool at_end_of_file() { return engine.top().pp_ins == engine.top_program().line_count(); }
@@ -20,21 +20,21 @@ LineExecutor current_line() { return {kForegroundTask, engine.top_program(), eng
 
 Verdict pause_because(SeMsg reason) {
   kSeMessages.error(reason);
-  return Verdict::kPause;
+  return Verdict::Pause;
 }
 
 /// What must hold before every pass of an active state.
 Verdict supervise() {
-  if (!check_enable_prog_di()) return pause_because(SeMsg::kStoppedInputOff);
-  if (!pointer_is_valid()) return Verdict::kPause;
-  const mot_state_enum needed = engine.state == se_run_state::kStepForward ? MOT_STATE_ENABLE : MOT_STATE_READY;
+  if (!check_enable_prog_di()) return pause_because(SeMsg::StoppedInputOff);
+  if (!pointer_is_valid()) return Verdict::Pause;
+  const mot_state_enum needed = engine.state == se_run_state::StepForward ? MOT_STATE_ENABLE : MOT_STATE_READY;
   if (mot_get_motion_info().state < needed) {
-    return engine.state == se_run_state::kRunning ? pause_because(SeMsg::kMotionStopped) : Verdict::kPause;
+    return engine.state == se_run_state::Running ? pause_because(SeMsg::MotionStopped) : Verdict::Pause;
   }
-  if (engine.state != se_run_state::kResuming && !send_event(SE_APP_EVENT_LOOP_CHECK)) {
-    return pause_because(SeMsg::kApplicationStopped);
+  if (engine.state != se_run_state::Resuming && !send_event(SE_APP_EVENT_LOOP_CHECK)) {
+    return pause_because(SeMsg::ApplicationStopped);
   }
-  return Verdict::kGoOn;
+  return Verdict::GoOn;
 }
 
 /// The caller stays on its CALL line, marked as entered, and goes on from there after the return.
@@ -48,77 +48,72 @@ void push_frame(int file_index) {
 void pop_frame() { --engine.pp_stack; }
 
 Verdict abort_when_robot_stands() {
-  if (robot_is_busy()) return Verdict::kGoOn;
+  if (robot_is_busy()) return Verdict::GoOn;
   engine.prog_end = true;
   engine.close_at_end = true;
-  kSeMessages.info(SeMsg::kAborted, engine.top_program().name.c_str(), engine.top().pp_ins + 1);
-  return Verdict::kPause;
+  kSeMessages.info(SeMsg::Aborted, engine.top_program().name.c_str(), engine.top().pp_ins + 1);
+  return Verdict::Pause;
 }
 
 Verdict loop_resuming() {
   switch (engine.resume_phase) {
-    case ResumePhase::kMovingBack:
+    case ResumePhase::MovingBack:
       if (const mot_motion_info motion = mot_get_motion_info(); motion.state == MOT_STATE_READY && !motion.busy) {
-        engine.resume_phase = ResumePhase::kAskingApplications;
+        engine.resume_phase = ResumePhase::AskingApplications;
       }
       break;
-    case ResumePhase::kAskingApplications:
-      if (send_event(SE_APP_EVENT_START_CHECK)) engine.resume_phase = ResumePhase::kRestoring;
+    case ResumePhase::AskingApplications:
+      if (send_event(SE_APP_EVENT_START_CHECK)) engine.resume_phase = ResumePhase::Restoring;
       break;
-    case ResumePhase::kRestoring:
-      if (!restore_motion_backup()) return pause_because(SeMsg::kStartRestoreFailed);
+    case ResumePhase::Restoring:
+      if (!restore_motion_backup()) return pause_because(SeMsg::StartRestoreFailed);
       engine.state = engine.resume_state;
-      send_event(engine.state == se_run_state::kReplaying ? SE_APP_EVENT_RUN_BACKUP_PATH : SE_APP_EVENT_START);
+      send_event(engine.state == se_run_state::Replaying ? SE_APP_EVENT_RUN_BACKUP_PATH : SE_APP_EVENT_START);
       break;
   }
-  return Verdict::kGoOn;
+  return Verdict::GoOn;
 }
 
 Verdict run_past_end_of_file() {
   if (engine.pp_stack > 0) {
     pop_frame();
-    return Verdict::kGoOn;
+    return Verdict::GoOn;
   }
   if (engine.run_mode == SE_RUN_CYCLE && !engine.one_pass) {
     advance_to(engine.top(), 0);
     clear_loop_counters(engine.top());
     ++engine.statis.cycle_count;
-    return Verdict::kGoOn;
+    return Verdict::GoOn;
   }
-  if (robot_is_busy()) return Verdict::kGoOn;
+  if (robot_is_busy()) return Verdict::GoOn;
   engine.prog_end = true;
   rewind(engine.top());
   ++engine.statis.cycle_count;
-  kSeMessages.info(SeMsg::kProgramFinished);
-  return Verdict::kPause;
+  kSeMessages.info(SeMsg::ProgramFinished);
+  return Verdict::Pause;
 }
 
 Verdict loop_run() {
   if (at_end_of_file()) return run_past_end_of_file();
   const LineOutcome outcome = current_line().execute();
   switch (outcome.kind) {
-    case LineOutcome::kStay:
-      break;
-    case LineOutcome::kAdvance:
+    case LineOutcome::Stay: break;
+    case LineOutcome::Advance:
       ++engine.exec_seq;
       advance_to(engine.top(), outcome.target);
       break;
-    case LineOutcome::kCall:
-      push_frame(outcome.target);
-      break;
-    case LineOutcome::kPause:
-      return Verdict::kPause;
-    case LineOutcome::kAbort:
-      return abort_when_robot_stands();
+    case LineOutcome::Call: push_frame(outcome.target); break;
+    case LineOutcome::Pause: return Verdict::Pause;
+    case LineOutcome::Abort: return abort_when_robot_stands();
   }
-  return Verdict::kGoOn;
+  return Verdict::GoOn;
 }
 
 /// The pointer moves only when the line and the robot have finished.
 Verdict finish_step_at(int line) {
   engine.step_next_ins = line;
-  engine.state = se_run_state::kStepping;
-  return Verdict::kGoOn;
+  engine.state = se_run_state::Stepping;
+  return Verdict::GoOn;
 }
 
 /// A step executes an instruction from its beginning, even one that a run has left half done.
@@ -128,8 +123,8 @@ Verdict step_instruction(se_ins_decl handler, int next_line) {
   ++engine.exec_seq;
   const InsResult result = current_line().call_handler(handler);
   frame.ins_stepped = true;
-  if (result == InsResult::kFailed) return Verdict::kPause;
-  frame.ins_pending = result != InsResult::kDone;
+  if (result == InsResult::Failed) return Verdict::Pause;
+  frame.ins_pending = result != InsResult::Done;
   return finish_step_at(next_line);
 }
 
@@ -141,7 +136,7 @@ Verdict loop_step_fwd() {
       rewind(engine.top());
       ++engine.statis.cycle_count;
     }
-    return Verdict::kPause;
+    return Verdict::Pause;
   }
 
   LineExecutor executor = current_line();
@@ -150,19 +145,13 @@ Verdict loop_step_fwd() {
   }
   const LineOutcome outcome = executor.execute();
   switch (outcome.kind) {
-    case LineOutcome::kStay:
-      break;
-    case LineOutcome::kAdvance:
-      return finish_step_at(outcome.target);
-    case LineOutcome::kCall:
-      push_frame(outcome.target);
-      return finish_step_at(0);
-    case LineOutcome::kPause:
-      return Verdict::kPause;
-    case LineOutcome::kAbort:
-      return abort_when_robot_stands();
+    case LineOutcome::Stay: break;
+    case LineOutcome::Advance: return finish_step_at(outcome.target);
+    case LineOutcome::Call: push_frame(outcome.target); return finish_step_at(0);
+    case LineOutcome::Pause: return Verdict::Pause;
+    case LineOutcome::Abort: return abort_when_robot_stands();
   }
-  return Verdict::kGoOn;
+  return Verdict::GoOn;
 }
 
 /// Goes up the text line by line; it does not retrace jumps, loops or calls.
@@ -170,20 +159,21 @@ Verdict loop_step_bwd() {
   se_local_stack& frame = engine.top();
   if (frame.pp_ins == 0) {
     if (engine.pp_stack > 0) {
-      kSeMessages.warning(SeMsg::kNoBackwardStep);
+      kSeMessages.warning(SeMsg::NoBackwardStep);
       pop_frame();
       clear_line_flags(engine.top());
     }
-    return Verdict::kPause;
+    return Verdict::Pause;
   }
 
   if (!at_end_of_file()) {
     const se_prog_line& line = engine.top_program().lines[frame.pp_ins];
-    if (line.instruction && line.instruction->back_handler) return step_instruction(line.instruction->back_handler, frame.pp_ins - 1);
-    if (line.kind == se_line_kind::kInstruction) kSeMessages.warning(SeMsg::kNoBackwardStep);
+    if (line.instruction && line.instruction->back_handler)
+      return step_instruction(line.instruction->back_handler, frame.pp_ins - 1);
+    if (line.kind == se_line_kind::Instruction) kSeMessages.warning(SeMsg::NoBackwardStep);
   }
   advance_to(frame, frame.pp_ins - 1);
-  return Verdict::kPause;
+  return Verdict::Pause;
 }
 
 Verdict loop_steping() {
@@ -191,47 +181,48 @@ Verdict loop_steping() {
   if (frame.ins_pending) {
     LineExecutor executor = current_line();
     const se_ins_entry& instruction = *executor.line().instruction;
-    const InsResult result = executor.call_handler(engine.step_bwd ? instruction.back_handler : instruction.exec_handler);
-    frame.ins_pending = result == InsResult::kAgain;
-    return result == InsResult::kFailed ? Verdict::kPause : Verdict::kGoOn;
+    const InsResult result =
+        executor.call_handler(engine.step_bwd ? instruction.back_handler : instruction.exec_handler);
+    frame.ins_pending = result == InsResult::Again;
+    return result == InsResult::Failed ? Verdict::Pause : Verdict::GoOn;
   }
-  if (robot_is_busy()) return Verdict::kGoOn;
+  if (robot_is_busy()) return Verdict::GoOn;
   ++engine.exec_seq;
   advance_to(frame, engine.step_next_ins);
-  return Verdict::kPause;
+  return Verdict::Pause;
 }
 
 Verdict loop_run_backup_path() {
   if (!robot_is_busy()) begin_step();
-  return Verdict::kGoOn;
+  return Verdict::GoOn;
 }
 
 Verdict handle_active_state() {
   switch (engine.state) {
-    case se_run_state::kResuming: return loop_resuming();
-    case se_run_state::kRunning: return loop_run();
-    case se_run_state::kStepForward: return loop_step_fwd();
-    case se_run_state::kStepBackward: return loop_step_bwd();
-    case se_run_state::kStepping: return loop_steping();
-    case se_run_state::kReplaying: return loop_run_backup_path();
-    default: return Verdict::kGoOn;
+    case se_run_state::Resuming: return loop_resuming();
+    case se_run_state::Running: return loop_run();
+    case se_run_state::StepForward: return loop_step_fwd();
+    case se_run_state::StepBackward: return loop_step_bwd();
+    case se_run_state::Stepping: return loop_steping();
+    case se_run_state::Replaying: return loop_run_backup_path();
+    default: return Verdict::GoOn;
   }
 }
 
 }  // namespace
 
 void foreground_pass() {
-  if (engine.state == se_run_state::kStopped && engine.prog_end && engine.close_at_end) close_program();
+  if (engine.state == se_run_state::Stopped && engine.prog_end && engine.close_at_end) close_program();
   if (!is_active(engine.state)) return;
 
-  if (supervise() == Verdict::kGoOn && handle_active_state() == Verdict::kGoOn) {
+  if (supervise() == Verdict::GoOn && handle_active_state() == Verdict::GoOn) {
     update_rob_pp();
     return;
   }
   // A step always ends in a pause, so that is no news.
-  const bool announce = engine.state == se_run_state::kRunning || engine.state == se_run_state::kResuming;
+  const bool announce = engine.state == se_run_state::Running || engine.state == se_run_state::Resuming;
   go_to_pause();
-  if (announce) kSeMessages.info(SeMsg::kEnterPause);
+  if (announce) kSeMessages.info(SeMsg::EnterPause);
 }
 
 }  // namespace tesmar

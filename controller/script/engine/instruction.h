@@ -9,8 +9,8 @@
 //   InsResult STRLEN_Handler(InsCall& call) {
 //     call.require_arguments(2);
 //     const std::string_view text = call.arg(2).string();
-//     call.arg(1).variable(Accept::kBoolean | Accept::kInteger).store(text.size());
-//     return InsResult::kDone;
+//     call.arg(1).variable(Accept::Boolean | Accept::Integer).store(text.size());
+//     return InsResult::Done;
 //   }
 //
 // Failing unwinds the handler with an exception that the engine catches, so hold locks and other
@@ -34,10 +34,10 @@ inline constexpr int kBackTaskCount = 4;
 inline constexpr int kTaskCount = 1 + kBackTaskCount;
 
 enum class InsResult {
-  kFailed = -1,
-  kAgain = 0,  ///< Not finished: call again on the next pass.
-  kDone = 1,
-  kDoneIfStepping = 2,  ///< As kAgain while the program runs, but enough to end a step.
+  Failed = -1,
+  Again = 0,  ///< Not finished: call again on the next pass.
+  Done = 1,
+  DoneIfStepping = 2,  ///< As Again while the program runs, but enough to end a step.
 };
 
 /// Unwinds a handler whose line has failed. Whatever there is to say has been logged.
@@ -79,11 +79,11 @@ class Argument {
   int index_of(se_data_type_enum type) const;
 
   /// A destination. An operand of a kind that is not accepted in any form logs `wrong_kind`; the
-  /// instructions that tell the two cases apart pass SeMsg::kTypeMismatch.
-  Variable variable(Accept accepted, SeMsg wrong_kind = SeMsg::kArgumentSyntax) const;
+  /// instructions that tell the two cases apart pass SeMsg::TypeMismatch.
+  Variable variable(Accept accepted, SeMsg wrong_kind = SeMsg::ArgumentSyntax) const;
 
   /// Fails the line with a message that takes the argument's position.
-  [[noreturn]] void reject(SeMsg message = SeMsg::kArgumentSyntax) const { fail_line(message, position_); }
+  [[noreturn]] void reject(SeMsg message = SeMsg::ArgumentSyntax) const { fail_line(message, position_); }
 
  private:
   Scope scope_;

@@ -25,49 +25,49 @@ struct OperandKind {
 };
 
 /// By se_data_type_enum.
-constexpr OperandKind kKinds[] = {
+constexpr OperandKind Kinds[] = {
     {},
-    {"B", 1, kGlobalCount, 0, Accept::kBoolean},
-    {"I", 1, kGlobalCount, 0, Accept::kInteger},
-    {"D", 1, kGlobalCount, 0, Accept::kReal},
-    {"P", 1, kPointCount, kPointElements, Accept::kPoint, Accept::kPointElement},
-    {"S", 1, kStringCount, 0, Accept::kString},
+    {"B", 1, kGlobalCount, 0, Accept::Boolean},
+    {"I", 1, kGlobalCount, 0, Accept::Integer},
+    {"D", 1, kGlobalCount, 0, Accept::Real},
+    {"P", 1, kPointCount, kPointElements, Accept::Point, Accept::PointElement},
+    {"S", 1, kStringCount, 0, Accept::String},
     {"CLOCK", 1, kClockCount},
-    {"LB", 1, kLocalCount, 0, Accept::kBoolean},
-    {"LI", 1, kLocalCount, 0, Accept::kInteger},
-    {"LD", 1, kLocalCount, 0, Accept::kReal},
-    {"LP", 1, kPointCount, kPointElements, Accept::kPoint, Accept::kPointElement},
-    {"LS", 1, kStringCount, 0, Accept::kString},
+    {"LB", 1, kLocalCount, 0, Accept::Boolean},
+    {"LI", 1, kLocalCount, 0, Accept::Integer},
+    {"LD", 1, kLocalCount, 0, Accept::Real},
+    {"LP", 1, kPointCount, kPointElements, Accept::Point, Accept::PointElement},
+    {"LS", 1, kStringCount, 0, Accept::String},
     {"DI", 1, kIoDigitalCount},
-    {"DO", 1, kIoDigitalCount, 0, Accept::kDigitalOutput},
+    {"DO", 1, kIoDigitalCount, 0, Accept::DigitalOutput},
     {"GI", 1, kIoGroupCount},
-    {"GO", 1, kIoGroupCount, 0, Accept::kGroupOutput},
+    {"GO", 1, kIoGroupCount, 0, Accept::GroupOutput},
     {"AI", 1, kIoAnalogCount},
-    {"AO", 1, kIoAnalogCount, 0, Accept::kAnalogOutput},
+    {"AO", 1, kIoAnalogCount, 0, Accept::AnalogOutput},
     {"SR", 0, kSystemRegisters - 1, kRegisterBits},
-    {"R", 0, kUserRegisters - 1, kRegisterBits, Accept::kRegister, Accept::kRegisterBit},
+    {"R", 0, kUserRegisters - 1, kRegisterBits, Accept::Register, Accept::RegisterBit},
     {"SM", 0, kPlcRelayCount - 1},
-    {"M", 0, kPlcRelayCount - 1, 0, Accept::kRelay},
-    {"TOOL", 0, kFrameCount, kFrameElements, kNever, Accept::kFrameElement},
-    {"USER", 0, kFrameCount, kFrameElements, kNever, Accept::kFrameElement},
+    {"M", 0, kPlcRelayCount - 1, 0, Accept::Relay},
+    {"TOOL", 0, kFrameCount, kFrameElements, kNever, Accept::FrameElement},
+    {"USER", 0, kFrameCount, kFrameElements, kNever, Accept::FrameElement},
     {"LOAD", 0, kFrameCount, kFrameElements},
     {},
 };
-static_assert(std::size(kKinds) == static_cast<std::size_t>(kStringLiteral) + 1);
+static_assert(std::size(Kinds) == static_cast<std::size_t>(StringLiteral) + 1);
 
-constexpr const OperandKind& kind_of(se_data_type_enum type) { return kKinds[static_cast<std::size_t>(type)]; }
-constexpr bool is_register(se_data_type_enum type) { return type == kSR || type == kR; }
-constexpr bool is_frame_or_load(se_data_type_enum type) { return type == kTOOL || type == kUSER || type == kLOAD; }
+constexpr const OperandKind& kind_of(se_data_type_enum type) { return Kinds[static_cast<std::size_t>(type)]; }
+constexpr bool is_register(se_data_type_enum type) { return type == SR || type == R; }
+constexpr bool is_frame_or_load(se_data_type_enum type) { return type == TOOL || type == USER || type == LOAD; }
 constexpr bool overlap(Accept a, Accept b) { return (static_cast<unsigned>(a) & static_cast<unsigned>(b)) != 0; }
 
 // The functions that take an Operand expect it to be in range.
 
 rpc_se_point& point_of(const Scope& scope, const Operand& operand) {
-  return (operand.type == kP ? scope.globals.P : scope.frame.LP)[operand.index - 1];
+  return (operand.type == P ? scope.globals.P : scope.frame.LP)[operand.index - 1];
 }
 
 se_string& string_of(const Scope& scope, const Operand& operand) {
-  return (operand.type == kS ? scope.globals.S : scope.frame.LS)[operand.index - 1];
+  return (operand.type == S ? scope.globals.S : scope.frame.LS)[operand.index - 1];
 }
 
 /// The storage of an operand that holds a real number, else null.
@@ -75,36 +75,36 @@ double* real_of(const Scope& scope, const Operand& operand) {
   const int i = operand.index - 1;
   const int e = operand.element.value_or(0) - 1;
   switch (operand.type) {
-    case kD: return &scope.globals.D[i];
-    case kLD: return &scope.frame.LD[i];
-    case kCLOCK: return &scope.globals.CLOCK[i].value;
-    case kP:
-    case kLP: return e >= 0 && e < kPointCoordinates ? &point_coordinate(point_of(scope, operand), e) : nullptr;
-    case kTOOL: return e >= 0 ? fields_of(scope.globals.TOOL[i].pose)[e] : nullptr;
-    case kUSER: return e >= 0 ? fields_of(scope.globals.USER[i].pose)[e] : nullptr;
-    case kLOAD: return e >= 0 ? fields_of(scope.globals.LOAD[i])[e] : nullptr;
+    case D: return &scope.globals.D[i];
+    case LD: return &scope.frame.LD[i];
+    case CLOCK: return &scope.globals.CLOCK[i].value;
+    case P:
+    case LP: return e >= 0 && e < PointCoordinates ? &point_coordinate(point_of(scope, operand), e) : nullptr;
+    case TOOL: return e >= 0 ? fields_of(scope.globals.TOOL[i].pose)[e] : nullptr;
+    case USER: return e >= 0 ? fields_of(scope.globals.USER[i].pose)[e] : nullptr;
+    case LOAD: return e >= 0 ? fields_of(scope.globals.LOAD[i])[e] : nullptr;
     default: return nullptr;
   }
 }
 
 /// The same for a 32-bit integer.
 std::int32_t* integer_of(const Scope& scope, const Operand& operand) {
-  const int field = operand.element.value_or(0) - 1 - kPointCoordinates;
+  const int field = operand.element.value_or(0) - 1 - PointCoordinates;
   switch (operand.type) {
-    case kI: return &scope.globals.I[operand.index - 1];
-    case kLI: return &scope.frame.LI[operand.index - 1];
-    case kP:
-    case kLP: return field >= 0 ? point_integers(point_of(scope, operand))[field] : nullptr;
+    case I: return &scope.globals.I[operand.index - 1];
+    case LI: return &scope.frame.LI[operand.index - 1];
+    case P:
+    case LP: return field >= 0 ? point_integers(point_of(scope, operand))[field] : nullptr;
     default: return nullptr;
   }
 }
 
 std::uint8_t& byte_of(const Scope& scope, const Operand& operand) {
-  return operand.type == kB ? scope.globals.B[operand.index - 1] : scope.frame.LB[operand.index - 1];
+  return operand.type == B ? scope.globals.B[operand.index - 1] : scope.frame.LB[operand.index - 1];
 }
 
 int register_value(const Operand& operand) {
-  const std::uint16_t word = *(operand.type == kSR ? sys_reg_read_sys(operand.index) : sys_reg_read_user(operand.index));
+  const std::uint16_t word = *(operand.type == SR ? sys_reg_read_sys(operand.index) : sys_reg_read_user(operand.index));
   return operand.element ? (word >> (*operand.element - 1)) & 1 : static_cast<std::int16_t>(word);
 }
 
@@ -113,18 +113,18 @@ std::optional<double> numeric_value(const Scope& scope, const Operand& operand) 
   if (const std::int32_t* integer = integer_of(scope, operand)) return *integer;
   if (const double* real = real_of(scope, operand)) return *real;
   switch (operand.type) {
-    case kB:
-    case kLB: return byte_of(scope, operand) != 0;
-    case kDI: return io_read_ext_di(operand.index - 1);
-    case kDO: return io_read_ext_do(operand.index - 1);
-    case kGI: return io_read_ext_gi(operand.index - 1);
-    case kGO: return io_read_ext_go(operand.index - 1);
-    case kAI: return io_read_ext_ai(operand.index - 1);
-    case kAO: return io_read_ext_ao(operand.index - 1);
-    case kSR:
-    case kR: return register_value(operand);
-    case kSM: return plc_get_sm(operand.index);
-    case kM: return plc_get_m(operand.index);
+    case B:
+    case LB: return byte_of(scope, operand) != 0;
+    case DI: return io_read_ext_di(operand.index - 1);
+    case DO: return io_read_ext_do(operand.index - 1);
+    case GI: return io_read_ext_gi(operand.index - 1);
+    case GO: return io_read_ext_go(operand.index - 1);
+    case AI: return io_read_ext_ai(operand.index - 1);
+    case AO: return io_read_ext_ao(operand.index - 1);
+    case SR:
+    case R: return register_value(operand);
+    case SM: return plc_get_sm(operand.index);
+    case M: return plc_get_m(operand.index);
     default: return std::nullopt;
   }
 }
@@ -140,17 +140,18 @@ std::optional<IndexPart> read_index_part(const Scope& scope, TextScanner& scanne
   if (scanner.read(number)) return IndexPart{number};
 
   const se_data_type_enum type = se_query_ins_data_type(scanner.rest());
-  if (type != kI && type != kLI && type != kR) return std::nullopt;
+  if (type != I && type != LI && type != R) return std::nullopt;
   scanner.skip(kind_of(type).name);
   if (!scanner.skip("[") || !scanner.read(number)) return std::nullopt;
   scanner.skip("]");
   const Operand source{type, number, {}};
   if (!source.in_range()) return IndexPart{};
-  return IndexPart{type == kR ? register_value(source) : *integer_of(scope, source), type == kR};
+  return IndexPart{type == R ? register_value(source) : *integer_of(scope, source), type == R};
 }
 
 /// The operand of a whole record: an element after its index is not looked at.
-std::optional<Operand> whole_record(const Scope& scope, std::string_view text, se_data_type_enum global, se_data_type_enum local) {
+std::optional<Operand> whole_record(const Scope& scope, std::string_view text, se_data_type_enum global,
+                                    se_data_type_enum local) {
   std::optional<Operand> operand = se_query_ins_index(scope, text);
   if (!operand || (operand->type != global && operand->type != local)) return std::nullopt;
   operand->element.reset();
@@ -158,7 +159,8 @@ std::optional<Operand> whole_record(const Scope& scope, std::string_view text, s
 }
 
 template <typename Record, std::size_t N>
-std::optional<Record> frame_record(const Scope& scope, std::string_view text, se_data_type_enum type, const std::array<Record, N>& table) {
+std::optional<Record> frame_record(const Scope& scope, std::string_view text, se_data_type_enum type,
+                                   const std::array<Record, N>& table) {
   const std::optional<Operand> operand = whole_record(scope, text, type, type);
   if (!operand) return std::nullopt;
   return operand->index == 0 ? Record{} : table[operand->index - 1];
@@ -187,21 +189,21 @@ bool Operand::in_range() const {
 }
 
 se_data_type_enum se_query_ins_data_type(std::string_view text) {
-  if (text.starts_with('"')) return kStringLiteral;
+  if (text.starts_with('"')) return StringLiteral;
   const std::size_t bracket = text.find('[');
-  if (bracket == 0 || bracket == std::string_view::npos) return kNone;
+  if (bracket == 0 || bracket == std::string_view::npos) return None;
   const std::string_view name = text.substr(0, bracket);
-  for (std::size_t type = 0; type < std::size(kKinds); ++type) {
-    if (kKinds[type].name == name) return static_cast<se_data_type_enum>(type);
+  for (std::size_t type = 0; type < std::size(Kinds); ++type) {
+    if (Kinds[type].name == name) return static_cast<se_data_type_enum>(type);
   }
-  return kNone;
+  return None;
 }
 
 std::string_view se_data_type_name(se_data_type_enum type) { return kind_of(type).name; }
 
 std::optional<Operand> se_query_ins_index(const Scope& scope, std::string_view text) {
   const se_data_type_enum type = se_query_ins_data_type(text);
-  if (type == kNone || type == kStringLiteral) return std::nullopt;
+  if (type == None || type == StringLiteral) return std::nullopt;
   TextScanner scanner(text.substr(kind_of(type).name.size() + 1));
   const std::optional<IndexPart> index = read_index_part(scope, scanner);
   if (!index || !index->value) return std::nullopt;
@@ -219,26 +221,26 @@ std::optional<Operand> se_query_ins_index(const Scope& scope, std::string_view t
 
 std::optional<std::int32_t> se_query_ins_int(const Scope& scope, std::string_view text) {
   const se_data_type_enum type = se_query_ins_data_type(text);
-  if (type == kNone) return literal<std::int32_t>(text);
+  if (type == None) return literal<std::int32_t>(text);
   if (is_frame_or_load(type)) return std::nullopt;
   const std::optional<double> value = named_value(scope, text);
   return value ? std::optional(saturate<std::int32_t>(*value)) : std::nullopt;
 }
 
 std::optional<double> se_query_ins_float(const Scope& scope, std::string_view text) {
-  if (se_query_ins_data_type(text) != kNone) return named_value(scope, text);
+  if (se_query_ins_data_type(text) != None) return named_value(scope, text);
   if (text.find('.') != std::string_view::npos) return literal<double>(text);
   const std::optional<std::int64_t> integer = literal<std::int64_t>(text);
   return integer ? std::optional(static_cast<double>(*integer)) : std::nullopt;
 }
 
 std::optional<rpc_se_point> se_query_ins_point(const Scope& scope, std::string_view text) {
-  if (const std::optional<Operand> operand = whole_record(scope, text, kP, kLP)) return point_of(scope, *operand);
+  if (const std::optional<Operand> operand = whole_record(scope, text, P, LP)) return point_of(scope, *operand);
   return parse_point_literal(text);
 }
 
 std::optional<std::string_view> se_query_ins_string(const Scope& scope, std::string_view text) {
-  if (const std::optional<Operand> operand = whole_record(scope, text, kS, kLS)) return string_of(scope, *operand).view();
+  if (const std::optional<Operand> operand = whole_record(scope, text, S, LS)) return string_of(scope, *operand).view();
   if (text.size() < 2 || !text.starts_with('"')) return std::nullopt;
   text.remove_prefix(1);
   if (text.ends_with('"')) text.remove_suffix(1);
@@ -246,15 +248,15 @@ std::optional<std::string_view> se_query_ins_string(const Scope& scope, std::str
 }
 
 std::optional<rpc_se_tool> se_query_ins_tool(const Scope& scope, std::string_view text) {
-  return frame_record(scope, text, kTOOL, scope.globals.TOOL);
+  return frame_record(scope, text, TOOL, scope.globals.TOOL);
 }
 
 std::optional<rpc_se_user> se_query_ins_user(const Scope& scope, std::string_view text) {
-  return frame_record(scope, text, kUSER, scope.globals.USER);
+  return frame_record(scope, text, USER, scope.globals.USER);
 }
 
 std::optional<rpc_se_load> se_query_ins_load(const Scope& scope, std::string_view text) {
-  return frame_record(scope, text, kLOAD, scope.globals.LOAD);
+  return frame_record(scope, text, LOAD, scope.globals.LOAD);
 }
 
 bool accepts_type(Accept accepted, se_data_type_enum type) {
@@ -275,7 +277,7 @@ std::optional<Variable> Variable::find(const Scope& scope, std::string_view text
 bool Variable::holds_real() const { return real_of(scope(), operand_) != nullptr; }
 
 double Variable::value() const {
-  return kind_ == Accept::kBoolean ? byte_of(scope(), operand_) : numeric_value(scope(), operand_).value_or(0);
+  return kind_ == Accept::Boolean ? byte_of(scope(), operand_) : numeric_value(scope(), operand_).value_or(0);
 }
 
 std::string_view Variable::string() const { return string_of(scope(), operand_).view(); }
@@ -295,15 +297,15 @@ void Variable::store_unsaved(double value) const {
   const std::int32_t whole = saturate<std::int32_t>(value);
   const auto low_byte = static_cast<std::uint8_t>(whole);
   switch (kind_) {
-    case Accept::kBoolean: byte_of(scope(), operand_) = whole != 0; break;
-    case Accept::kInteger:
-    case Accept::kPointElement: *integer_of(scope(), operand_) = whole; break;
-    case Accept::kRegister: sys_reg_write_user(operand_.index, whole); break;
-    case Accept::kRegisterBit: sys_reg_write_user_bit(operand_.index, *operand_.element, whole != 0); break;
-    case Accept::kRelay: plc_set_m(operand_.index, low_byte != 0); break;
-    case Accept::kDigitalOutput: io_write_ext_do(operand_.index - 1, low_byte != 0); break;
-    case Accept::kGroupOutput: io_write_ext_go(operand_.index - 1, low_byte); break;
-    case Accept::kAnalogOutput: io_write_ext_ao(operand_.index - 1, whole); break;
+    case Accept::Boolean: byte_of(scope(), operand_) = whole != 0; break;
+    case Accept::Integer:
+    case Accept::PointElement: *integer_of(scope(), operand_) = whole; break;
+    case Accept::Register: sys_reg_write_user(operand_.index, whole); break;
+    case Accept::RegisterBit: sys_reg_write_user_bit(operand_.index, *operand_.element, whole != 0); break;
+    case Accept::Relay: plc_set_m(operand_.index, low_byte != 0); break;
+    case Accept::DigitalOutput: io_write_ext_do(operand_.index - 1, low_byte != 0); break;
+    case Accept::GroupOutput: io_write_ext_go(operand_.index - 1, low_byte); break;
+    case Accept::AnalogOutput: io_write_ext_ao(operand_.index - 1, whole); break;
     default: break;
   }
 }
@@ -320,13 +322,13 @@ void Variable::store(const rpc_se_point& point) const {
 
 void Variable::mark_modified() const {
   switch (operand_.type) {
-    case kB: return se_set_global_B_modified();
-    case kI: return se_set_global_I_modified();
-    case kD: return se_set_global_D_modified();
-    case kP: return se_set_global_P_modified();
-    case kS: return se_set_global_S_modified();
-    case kTOOL:
-    case kUSER: return se_set_TUL_modified();
+    case B: return se_set_global_B_modified();
+    case I: return se_set_global_I_modified();
+    case D: return se_set_global_D_modified();
+    case P: return se_set_global_P_modified();
+    case S: return se_set_global_S_modified();
+    case TOOL:
+    case USER: return se_set_TUL_modified();
     default: return;
   }
 }

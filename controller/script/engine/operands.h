@@ -14,32 +14,32 @@
 namespace tesmar {
 
 enum class se_data_type_enum {
-  kNone,  ///< A number, kON, OFF or any other word.
-  kB,
-  kI,
-  kD,
-  kP,
-  kS,
-  kCLOCK,
-  kLB,
-  kLI,
-  kLD,
-  kLP,
-  kLS,
-  kDI,
-  kDO,
-  kGI,
-  kGO,
-  kAI,
-  kAO,
-  kSR,
-  kR,
-  kSM,
-  kM,
-  kTOOL,
-  kUSER,
-  kLOAD,
-  kStringLiteral,
+  None,  ///< A number, kON, OFF or any other word.
+  B,
+  I,
+  D,
+  P,
+  S,
+  CLOCK,
+  LB,
+  LI,
+  LD,
+  LP,
+  LS,
+  DI,
+  DO,
+  GI,
+  GO,
+  AI,
+  AO,
+  SR,
+  R,
+  SM,
+  M,
+  TOOL,
+  USER,
+  LOAD,
+  StringLiteral,
 };
 
 /// A named operand with its indirect indexes resolved: `P[I[5].3]` is {P, value of I[5], 3}.
@@ -48,7 +48,7 @@ struct Operand {
   /// all-zero records) exist only as a whole.
   bool in_range() const;
 
-  se_data_type_enum type = se_data_type_enum::kNone;
+  se_data_type_enum type = se_data_type_enum::None;
   int index = 0;               ///< As in the program: from 0 for SR, R, SM and M, otherwise from 1.
   std::optional<int> element;  ///< Field of a point, frame or load, or bit of a register; from 1.
 };
@@ -82,19 +82,19 @@ std::optional<rpc_se_load> se_query_ins_load(const Scope& scope, std::string_vie
 
 /// The destinations that an instruction accepts; combine them with `|`.
 enum class Accept : unsigned {
-  kBoolean = 1U << 0,       ///< B, LB
-  kInteger = 1U << 1,       ///< I, LI
-  kReal = 1U << 2,          ///< D, LD
-  kString = 1U << 3,        ///< S, LS
-  kPoint = 1U << 4,         ///< P, LP as a whole
-  kPointElement = 1U << 5,  ///< P[n.e], LP[n.e]
-  kFrameElement = 1U << 6,  ///< TOOL[n.e], USER[n.e]
-  kRegister = 1U << 7,      ///< R[n]
-  kRegisterBit = 1U << 8,   ///< R[n.b]
-  kRelay = 1U << 9,         ///< M
-  kDigitalOutput = 1U << 10,
-  kGroupOutput = 1U << 11,
-  kAnalogOutput = 1U << 12,
+  Boolean = 1U << 0,       ///< B, LB
+  Integer = 1U << 1,       ///< I, LI
+  Real = 1U << 2,          ///< D, LD
+  String = 1U << 3,        ///< S, LS
+  Point = 1U << 4,         ///< P, LP as a whole
+  PointElement = 1U << 5,  ///< P[n.e], LP[n.e]
+  FrameElement = 1U << 6,  ///< TOOL[n.e], USER[n.e]
+  Register = 1U << 7,      ///< R[n]
+  RegisterBit = 1U << 8,   ///< R[n.b]
+  Relay = 1U << 9,         ///< M
+  DigitalOutput = 1U << 10,
+  GroupOutput = 1U << 11,
+  AnalogOutput = 1U << 12,
 };
 
 constexpr Accept operator|(Accept a, Accept b) {
@@ -118,7 +118,7 @@ class Variable {
 
   /// The stored number: a boolean's byte as it is, a register signed. 0 for a string or whole point.
   double value() const;
-  /// Only of Accept::kString, and of Accept::kPoint or Accept::kPointElement.
+  /// Only of Accept::String, and of Accept::Point or Accept::PointElement.
   std::string_view string() const;
   const rpc_se_point& point() const;
 
@@ -128,7 +128,7 @@ class Variable {
   void store(double value) const;
   /// The same, but a global table is not marked for saving.
   void store_unsaved(double value) const;
-  /// Only into Accept::kString (cut to 1023 characters), and into Accept::kPoint.
+  /// Only into Accept::String (cut to 1023 characters), and into Accept::Point.
   void store(std::string_view text) const;
   void store(const rpc_se_point& point) const;
 

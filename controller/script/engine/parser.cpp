@@ -9,11 +9,11 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r\n";
 
 constexpr std::pair<std::string_view, se_line_kind> kKeywords[] = {
-    {"CALL", se_line_kind::kCall},     {"JUMP", se_line_kind::kJump},     {"RET", se_line_kind::kRet},
-    {"IF", se_line_kind::kIf},         {"ELSEIF", se_line_kind::kElseIf}, {"ELSE", se_line_kind::kElse},
-    {"REPEAT", se_line_kind::kRepeat}, {"FOR", se_line_kind::kFor},       {"WHILE", se_line_kind::kWhile},
-    {"END", se_line_kind::kEnd},       {"PAUSE", se_line_kind::kPause},   {"ABORT", se_line_kind::kAbort},
-    {"RESUME", se_line_kind::kResume},
+    {"CALL", se_line_kind::Call},     {"JUMP", se_line_kind::Jump},     {"RET", se_line_kind::Ret},
+    {"IF", se_line_kind::If},         {"ELSEIF", se_line_kind::ElseIf}, {"ELSE", se_line_kind::Else},
+    {"REPEAT", se_line_kind::Repeat}, {"FOR", se_line_kind::For},       {"WHILE", se_line_kind::While},
+    {"END", se_line_kind::End},       {"PAUSE", se_line_kind::Pause},   {"ABORT", se_line_kind::Abort},
+    {"RESUME", se_line_kind::Resume},
 };
 
 /// Splits the text of a line at blanks. Quotes hold a token together, and so does an expression:
@@ -89,13 +89,13 @@ class Tokenizer {
 };
 
 se_line_kind kind_of(std::string_view first_token, bool assignment) {
-  if (first_token.empty()) return se_line_kind::kEmpty;
-  if (first_token.starts_with("//")) return se_line_kind::kComment;
-  if (first_token.starts_with('*')) return se_line_kind::kLabel;
+  if (first_token.empty()) return se_line_kind::Empty;
+  if (first_token.starts_with("//")) return se_line_kind::Comment;
+  if (first_token.starts_with('*')) return se_line_kind::Label;
   for (const auto& [keyword, kind] : kKeywords) {
     if (first_token == keyword) return kind;
   }
-  return assignment ? se_line_kind::kAssignment : se_line_kind::kInstruction;
+  return assignment ? se_line_kind::Assignment : se_line_kind::Instruction;
 }
 
 }  // namespace

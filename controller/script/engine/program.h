@@ -24,24 +24,24 @@ using se_memo = FixedText<48>;
 struct se_ins_entry;
 
 enum class se_line_kind : std::uint8_t {
-  kEmpty,
-  kComment,
-  kInstruction,
-  kCall,
-  kJump,
-  kLabel,
-  kRet,
-  kIf,
-  kElseIf,
-  kElse,
-  kRepeat,
-  kFor,
-  kWhile,
-  kEnd,
-  kPause,
-  kAbort,
-  kResume,
-  kAssignment,
+  Empty,
+  Comment,
+  Instruction,
+  Call,
+  Jump,
+  Label,
+  Ret,
+  If,
+  ElseIf,
+  Else,
+  Repeat,
+  For,
+  While,
+  End,
+  Pause,
+  Abort,
+  Resume,
+  Assignment,
 };
 
 struct se_prog_line {
@@ -59,7 +59,7 @@ struct se_prog_line {
   FixedText<kMaxLineLength + 1> text;
   std::array<TokenSpan, kMaxTokens> token_pos{};
   int token_num = 0;
-  se_line_kind kind = se_line_kind::kEmpty;
+  se_line_kind kind = se_line_kind::Empty;
   const se_ins_entry* instruction = nullptr;  ///< Null when the name is not registered.
 
   // Set by the structure check. A link equal to the line count is the end of the program.
@@ -69,7 +69,7 @@ struct se_prog_line {
 };
 
 /// The tables of local variables, in the order in which a program file lists their memos.
-enum class LocalTable { kLB, kLI, kLD, kLP, kLS };
+enum class LocalTable { LB, LI, LD, LP, LS };
 
 struct se_prog_file {
   int line_count() const { return static_cast<int>(lines.size()); }
@@ -82,9 +82,9 @@ struct se_prog_file {
   se_memo memo;
   std::vector<se_prog_line> lines;
   std::vector<rpc_se_point> lp_init = std::vector<rpc_se_point>(kPointCount);  ///< LP of a fresh frame.
-  std::array<std::vector<se_memo>, 5> local_memos{
-      std::vector<se_memo>(kLocalCount), std::vector<se_memo>(kLocalCount), std::vector<se_memo>(kLocalCount),
-      std::vector<se_memo>(kPointCount), std::vector<se_memo>(kStringCount)};
+  std::array<std::vector<se_memo>, 5> local_memos{std::vector<se_memo>(kLocalCount), std::vector<se_memo>(kLocalCount),
+                                                  std::vector<se_memo>(kLocalCount), std::vector<se_memo>(kPointCount),
+                                                  std::vector<se_memo>(kStringCount)};
 };
 
 /// Whether a program can hold this text as a line. A program file keeps "@" as the first visible

@@ -5,7 +5,7 @@
 namespace tesmar {
 
 // A point's coordinates are numbered like the motion core's axis slots.
-static_assert(kPointCoordinates == kMaxAxes);
+static_assert(PointCoordinates == kMaxAxes);
 
 double& point_coordinate(rpc_se_point& point, int index) {
   if (index < kFirstExtSlot) return point.robot_values[index];
@@ -22,7 +22,8 @@ void set_pose(rpc_se_point& point, const rpc_se_pose& pose) {
 }
 
 mot_pose to_mot_pose(const rpc_se_pose& pose) {
-  return {from_mm(pose.x), from_mm(pose.y), from_mm(pose.z), from_degrees(pose.rx), from_degrees(pose.ry), from_degrees(pose.rz)};
+  return {from_mm(pose.x),       from_mm(pose.y),       from_mm(pose.z),
+          from_degrees(pose.rx), from_degrees(pose.ry), from_degrees(pose.rz)};
 }
 
 MATH64_Frame3 to_frame(const rpc_se_pose& pose) { return mot_pose_to_frame(to_mot_pose(pose)); }

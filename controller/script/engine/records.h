@@ -11,14 +11,14 @@
 namespace tesmar {
 
 /// The elements of a point are its 15 coordinates (robot, external axes, base axes), then its four integers.
-inline constexpr int kPointCoordinates = 15;
+inline constexpr int PointCoordinates = 15;
 inline constexpr int kPointElements = 19;
 inline constexpr int kFrameElements = 6;
 
 /// Counted from 0.
 double& point_coordinate(rpc_se_point& point, int index);
 
-inline std::array<std::int32_t*, kPointElements - kPointCoordinates> point_integers(rpc_se_point& point) {
+inline std::array<std::int32_t*, kPointElements - PointCoordinates> point_integers(rpc_se_point& point) {
   return {&point.tool_index, &point.user_index, &point.is_joint, &point.config};
 }
 

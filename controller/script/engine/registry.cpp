@@ -16,8 +16,8 @@ const se_ins_entry* find_instruction(const Registry& registry, std::string_view 
 
 bool add_instruction(Registry& registry, se_run_state task_state, std::string_view name, se_ins_entry entry) {
   if (name.empty() || name.size() > kMaxNameLength || !entry.exec_handler) return false;
-  if (task_state != se_run_state::kClosed) {
-    kSeMessages.error(SeMsg::kCloseProgramFirst);
+  if (task_state != se_run_state::Closed) {
+    kSeMessages.error(SeMsg::CloseProgramFirst);
     return false;
   }
   if (registry.size() == kMaxInstructions || find_instruction(registry, name)) return false;
@@ -28,7 +28,8 @@ bool add_instruction(Registry& registry, se_run_state task_state, std::string_vi
 
 }  // namespace
 
-bool se_reg_ins(std::string_view name, se_ins_decl exec_handler, se_ins_decl back_handler, se_target_decl target_handler) {
+bool se_reg_ins(std::string_view name, se_ins_decl exec_handler, se_ins_decl back_handler,
+                se_target_decl target_handler) {
   const auto lock = lock_engine();
   return add_instruction(g_SEMain.ins_list, g_SEMain.state, name, {{}, exec_handler, back_handler, target_handler});
 }
@@ -41,7 +42,7 @@ bool se_back_task_reg_ins(int back_task_id, std::string_view name, se_ins_decl e
 }
 
 void bind_line(se_prog_line& line, const Registry& registry) {
-  line.instruction = line.kind == se_line_kind::kInstruction ? find_instruction(registry, line.token(0)) : nullptr;
+  line.instruction = line.kind == se_line_kind::Instruction ? find_instruction(registry, line.token(0)) : nullptr;
 }
 
 bool se_reg_app_cb(se_app_cb callback) {

@@ -13,7 +13,7 @@ void se_task_statis::update(se_run_state state, std::uint64_t now_ms) {
     const auto elapsed = static_cast<std::int64_t>(now_ms - last_ms);
     reported.run_ms += elapsed;
     reported.run_total_ms += elapsed;
-  } else if (state == se_run_state::kStopped && is_active(prev_state)) {
+  } else if (state == se_run_state::Stopped && is_active(prev_state)) {
     ++reported.pauses;
   }
   reported.cycles = cycle_count;
@@ -34,14 +34,14 @@ se_info task_info(se_run_state state, const se_task_statis& statis) {
 }
 
 bool require_closed() {
-  if (g_SEMain.state == se_run_state::kClosed) return true;
-  kSeMessages.error(SeMsg::kCloseProgramFirst);
+  if (g_SEMain.state == se_run_state::Closed) return true;
+  kSeMessages.error(SeMsg::CloseProgramFirst);
   return false;
 }
 
 bool require_not_running() {
   if (!is_active(g_SEMain.state)) return true;
-  kSeMessages.error(SeMsg::kPauseProgramFirst);
+  kSeMessages.error(SeMsg::PauseProgramFirst);
   return false;
 }
 

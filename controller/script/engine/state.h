@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <string>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "controller/core/mutex.h"
@@ -46,18 +46,18 @@ struct se_task_statis {
   int cycle_count = 0;
   std::uint64_t open_ms = 0;
   std::uint64_t last_ms = 0;
-  se_run_state prev_state = se_run_state::kClosed;
+  se_run_state prev_state = se_run_state::Closed;
 };
 
 struct se_back_task {
   se_prog_file prog;  ///< Its own copy, which later edits do not reach.
   Registry ins_list;
-  se_run_state state = se_run_state::kClosed;
+  se_run_state state = se_run_state::Closed;
   se_local_stack stack;
   se_task_statis statis;
 };
 
-enum class ResumePhase { kMovingBack, kAskingApplications, kRestoring };
+enum class ResumePhase { MovingBack, AskingApplications, Restoring };
 
 struct se_engine {
   int file_num() const { return static_cast<int>(files.size()); }
@@ -82,7 +82,7 @@ struct se_engine {
   std::vector<se_app_cb> app_cb;
 
   // The foreground.
-  se_run_state state = se_run_state::kClosed;
+  se_run_state state = se_run_state::Closed;
   se_run_mode run_mode = SE_RUN_ONCE;
   std::array<se_local_stack, kMaxCallDepth> stacks;
   int pp_stack = -1;  ///< The top frame; -1 while no program is open.
@@ -96,8 +96,8 @@ struct se_engine {
   bool step_bwd = false;
   int step_next_ins = 0;   ///< Where the pointer goes when the step is complete.
   mot_backup_info backup;  ///< Where the last pause interrupted the robot.
-  ResumePhase resume_phase = ResumePhase::kMovingBack;
-  se_run_state resume_state = se_run_state::kRunning;
+  ResumePhase resume_phase = ResumePhase::MovingBack;
+  se_run_state resume_state = se_run_state::Running;
 
   std::array<se_back_task, kBackTaskCount> back_tasks;
 };

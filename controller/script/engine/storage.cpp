@@ -48,7 +48,7 @@ void load_global_data() {
   const std::optional<std::string> combined = read_file(path_of(kCombinedDataFile));
   engine.combined_file_read = combined.has_value();
   for (const DataFile file : kDataFiles) {
-    const bool convert = combined && file != DataFile::kFrames;
+    const bool convert = combined && file != DataFile::Frames;
     const std::optional<std::string> text = convert ? combined : read_file(path_of(name_of(file)));
     if (text) read_data(file, *text, engine.global_stack);
     engine.mark(file).modified = convert;
@@ -67,8 +67,8 @@ struct PendingFile {
 };
 
 bool is_wanted(const SaveMark& mark, SaveScope scope) {
-  if (scope == SaveScope::kEverything) return true;
-  return mark.modified && (scope == SaveScope::kModified || !mark.failing || sys_get_time_msec() >= mark.retry_ms);
+  if (scope == SaveScope::Everything) return true;
+  return mark.modified && (scope == SaveScope::Modified || !mark.failing || sys_get_time_msec() >= mark.retry_ms);
 }
 
 std::vector<PendingFile> collect_pending_files(SaveScope scope) {
@@ -84,17 +84,20 @@ std::vector<PendingFile> collect_pending_files(SaveScope scope) {
   for (const DataFile file : kDataFiles) {
     if (!engine.data_loaded || !is_wanted(engine.mark(file), scope)) continue;
     if (!copy) copy = std::make_shared<const se_global_stack>(engine.global_stack);
-    pending.push_back({path_of(name_of(file)), std::string(name_of(file)), [file, copy] { return write_data(file, *copy); }, &engine.mark(file)});
+    pending.push_back({path_of(name_of(file)), std::string(name_of(file)),
+                       [file, copy] { return write_data(file, *copy); }, &engine.mark(file)});
   }
   for (const PendingFile& file : pending) file.mark->modified = false;
   return pending;
 }
 
-bool write_file(const std::string& path, std::string_view text) { return save_file(path, text, {.mode = {}, .log_failure = false}); }
+bool write_file(const std::string& path, std::string_view text) {
+  return save_file(path, text, {.mode = {}, .log_failure = false});
+}
 
 /// Keeps a file that could not be written marked, and reports a run of failures once.
 void record_outcome(SaveMark& mark, std::string_view name, bool written) {
-  if (!written && !mark.failing) kSeMessages.error(SeMsg::kSaveFailed, name);
+  if (!written && !mark.failing) kSeMessages.error(SeMsg::SaveFailed, name);
   mark.failing = !written;
   mark.modified |= !written;
   mark.retry_ms = sys_get_time_msec() + kRetryAfterMs;
@@ -108,7 +111,8 @@ void bind_program(se_prog_file& program) {
   for (int i = 0; i < program.line_count(); ++i) {
     se_prog_line& line = program.lines[i];
     bind_line(line, engine.ins_list);
-    if (line.kind == se_line_kind::kInstruction && !line.instruction) kSeMessages.error(SeMsg::kUnknownCommand, program.name.c_str(), i + 1);
+    if (line.kind == se_line_kind::Instruction && !line.instruction)
+      kSeMessages.error(SeMsg::UnknownCommand, program.name.c_str(), i + 1);
   }
 }
 
@@ -118,7 +122,7 @@ bool load_prog_file(ProgramSlot& slot) {
   slot.program.name = name;
   const std::optional<std::string> text = read_file(program_path(name));
   if (!text) {
-    kSeMessages.error(SeMsg::kLoadFailed, name.c_str());
+    kSeMessages.error(SeMsg::LoadFailed, name.c_str());
     return false;
   }
   read_program(*text, slot.program);
@@ -158,13 +162,13 @@ bool save_all_files(SaveScope scope) {
   return all_written;
 }
 
-void se_save_loop() { save_all_files(SaveScope::kDue); }
+void se_save_loop() { save_all_files(SaveScope::Due); }
 
 bool se_reload_all() {
   {
     const StorageLock lock;
-    if (engine.state != se_run_state::kClosed) {
-      kSeMessages.error(SeMsg::kReloadWhileOpen);
+    if (engine.state != se_run_state::Closed) {
+      kSeMessages.error(SeMsg::ReloadWhileOpen);
       return false;
     }
     engine.run_mode = SE_RUN_ONCE;
@@ -173,7 +177,7 @@ bool se_reload_all() {
     load_global_data();
     load_prog_file_all();
   }
-  save_all_files(SaveScope::kModified);
+  save_all_files(SaveScope::Modified);
   return true;
 }
 

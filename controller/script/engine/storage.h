@@ -34,9 +34,9 @@ bool save_prog_file(ProgramSlot& slot);
 void bind_program(se_prog_file& program);
 
 enum class SaveScope {
-  kDue,  ///< What has changed, but for files that have just failed to be written.
-  kModified,
-  kEverything,
+  Due,  ///< What has changed, but for files that have just failed to be written.
+  Modified,
+  Everything,
 };
 
 /// Takes both locks itself, the engine lock only to copy what is to be written.

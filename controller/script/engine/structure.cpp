@@ -9,9 +9,9 @@ namespace {
 
 using enum se_line_kind;
 
-constexpr bool is_loop(se_line_kind kind) { return kind == kRepeat || kind == kFor || kind == kWhile; }
-constexpr bool is_later_branch(se_line_kind kind) { return kind == kElseIf || kind == kElse; }
-constexpr bool is_end(se_line_kind kind) { return kind == kEnd; }
+constexpr bool is_loop(se_line_kind kind) { return kind == Repeat || kind == For || kind == While; }
+constexpr bool is_later_branch(se_line_kind kind) { return kind == ElseIf || kind == Else; }
+constexpr bool is_end(se_line_kind kind) { return kind == End; }
 constexpr bool ends_branch(se_line_kind kind) { return is_later_branch(kind) || is_end(kind); }
 
 /// The header of a block, its further branches and its END share a level; the body is one deeper.
@@ -19,8 +19,8 @@ void update_file_level(se_prog_file& program) {
   int depth = 0;
   for (se_prog_line& line : program.lines) {
     line.level = ends_branch(line.kind) && depth > 0 ? depth - 1 : depth;
-    if (line.kind == kIf || is_loop(line.kind)) ++depth;
-    if (line.kind == kEnd) depth = line.level;
+    if (line.kind == If || is_loop(line.kind)) ++depth;
+    if (line.kind == End) depth = line.level;
   }
 }
 
@@ -33,11 +33,11 @@ struct ProcessPair {
 };
 
 constexpr ProcessPair kProcessPairs[] = {
-    {"ARCON", "ARCOFF", SeMsg::kArconTwice, SeMsg::kArcoffAlone, SeMsg::kArconUnclosed},
-    {"WVON", "WVOFF", SeMsg::kWvonTwice, SeMsg::kWvoffAlone, SeMsg::kWvonUnclosed},
-    {"SEGON", "SEGOFF", SeMsg::kSegonTwice, SeMsg::kSegoffAlone, SeMsg::kSegonUnclosed},
-    {"SPOTON", "SPOTOFF", SeMsg::kSpotonTwice, SeMsg::kSpotoffAlone, SeMsg::kSpotonUnclosed},
-    {"SEARCHON", "SEARCHOFF", SeMsg::kSearchonTwice, SeMsg::kSearchoffAlone, SeMsg::kSearchonUnclosed},
+    {"ARCON", "ARCOFF", SeMsg::ArconTwice, SeMsg::ArcoffAlone, SeMsg::ArconUnclosed},
+    {"WVON", "WVOFF", SeMsg::WvonTwice, SeMsg::WvoffAlone, SeMsg::WvonUnclosed},
+    {"SEGON", "SEGOFF", SeMsg::SegonTwice, SeMsg::SegoffAlone, SeMsg::SegonUnclosed},
+    {"SPOTON", "SPOTOFF", SeMsg::SpotonTwice, SeMsg::SpotoffAlone, SeMsg::SpotonUnclosed},
+    {"SEARCHON", "SEARCHOFF", SeMsg::SearchonTwice, SeMsg::SearchoffAlone, SeMsg::SearchonUnclosed},
 };
 
 /// Logs a fault of a line. Always false.
@@ -49,7 +49,7 @@ bool refuse(const se_prog_file& program, int index, SeMsg message) {
 bool check_process_pairs(const se_prog_file& program) {
   std::array<std::optional<int>, std::size(kProcessPairs)> opened_at;
   for (int i = 0; i < program.line_count(); ++i) {
-    if (program.lines[i].kind != kInstruction) continue;
+    if (program.lines[i].kind != Instruction) continue;
     const std::string_view name = program.lines[i].token(0);
     for (std::size_t p = 0; p < opened_at.size(); ++p) {
       if (name == kProcessPairs[p].opener) {
@@ -73,26 +73,20 @@ class Linker {
 
   bool link(int i) {
     switch (lines_[i].kind) {
-      case kRet:
-        return set_links(i, count_, count_);
-      case kJump:
-        return set_links(i, label_of(lines_[i]), successor(i)) || refuse(program_, i, SeMsg::kJumpUnknownLabel);
-      case kIf:
-      case kElseIf:
-        return set_links(i, branch_body(i), find_after(i, ends_branch)) || refuse(program_, i, SeMsg::kIfUnmatched);
-      case kElse:
-        return (i + 1 < count_ && set_links(i, i + 1, i + 1)) || refuse(program_, i, SeMsg::kIfUnmatched);
-      case kRepeat:
-      case kFor:
-        return link_loop(i) || refuse(program_, i, SeMsg::kRepeatUnmatched);
-      case kWhile:
-        return link_loop(i) || refuse(program_, i, SeMsg::kWhileUnmatched);
-      case kEnd:
-        return link_plain(i) || refuse(program_, i, SeMsg::kEndUnmatched);
+      case Ret: return set_links(i, count_, count_);
+      case Jump: return set_links(i, label_of(lines_[i]), successor(i)) || refuse(program_, i, SeMsg::JumpUnknownLabel);
+      case If:
+      case ElseIf:
+        return set_links(i, branch_body(i), find_after(i, ends_branch)) || refuse(program_, i, SeMsg::IfUnmatched);
+      case Else: return (i + 1 < count_ && set_links(i, i + 1, i + 1)) || refuse(program_, i, SeMsg::IfUnmatched);
+      case Repeat:
+      case For: return link_loop(i) || refuse(program_, i, SeMsg::RepeatUnmatched);
+      case While: return link_loop(i) || refuse(program_, i, SeMsg::WhileUnmatched);
+      case End: return link_plain(i) || refuse(program_, i, SeMsg::EndUnmatched);
       default:
         if (link_plain(i)) return true;
-        if (i + 1 < count_ && lines_[i + 1].kind == kEnd) return refuse(program_, i + 1, SeMsg::kEndWithoutOpener);
-        return refuse(program_, i, SeMsg::kUnknownInstruction);
+        if (i + 1 < count_ && lines_[i + 1].kind == End) return refuse(program_, i + 1, SeMsg::EndWithoutOpener);
+        return refuse(program_, i, SeMsg::UnknownInstruction);
     }
   }
 
@@ -136,7 +130,7 @@ class Linker {
 
   Link label_of(const se_prog_line& jump) const {
     for (int k = 0; k < count_; ++k) {
-      if (lines_[k].kind == kLabel && lines_[k].token(0) == jump.token(1)) return k;
+      if (lines_[k].kind == Label && lines_[k].token(0) == jump.token(1)) return k;
     }
     return std::nullopt;
   }
@@ -147,12 +141,12 @@ class Linker {
     const int next = i + 1;
     if (next == count_) return lines_[i].level == 0 ? Link(count_) : std::nullopt;
     if (is_later_branch(lines_[next].kind)) return find_after(next, is_end);
-    if (lines_[next].kind != kEnd) return next;
+    if (lines_[next].kind != End) return next;
 
     for (int opener = i - 1; opener >= 0; --opener) {
       if (lines_[opener].level != lines_[next].level) continue;
       const se_line_kind kind = lines_[opener].kind;
-      if (kind == kIf || is_later_branch(kind)) return next;
+      if (kind == If || is_later_branch(kind)) return next;
       // A surplus END after the loop's own would send the finished loop round again.
       const bool already_closed = lines_[i].level == lines_[next].level;
       return is_loop(kind) && !already_closed ? Link(opener) : std::nullopt;
@@ -171,7 +165,7 @@ StructureCheck update_prog_file(se_prog_file& program) {
   if (program.lines.empty()) return {};
   update_file_level(program);
   if (program.lines.back().level > 0) {
-    kSeMessages.error(SeMsg::kMissingEnd, program.name.c_str());
+    kSeMessages.error(SeMsg::MissingEnd, program.name.c_str());
     return {.passed = false};
   }
   if (!check_process_pairs(program)) return {.passed = false};

@@ -15,9 +15,9 @@ const Lines kPick = {"//取料点上方",   "MOVL LP[2] V=1000 Z=100",  //
                      "//回取料点上方", "MOVL LP[2] V=1000 Z=100",  //
                      "//取料安全点",   "MOVL LP[4] V=1000 Z=100"};
 const Lines kPlaceStandby = {"//放料待机点", "MOVL LP[5] V=1000 Z=100"};
-const Lines kPlace = {"//放料点上方", "MOVL LP[6] V=1000 Z=100",  //
-                      "//放料点",     "MOVL LP[7] V=1000 Z=0",    //
-                      "//放料",       "PLACE",                    //
+const Lines kPlace = {"//放料点上方",  "MOVL LP[6] V=1000 Z=100",  //
+                      "//放料点",      "MOVL LP[7] V=1000 Z=0",    //
+                      "//放料",        "PLACE",                    //
                       "//回放料点上方"};
 const Lines kLeavePress = {"MOVL LP[6] V=1000 Z=100", "//冲压安全点"};
 const Lines kStamp = {"PLACEEND", "//冲压", "STAMP ID=1"};
@@ -43,17 +43,42 @@ std::vector<std::string_view> joined(std::initializer_list<Lines> sections) {
 std::vector<std::string_view> se_prog_template_get(int number) {
   switch (number) {
     case 1:  // Between two presses.
-      return joined({kPickStandby, {"PICKSTART"}, kPick, {"PICKEND"}, kPlaceStandby, {"PLACESTART"}, kPlace, kLeavePress,
-                     {"MOVL LP[8] V=1000 Z=100"}, kStamp});
+      return joined({kPickStandby,
+                     {"PICKSTART"},
+                     kPick,
+                     {"PICKEND"},
+                     kPlaceStandby,
+                     {"PLACESTART"},
+                     kPlace,
+                     kLeavePress,
+                     {"MOVL LP[8] V=1000 Z=100"},
+                     kStamp});
     case 2:  // First of the line: picks from a feeder.
-      return joined({kPickStandby, kPick, kPlaceStandby, {"PLACESTART"}, kPlace, kLeavePress, {"MOVL LP[8] V=1000 Z=100"}, kStamp});
+      return joined({kPickStandby,
+                     kPick,
+                     kPlaceStandby,
+                     {"PLACESTART"},
+                     kPlace,
+                     kLeavePress,
+                     {"MOVL LP[8] V=1000 Z=100"},
+                     kStamp});
     case 3:  // Last of the line: puts the part away.
-      return joined({kPickStandby, {"PICKSTART"}, kPick, {"PICKEND"}, kPlaceStandby, kPlace, {"MOVL LP[6] V=1000 Z=0"}});
+      return joined(
+          {kPickStandby, {"PICKSTART"}, kPick, {"PICKEND"}, kPlaceStandby, kPlace, {"MOVL LP[6] V=1000 Z=0"}});
     case 4:  // Loads and unloads one press.
-      return joined({kPickStandby, kPick, kPlaceStandby, {"PLACESTART"}, kPlace, kLeavePress, {"MOVL LP[8] V=1000 Z=0"}, kStamp,
-                     {"PICKSTART"}, kPickFromPress, {"PICKEND"}, kPutAway});
-    default:
-      return {};
+      return joined({kPickStandby,
+                     kPick,
+                     kPlaceStandby,
+                     {"PLACESTART"},
+                     kPlace,
+                     kLeavePress,
+                     {"MOVL LP[8] V=1000 Z=0"},
+                     kStamp,
+                     {"PICKSTART"},
+                     kPickFromPress,
+                     {"PICKEND"},
+                     kPutAway});
+    default: return {};
   }
 }
 

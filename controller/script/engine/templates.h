@@ -1,8 +1,8 @@
 // The built-in programs that a new program can start from: four kinds of press-tending cell.
 #pragma once
 
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace tesmar {
 

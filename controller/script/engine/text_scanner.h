@@ -46,7 +46,7 @@ class TextScanner {
 std::optional<rpc_se_point> parse_point_literal(std::string_view text);
 
 /// How a point literal writes a coordinate that is exactly zero; all others have three decimals.
-enum class ZeroStyle { kThreeDecimals, kShort };
+enum class ZeroStyle { ThreeDecimals, Short };
 std::string format_point_literal(const rpc_se_point& point, ZeroStyle zero_style);
 
 /// `value` with that many decimals, in full however large it is.

@@ -20,7 +20,9 @@ void se_sytrig_set_cnv_pulse(int latch, const cnv_reading& reading) {
   if (valid_index(latch, g_latches.size())) g_latches[latch] = reading;
 }
 
-cnv_reading se_sytrig_get_cnv_pulse(int latch) { return valid_index(latch, g_latches.size()) ? g_latches[latch] : cnv_reading{}; }
+cnv_reading se_sytrig_get_cnv_pulse(int latch) {
+  return valid_index(latch, g_latches.size()) ? g_latches[latch] : cnv_reading{};
+}
 
 void se_conveyor_link_init() {
   g_link = {};

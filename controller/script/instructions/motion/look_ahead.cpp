@@ -136,10 +136,10 @@ mot_pose_spline fit_tool_path(const Neighbours& lines, Chain chain) {
   return spline;
 }
 
-template <int kAxes>
-std::array<MATH64_Spline, kAxes> fit_axes(const Neighbours& lines, Chain chain, MATH64_Col mot_joints::*group) {
-  std::array<MATH64_Spline, kAxes> splines;
-  for (int axis = 0; axis < kAxes; ++axis) {
+template <int Axes>
+std::array<MATH64_Spline, Axes> fit_axes(const Neighbours& lines, Chain chain, MATH64_Col mot_joints::*group) {
+  std::array<MATH64_Spline, Axes> splines;
+  for (int axis = 0; axis < Axes; ++axis) {
     splines[axis] = fit_segment(chain, [&](int i) { return (lines[i]->joints.*group)[axis]; });
   }
   return splines;
@@ -154,7 +154,9 @@ std::optional<mot_spline_data> find_spline(const Neighbours& lines) {
 
 }  // namespace
 
-MATH64_Frame3 se_move_target::in_frames(const mot_frames& other) const { return mot_get_rob_target_by_tool0(tool0, joints, other); }
+MATH64_Frame3 se_move_target::in_frames(const mot_frames& other) const {
+  return mot_get_rob_target_by_tool0(tool0, joints, other);
+}
 
 const LookAhead& look_ahead() { return g_look_ahead; }
 
@@ -163,10 +165,10 @@ void update_pre_cent_point(const se_prog_file& program, InsCall& call) {
   Neighbours lines(program, call);
   if (!lines[0]) return;
 
-  if (lines[0]->kind == move_kind::kCircle) {
+  if (lines[0]->kind == move_kind::Circular) {
     lines.read({kArcFromBehind.first, kArcAhead.last});
     g_look_ahead.circle = find_circle(lines);
-  } else if (lines[0]->kind == move_kind::kSpline) {
+  } else if (lines[0]->kind == move_kind::Spline) {
     lines.read(kFurthest);
     g_look_ahead.spline = find_spline(lines);
   } else {

@@ -15,7 +15,7 @@ namespace tesmar {
 
 /// Where a motion line leads, in terms that a line with another tool or user frame can use.
 struct se_move_target {
-  move_kind kind = move_kind::kLinear;
+  move_kind kind = move_kind::Linear;
   rpc_se_point point;
   mot_frames frames;
   mot_joints joints;

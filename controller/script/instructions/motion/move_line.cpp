@@ -19,10 +19,14 @@ struct SignalKind {
   int first_index;  ///< In the program; the motion core counts from 0.
 };
 
-constexpr SignalKind kStopInputs[] = {{kDI, mot_signal_kind::kDI, 1}, {kGI, mot_signal_kind::kGI, 1}, {kSR, mot_signal_kind::kSR, 0},
-                                      {kR, mot_signal_kind::kR, 0},   {kSM, mot_signal_kind::kSM, 0}, {kM, mot_signal_kind::kM, 0}};
-constexpr SignalKind kDigitalOutputs[] = {{kDO, mot_signal_kind::kDO, 1}, {kGO, mot_signal_kind::kGO, 1}, {kR, mot_signal_kind::kR, 0}, {kM, mot_signal_kind::kM, 0}};
-constexpr SignalKind kAnalogOutputs[] = {{kAO, mot_signal_kind::kAO, 1}};
+constexpr SignalKind kStopInputs[] = {{DI, mot_signal_kind::kDI, 1}, {GI, mot_signal_kind::kGI, 1},
+                                      {SR, mot_signal_kind::kSR, 0}, {R, mot_signal_kind::kR, 0},
+                                      {SM, mot_signal_kind::kSM, 0}, {M, mot_signal_kind::kM, 0}};
+constexpr SignalKind kDigitalOutputs[] = {{DO, mot_signal_kind::kDO, 1},
+                                          {GO, mot_signal_kind::kGO, 1},
+                                          {R, mot_signal_kind::kR, 0},
+                                          {M, mot_signal_kind::kM, 0}};
+constexpr SignalKind kAnalogOutputs[] = {{AO, mot_signal_kind::kAO, 1}};
 
 constexpr std::pair<std::string_view, mot_trigger_type> kTriggers[] = {
     {"STIME=", mot_trigger_type::kStartTime},
@@ -54,17 +58,17 @@ class OptionReader {
   void read_option(std::string_view option) {
     const auto is = [&](std::string_view keyword) { return option.starts_with(keyword); };
     if (is("CTP")) {
-      line_.conveyor_pos = from_mm(number(option, SeMsg::kMoveInvalidCtp));
+      line_.conveyor_pos = from_mm(number(option, SeMsg::MoveInvalidCtp));
     } else if (is("VJ=") || is("V=")) {
-      line_.speed = number(option, SeMsg::kMoveInvalidSpeed);
+      line_.speed = number(option, SeMsg::MoveInvalidSpeed);
     } else if (is("ZJ=") || is("Z=")) {
-      line_.zone = number(option, SeMsg::kMoveInvalidZone);
+      line_.zone = number(option, SeMsg::MoveInvalidZone);
     } else if (is("ACC=")) {
-      line_.addin.acc_ratio = number(option, SeMsg::kMoveInvalidAcc) / 100;
+      line_.addin.acc_ratio = number(option, SeMsg::MoveInvalidAcc) / 100;
     } else if (is("VR")) {
-      line_.addin.rot_speed = from_degrees(number(option, SeMsg::kMoveInvalidVr));
+      line_.addin.rot_speed = from_degrees(number(option, SeMsg::MoveInvalidVr));
     } else if (is("LIMZ=")) {
-      line_.door_height = from_mm(number(option, SeMsg::kMoveInvalidAcc));
+      line_.door_height = from_mm(number(option, SeMsg::MoveInvalidAcc));
     } else if (is("FPT")) {
       line_.final_point = true;
     } else if (is("NWAIT")) {
@@ -79,11 +83,12 @@ class OptionReader {
       line_.offsets.user = offset(option);
     } else if (is("UNTIL")) {
       const std::string_view condition = next_token();
-      line_.addin.until = signal(condition.substr(0, condition.find('=')), after_equals(condition), kStopInputs, SeMsg::kMoveInvalidUntil);
+      line_.addin.until = signal(condition.substr(0, condition.find('=')), after_equals(condition), kStopInputs,
+                                 SeMsg::MoveInvalidUntil);
     } else if (is("DOUT")) {
-      read_output(kDigitalOutputs, SeMsg::kMoveInvalidDout);
+      read_output(kDigitalOutputs, SeMsg::MoveInvalidDout);
     } else if (is("AOUT")) {
-      read_output(kAnalogOutputs, SeMsg::kMoveInvalidAout);
+      read_output(kAnalogOutputs, SeMsg::MoveInvalidAout);
     } else {
       read_trigger(option);
     }
@@ -98,7 +103,7 @@ class OptionReader {
     for (const auto& [keyword, trigger] : kTriggers) {
       if (!option.starts_with(keyword)) continue;
       trigger_ = trigger;
-      trigger_offset_ = number(option, SeMsg::kMoveInvalidTrigger) / 1000;  // From ms or mm.
+      trigger_offset_ = number(option, SeMsg::MoveInvalidTrigger) / 1000;  // From ms or mm.
     }
   }
 
@@ -117,21 +122,25 @@ class OptionReader {
 
   /// COORD= names one external axis or a pair of them.
   mot_path_type_enum coordination(std::string_view option) const {
-    constexpr int kAxes[] = {1, 2, 3, 4, 5, 6, 12, 34, 56};
+    constexpr int Axes[] = {1, 2, 3, 4, 5, 6, 12, 34, 56};
     const std::optional<std::int32_t> axes = se_query_ins_int(call_, after_equals(option));
-    if (!axes) fail_line(SeMsg::kMoveInvalidCoord);
+    if (!axes) fail_line(SeMsg::MoveInvalidCoord);
     if (*axes == 0) fail_line();
-    if (std::ranges::count(kAxes, *axes) == 0) fail_line(SeMsg::kMoveInvalidCoordValue);
+    if (std::ranges::count(Axes, *axes) == 0) fail_line(SeMsg::MoveInvalidCoordValue);
     return static_cast<mot_path_type_enum>(static_cast<int>(mot_path_type_enum::kExt1) - 1 + *axes);
   }
 
-  mot_signal signal(std::string_view name, std::string_view value_text, std::span<const SignalKind> kinds, SeMsg refusal) const {
+  mot_signal signal(std::string_view name, std::string_view value_text, std::span<const SignalKind> kinds,
+                    SeMsg refusal) const {
     const std::optional<Operand> operand = se_query_ins_index(call_, name);
     const std::optional<std::int32_t> value = se_query_ins_int(call_, value_text);
     if (!operand || !operand->in_range() || !value) fail_line(refusal);
     const auto kind = std::ranges::find(kinds, operand->type, &SignalKind::type);
     if (kind == kinds.end()) fail_line(refusal);
-    return {.kind = kind->kind, .index = operand->index - kind->first_index, .bit = operand->element.value_or(0), .value = *value};
+    return {.kind = kind->kind,
+            .index = operand->index - kind->first_index,
+            .bit = operand->element.value_or(0),
+            .value = *value};
   }
 
   const InsCall& call_;
@@ -145,8 +154,8 @@ class OptionReader {
 
 /// Offsets and shifts displace a pose; they never reach a move to joint values or an increment.
 bool moves_to_pose(move_kind kind, const rpc_se_point& point) {
-  if (kind == move_kind::kJoint || kind == move_kind::kDoor) return !point.is_joint;
-  return kind != move_kind::kAbsoluteJoint && kind != move_kind::kIncrement;
+  if (kind == move_kind::Joint || kind == move_kind::Door) return !point.is_joint;
+  return kind != move_kind::AbsoluteJoint && kind != move_kind::Increment;
 }
 
 }  // namespace
@@ -154,7 +163,7 @@ bool moves_to_pose(move_kind kind, const rpc_se_point& point) {
 MoveLine GetMoveInfo(const InsCall& call, move_kind kind) {
   call.require_arguments(3);
   const std::optional<rpc_se_point> point = se_query_ins_point(call, call.line.token(1));
-  if (!point) fail_line(SeMsg::kMoveInvalidTarget);
+  if (!point) fail_line(SeMsg::MoveInvalidTarget);
 
   MoveLine line;
   line.point = *point;
@@ -167,7 +176,7 @@ MoveLine GetMoveInfo(const InsCall& call, move_kind kind) {
   options.read_all();
   line.target = se_move_calc_point(line.point, options.path_type());
   if (moves_to_pose(kind, line.point)) line.target.frame = displaced_frame(line.target, line.offsets);
-  if (kind == move_kind::kAbsoluteJoint && !line.point.is_joint) fail_line(SeMsg::kAbsjNeedsJoints);
+  if (kind == move_kind::AbsoluteJoint && !line.point.is_joint) fail_line(SeMsg::AbsjNeedsJoints);
   return line;
 }
 

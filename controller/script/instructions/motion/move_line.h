@@ -6,13 +6,13 @@
 namespace tesmar {
 
 enum class move_kind {
-  kAbsoluteJoint,  ///< ABSJ
-  kJoint,          ///< MOVJ
-  kDoor,           ///< JUMPJ
-  kLinear,
-  kCircle,
-  kSpline,
-  kIncrement,  ///< IMOV
+  AbsoluteJoint,  ///< ABSJ
+  Joint,          ///< MOVJ
+  Door,           ///< JUMPJ
+  Linear,
+  Circular,
+  Spline,
+  Increment,  ///< IMOV
 };
 
 struct MoveLine {
@@ -20,10 +20,10 @@ struct MoveLine {
   Target target;       ///< Its frame displaced, if the move is one to a pose.
   LineOffsets offsets;
   mot_move_addin addin;
-  double speed = 0;         ///< As written: per cent or mm/s.
-  double zone = 0;          ///< As written: per cent or mm.
-  double door_height = 0;   ///< m.
-  double conveyor_pos = 0;  ///< Where the conveyor stood when the point was taught, m.
+  double speed = 0;          ///< As written: per cent or mm/s.
+  double zone = 0;           ///< As written: per cent or mm.
+  double door_height = 0;    ///< m.
+  double conveyor_pos = 0;   ///< Where the conveyor stood when the point was taught, m.
   bool final_point = false;  ///< FPT: the arc ends here.
   bool no_wait = false;
 };

@@ -8,10 +8,10 @@
 namespace tesmar {
 
 /// The frame in which SFTON gives its shift.
-enum class ShiftFrame { kGlobal, kRobot, kTool, kUser };
+enum class ShiftFrame { Global, Robot, Tool, User };
 
 struct Shift {
-  ShiftFrame frame = ShiftFrame::kUser;
+  ShiftFrame frame = ShiftFrame::User;
   bool about_tcp = false;  ///< Turns about the tool centre point, not about the frame's origin.
   MATH64_Frame3 by;
 };

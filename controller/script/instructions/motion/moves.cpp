@@ -18,11 +18,11 @@ using enum move_kind;
 /// The move of the line that the foreground is on has been queued.
 bool g_move_queued = false;
 
-constexpr bool is_path(move_kind kind) { return kind == kLinear || kind == kCircle || kind == kSpline; }
+constexpr bool is_path(move_kind kind) { return kind == Linear || kind == Circular || kind == Spline; }
 
 bool process_is_working() { return g_proxy.is_working && g_proxy.is_working(); }
 
-InsResult done_when_planner_is_ready() { return mot_ready_for_move_cmd() ? InsResult::kDone : InsResult::kAgain; }
+InsResult done_when_planner_is_ready() { return mot_ready_for_move_cmd() ? InsResult::Done : InsResult::Again; }
 
 /// The value, unless MOVUNIT has taken its group of axes out of the moves.
 template <typename Value>
@@ -42,28 +42,32 @@ struct Move {
 };
 
 /// A move with the speed and options of `line` to a point, which a step back takes from another line.
-Move make_move(const MoveLine& line, MoveInstruction instruction, const rpc_se_point& point, const mot_joints& joints, const MATH64_Frame3& frame) {
+Move make_move(const MoveLine& line, MoveInstruction instruction, const rpc_se_point& point, const mot_joints& joints,
+               const MATH64_Frame3& frame) {
   Move move;
   move.to_joints = point.is_joint;
-  move.joints = {if_moving(g_move.moves_robot, joints.robot), if_moving(g_move.moves_ext, joints.ext), if_moving(g_move.moves_base, joints.base)};
+  move.joints = {if_moving(g_move.moves_robot, joints.robot), if_moving(g_move.moves_ext, joints.ext),
+                 if_moving(g_move.moves_base, joints.base)};
   move.pose = {if_moving(g_move.moves_robot, frame), point.config, move.joints.ext, move.joints.base};
   move.frames = line.target.frames;
 
-  const bool in_mm = is_path(instruction.kind) || (instruction.kind == kIncrement && !point.is_joint);
+  const bool in_mm = is_path(instruction.kind) || (instruction.kind == Increment && !point.is_joint);
   const auto convert = [&](double value) { return in_mm ? from_mm(value) : value / 100; };
   move.params = {convert(line.speed), convert(line.zone), se_get_load(), line.addin};
 
   mot_move_addin& addin = move.params.addin;
   if (instruction.tracked) {
     addin.until.reset();
-    addin.conveyor = {se_query_ins_in_step() ? mot_cnv_mode::kCorrect : mot_cnv_mode::kTrack, g_move.conveyor_id - 1, line.conveyor_pos};
-  } else if (instruction.kind == kLinear || instruction.kind == kCircle) {
+    addin.conveyor = {se_query_ins_in_step() ? mot_cnv_mode::kCorrect : mot_cnv_mode::kTrack, g_move.conveyor_id - 1,
+                      line.conveyor_pos};
+  } else if (instruction.kind == Linear || instruction.kind == Circular) {
     addin.speed_lock |= process_is_working();
   }
 
   move.circle = look_ahead().circle;
   if (const std::optional<mot_spline_data>& spline = look_ahead().spline) {
-    move.spline = {if_moving(g_move.moves_robot, *spline->tool), if_moving(g_move.moves_ext, *spline->ext), if_moving(g_move.moves_base, *spline->base)};
+    move.spline = {if_moving(g_move.moves_robot, *spline->tool), if_moving(g_move.moves_ext, *spline->ext),
+                   if_moving(g_move.moves_base, *spline->base)};
   }
   return move;
 }
@@ -94,15 +98,16 @@ struct Executors {
 
 Executors executors_for(MoveInstruction instruction) {
   if (instruction.tracked || !process_is_working()) return {};
-  if (instruction.kind == kAbsoluteJoint && g_proxy.absj) return {.joints = g_proxy.absj};
-  if (instruction.kind == kLinear && g_proxy.movl) return {.line = g_proxy.movl};
-  if (instruction.kind == kCircle && g_proxy.movl && g_proxy.movc) return {.line = g_proxy.movl, .arc = g_proxy.movc};
+  if (instruction.kind == AbsoluteJoint && g_proxy.absj) return {.joints = g_proxy.absj};
+  if (instruction.kind == Linear && g_proxy.movl) return {.line = g_proxy.movl};
+  if (instruction.kind == Circular && g_proxy.movl && g_proxy.movc) return {.line = g_proxy.movl, .arc = g_proxy.movc};
   return {};
 }
 
 mot_move_id queue_to_target(const Move& move, move_kind kind, const Executors& executors) {
   if (!is_path(kind)) {
-    return move.to_joints ? executors.joints(move.joints, move.params) : mot_move_p(move.pose, move.frames, move.params);
+    return move.to_joints ? executors.joints(move.joints, move.params)
+                          : mot_move_p(move.pose, move.frames, move.params);
   }
   if (move.circle) return executors.arc(move.circle->centre, move.circle->normal, move.pose, move.frames, move.params);
   if (move.spline) return mot_move_spline(*move.spline, move.pose.joint_cfg, move.frames, move.params);
@@ -110,7 +115,8 @@ mot_move_id queue_to_target(const Move& move, move_kind kind, const Executors& e
 }
 
 mot_move_id queue_door(const Move& move, double height) {
-  return move.to_joints ? mot_move_j_door(move.joints, height, move.params) : mot_move_p_door(move.pose, height, move.frames, move.params);
+  return move.to_joints ? mot_move_j_door(move.joints, height, move.params)
+                        : mot_move_p_door(move.pose, height, move.frames, move.params);
 }
 
 /// The values of the point are the increments; a Cartesian one counts in its user frame.
@@ -122,15 +128,15 @@ mot_move_id queue_increment(const Move& move, const rpc_se_point& point) {
 
 /// A busy interface is no failure: the move is built again on the next pass.
 InsResult after_queuing(InsCall& call, mot_move_id id, bool no_wait) {
-  if (id == kMoveBusy) return InsResult::kAgain;
-  if (id < 0) return InsResult::kFailed;
+  if (id == kMoveBusy) return InsResult::Again;
+  if (id < 0) return InsResult::Failed;
   se_move_push_move_id(call);
   g_move_queued = true;
-  return no_wait ? InsResult::kDone : InsResult::kAgain;
+  return no_wait ? InsResult::Done : InsResult::Again;
 }
 
 void refuse_joint_move_in_process(move_kind kind) {
-  if ((kind == kJoint || kind == kDoor) && process_is_working()) fail_line(SeMsg::kWeldingRefusesMovj);
+  if ((kind == Joint || kind == Door) && process_is_working()) fail_line(SeMsg::WeldingRefusesMovj);
 }
 
 }  // namespace
@@ -140,18 +146,18 @@ InsResult execute_move(InsCall& call, MoveInstruction instruction) {
   if (call.first_call()) g_move_queued = false;
   if (g_move_queued) {
     const bool ask_process = is_path(kind) && !instruction.tracked && g_proxy.is_ready_for_move;
-    const InsResult process = ask_process ? g_proxy.is_ready_for_move() : InsResult::kDone;
-    return process == InsResult::kDone ? done_when_planner_is_ready() : process;
+    const InsResult process = ask_process ? g_proxy.is_ready_for_move() : InsResult::Done;
+    return process == InsResult::Done ? done_when_planner_is_ready() : process;
   }
-  if (!mot_ready_for_move_cmd()) return InsResult::kAgain;
+  if (!mot_ready_for_move_cmd()) return InsResult::Again;
 
   refuse_joint_move_in_process(kind);
-  if (kind == kIncrement && process_is_working()) fail_line(SeMsg::kWeldingRefusesImov);
+  if (kind == Increment && process_is_working()) fail_line(SeMsg::WeldingRefusesImov);
   const MoveLine line = GetMoveInfo(call, kind);
   const Move move = make_move(line, instruction, line.point, line.target.joints, line.target.frame);
-  const mot_move_id id = kind == kDoor        ? queue_door(move, line.door_height)
-                         : kind == kIncrement ? queue_increment(move, line.point)
-                                              : queue_to_target(move, kind, executors_for(instruction));
+  const mot_move_id id = kind == Door        ? queue_door(move, line.door_height)
+                         : kind == Increment ? queue_increment(move, line.point)
+                                             : queue_to_target(move, kind, executors_for(instruction));
   return after_queuing(call, id, line.no_wait);
 }
 
@@ -159,13 +165,13 @@ InsResult execute_move(InsCall& call, MoveInstruction instruction) {
 InsResult step_move_back(InsCall& call, MoveInstruction instruction) {
   if (call.first_call()) g_move_queued = false;
   if (g_move_queued) return done_when_planner_is_ready();
-  if (!mot_ready_for_move_cmd()) return InsResult::kAgain;
+  if (!mot_ready_for_move_cmd()) return InsResult::Again;
 
   refuse_joint_move_in_process(instruction.kind);
-  if (instruction.kind == kAbsoluteJoint && process_is_working()) fail_line(SeMsg::kWeldingRefusesAbsj);
+  if (instruction.kind == AbsoluteJoint && process_is_working()) fail_line(SeMsg::WeldingRefusesAbsj);
   const MoveLine line = GetMoveInfo(call, instruction.kind);
   const std::optional<se_move_target>& previous = look_ahead().previous;
-  if (!previous) return InsResult::kDone;
+  if (!previous) return InsResult::Done;
 
   Move move = make_move(line, instruction, previous->point, previous->joints, previous->in_frames(line.target.frames));
   move.params.addin.event.reset();

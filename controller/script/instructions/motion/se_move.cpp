@@ -19,39 +19,47 @@ constexpr int kDefaultCollisionLevel = 100;
 
 template <move_kind kKind, bool kFollowsConveyor = false>
 constexpr se_ins_entry move_row(const char* name) {
-  return {name, [](InsCall& call) { return execute_move(call, {kKind, kFollowsConveyor}); },
-          [](InsCall& call) { return step_move_back(call, {kKind, kFollowsConveyor}); },
-          [](InsCall& call, se_move_target& target) { return find_move_target(call, {kKind, kFollowsConveyor}, target); }};
+  return {name,
+          [](InsCall& call) {
+            return execute_move(call, {kKind, kFollowsConveyor});
+          },
+          [](InsCall& call) {
+            return step_move_back(call, {kKind, kFollowsConveyor});
+          },
+          [](InsCall& call, se_move_target& target) {
+            return find_move_target(call, {kKind, kFollowsConveyor}, target);
+          }};
 }
 
 /// A line that changes where the following moves lead: no arc, curve or backward step passes it.
 template <SeMsg kNoWayBack>
 constexpr se_ins_entry barrier_row(const char* name, se_ins_decl handler) {
-  return {name, handler, [](InsCall&) -> InsResult { fail_line(kNoWayBack); }, [](InsCall&, se_move_target&) { return false; }};
+  return {name, handler, [](InsCall&) -> InsResult { fail_line(kNoWayBack); },
+          [](InsCall&, se_move_target&) { return false; }};
 }
 
 constexpr se_ins_entry kInstructions[] = {
-    move_row<kAbsoluteJoint>("ABSJ"),
-    move_row<kJoint>("MOVJ"),
-    move_row<kLinear>("MOVL"),
-    move_row<kCircle>("MOVC"),
-    move_row<kSpline>("MOVS"),
-    barrier_row<SeMsg::kImovNoBackwardStep>("IMOV", move_row<kIncrement>("IMOV").exec_handler),
+    move_row<AbsoluteJoint>("ABSJ"),
+    move_row<Joint>("MOVJ"),
+    move_row<Linear>("MOVL"),
+    move_row<Circular>("MOVC"),
+    move_row<Spline>("MOVS"),
+    barrier_row<SeMsg::ImovNoBackwardStep>("IMOV", move_row<Increment>("IMOV").exec_handler),
     {"MOVDONE", MOVDONE_Handler},
     {"MOVLOAD", MOVLOAD_Handler},
     {"MOVACC", MOVACC_Handler},
     {"MOVUNIT", MOVUNIT_Handler},
-    move_row<kDoor>("JUMPJ"),
+    move_row<Door>("JUMPJ"),
     {"SYSTART", SYSTART_Handler},
     {"SYEND", SYEND_Handler},
     {"SYRESET", SYRESET_Handler},
     {"SYGETDATA", SYGETDATA_Handler},
-    move_row<kLinear, kTracked>("SYMOVL"),
-    move_row<kCircle, kTracked>("SYMOVC"),
-    move_row<kSpline, kTracked>("SYMOVS"),
+    move_row<Linear, kTracked>("SYMOVL"),
+    move_row<Circular, kTracked>("SYMOVC"),
+    move_row<Spline, kTracked>("SYMOVS"),
     {"MSHIFT", MSHIFT_Handler},
-    barrier_row<SeMsg::kSftonNoBackwardStep>("SFTON", SFTON_Handler),
-    barrier_row<SeMsg::kSftoffNoBackwardStep>("SFTOFF", SFTOFF_Handler),
+    barrier_row<SeMsg::SftonNoBackwardStep>("SFTON", SFTON_Handler),
+    barrier_row<SeMsg::SftoffNoBackwardStep>("SFTOFF", SFTOFF_Handler),
     {"COLSUP", COLSUP_Handler},
     {"CHANGETF", CHANGETF_Handler},
     {"CHANGEUF", CHANGEUF_Handler},
@@ -63,7 +71,8 @@ constexpr se_ins_entry kInstructions[] = {
 void se_move_register() {
   g_move = {};
   g_proxy = {};
-  for (const se_ins_entry& row : kInstructions) se_reg_ins(row.name, row.exec_handler, row.back_handler, row.target_handler);
+  for (const se_ins_entry& row : kInstructions)
+    se_reg_ins(row.name, row.exec_handler, row.back_handler, row.target_handler);
 }
 
 void se_move_reset() {

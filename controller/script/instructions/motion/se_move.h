@@ -20,7 +20,7 @@ struct se_move_proxy {
   /// While this answers true, MOVL, MOVC and ABSJ go to the executors below, MOVL and MOVC ignore
   /// the speed override, and MOVJ, JUMPJ and IMOV are refused.
   bool (*is_working)() = nullptr;
-  /// Asked on every pass of a MOVL, MOVC or MOVS line whose move is queued: kDone lets it finish.
+  /// Asked on every pass of a MOVL, MOVC or MOVS line whose move is queued: Done lets it finish.
   InsResult (*is_ready_for_move)() = nullptr;
   decltype(&mot_move_l) movl = nullptr;
   decltype(&mot_move_c2) movc = nullptr;

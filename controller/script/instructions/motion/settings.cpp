@@ -14,13 +14,13 @@ namespace {
 constexpr std::string_view kPoseKeywords[kFrameElements] = {"X=", "Y=", "Z=", "RX=", "RY=", "RZ="};
 
 constexpr std::pair<std::string_view, ShiftFrame> kShiftFrames[] = {
-    {"GF", ShiftFrame::kGlobal}, {"RF", ShiftFrame::kRobot}, {"TF", ShiftFrame::kTool}, {"UF", ShiftFrame::kUser}};
+    {"GF", ShiftFrame::Global}, {"RF", ShiftFrame::Robot}, {"TF", ShiftFrame::Tool}, {"UF", ShiftFrame::User}};
 
 /// The argument of CHANGETF and CHANGEUF; 0 ends the override.
 int frame_override(const InsCall& call, std::string_view keyword) {
   call.require_arguments(1);
   const std::int32_t index = call.arg(1).after(keyword).integer();
-  if (index < 0 || index > kFrameCount) fail_line(SeMsg::kIntegerOutOfRange, 1, index, 0, kFrameCount);
+  if (index < 0 || index > kFrameCount) fail_line(SeMsg::IntegerOutOfRange, 1, index, 0, kFrameCount);
   return index;
 }
 
@@ -30,7 +30,7 @@ MATH64_Frame3 cal_local_frame(const Argument& argument) {
   if (point.is_joint != 1) return to_frame(pose_of(point));
   const auto exists = [](int index) { return index >= 1 && index <= kFrameCount; };
   if (!exists(point.tool_index) || !exists(point.user_index)) {
-    kSeMessages.error(exists(point.tool_index) ? SeMsg::kMoveUserRange : SeMsg::kMoveToolRange);
+    kSeMessages.error(exists(point.tool_index) ? SeMsg::MoveUserRange : SeMsg::MoveToolRange);
     argument.reject();
   }
   return se_move_calc_point(point, mot_path_type_enum::kWorld).frame;
@@ -38,19 +38,19 @@ MATH64_Frame3 cal_local_frame(const Argument& argument) {
 
 }  // namespace
 
-InsResult MOVDONE_Handler(InsCall& /*call*/) { return mot_get_motion_info().busy ? InsResult::kAgain : InsResult::kDone; }
+InsResult MOVDONE_Handler(InsCall& /*call*/) { return mot_get_motion_info().busy ? InsResult::Again : InsResult::Done; }
 
 InsResult MOVLOAD_Handler(InsCall& call) {
   call.require_arguments(1);
-  call.globals.active_load = call.arg(1).index_of(se_data_type_enum::kLOAD) - 1;
+  call.globals.active_load = call.arg(1).index_of(se_data_type_enum::LOAD) - 1;
   se_set_TUL_modified();
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult MOVACC_Handler(InsCall& call) {
   call.require_arguments(1);
   g_move.acc_scale = call.arg(1).starts_with("ACC=") ? call.arg(1).after("ACC=").finite_real() / 100 : 0;
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult MOVUNIT_Handler(InsCall& call) {
@@ -61,33 +61,34 @@ InsResult MOVUNIT_Handler(InsCall& call) {
   g_move.moves_robot = robot != 0;
   g_move.moves_ext = ext != 0;
   g_move.moves_base = base != 0;
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult COLSUP_Handler(InsCall& call) {
   call.require_arguments(2);
   const bool on = call.arg(1).starts_with("ON");
-  if (!on && !call.arg(1).starts_with("OFF")) call.arg(1).reject(SeMsg::kTypeMismatch);
+  if (!on && !call.arg(1).starts_with("OFF")) call.arg(1).reject(SeMsg::TypeMismatch);
   mot_set_col_sup_data(on, call.arg(2).after("LEVEL=").integer());
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult SETTRQLMT_Handler(InsCall& call) {
   call.require_arguments(kMaxRobotJoints);
   std::array<float, kMaxRobotJoints> ratios;
-  for (int joint = 0; joint < kMaxRobotJoints; ++joint) ratios[joint] = static_cast<float>(call.arg(joint + 1).integer()) * 0.01F;
+  for (int joint = 0; joint < kMaxRobotJoints; ++joint)
+    ratios[joint] = static_cast<float>(call.arg(joint + 1).integer()) * 0.01F;
   mot_set_motor_trq_limit(ratios);
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult CHANGETF_Handler(InsCall& call) {
   g_move.change_tf = frame_override(call, "TOOL=");
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult CHANGEUF_Handler(InsCall& call) {
   g_move.change_uf = frame_override(call, "USER=");
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult SFTON_Handler(InsCall& call) {
@@ -106,12 +107,12 @@ InsResult SFTON_Handler(InsCall& call) {
   }
   shift.by = to_frame(by);
   g_move.shift = shift;
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult SFTOFF_Handler(InsCall& /*call*/) {
   g_move.shift.reset();
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 /// Measures the shift that SFTON with RTCP needs to take the first point to the second.
@@ -122,10 +123,11 @@ InsResult MSHIFT_Handler(InsCall& call) {
   const MATH64_Frame3 to = cal_local_frame(call.arg(2));
   rpc_se_pose shift = to_se_pose({to.pos - from.pos, to.rot * MATH64_Rotation3Inverse(from.rot)});
   for (int i = 0; i < kFrameElements && call.has_arg(kFirstResult + i); ++i) {
-    const Variable result = call.arg(kFirstResult + i).after(kPoseKeywords[i]).variable(Accept::kBoolean | Accept::kInteger | Accept::kReal);
+    const Variable result =
+        call.arg(kFirstResult + i).after(kPoseKeywords[i]).variable(Accept::Boolean | Accept::Integer | Accept::Real);
     result.store(*fields_of(shift)[i]);
   }
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 }  // namespace tesmar

@@ -10,7 +10,7 @@
 namespace tesmar {
 namespace {
 
-constexpr Accept kWholeNumbers = Accept::kBoolean | Accept::kInteger | Accept::kRegister;
+constexpr Accept kWholeNumbers = Accept::Boolean | Accept::Integer | Accept::Register;
 
 /// The "ID=" of the line, from 1.
 int conveyor_id(const InsCall& call, SeMsg out_of_range) {
@@ -54,37 +54,40 @@ rpc_se_point placed_on(const cnv_target& target, rpc_se_point point, int tool) {
 }  // namespace
 
 InsResult SYSTART_Handler(InsCall& call) {
-  const int id = conveyor_id(call, SeMsg::kSystartIdRange);
-  if (g_move.conveyor_id != 0 && !end_tracking()) return InsResult::kAgain;
+  const int id = conveyor_id(call, SeMsg::SystartIdRange);
+  if (g_move.conveyor_id != 0 && !end_tracking()) return InsResult::Again;
   const mot_track_result result = mot_track_start(id - 1);
-  if (result == mot_track_result::kNotYet) return InsResult::kAgain;
-  if (result != mot_track_result::kStarted) return InsResult::kFailed;
+  if (result == mot_track_result::kNotYet) return InsResult::Again;
+  if (result != mot_track_result::kStarted) return InsResult::Failed;
   g_move.conveyor_id = id;
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult SYEND_Handler(InsCall& call) {
-  conveyor_id(call, SeMsg::kSyendIdRange);
-  return end_tracking() ? InsResult::kDone : InsResult::kAgain;
+  conveyor_id(call, SeMsg::SyendIdRange);
+  return end_tracking() ? InsResult::Done : InsResult::Again;
 }
 
 InsResult SYRESET_Handler(InsCall& call) {
-  const int id = conveyor_id(call, SeMsg::kSyresetIdRange);
+  const int id = conveyor_id(call, SeMsg::SyresetIdRange);
   if (const auto reset = se_get_conveyor_link().reset) reset(id - 1);
-  return InsResult::kDone;
+  return InsResult::Done;
 }
 
 InsResult SYGETDATA_Handler(InsCall& call) {
   call.require_arguments(2);
   const cnv_target target = mot_get_cnv_track_ext();
-  const int tool = call.has_arg(3) ? call.arg(3).index_of(se_data_type_enum::kTOOL) : 0;
+  const int tool = call.has_arg(3) ? call.arg(3).index_of(se_data_type_enum::TOOL) : 0;
   if (call.has_arg(4)) {
-    call.arg(4).after("POS=").variable(kWholeNumbers | Accept::kReal, SeMsg::kTypeMismatch).store(to_mm(tracked_position()));
+    call.arg(4)
+        .after("POS=")
+        .variable(kWholeNumbers | Accept::Real, SeMsg::TypeMismatch)
+        .store(to_mm(tracked_position()));
   }
-  const Variable point = call.arg(1).variable(Accept::kPoint);
+  const Variable point = call.arg(1).variable(Accept::Point);
   point.store(placed_on(target, point.point(), tool));
-  call.arg(2).after("EXT=").variable(kWholeNumbers, SeMsg::kTypeMismatch).store(target.tag);
-  return InsResult::kDone;
+  call.arg(2).after("EXT=").variable(kWholeNumbers, SeMsg::TypeMismatch).store(target.tag);
+  return InsResult::Done;
 }
 
 }  // namespace tesmar
