@@ -6,6 +6,8 @@
 #include "controller/core/gpio.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/settings.h"
+#include "controller/devices/ethercat/ecat_app.h"
+#include "controller/devices/io/retained_outputs.h"
 #include "controller/platform/host.h"
 
 namespace tesmar {
@@ -33,6 +35,8 @@ struct Housekeeping {
   bool power_lost = false;
   Interval blink{500};
   Interval save_state{1000};
+  Interval save_outputs{200};
+  RetainedOutputs outputs;
   OperatingState last_offered;  ///< A state whose save failed is not offered again, which would flood the log.
 };
 
@@ -41,6 +45,7 @@ Housekeeping g_state;
 void become_ready() {
   g_state.ready = true;
   kMainMessages.info(MainMessage::Ready);
+  g_state.outputs.restore();
 }
 
 void save_operating_state() {
@@ -62,10 +67,12 @@ void watch_power() {
 void housekeeping_init() { g_state = {}; }
 
 void housekeeping_loop() {
-  if (!g_state.ready) become_ready();
+  ecat_loop_log_msg();
+  if (!g_state.ready && ecat_is_init_ok()) become_ready();
   production_log_flush();
   watch_power();
   if (g_state.save_state.elapsed()) save_operating_state();
+  if (g_state.ready && g_state.save_outputs.elapsed()) g_state.outputs.save();
   if (g_state.ready && g_state.blink.elapsed()) sys_gpio_run_led_set(g_state.led_on = !g_state.led_on);
 }
 

@@ -2,9 +2,15 @@
 
 #include <vector>
 
+#include "controller/core/files.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/settings.h"
 #include "controller/core/socket.h"
+#include "controller/devices/ethercat/ecat_app.h"
+#include "controller/devices/ethercat/ecat_probe.h"
+#include "controller/devices/io/io.h"
+#include "controller/devices/plc/plc.h"
+#include "controller/devices/servo/servo.h"
 
 namespace tesmar {
 namespace {
@@ -18,10 +24,15 @@ struct Module {
   void (*exit)();
 };
 
-// The order: EtherCAT, PLC, I/O, servo layer, conveyors, motion, interpreter, register map, Modbus, fieldbus, remote
+// The order: conveyors, motion, interpreter, register map, Modbus, fieldbus, remote
 // operation, auto-tuning, record/replay, welding, vision, palletising, conveyor tracking, search, stamping, seam
 // tracking. Opening the interpreter empties its registry, so every package comes after it.
-const std::vector<Module> kModules = {};
+const std::vector<Module> kModules = {
+    {"ecat_app", ecat_app_init, ecat_app_open, nullptr, ecat_app_exit},
+    {"plc", [] { return plc_init(kPlcFolder); }, plc_open, plc_close, nullptr},
+    {"io", io_init, io_open, io_close, nullptr},
+    {"srv", srv_init, nullptr, nullptr, nullptr},
+};
 
 std::size_t g_initialised = 0;
 std::size_t g_opened = 0;
@@ -52,7 +63,10 @@ std::optional<std::string> open_modules() {
 
 // The order: motion configuration, motor zeros, compensation, remote operation, auto-tuning, vision, pallets, conveyor
 // tracking, programs, search, then what the operator had switched.
-void restore_saved_state() { restore_addresses(); }
+void restore_saved_state() {
+  ecat_probe_start();
+  restore_addresses();
+}
 
 void bring_to_rest() {}
 

@@ -4,21 +4,42 @@
 #include "controller/core/gpio.h"
 #include "controller/core/statistics.h"
 #include "controller/core/system_info.h"
+#include "controller/devices/ethercat/ecat_app.h"
+#include "controller/devices/io/io.h"
+#include "controller/devices/plc/plc.h"
 
 namespace tesmar {
 namespace {
 
 using Pace = Task::Pace;
 
+constexpr int kBusPriority = 70;
+constexpr int kBusFirstCycle = 10;
 constexpr int kMotionPriority = 30;
 constexpr int kMotionCpu = 1;
+constexpr int kPlcCpu = 2;
+constexpr int kPollPeriodUs = 10'000;
 
-// The order: board GPIO, system I/O, conveyors, motion; the soft PLC unless it has its own thread; then the packages:
-// auto-tuning, conveyor tracking, vision, record/replay, welding, stamping, seam tracking.
-void rt_task(std::int64_t /*wake_ns*/) {
+void ecat_task(std::int64_t wake_ns) {
+  const std::uint64_t start_us = sys_get_time_us();
+  ecat_app_loop(wake_ns);
+  g_ecat_task_stat.update(start_us);
+}
+
+void plc_task(std::int64_t /*wake_ns*/) {
+  const std::uint64_t start_us = sys_get_time_us();
+  plc_loop();
+  g_plc_task_stat.update(start_us);
+}
+
+// The order: conveyors and motion after the system I/O; after the soft PLC the packages: auto-tuning, conveyor
+// tracking, vision, record/replay, welding, stamping, seam tracking.
+void rt_task(std::int64_t wake_ns) {
   const std::uint64_t start_us = sys_get_time_us();
   sys_gpio_loop();
+  io_sys_io_loop();
   g_mot_task_stat.update(start_us);
+  if (!sys_get_target().plc_has_own_thread) plc_task(wake_ns);
   g_app_task_stat.update(start_us);
 }
 
@@ -28,6 +49,24 @@ void rt_task(std::int64_t /*wake_ns*/) {
 std::vector<Task> controller_tasks() {
   const Target& target = sys_get_target();
   std::vector<Task> tasks;
+  tasks.push_back({.name = "tesmar_ecat",
+                   .setup_name = "setup_ecat_task",
+                   .pace = Pace::Cycle,
+                   .period_us = ECAT_COM_TIME_IN_US,
+                   .pass = ecat_task,
+                   .priority = kBusPriority,
+                   .cpu = target.bus_cpu,
+                   .first_cycle = kBusFirstCycle,
+                   .settles = true});
+  if (target.plc_has_own_thread) {
+    tasks.push_back({.name = "tesmar_plc",
+                     .setup_name = "plc_task",
+                     .pace = Pace::Cycle,
+                     .period_us = PLC_LOOP_CYCLE_IN_MS * 1000,
+                     .pass = plc_task,
+                     .cpu = kPlcCpu,
+                     .settles = true});
+  }
   tasks.push_back({.name = "tesmar_rt",
                    .setup_name = "rt_task",
                    .pace = Pace::Cycle,
@@ -36,13 +75,17 @@ std::vector<Task> controller_tasks() {
                    .priority = target.motion_is_realtime ? kMotionPriority : kOrdinaryPriority,
                    .cpu = kMotionCpu,
                    .settles = true});
+  tasks.push_back({.name = "tesmar_io",
+                   .setup_name = "io_task",
+                   .period_us = kPollPeriodUs,
+                   .pass = [](std::int64_t) { io_task_loop(); }});
   return tasks;
 }
 
 std::vector<Task> service_tasks() { return {}; }
 
-std::int64_t cycle_time_ns() { return sys_get_time_ns(); }
+std::int64_t cycle_time_ns() { return ecat_get_time_ns(); }
 
-void cycle_sleep_until_ns(std::int64_t deadline_ns) { sys_nanosleep_to_ns(deadline_ns); }
+void cycle_sleep_until_ns(std::int64_t deadline_ns) { ecat_nanosleep_to_ns(deadline_ns); }
 
 }  // namespace tesmar

@@ -1,4 +1,4 @@
-// A single word that several threads share without a lock.
+/// A single word that several threads share without a lock.
 #pragma once
 
 #include <atomic>

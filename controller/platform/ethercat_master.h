@@ -1,8 +1,8 @@
-// What the controller asks of an EtherCAT master. `board` passes each call to the master library; on `sim` a simulated
-// bus answers.
-//
-// One thread at a time uses a master. It owns every object that it hands out, and they end with it. After activation
-// no call blocks or allocates.
+/// What the controller asks of an EtherCAT master. `board` passes each call to the master library; on `sim` a simulated
+/// bus answers.
+///
+/// One thread at a time uses a master. It owns every object that it hands out, and they end with it. After activation
+/// no call blocks or allocates.
 #pragma once
 
 #include <cstddef>
@@ -34,12 +34,12 @@ struct Pdo {
 };
 
 /// As the master sees it.
-enum class Direction { kOutput, kInput };
-enum class Watchdog { kDefault, kEnabled, kDisabled };
+enum class Direction { Output, Input };
+enum class Watchdog { Default, Enabled, Disabled };
 
 struct SyncManager {
-  Direction direction = Direction::kOutput;
-  Watchdog watchdog = Watchdog::kDefault;
+  Direction direction = Direction::Output;
+  Watchdog watchdog = Watchdog::Default;
   std::vector<Pdo> pdos;
 };
 
@@ -67,7 +67,7 @@ struct BusState {
   std::uint8_t al_states = 0;
 };
 
-enum class RequestState { kUnused, kBusy, kSuccess, kError };
+enum class RequestState { Unused, Busy, Success, Error };
 
 /// Reads one object through the mailbox, in the background.
 class SdoRequest {

@@ -1,7 +1,7 @@
-// The EtherCAT application: owns the controller's one network, brings it up, and runs its cycle.
-//
-// The EtherCAT thread runs ecat_app_loop under the application mutex, which other threads take only to copy the
-// reports below. The two readiness flags and the time base need no lock.
+/// The EtherCAT application: owns the controller's one network, brings it up, and runs its cycle.
+///
+/// The EtherCAT thread runs ecat_app_loop under the application mutex, which other threads take only to copy the
+/// reports below. The two readiness flags and the time base need no lock.
 #pragma once
 
 #include <array>
@@ -79,7 +79,6 @@ bool ecat_app_init();
 /// Scans, configures and activates the network, restarting the master between failed attempts. Succeeds even if the
 /// network never comes up, so that the pendant can still connect and show why; ecat_is_init_ok then stays false.
 bool ecat_app_open();
-void ecat_app_close();
 /// Releases the master.
 void ecat_app_exit();
 

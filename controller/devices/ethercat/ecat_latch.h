@@ -1,6 +1,6 @@
-// Touch-probe latches: freeze an encoder count or a drive position on the edge of a signal, to one EtherCAT cycle.
-//
-// Any thread may arm and read them; they share one mutex with the EtherCAT thread's pass.
+/// Touch-probe latches: freeze an encoder count or a drive position on the edge of a signal, to one EtherCAT cycle.
+///
+/// Any thread may arm and read them; they share one mutex with the EtherCAT thread's pass.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,12 @@
 
 namespace tesmar {
 
-enum class LatchEdge { kFalling = 0, kRising = 1 };
+enum class LatchEdge { Falling = 0, Rising = 1 };
 
 enum class LatchSource {
-  kDigitalInput = 0,
-  kSpecialRelay = 1,  ///< SM of the soft PLC.
-  kRelay = 2,         ///< M of the soft PLC.
+  DigitalInput = 0,
+  SpecialRelay = 1,  ///< SM of the soft PLC.
+  Relay = 2,         ///< M of the soft PLC.
 };
 
 /// Arms or disarms the latch of encoder 0..7 on EtherCAT input `di`, and forgets what it held.

@@ -1,7 +1,7 @@
-// The signal recorder: a ring of the last 30,000 EtherCAT cycles of the first eight drives, for tuning and for looking
-// back at a fault.
-//
-// The EtherCAT thread writes and any thread reads, without a lock: a window read while recording may mix old and new.
+/// The signal recorder: a ring of the last 30,000 EtherCAT cycles of the first eight drives, for tuning and for looking
+/// back at a fault.
+///
+/// The EtherCAT thread writes and any thread reads, without a lock: a window read while recording may mix old and new.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
-// The CiA 402 drives on the bus, one device for each axis, numbered from 0 in bus order.
-//
-// Positions are encoder counts, velocities counts per second and torques per mille of rated torque, whatever the brand
-// uses on the wire. A queue of set-points joins the motion cycle, which fills it, to the EtherCAT cycle, which takes
-// one point each time. Any thread may call; each drive has a mutex that is held only for a copy. Every function refuses
-// a drive that does not exist, silently.
+/// The CiA 402 drives on the bus, one device for each axis, numbered from 0 in bus order.
+///
+/// Positions are encoder counts, velocities counts per second and torques per mille of rated torque, whatever the brand
+/// uses on the wire. A queue of set-points joins the motion cycle, which fills it, to the EtherCAT cycle, which takes
+/// one point each time. Any thread may call; each drive has a mutex that is held only for a copy. Every function refuses
+/// a drive that does not exist, silently.
 #pragma once
 
 #include <array>
@@ -19,17 +19,17 @@ inline constexpr int kMaxQueueLength = 100;
 
 /// CiA 402 modes of operation.
 enum class DriveMode : std::int8_t {
-  kNone = 0,
-  kCyclicPosition = 8,
-  kCyclicVelocity = 9,
-  kCyclicTorque = 10,
+  None = 0,
+  CyclicPosition = 8,
+  CyclicVelocity = 9,
+  CyclicTorque = 10,
 };
 
 struct EcatSetPoint {
   std::int32_t position = 0;
   std::int32_t velocity = 0;  ///< Feed-forward.
   std::int16_t torque = 0;    ///< Feed-forward.
-  DriveMode mode = DriveMode::kCyclicPosition;
+  DriveMode mode = DriveMode::CyclicPosition;
 };
 
 /// One motion cycle; the first ECAT_SRV_INT_NUM points count.
@@ -40,7 +40,7 @@ struct ecat_servo_info_t {
   std::int32_t velocity = 0;
   std::int16_t torque = 0;
   std::uint32_t error_code = 0;
-  DriveMode mode = DriveMode::kNone;  ///< As last commanded.
+  DriveMode mode = DriveMode::None;  ///< As last commanded.
   int queue_level = 0;
   int underflow_count = 0;
   int overflow_count = 0;
@@ -54,6 +54,8 @@ struct EcatIdentity {
   std::uint32_t vendor_id = 0;
   std::uint32_t product_code = 0;
 };
+
+constexpr bool valid_encoder_bits(int bits) { return bits >= 1 && bits <= 31; }
 
 int ecat_dev_get_servo_num();
 std::optional<EcatIdentity> ecat_dev_get_servo_id(int drive);
@@ -71,7 +73,6 @@ bool ecat_dev_reset_servo(int drive);
 /// Takes at most one step of the enable sequence; call it every motion cycle until the drive reports enabled.
 bool ecat_dev_servo_enable(int drive);
 bool ecat_dev_servo_disable(int drive);
-/// Accepts 1 to 31 bits.
 bool ecat_dev_servo_set_encoder_res_bit(int drive, int bits);
 /// Requests a fault reset for up to three seconds, if the drive shows an error code.
 bool ecat_dev_servo_clear_alarm(int drive);

@@ -1,9 +1,9 @@
-// The I/O model: one numbering, from 0, of the user inputs and outputs and of the system signals, whatever board they
-// are wired to (EtherCAT modules, user registers, Modbus devices).
-//
-// Any thread may call. Every function takes the I/O mutex, under which nothing ever waits for a board. A number out of
-// range is logged and changes nothing; a write fails also where no board serves the pin. Writing an input simulates
-// it, on boards that allow that.
+/// The I/O model: one numbering, from 0, of the user inputs and outputs and of the system signals, whatever board they
+/// are wired to (EtherCAT modules, user registers, Modbus devices).
+///
+/// Any thread may call. Every function takes the I/O mutex, under which nothing ever waits for a board. A number out of
+/// range is logged and changes nothing; a write fails also where no board serves the pin. Writing an input simulates
+/// it, on boards that allow that.
 #pragma once
 
 #include <array>

@@ -1,8 +1,9 @@
-// The I/O configuration and its file, io.yml. Plain values and functions of them; fields bear the names of the keys.
+/// The I/O configuration and its file, io.yml. Plain values and functions of them; fields bear the names of the keys.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "controller/core/text.h"
@@ -16,16 +17,16 @@ inline constexpr int kIoSerialPortCount = 8;
 inline constexpr char kIoConfigPath[] = "../config/io.yml";
 
 enum class BoardKind : std::int32_t {
-  kNone = 0,
-  kEthercat = 1,
-  kRegisters = 2,  ///< A block of user registers.
-  kModbusTcp = 3,
-  kModbusRtu = 4,
+  None = 0,
+  Ethercat = 1,
+  Registers = 2,  ///< A block of user registers.
+  ModbusTcp = 3,
+  ModbusRtu = 4,
 };
 
 /// Boards take their pins in table order, each as many of a kind as it has channels.
 struct IoBoardConfig {
-  BoardKind comm_type = BoardKind::kNone;
+  BoardKind comm_type = BoardKind::None;
   int node_id = 0;    ///< Kept for the pendant; means nothing here.
   int scan_rate = 0;  ///< Modbus: polling period in ms; for RTU also the time-out.
   FixedText<16> host;
@@ -56,6 +57,11 @@ struct SystemIoConfig {
 };
 
 struct io_cfg {
+  std::optional<SerialPortConfig> serial_port(int index) const {
+    if (index < 0 || index >= kIoSerialPortCount) return std::nullopt;
+    return serial_ports[index];
+  }
+
   std::array<IoBoardConfig, kIoMaxBoards> boards{};
   std::array<int, kIoEncoderCount> enc_flt{};  ///< Length of each encoder's moving average, 0..100 cycles.
   SystemIoConfig sys_io;

@@ -1,7 +1,7 @@
-// The soft PLC: compiles an instruction list and scans it once in every cycle, beside the robot program.
-//
-// The scan and (re)opening exclude each other by the PLC mutex, which is taken before the I/O mutex. The relay
-// accessors and the probe image need no lock. A relay number out of range reads false and is not written.
+/// The soft PLC: compiles an instruction list and scans it once in every cycle, beside the robot program.
+///
+/// The scan and (re)opening exclude each other by the PLC mutex, which is taken before the I/O mutex. The relay
+/// accessors and the probe image need no lock. A relay number out of range reads false and is not written.
 #pragma once
 
 #include <array>

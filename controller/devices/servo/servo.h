@@ -1,8 +1,8 @@
-// The servo-axis layer: binds the motion core's axes to drives and converts between its units (radians, seconds and
-// newton-metres at the motor) and theirs. An axis on node 0 is virtual and echoes its last set-point.
-//
-// Any thread may call; each axis has its own mutex, taken before its drive's. An axis outside 0..31, or one that has
-// not been set up, is refused silently.
+/// The servo-axis layer: binds the motion core's axes to drives and converts between its units (radians, seconds and
+/// newton-metres at the motor) and theirs. An axis on node 0 is virtual and echoes its last set-point.
+///
+/// Any thread may call; each axis has its own mutex, taken before its drive's. An axis outside 0..31, or one that has
+/// not been set up, is refused silently.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ struct ServoSetPoint {
   double position = 0;  ///< rad
   double velocity = 0;  ///< rad/s, feed-forward
   double torque = 0;    ///< N m, feed-forward
-  DriveMode mode = DriveMode::kCyclicPosition;
+  DriveMode mode = DriveMode::CyclicPosition;
 };
 
 /// One motion cycle of one axis, a point for each EtherCAT cycle in it: the first ECAT_SRV_INT_NUM count.
@@ -33,7 +33,7 @@ struct srv_feedback_t {
   double torque = 0;                  ///< N m
   double torque_ratio = 0;            ///< Fraction of the rated torque.
   std::uint32_t error_code = 0;       ///< The drive's own, 0 for none; see srv_get_error_msg.
-  DriveMode mode = DriveMode::kNone;  ///< Of the last set-point sent.
+  DriveMode mode = DriveMode::None;  ///< Of the last set-point sent.
   std::int32_t raw_position = 0;      ///< Counts as the drive reports them, not reversed.
   int underflow_count = 0;            ///< EtherCAT cycles that found no set-point.
   int overflow_count = 0;             ///< Motion cycles that did not fit into the queue.

@@ -1,4 +1,4 @@
-// The brands of drive that the controller tells apart, and the texts that explain their alarms. Constant data only.
+/// The brands of drive that the controller tells apart, and the texts that explain their alarms. Constant data only.
 #pragma once
 
 #include <cstdint>
@@ -9,33 +9,33 @@ namespace tesmar {
 
 /// The numbers travel to the pendant.
 enum class ServoType {
-  kAbsent = 0,  ///< The node is not on the bus.
-  kUnknown = 1,
-  kVirtual = 2,
-  kZelk = 3,
-  kTsino = 4,
-  kPanasonic = 5,
-  kThinkvo = 6,
-  kTronix = 7,
-  kInovance = 8,
-  kRuking = 9,
-  kMotong = 10,
-  kHc = 11,
-  kKeba = 12,
-  kKossi = 13,
-  kTsinoRd = 14,
-  kWmc = 15,
-  kTsv = 16,
-  kTech = 17,
-  kHcY7 = 18,
-  kDongli = 19,
-  kEura = 20,
-  kDiamond = 21,
-  kMltor = 22,
-  kSdv = 23,
-  kTiantai = 24,
-  kXinjie = 25,
-  kRaynen = 26,
+  Absent = 0,  ///< The node is not on the bus.
+  Unknown = 1,
+  Virtual = 2,
+  Zelk = 3,
+  Tsino = 4,
+  Panasonic = 5,
+  Thinkvo = 6,
+  Tronix = 7,
+  Inovance = 8,
+  Ruking = 9,
+  Motong = 10,
+  Hc = 11,
+  Keba = 12,
+  Kossi = 13,
+  TsinoRd = 14,
+  Wmc = 15,
+  Tsv = 16,
+  Tech = 17,
+  HcY7 = 18,
+  Dongli = 19,
+  Eura = 20,
+  Diamond = 21,
+  Mltor = 22,
+  Sdv = 23,
+  Tiantai = 24,
+  Xinjie = 25,
+  Raynen = 26,
 };
 
 ServoType servo_type_of(std::uint32_t vendor_id, std::uint32_t product_code);

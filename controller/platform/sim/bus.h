@@ -1,8 +1,8 @@
-// The simulated EtherCAT bus, as seen from the field: what is plugged in, what the sensors say, where the motors stand,
-// and what goes wrong. The controller reaches the same bus through ethercat::request_master.
-//
-// Any thread may call; one mutex guards the bus. A slave is named by its position, from 0, and a drive by its node: the
-// axes of all slaves counted from 1. Naming one that is not there throws std::out_of_range.
+/// The simulated EtherCAT bus, as seen from the field: what is plugged in, what the sensors say, where the motors stand,
+/// and what goes wrong. The controller reaches the same bus through ethercat::request_master.
+///
+/// Any thread may call; one mutex guards the bus. A slave is named by its position, from 0, and a drive by its node: the
+/// axes of all slaves counted from 1. Naming one that is not there throws std::out_of_range.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 #include "controller/platform/ethercat_master.h"
 
-namespace tesmar::sim::bus {
+namespace tesmar::platform::sim::bus {
 
 /// What a motor needs beyond the torque that the controller predicts, in per mille of its rated torque.
 struct Mechanics {
@@ -103,4 +103,4 @@ void shorten_working_counter(int cycles);
 /// So many of the next activations fail.
 void fail_activations(int count);
 
-}  // namespace tesmar::sim::bus
+}  // namespace tesmar::platform::sim::bus

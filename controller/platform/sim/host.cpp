@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "controller/platform/sim/bus_settings.h"
 #include "controller/platform/sim/simulator.h"
 
 namespace tesmar::platform {
@@ -60,6 +61,11 @@ std::optional<std::string> open() {
   // Were it let through, a mistyped address would open every server to the whole network.
   if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";
+  }
+  try {
+    sim::bus::power_on(sim::bus::read_description(sim::settings()["ethercat"]));
+  } catch (const std::invalid_argument& error) {
+    return std::string(kSettingsFile) + ": " + error.what();
   }
   return std::nullopt;
 }
