@@ -75,10 +75,9 @@ std::vector<Task> controller_tasks() {
                    .priority = target.motion_is_realtime ? kMotionPriority : kOrdinaryPriority,
                    .cpu = kMotionCpu,
                    .settles = true});
-  tasks.push_back({.name = "tesmar_io",
-                   .setup_name = "io_task",
-                   .period_us = kPollPeriodUs,
-                   .pass = [](std::int64_t) { io_task_loop(); }});
+  tasks.push_back({.name = "tesmar_io", .setup_name = "io_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) {
+                     io_task_loop();
+                   }});
   return tasks;
 }
 

@@ -158,7 +158,8 @@ bool plug_in(Coupler& coupler, const ModuleType& type) {
   const auto slot = static_cast<int>(coupler.modules.size());
   const int shift = slot * kSlotIndexStride;
   const auto add_pdo = [&](ethercat::SyncManager& manager, int first_pdo, const Entries& entries) {
-    if (!entries.empty()) manager.pdos.push_back({static_cast<std::uint16_t>(first_pdo + slot), shifted(entries, shift)});
+    if (!entries.empty())
+      manager.pdos.push_back({static_cast<std::uint16_t>(first_pdo + slot), shifted(entries, shift)});
   };
   add_pdo(outputs, kFirstOutputPdo, type.outputs);
   add_pdo(inputs, kFirstInputPdo, type.inputs);

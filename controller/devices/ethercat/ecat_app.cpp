@@ -253,7 +253,8 @@ std::int64_t ecat_get_time_ns() {
 void ecat_nanosleep_to_ns(std::int64_t time_ns) {
   const long long offset = g_time_base_ns;
   if (time_ns + offset >= 0) return sys_nanosleep_to_ns(time_ns + offset);
-  std::printf("error: sys_time_base %lld less than system time %llu\n", offset, static_cast<unsigned long long>(time_ns));
+  std::printf("error: sys_time_base %lld less than system time %llu\n", offset,
+              static_cast<unsigned long long>(time_ns));
   sys_nanosleep_to_ns(time_ns);
 }
 

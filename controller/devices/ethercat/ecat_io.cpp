@@ -114,7 +114,8 @@ void exchange_analog(const ecat_io_device_t& device, std::uint8_t* process_data,
   }
   for (int i = 0; i < device.ao.count; ++i) {
     const auto value = static_cast<std::uint16_t>(image.ao[device.ao.first + i]);
-    write_wire(process_data + device.ao.offset(i), static_cast<std::uint16_t>(full_scale * value / kEcatAnalogFullScale));
+    write_wire(process_data + device.ao.offset(i),
+               static_cast<std::uint16_t>(full_scale * value / kEcatAnalogFullScale));
   }
 }
 

@@ -1,7 +1,7 @@
 /// The process image of all EtherCAT I/O devices: one flat numbering of each kind of channel, given out in bus order.
 ///
-/// Any thread may call; one mutex, held for a copy, guards the image. A channel out of range reads 0 and is not written.
-/// Inputs cannot be written.
+/// Any thread may call; one mutex, held for a copy, guards the image. A channel out of range reads 0 and is not
+/// written. Inputs cannot be written.
 #pragma once
 
 #include <array>

@@ -61,7 +61,8 @@ bool later_slaves_identified(const EcatNetwork& network) {
 
 void build_devices(ecat_slave_t& slave) {
   slave.row = find_supported_device(slave.info.vendor_id, slave.info.product_code);
-  if (!slave.row) return kEcatMessages.error(UnknownSlave, slave.number(), slave.info.vendor_id, slave.info.product_code);
+  if (!slave.row)
+    return kEcatMessages.error(UnknownSlave, slave.number(), slave.info.vendor_id, slave.info.product_code);
 
   const ecat_support_item_t& row = *slave.row;
   slave.count = row.count;

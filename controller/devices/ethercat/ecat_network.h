@@ -12,7 +12,7 @@ namespace tesmar {
 
 struct EcatNetwork {
   std::unique_ptr<ethercat::Master> master;
-  std::vector<ecat_slave_t> slaves;       ///< The devices point into it.
+  std::vector<ecat_slave_t> slaves;      ///< The devices point into it.
   std::uint8_t* process_data = nullptr;  ///< Null unless the network is active.
 };
 

@@ -2,8 +2,8 @@
 ///
 /// Positions are encoder counts, velocities counts per second and torques per mille of rated torque, whatever the brand
 /// uses on the wire. A queue of set-points joins the motion cycle, which fills it, to the EtherCAT cycle, which takes
-/// one point each time. Any thread may call; each drive has a mutex that is held only for a copy. Every function refuses
-/// a drive that does not exist, silently.
+/// one point each time. Any thread may call; each drive has a mutex that is held only for a copy. Every function
+/// refuses a drive that does not exist, silently.
 #pragma once
 
 #include <array>

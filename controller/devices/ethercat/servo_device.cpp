@@ -101,7 +101,7 @@ void ecat_servo_device_t::exchange(std::uint8_t* process_data, EcatReadiness net
 
   std::uint16_t control_word = stage_ >= Stage::EnableOperation ? kCommandEnable
                                : stage_ == Stage::SwitchOn      ? kCommandSwitchOn
-                                                                 : kCommandShutDown;
+                                                                : kCommandShutDown;
   // Drives commonly wake with a communication fault left from the master's last stop.
   const bool left_over_fault = !network.ready && (shows(status_word_, kFault) || feedback_.error_code != 0);
   if (requests_fault_reset() || left_over_fault) control_word |= kFaultReset;

@@ -48,16 +48,16 @@ Model zelk(int inputs) {
 
 /// The frame has 32 points each way, however many are wired.
 Model bestbot(int points, const Entries& further_outputs) {
-  return {
-      with_mailbox(out({{0x1600, join({array(0x7000, 32, 1), further_outputs})}, {0x1601, array(0x7010, 2, 16)}}),
-                   in({{0x1A00, array(0x6000, 32, 1)}, {0x1A01, array(0x6010, 2, 16)}, {0x1A02, array(0x6020, 4, 32)}})),
-      IoObjects{.di = {points, {{0x6000, 1}}},
-                .dout = {points, {{0x7000, 1}}},
-                .ai = {2, {{0x6010, 1}}},
-                .ao = {2, {{0x7010, 1}}},
-                .encoders = {2, {{0x6020, 1}}},
-                .full_scale = kTwelveBits,
-                .encoder_stride = 8}};
+  return {with_mailbox(
+              out({{0x1600, join({array(0x7000, 32, 1), further_outputs})}, {0x1601, array(0x7010, 2, 16)}}),
+              in({{0x1A00, array(0x6000, 32, 1)}, {0x1A01, array(0x6010, 2, 16)}, {0x1A02, array(0x6020, 4, 32)}})),
+          IoObjects{.di = {points, {{0x6000, 1}}},
+                    .dout = {points, {{0x7000, 1}}},
+                    .ai = {2, {{0x6010, 1}}},
+                    .ao = {2, {{0x7010, 1}}},
+                    .encoders = {2, {{0x6020, 1}}},
+                    .full_scale = kTwelveBits,
+                    .encoder_stride = 8}};
 }
 
 Model em32dx() {
@@ -121,8 +121,9 @@ Model el1809() {
 }
 
 Model el2809() {
-  return {{out(repeated(0x1600, 1, 8, entry(0x7000, 1, 1), 0x10)), out(repeated(0x1608, 1, 8, entry(0x7080, 1, 1), 0x10))},
-          IoObjects{.dout = {16, {{0x7000, 1}, {0x7080, 1}}}}};
+  return {
+      {out(repeated(0x1600, 1, 8, entry(0x7000, 1, 1), 0x10)), out(repeated(0x1608, 1, 8, entry(0x7080, 1, 1), 0x10))},
+      IoObjects{.dout = {16, {{0x7000, 1}, {0x7080, 1}}}}};
 }
 
 Model el5101() {

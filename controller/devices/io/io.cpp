@@ -108,7 +108,8 @@ bool io_reload() {
   const io_cfg cfg = io_load_cfg(kIoConfigPath);
   const PinRouter router(cfg);
   put_into_force(cfg, router);
-  for (int encoder = 0; encoder < kIoEncoderCount; ++encoder) ecat_io_set_enc_filter_level(encoder, cfg.enc_flt[encoder]);
+  for (int encoder = 0; encoder < kIoEncoderCount; ++encoder)
+    ecat_io_set_enc_filter_level(encoder, cfg.enc_flt[encoder]);
   io_data_connect(router.modbus_boards());
   return true;
 }

@@ -10,18 +10,16 @@ using Board = IoBoardConfig;
 using Port = SerialPortConfig;
 using yaml::field;
 
-constexpr auto kBoardFields =
-    yaml::fields(field("comm_type", &Board::comm_type), field("node_id", &Board::node_id),
-                 field("scan_rate", &Board::scan_rate), field("host", &Board::host), field("port", &Board::port),
-                 field("serial_port", &Board::serial_port), field("slave", &Board::slave), field("dic", &Board::dic),
-                 field("doc", &Board::doc), field("aic", &Board::aic), field("aoc", &Board::aoc),
-                 field("dia", &Board::dia), field("doa", &Board::doa), field("aia", &Board::aia),
-                 field("aoa", &Board::aoa));
+constexpr auto kBoardFields = yaml::fields(
+    field("comm_type", &Board::comm_type), field("node_id", &Board::node_id), field("scan_rate", &Board::scan_rate),
+    field("host", &Board::host), field("port", &Board::port), field("serial_port", &Board::serial_port),
+    field("slave", &Board::slave), field("dic", &Board::dic), field("doc", &Board::doc), field("aic", &Board::aic),
+    field("aoc", &Board::aoc), field("dia", &Board::dia), field("doa", &Board::doa), field("aia", &Board::aia),
+    field("aoa", &Board::aoa));
 
-constexpr auto kPortFields =
-    yaml::fields(field("name", &Port::name), field("serial", &Port::serial), field("baud", &Port::baud),
-                 field("dbit", &Port::dbit), field("sbit", &Port::sbit), field("parity", &Port::parity),
-                 field("mode", &Port::mode), field("flow", &Port::flow));
+constexpr auto kPortFields = yaml::fields(
+    field("name", &Port::name), field("serial", &Port::serial), field("baud", &Port::baud), field("dbit", &Port::dbit),
+    field("sbit", &Port::sbit), field("parity", &Port::parity), field("mode", &Port::mode), field("flow", &Port::flow));
 
 constexpr auto kFields = yaml::fields(yaml::list("boards", &io_cfg::boards, kBoardFields),
                                       field("enc_flt", &io_cfg::enc_flt), field("retain_do", &io_cfg::retain_do),

@@ -72,7 +72,8 @@ int PinRouter::read(PinKind kind, int pin) const {
   const Board* board = owner(kind, pin);
   if (!board) return 0;
   const auto channel = static_cast<int>(pin - board->first_pin(kind));
-  return board->with_registers([&](Registers words) { return RegisterBlock(board->config, kind).read(words, channel); });
+  return board->with_registers(
+      [&](Registers words) { return RegisterBlock(board->config, kind).read(words, channel); });
 }
 
 bool PinRouter::write(PinKind kind, int pin, int value) const {

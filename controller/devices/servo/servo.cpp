@@ -158,7 +158,8 @@ bool srv_write(int axis, const srv_cmd_t& cmd, bool restart) {
     ecat_servo_cmd_t points;
     for (int i = 0; i < ECAT_SRV_INT_NUM; ++i) {
       points[i] = {binding.to_counts(cmd[i].position), binding.to_counts(cmd[i].velocity),
-                   saturate<std::int16_t>(binding.sign * cmd[i].torque * kPerMille / binding.rated_torque), cmd[i].mode};
+                   saturate<std::int16_t>(binding.sign * cmd[i].torque * kPerMille / binding.rated_torque),
+                   cmd[i].mode};
     }
     if (binding.is_virtual()) {
       const EcatSetPoint& last = points[ECAT_SRV_INT_NUM - 1];

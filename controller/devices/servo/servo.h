@@ -28,15 +28,15 @@ struct ServoSetPoint {
 using srv_cmd_t = std::array<ServoSetPoint, kMaxPointsPerCycle>;
 
 struct srv_feedback_t {
-  double position = 0;                ///< rad
-  double velocity = 0;                ///< rad/s
-  double torque = 0;                  ///< N m
-  double torque_ratio = 0;            ///< Fraction of the rated torque.
-  std::uint32_t error_code = 0;       ///< The drive's own, 0 for none; see srv_get_error_msg.
+  double position = 0;               ///< rad
+  double velocity = 0;               ///< rad/s
+  double torque = 0;                 ///< N m
+  double torque_ratio = 0;           ///< Fraction of the rated torque.
+  std::uint32_t error_code = 0;      ///< The drive's own, 0 for none; see srv_get_error_msg.
   DriveMode mode = DriveMode::None;  ///< Of the last set-point sent.
-  std::int32_t raw_position = 0;      ///< Counts as the drive reports them, not reversed.
-  int underflow_count = 0;            ///< EtherCAT cycles that found no set-point.
-  int overflow_count = 0;             ///< Motion cycles that did not fit into the queue.
+  std::int32_t raw_position = 0;     ///< Counts as the drive reports them, not reversed.
+  int underflow_count = 0;           ///< EtherCAT cycles that found no set-point.
+  int overflow_count = 0;            ///< Motion cycles that did not fit into the queue.
   bool online = false;
   bool operational = false;
   bool enabled = false;

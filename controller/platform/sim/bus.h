@@ -1,8 +1,8 @@
-/// The simulated EtherCAT bus, as seen from the field: what is plugged in, what the sensors say, where the motors stand,
-/// and what goes wrong. The controller reaches the same bus through ethercat::request_master.
+/// The simulated EtherCAT bus, as seen from the field: what is plugged in, what the sensors say, where the motors
+/// stand, and what goes wrong. The controller reaches the same bus through ethercat::request_master.
 ///
-/// Any thread may call; one mutex guards the bus. A slave is named by its position, from 0, and a drive by its node: the
-/// axes of all slaves counted from 1. Naming one that is not there throws std::out_of_range.
+/// Any thread may call; one mutex guards the bus. A slave is named by its position, from 0, and a drive by its node:
+/// the axes of all slaves counted from 1. Naming one that is not there throws std::out_of_range.
 #pragma once
 
 #include <cstdint>

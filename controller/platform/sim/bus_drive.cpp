@@ -92,7 +92,7 @@ Drive::State Drive::next_state(std::uint16_t control_word) const {
   // A drive that has dropped out does not come back on by itself: it must be shut down first.
   if (state_ == State::SwitchOnDisabled) return state_;
   return (control_word & kEnableOperation) && state_ != State::ReadyToSwitchOn ? State::OperationEnabled
-                                                                                : State::SwitchedOn;
+                                                                               : State::SwitchedOn;
 }
 
 void Drive::move(double seconds) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <deque>
 
-#include "controller/platform/realtime.h"
 #include "controller/platform/ethercat_master.h"
+#include "controller/platform/realtime.h"
 #include "controller/platform/sim/bus_state.h"
 
 namespace tesmar::platform::sim::bus {

@@ -8,7 +8,6 @@
 namespace tesmar::platform::sim::bus {
 namespace {
 
-
 constexpr int kMostAxes = 8;
 constexpr double kMostDriftPpm = 10'000;
 

@@ -4,7 +4,9 @@
 namespace tesmar {
 
 constexpr DriveAlarm kAlarms[] = {
-    {0x0001, "编码器PA,PB,PC断线。\n" "编码器未接或电缆焊接问题。"},
+    {0x0001,
+     "编码器PA,PB,PC断线。\n"
+     "编码器未接或电缆焊接问题。"},
     {0x0002, "编码器PU,PV,PW断线。"},
     {0x0003, "过载。"},
     {0x0004, "A/D转换通道异常。"},
