@@ -31,6 +31,8 @@ inline constexpr QRgb kCritical = 0xdc3545;
 
 /// Roboto. Every widget has it at kPointSize unless it is given another font.
 QFont font(int pointSize = kPointSize);
+/// Roboto Medium, for titles.
+QFont headingFont(int pointSize = kPointSize);
 /// Inconsolata, for program text and read-outs.
 QFont monoFont(int pointSize = kPointSize);
 

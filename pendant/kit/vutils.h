@@ -95,7 +95,7 @@ bool validateFilePath(const QString& path);
 /// True for four decimal parts of 0 to 255, which are then stored in `bytes` (four of them) if that is given.
 bool validateIp(const QString& text, unsigned char* bytes = nullptr);
 
-// Local files
+// Local files. Paths are those that the operator sees; each helper resolves them through platform::hostPath().
 
 /// True when the USB disk is there; else says so in a warning box.
 bool checkUdisk();

@@ -63,14 +63,16 @@ class UIKeyboard : public QWidget {
   void showPanel(bool panel);
   void onKeyPressed(const KeyButton& button);
   void typePinyin(const QString& key);
+  void endWord(const QString& text);
   void typePlain(const QString& key);
   void switchMode(const QString& key);
   void finishInput();
   void clearField();
   void sendKeyToFocusObject(const QString& key);
+  void sendKeyEvents(int code, const QString& text);
   void onParamInputViewKeyClicked(const QString& key);
   void showKeyTip(const KeyButton& button);
-  void placeMessage();
+  void showMessage(const QString& text);
 
   CandidateRow* candidates_;
   QStackedWidget* pages_;

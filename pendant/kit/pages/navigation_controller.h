@@ -46,7 +46,8 @@ class UINavigationController : public UIViewController {
  private:
   UIViewController* pageAt(int index) const;
   void popDownTo(int count);
-  void remove(UIViewController* page);
+  void removeAbove(int count);
+  void showTopPage();
   void updateTitleBar();
 
   QStackedWidget* stack_;

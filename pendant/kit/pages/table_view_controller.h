@@ -74,10 +74,11 @@ class UITableViewController : public UIViewController {
   void clearSelection();
 
   IndexPath currentIndexPath() const;
-  /// Chooses the row as a tap does, enabled or not. This and the next two ignore a row that does not exist.
+  /// Chooses the row as a tap does, enabled or not. This and the next three ignore a row that does not exist.
   void setCurrentIndexPath(int section, int row);
   void setIndexPathEnabled(int section, int row, bool enabled);
   void setIndexPathVisible(int section, int row, bool visible);
+  void scrollToCell(int section, int row);
   /// The row's widget, or null.
   QWidget* cellAt(int section, int row) const;
 

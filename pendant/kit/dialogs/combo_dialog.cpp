@@ -1,0 +1,66 @@
+#include "pendant/kit/dialogs/combo_dialog.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <algorithm>
+
+#include "pendant/kit/pages/select_view_controller.h"
+#include "pendant/kit/vutils.h"
+
+namespace {
+
+constexpr int kSide = 400;
+
+}  // namespace
+
+UIComboDialog::UIComboDialog(QWidget* parent) : UIDialog(parent), list_(new UISelectViewController) {
+  setTitleVisible(false);
+  setFixedSize(kSide, kSide);
+  list_->hideTitleBar();
+  connect(list_, &UISelectViewController::currentIndexChanged, this, [this] {
+    if (isVisible()) accept();
+  });
+
+  QPushButton* cancel = VUtils::createButton(tr("Cancel"), Look::kRowHeight);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(5, 5, 5, 5);
+  bottom->addWidget(cancel);
+  column()->addWidget(list_, 1);
+  column()->addLayout(bottom);
+}
+
+std::optional<int> UIComboDialog::pick(const QStringList& items, int current, QWidget* parent) {
+  UIComboDialog dialog(parent);
+  dialog.setFixedHeight(std::min((items.size() + 2) * Look::kRowHeight, kSide));
+  dialog.setItems(items);
+  dialog.setSelectedIndex(current);
+  return dialog.exec() == Accepted ? std::optional(dialog.selectedIndex()) : std::nullopt;
+}
+
+void UIComboDialog::setItems(const QStringList& items, const QList<int>& values) {
+  if (!list_->items().isEmpty()) {
+    qDebug("SelectViewController items is already setted.");
+    return;
+  }
+  list_->setItems(items, values);
+  list_->clear();
+  list_->setup();
+}
+
+int UIComboDialog::selectedIndex() const { return list_->selectedIndex(); }
+
+void UIComboDialog::setSelectedIndex(int index) { list_->setSelectedIndex(index); }
+
+QString UIComboDialog::selectedText() const { return list_->selectedText(); }
+
+void UIComboDialog::setSelectedText(const QString& text) { list_->setSelectedText(text); }
+
+int UIComboDialog::value() const { return list_->value(); }
+
+void UIComboDialog::setValue(int value) { list_->setValue(value); }
+
+void UIComboDialog::showEvent(QShowEvent* event) {
+  UIDialog::showEvent(event);
+  list_->scrollToCell(0, selectedIndex());
+}

@@ -1,0 +1,36 @@
+#include "pendant/kit/pages/split_view_controller.h"
+
+#include <QBoxLayout>
+
+UISplitViewController::UISplitViewController(QWidget* parent)
+    : UIViewController(parent),
+      masterController(new UITableViewController),
+      detailController(new UINavigationController) {
+  constexpr int kMasterWidth = 150;
+  masterController->setFixedWidth(kMasterWidth);
+  masterController->setClearsSelectionOnViewWillAppear(false);
+  masterController->setTitleStyle(TitleStyleSimple);
+
+  auto* splitLine = new QFrame;
+  splitLine->setFrameStyle(QFrame::VLine | int{QFrame::Sunken});
+
+  auto* content = new QWidget;
+  auto* layout = new QHBoxLayout(content);
+  layout->setContentsMargins({});
+  layout->setSpacing(0);
+  layout->addWidget(masterController);
+  layout->addWidget(splitLine);
+  layout->addWidget(detailController, 1);
+  setContentView(content);
+  hideTitleBar();
+}
+
+void UISplitViewController::setText(const QString& text) {
+  UIViewController::setText(text);
+  masterController->setText(text);
+}
+
+void UISplitViewController::setUpdateAuthorityEnabled(bool enabled) {
+  UIViewController::setUpdateAuthorityEnabled(enabled);
+  detailController->setUpdateAuthorityEnabled(enabled);
+}

@@ -1,0 +1,59 @@
+#include "pendant/kit/widgets/button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinimumWidth = 60;
+constexpr int kPadding = 12;      // On either side of a text that has its way.
+constexpr int kTightPadding = 4;  // On either side of one that must fit.
+constexpr int kSmallestOneLinePixels = 13;
+constexpr int kSmallestPixels = 10;
+
+int widthOf(const QString& text, const QFont& font) { return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width(); }
+
+/// Breaks the text at the blank nearest to its middle.
+QString onTwoLines(QString text) {
+  const int middle = text.size() / 2;
+  const int before = text.lastIndexOf(' ', middle);
+  const int after = text.indexOf(' ', middle);
+  const int blank = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
+  if (blank >= 0 && !text.contains('\n')) text[blank] = '\n';
+  return text;
+}
+
+void shrinkToFit(QFont& font, const QString& text, int room, int smallestPixels) {
+  for (int pixels = QFontInfo(font).pixelSize(); pixels > smallestPixels && widthOf(text, font) > room;) {
+    font.setPixelSize(--pixels);
+  }
+}
+
+}  // namespace
+
+QSize UIButton::sizeHint() const {
+  const QSize plain = QPushButton::sizeHint();
+  return {std::max(plain.width() + 2 * kPadding, kMinimumWidth), plain.height()};
+}
+
+QSize UIButton::minimumSizeHint() const { return QPushButton::sizeHint(); }
+
+void UIButton::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const int iconWidth = option.icon.isNull() ? 0 : option.iconSize.width() + kTightPadding;
+  const int room = width() - iconWidth - 2 * kTightPadding;
+
+  QFont fitted = font();
+  shrinkToFit(fitted, option.text, room, kSmallestOneLinePixels);
+  if (widthOf(option.text, fitted) > room) {
+    if (height() > 2 * QFontMetrics(fitted).height()) option.text = onTwoLines(option.text);
+    shrinkToFit(fitted, option.text, room, kSmallestPixels);
+  }
+  option.fontMetrics = QFontMetrics(fitted);
+
+  QStylePainter painter(this);
+  painter.setFont(fitted);
+  painter.drawControl(QStyle::CE_PushButton, option);
+}
