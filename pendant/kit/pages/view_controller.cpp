@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "pendant/kit/icons.h"
 #include "pendant/kit/pages/navigation_controller.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/button.h"
@@ -46,7 +47,7 @@ UIViewController::UIViewController(const QString& title, QWidget* parent)
 
 void UIViewController::buildTitleBar() {
   backButton->setObjectName("backButton");
-  backButton->setIcon(QIcon(":/assets/icons/hardware/ic_keyboard_arrow_left_24px.svg"));
+  backButton->setIcon(UIGlobal::createIcon(":/assets/icons/hardware/ic_keyboard_arrow_left_24px.svg", Look::kAccent));
   backButton->setIconSize({24, 24});
   backButton->setFixedSize(kBackButtonSize);
   backButton->setFocusPolicy(Qt::ClickFocus);

@@ -53,6 +53,11 @@ void UICombo::setCurrentText(const QString& text) {
   if (items_.contains(text)) setCurrentIndex(items_.indexOf(text));
 }
 
+void UICombo::setCurrentChoice(int choice) {
+  if (!values_.isEmpty()) return setCurrentValue(choice);
+  if (choice >= 0 && choice < count()) setCurrentIndex(choice);
+}
+
 void UICombo::onClicked() {
   // The periodic refresh goes on under the dialog and may rebuild the form that holds this combo.
   const QPointer<UICombo> alive(this);

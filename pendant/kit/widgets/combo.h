@@ -30,6 +30,9 @@ class UICombo : public QPushButton {
   /// This and setCurrentText() keep the selection when no item matches.
   void setCurrentValue(int value);
   void setCurrentText(const QString& text);
+  /// The current value, or the current index where the items have no values.
+  int currentChoice() const { return values_.isEmpty() ? currentIndex_ : currentValue(); }
+  void setCurrentChoice(int choice);
 
   /// Wide enough for the longest item.
   QSize sizeHint() const override;

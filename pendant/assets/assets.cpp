@@ -1,0 +1,5 @@
+#include "pendant/assets/assets.h"
+
+#include <QtGlobal>
+
+void registerAssets() { Q_INIT_RESOURCE(assets); }

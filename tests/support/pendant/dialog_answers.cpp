@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+#include "pendant/kit/dialogs/message_box.h"
+#include "pendant/kit/dialogs/progress_dialog.h"
+#include "tests/support/pendant/operator.h"
+
+namespace ui {
+namespace {
+
+constexpr int kPollMs = 2;
+/// How long a dialog without an answer may stay open. The product closes some by itself.
+constexpr int kPatienceMs = 3000;
+
+/// Watches for dialogs during one test and gives each the next answer.
+class DialogWatcher : public QObject {
+ public:
+  DialogWatcher() {
+    connect(&poll_, &QTimer::timeout, this, &DialogWatcher::look);
+    poll_.start(kPollMs);
+  }
+
+  std::deque<std::function<void(UIDialog&)>> answers;
+  QStringList messages;
+  bool tolerant = false;
+
+ private:
+  void look() {
+    auto* dialog = qobject_cast<UIDialog*>(QApplication::activePopupWidget());
+    const auto* progress = qobject_cast<UIProgressDialog*>(dialog);
+    if (!dialog || answering_.contains(dialog) || (progress && !progress->hasResult())) return waiting_.invalidate();
+
+    if (!answers.empty()) {
+      if (progress) messages << progress->text();
+      if (const auto* box = qobject_cast<UIMessageBox*>(dialog)) messages << box->text();
+      give(dialog, std::move(answers.front()));
+      answers.pop_front();
+    } else if (!waiting_.isValid()) {
+      waiting_.start();
+    } else if (!tolerant && waiting_.hasExpired(kPatienceMs)) {
+      ADD_FAILURE() << "No answer for the dialog " << testing::PrintToString(texts(dialog));
+      dialog->reject();
+    }
+  }
+
+  /// Outside the poll timer's own signal, so that the polling goes on when the answer opens a further dialog.
+  void give(QPointer<UIDialog> dialog, std::function<void(UIDialog&)> act) {
+    waiting_.invalidate();
+    answering_ << dialog;
+    QTimer::singleShot(0, this, [this, dialog, act = std::move(act)] {
+      if (dialog) act(*dialog);
+      answering_.removeOne(dialog);
+    });
+  }
+
+  QTimer poll_;
+  QElapsedTimer waiting_;
+  QList<QPointer<UIDialog>> answering_;
+};
+
+std::unique_ptr<DialogWatcher> watcher;
+
+}  // namespace
+
+void answer(const QString& text) {
+  answer([text](UIDialog& dialog) { tap(&dialog, text); });
+}
+
+void answer(std::function<void(UIDialog&)> act) { watcher->answers.push_back(std::move(act)); }
+
+void tolerateDialogs() { watcher->tolerant = true; }
+
+QStringList takeMessages() { return std::exchange(watcher->messages, {}); }
+
+void beginTest() { watcher = std::make_unique<DialogWatcher>(); }
+
+void endTest() {
+  EXPECT_EQ(watcher->answers.size(), 0U) << "An expected dialog never opened";
+  watcher.reset();
+}
+
+}  // namespace ui

@@ -1,0 +1,93 @@
+// Works the pendant as its operator does: finds things by the text on them, taps them and answers dialogs. Only what
+// is visible can be found; what is not found fails the test and names what was there instead.
+#pragma once
+
+#include <QAbstractButton>
+#include <QMainWindow>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+#include "pendant/kit/dialogs/dialog.h"
+#include "pendant/kit/pages/navigation_controller.h"
+
+class QAbstractItemView;
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) { PrintTo(texts.join("\", \""), out); }
+
+namespace ui {
+
+/// A window with one page stack, for testing pages without the main form.
+class Screen : public QMainWindow {
+ public:
+  /// What the main form leaves to a page while the log pane is open.
+  static constexpr QSize kPageArea{680, 435};
+
+  /// Takes over the page, if there is one, and shows it.
+  explicit Screen(UIViewController* page = nullptr, QSize size = kPageArea);
+
+  /// What the main form does every 200 ms.
+  void tick() { stack.updateView(); }
+
+  UINavigationController& stack;
+};
+
+// Waiting
+
+/// Lets Qt do all that is pending, deferred deletions included.
+void settle();
+/// Runs the event loop until the condition holds; false after a generous while.
+[[nodiscard]] bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20'000);
+
+// Looking
+
+/// The texts of all labels, buttons, editors and table cells.
+QStringList texts(const QWidget* root);
+/// The button with that text, or else with that object name; null when there is none.
+QAbstractButton* findButton(const QWidget* root, const QString& text);
+/// Whether that button can be tapped.
+bool isEnabled(const QWidget* root, const QString& button);
+/// The `nth` widget, from 0, to the right of the label with that text; null when there is none.
+QWidget* findField(const QWidget* root, const QString& label, int nth = 0);
+/// What that field shows. A switch or a check box shows "on" or "off".
+QString fieldText(const QWidget* root, const QString& label, int nth = 0);
+/// The texts that have less room than they need.
+QStringList clippedTexts(const QWidget* root);
+/// Saves the widget, with any dialog open above it, as `screenshots/<name>.png` in the build folder.
+void screenshot(QWidget* widget, const QString& name);
+
+// Touching
+
+void tap(QWidget* widget);
+/// Taps the button, the row of a list or the cell of a table that has this text.
+void tap(const QWidget* root, const QString& text);
+void tapRow(QAbstractItemView* view, int row, int column = 0);
+/// Taps a line edit and types the text over what it held.
+void type(QWidget* edit, const QString& text);
+/// Sets the field beside a label: types into an edit, picks an item of a combo, or turns a switch "on" or "off".
+void fill(const QWidget* root, const QString& label, const QString& value, int nth = 0);
+/// Finishes the edit that has the focus, such as a table's cell editor, with this text.
+void enter(const QString& text);
+
+// Dialogs. They block whoever opens them, so a test gives its answers beforehand; they are used in order. An answer
+// left over at the end fails the test, and so does a dialog that stays open with none, which is then closed.
+
+/// Taps the button or row with this text on the next dialog, as soon as it is there.
+void answer(const QString& text);
+/// Hands the next dialog to `act`, which must close it.
+void answer(std::function<void(UIDialog&)> act);
+/// Lets dialogs without an answer stay open, for a test that deals with them itself.
+void tolerateDialogs();
+/// The message texts of the boxes and progress dialogs that were answered since the last call.
+QStringList takeMessages();
+
+// For the main function and for fixtures
+
+/// Puts the files that the pendant expects beside its program into `applicationDirectory`.
+void installAssets(const QString& applicationDirectory);
+void beginTest();
+void endTest();
+
+}  // namespace ui
