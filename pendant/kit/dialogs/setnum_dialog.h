@@ -15,6 +15,9 @@ class UISetnumDialog : public UIDialog {
   int intValue() const;
   double doubleValue() const;
 
+ protected:
+  QLineEdit* edit() const { return edit_; }
+
  private:
   void onNumEditChanged();
   void onCancelClicked();

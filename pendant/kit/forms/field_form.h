@@ -1,4 +1,5 @@
-// The layout of a form: labelled editors in rows, rows in columns, columns in sections. BoundForm ties them to a record.
+// The layout of a form: labelled editors in rows, rows in columns, columns in sections. BoundForm ties them to a
+// record.
 #pragma once
 
 #include <QWidget>

@@ -45,9 +45,10 @@ void LiveTable::commitData(QWidget* editor) {
   UITableWidget::commitData(editor);
   if (!commit_ || !edited_.isValid()) return;
   // Queued, because a commit may open a box, and that must not happen while Qt is closing the editor.
-  QTimer::singleShot(0, this, [commit = std::exchange(commit_, {}), row = edited_.row(), text = edited_.data().toString()] {
-    commit(row, text);
-  });
+  QTimer::singleShot(0, this,
+                     [commit = std::exchange(commit_, {}), row = edited_.row(), text = edited_.data().toString()] {
+                       commit(row, text);
+                     });
 }
 
 void LiveTable::resizeEvent(QResizeEvent* event) {

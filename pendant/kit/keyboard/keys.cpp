@@ -42,7 +42,10 @@ constexpr Rows kNumpadKeys = {
 /// Every key but these is light, one cell large and labelled with its name.
 VKeyAttr keyNamed(const QString& name) {
   static const VKeyAttr kSpecialKeys[] = {
-      {.name = KeyName::kEnter, .icon = ":/assets/icons/hardware/ic_keyboard_return_24px.svg", .dark = true, .rowSpan = 2},
+      {.name = KeyName::kEnter,
+       .icon = ":/assets/icons/hardware/ic_keyboard_return_24px.svg",
+       .dark = true,
+       .rowSpan = 2},
       {.name = KeyName::kBackspace, .icon = ":/assets/icons/content/ic_backspace_24px.svg", .dark = true},
       {.name = KeyName::kCaps, .icon = ":/assets/icons/hardware/ic_keyboard_capslock_24px.svg", .dark = true},
       {.name = KeyName::kSymbols, .icon = ":/assets/icons/editor/ic_format_quote_24px.svg", .dark = true},

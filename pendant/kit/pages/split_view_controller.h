@@ -14,6 +14,8 @@ class UISplitViewController : public UIViewController {
 
   UITableViewDelegate* delegate() const { return masterController->delegate(); }
   void setDelegate(UITableViewDelegate* delegate) { masterController->setDelegate(delegate); }
+  /// Shows or hides the list with its line; the pages on the right then have the whole width.
+  void setMasterVisible(bool visible);
 
   void setText(const QString& text) override;
   void setUpdateAuthorityEnabled(bool enabled) override;
@@ -22,4 +24,7 @@ class UISplitViewController : public UIViewController {
 
   UITableViewController* const masterController;
   UINavigationController* const detailController;
+
+ private:
+  QFrame* splitLine_;
 };

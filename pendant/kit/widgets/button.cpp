@@ -12,7 +12,9 @@ constexpr int kTightPadding = 4;  // On either side of one that must fit.
 constexpr int kSmallestOneLinePixels = 13;
 constexpr int kSmallestPixels = 10;
 
-int widthOf(const QString& text, const QFont& font) { return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width(); }
+int widthOf(const QString& text, const QFont& font) {
+  return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
+}
 
 /// Breaks the text at the blank nearest to its middle.
 QString onTwoLines(QString text) {

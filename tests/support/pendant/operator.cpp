@@ -106,7 +106,7 @@ bool isEnabled(const QWidget* root, const QString& button) {
 QWidget* findField(const QWidget* root, const QString& label, int nth) {
   for (const QLabel* title : visibleChildren<QLabel>(root)) {
     if (title->text() != label) continue;
-    QList<QWidget*> beside;
+    QVector<QWidget*> beside;
     for (QWidget* sibling : title->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       const QRect area = sibling->geometry();
       const int middle = title->geometry().center().y();
