@@ -65,8 +65,8 @@ UIFileDialog::UIFileDialog(QWidget* parent)
   content->setSpacing(6);
   content->addWidget(pathLine_);
   content->addWidget(pages_, 1);
-  content->addWidget(actionBar_);
   column()->addLayout(content, 1);
+  column()->addWidget(actionBar_);
   updateActions();
 }
 

@@ -36,7 +36,7 @@ class BoundForm : public FieldForm {
   template <class Member>
   Field<UINumEdit> number(const QString& label, Member member, double unit = Unit::None) {
     using Value = ValueOf<Member>;
-    UINumEdit* edit = stretchable(VUtils::createNumEdit(0), kNumberWidth);
+    UINumEdit* edit = stretchable(VUtils::createNumEdit(0), kNarrowestNumber);
     edit->setRatio(unit);
     if constexpr (std::is_floating_point_v<Value>) {
       bindMember(
@@ -67,7 +67,7 @@ class BoundForm : public FieldForm {
   Field<UICombo> choice(const QString& label, Member member, const QStringList& items, const QList<int>& values = {}) {
     using Value = ValueOf<Member>;
     UICombo* combo = VUtils::createCombo(items, values);
-    combo->setMinimumWidth(kNumberWidth);
+    combo->setMinimumWidth(kNarrowestChoice);
     bindMember(
         member, [combo](Value value) { combo->setCurrentChoice(int(value)); },
         [combo](Value& value) {
@@ -80,7 +80,7 @@ class BoundForm : public FieldForm {
   template <class Member>
   Field<QLineEdit> text(const QString& label, Member member, std::size_t maxBytes = kNoLimit) {
     using Value = ValueOf<Member>;
-    QLineEdit* edit = stretchable(VUtils::createLineEdit(), kTextWidth);
+    QLineEdit* edit = stretchable(VUtils::createLineEdit(), kNarrowestText);
     if constexpr (std::is_same_v<Value, QString>) {
       bindMember(
           member, [edit](const QString& value) { edit->setText(value); },
@@ -113,8 +113,10 @@ class BoundForm : public FieldForm {
   }
 
  private:
-  static constexpr int kNumberWidth = 100;
-  static constexpr int kTextWidth = 160;
+  // Pixels. Editors shrink to these before the form scrolls sideways.
+  static constexpr int kNarrowestNumber = 72;
+  static constexpr int kNarrowestChoice = 100;
+  static constexpr int kNarrowestText = 120;
   static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
   template <class Member>
@@ -135,7 +137,7 @@ class BoundForm : public FieldForm {
   template <class Edit>
   static Edit* stretchable(Edit* edit, int minimumWidth) {
     edit->setMinimumWidth(minimumWidth);
-    edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return edit;
   }
 

@@ -28,7 +28,7 @@ TeachPointsPage::TeachPointsPage(const QString& title, Right right, QWidget* par
   picture_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
   table_->setObjectName("points");
   table_->setColumns({{"", 44}, {"", 52}, {""}});
-  table_->setFont(Look::font(9));  // Six numbers must fit beside the picture.
+  table_->setFont(Look::font(10));  // Six numbers must fit beside the picture.
   table_->setWordWrap(true);
   table_->verticalHeader()->setDefaultSectionSize(32);
   tableColumn_->addWidget(table_, 1);
@@ -38,7 +38,7 @@ TeachPointsPage::TeachPointsPage(const QString& title, Right right, QWidget* par
   middle->addWidget(picture_);
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(10, 6, 10, 0);
+  column->setContentsMargins(10, 6, 10, 6);
   column->addWidget(instruction_);
   column->addLayout(middle, 1);
   setBody(body);

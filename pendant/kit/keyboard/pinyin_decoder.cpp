@@ -13,14 +13,17 @@ namespace {
 
 constexpr std::size_t kMaxLength = 32;  // Of a spelling and of a word.
 
-QByteArray dictionary(const QString& name) {
-  return QFile::encodeName(QString("%1/assets/dict/%2").arg(platform::applicationDirectory(), name));
+/// A decoder that failed to open crashes when it is closed or opened again, so a missing dictionary is not even tried.
+bool openDecoder() {
+  const QByteArray folder = QFile::encodeName(platform::applicationDirectory()) + "/assets/dict/";
+  const QByteArray words = folder + "pinyin.dat";
+  const QByteArray userWords = folder + "pinyin_user.dat";
+  return QFile::exists(QFile::decodeName(words)) && im_open_decoder(words.constData(), userWords.constData());
 }
 
 }  // namespace
 
-PinyinDecoder::PinyinDecoder()
-    : open_(im_open_decoder(dictionary("pinyin.dat").constData(), dictionary("pinyin_user.dat").constData())) {
+PinyinDecoder::PinyinDecoder() : open_(openDecoder()) {
   if (open_) {
     im_set_max_lens(kMaxLength, kMaxLength);
   } else {
@@ -28,7 +31,9 @@ PinyinDecoder::PinyinDecoder()
   }
 }
 
-PinyinDecoder::~PinyinDecoder() { im_close_decoder(); }
+PinyinDecoder::~PinyinDecoder() {
+  if (open_) im_close_decoder();
+}
 
 QStringList PinyinDecoder::search(const QString& spelling, int limit) {
   if (!open_ || spelling.isEmpty()) return {};

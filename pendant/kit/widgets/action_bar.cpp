@@ -35,6 +35,7 @@ UIActionBar::UIActionBar(QWidget* parent)
     : QWidget(parent),
       previous_(createArrow("previousActions", kLeftArrow)),
       next_(createArrow("nextActions", kRightArrow)) {
+  setAttribute(Qt::WA_StyledBackground);
   setFixedHeight(kBarHeight);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(5, 0, 5, 0);

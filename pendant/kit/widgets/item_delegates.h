@@ -14,12 +14,14 @@ class UISelectionStyleNoneDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-/// The delegate of the kit's tables: Qt's editors, and no focus frame around the current cell.
+/// The delegate of the kit's tables: Qt's editors, some air beside the text and no focus frame around the current cell.
 class UITableViewStyledItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -29,6 +29,8 @@ class UINumEdit : public QLineEdit {
   qint64 longValue() const;
   double doubleValue() const;
 
+  QSize sizeHint() const override { return {100, QLineEdit::sizeHint().height()}; }
+
  protected:
   void mousePressEvent(QMouseEvent*) override { selectAll(); }
 

@@ -12,7 +12,7 @@ constexpr int kSlideMs = 120;
 
 }  // namespace
 
-QtMaterialToggle::QtMaterialToggle(QWidget* parent) : QAbstractButton(parent) {
+QtMaterialToggle::QtMaterialToggle(QWidget* parent) : QAbstractButton(parent), slide_(this) {
   setCheckable(true);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   slide_.setDuration(kSlideMs);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
@@ -143,6 +144,7 @@ QStringList clippedTexts(const QWidget* root) {
 
 void screenshot(QWidget* widget, const QString& name) {
   settle();
+  for (QAbstractAnimation* animation : widget->findChildren<QAbstractAnimation*>()) animation->stop();
   QPixmap picture = widget->grab();
   if (QWidget* dialog = QApplication::activePopupWidget(); dialog && dialog != widget) {
     QPainter(&picture).drawPixmap(widget->mapFromGlobal(dialog->pos()), dialog->grab());

@@ -1,0 +1,310 @@
+#include "pendant/kit/forms/menu_page.h"
+#include "pendant/kit/forms/settings_page.h"
+#include "pendant/kit/forms/table_page.h"
+#include "pendant/kit/forms/teach_points_page.h"
+#include "pendant/kit/widgets/check_box.h"
+#include "tests/pendant/kit/kit_fixture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+enum class Link : std::int32_t { Tcp = 5, Serial = 9 };
+
+struct Config {
+  double delay = 0.25;
+  std::int32_t enabled = 1;
+  Link link = Link::Tcp;
+  std::uint16_t port = 502;
+  char name[8] = "cell";
+  struct {
+    double low, high;
+  } limits[2] = {{-1, 1}, {-2, 2}};
+  std::int32_t unshown = 0;
+};
+
+/// The controller's side of the records.
+struct Controller {
+  std::array<Config, 3> records;
+  bool answers = true;
+  bool accepts = true;
+
+  bool read(int index, Config& record) const { return answers && (record = records.at(index), true); }
+  bool write(int index, const Config& record) { return accepts && (records.at(index) = record, true); }
+};
+
+class ConfigPage : public SettingsPage<Config> {
+ public:
+  explicit ConfigPage(Controller& controller) : SettingsPage("Motion Config") {
+    store = {
+        .read = [&](Config& record) { return controller.read(0, record); },
+        .write = [&](const Config& record) { return controller.write(0, record); },
+        .refusal = [](const Config& record) { return record.delay < 0 ? "Negative delay" : ""; },
+        .texts = {.readFailed = "Cannot read", .saved = "Saved", .saveFailed = "Cannot save"},
+    };
+    form.section("General");
+    form.number("Enable delay time", &Config::delay, Unit::Milli).unit("ms");
+    form.toggle("Enabled", &Config::enabled).needs(Right::Configure);
+    UICombo* link = form.choice("Type", &Config::link, {"MODBUS TCP/IP", "MODBUS RTU"}, {5, 9});
+    form.number("Port", &Config::port).visibleWhen([link] { return link->currentIndex() == 0; });
+    form.text("Name", &Config::name);
+
+    form.section("Joint limits").needs(Right::Factory);
+    form.columnTitles({"J1", "J2"});
+    form.label("Upper limit(deg)");
+    for (int axis = 0; axis < 2; ++axis) form.number({}, FIELD(limits[axis].high), Unit::Degree);
+    form.label("Lower limit(deg)");
+    for (int axis = 0; axis < 2; ++axis) form.number({}, FIELD(limits[axis].low), Unit::Degree);
+    addOkCancel();
+  }
+};
+
+class NumberedPage : public RecordEditor<Config> {
+ public:
+  explicit NumberedPage(Controller& controller) : RecordEditor("Welding Data") {
+    store = {
+        .read = [&](Config& record) { return controller.read(index(), record); },
+        .write = [&](const Config& record) { return controller.write(index(), record); },
+        .savesFromBlank = true,
+        .texts = {.question = "Change set %1?", .saved = "Set %1 saved"},
+    };
+    addNumberField("Number", 3);
+    form.heading("Ignition");
+    form.number("Ignite Job No", &Config::port);
+    form.readOut("State", [&] { return controller.accepts ? "Ready" : "Busy"; });
+    form.column();
+    form.text("Description", &Config::name, 4);
+    addSave();
+  }
+};
+
+class Forms : public KitFixture {
+ protected:
+  Controller controller;
+  Config& stored = controller.records[0];
+  ui::Screen screen{new UIViewController("Settings")};
+};
+
+TEST_F(Forms, ASaveChangesOnlyTheFieldsShownInTheirStoredUnits) {
+  screen.stack.pushViewController(new ConfigPage(controller));
+  ui::screenshot(&screen, "kit-settings");
+  EXPECT_EQ(ui::fieldText(&screen, "Enable delay time"), "250");
+  ui::fill(&screen, "Enable delay time", "12.5");
+  ui::fill(&screen, "Enabled", "off");
+  ui::fill(&screen, "Port", "70000");
+  ui::fill(&screen, "Type", "MODBUS RTU");
+  EXPECT_THAT(ui::texts(&screen), Not(Contains("Port")));
+  ui::fill(&screen, "Name", "ab机器");
+  ui::tap(&screen, "Joint limits");
+  ui::fill(&screen, "Upper limit(deg)", "90", 1);
+  ui::screenshot(&screen, "kit-settings-grid");
+  EXPECT_EQ(ui::clippedTexts(&screen), QStringList());
+
+  stored.unshown = 42;
+  ui::tap(&screen, "Ok");
+  EXPECT_DOUBLE_EQ(stored.delay, 0.0125);
+  EXPECT_EQ(stored.enabled, 0);
+  EXPECT_EQ(stored.link, Link::Serial);
+  EXPECT_EQ(stored.port, 65535);
+  EXPECT_STREQ(stored.name, "ab机");
+  EXPECT_DOUBLE_EQ(stored.limits[1].high, std::numbers::pi / 2);
+  EXPECT_EQ(stored.unshown, 42);
+  EXPECT_EQ(log, QStringList{"Saved"});
+  EXPECT_EQ(screen.stack.text(), "Settings");
+}
+
+TEST_F(Forms, ASaveThatFailsSaysWhyAndKeepsPageAndInput) {
+  screen.stack.pushViewController(new ConfigPage(controller));
+  const auto attempt = [&](const QString& delay) {
+    ui::fill(&screen, "Enable delay time", delay);
+    ui::answer("Ok");
+    ui::tap(&screen, "Ok");
+  };
+  attempt("-1");
+  controller.accepts = false;
+  attempt("1");
+  controller = {.answers = false};
+  attempt("2");
+  EXPECT_EQ(ui::takeMessages(), (QStringList{"Negative delay", "Cannot save", "Cannot read"}));
+  EXPECT_EQ(ui::fieldText(&screen, "Enable delay time"), "2");
+  EXPECT_EQ(stored.delay, 0.25);
+}
+
+TEST_F(Forms, RightsReachFieldsSectionsAndCommandsWithinOneTick) {
+  screen.stack.pushViewController(new ConfigPage(controller));
+  granted = Right::Edit;
+  screen.tick();
+  ui::settle();
+  EXPECT_TRUE(ui::findField(&screen, "Port")->isEnabled());
+  EXPECT_FALSE(ui::findField(&screen, "Enabled")->isEnabled());
+  ui::tap(&screen, "Joint limits");
+  EXPECT_FALSE(ui::findField(&screen, "Lower limit(deg)", 1)->isEnabled());
+  ui::screenshot(&screen, "kit-settings-disabled");
+
+  granted = Right::None;
+  ui::tap(&screen, "Ok");
+  EXPECT_EQ(log, QStringList()) << "The right was gone before the button knew";
+  EXPECT_FALSE(ui::isEnabled(&screen, "Ok"));
+  EXPECT_TRUE(ui::isEnabled(&screen, "Cancel"));
+}
+
+TEST_F(Forms, APageThatCouldNotLoadDoesSoWhenTheConnectionReturns) {
+  controller.answers = false;
+  screen.stack.pushViewController(new ConfigPage(controller));
+  EXPECT_EQ(log, QStringList{"Cannot read"});
+  stored.port = 8080;
+  controller.answers = true;
+  screen.stack.refreshView();
+  ui::settle();
+  EXPECT_EQ(ui::fieldText(&screen, "Port"), "8080");
+}
+
+TEST_F(Forms, TheNumberChoosesTheRecordAndRightsAreCheckedAfterTheQuestion) {
+  controller.records[1] = {.port = 7, .unshown = 1};
+  screen.stack.pushViewController(new NumberedPage(controller));
+  ui::settle();
+  ui::fill(&screen, "Number", "2");
+  EXPECT_EQ(ui::fieldText(&screen, "Ignite Job No"), "7");
+  EXPECT_EQ(ui::fieldText(&screen, "State"), "Ready");
+  ui::fill(&screen, "Description", "fillet");
+  ui::screenshot(&screen, "kit-numbered");
+
+  ui::answer("No");
+  ui::tap(&screen, "Save");
+  ui::answer("Yes");
+  ui::tap(&screen, "Save");
+  EXPECT_STREQ(controller.records[1].name, "fill");
+  EXPECT_EQ(controller.records[1].unshown, 0);
+  EXPECT_STREQ(stored.name, "cell");
+
+  ui::answer([&](UIDialog& box) {
+    granted = Right::None;
+    ui::tap(&box, "Yes");
+  });
+  ui::tap(&screen, "Save");
+  EXPECT_EQ(ui::takeMessages().front(), "Change set 2?");
+  EXPECT_EQ(log, (QStringList{"Set 2 saved", kNotAuthorized}));
+}
+
+class VariablesPage : public TablePage {
+ public:
+  VariablesPage() : TablePage("Global Integers", {{"#", 70}, {"Value", 120, Qt::AlignRight}, {"Description"}}) {
+    table.setRows(1000, [this](int row) { return QStringList{QString("I[%1]").arg(row + 1), "0", memos[row]}; });
+    table.setFetch(5, [this](int first, int count) { return fetched.emplace_back(first, count), online; });
+    addEditCommand("Comment", 2, UIKeyboard::Letters, [this](int row, const QString& text) { memos[row] = text; });
+    for (int extra = 2; extra <= 8; ++extra) {
+      addCommand(QString("Extra %1").arg(extra), [this, extra] { ran = extra; }).enabledWhen([=] {
+        return extra != 2;
+      });
+    }
+  }
+  using TablePage::table;
+
+  QMap<int, QString> memos;
+  std::vector<std::pair<int, int>> fetched;
+  bool online = true;
+  int ran = 0;
+};
+
+TEST_F(Forms, ATableFetchesOnlyTheRowsInViewAndNoneWhileEditing) {
+  auto* page = new VariablesPage;
+  screen.stack.pushViewController(page);
+  ui::settle();
+  ui::answer("Ok");
+  ui::tap(page, "Comment");
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Please select a row first"});
+
+  ui::tapRow(&page->table, 999);
+  EXPECT_EQ(page->table.value(999, 0), "I[1000]");
+  EXPECT_EQ(page->table.value(500, 0), "");
+  page->fetched.clear();
+  screen.tick();
+  ASSERT_EQ(page->fetched.size(), 2U);
+  EXPECT_EQ(page->fetched[1].first + page->fetched[1].second, 1000);
+
+  ui::tap(page, "Comment");
+  page->fetched.clear();
+  screen.tick();
+  EXPECT_TRUE(page->fetched.empty());
+  ui::screenshot(&screen, "kit-table");
+  ui::enter("parts made");
+  EXPECT_EQ(page->memos[999], "parts made");
+
+  page->online = false;
+  page->fetched.clear();
+  screen.tick();
+  EXPECT_EQ(page->fetched.size(), 1U);
+}
+
+TEST_F(Forms, CommandsKeepTheirRulesAndActionsOnTheBarsSecondPage) {
+  auto* page = new VariablesPage;
+  screen.stack.pushViewController(page);
+  EXPECT_FALSE(ui::isEnabled(page, "Extra 2"));
+  ui::tap(page, "nextActions");
+  ui::tap(page, "Extra 8");
+  EXPECT_EQ(page->ran, 8);
+}
+
+TEST_F(Forms, AMenuOpensPagesAndLeavesOutThoseThatDoNotExist) {
+  auto* menu = new MenuPage("Backup and Restore");
+  menu->addPage<UIViewController>("Backup").needs(Right::Configure);
+  menu->addPage("Restore", "UnregisteredForm");
+  menu->addRow(
+      "Language", [] {}, [] { return "English"; });
+  granted = Right::Edit;
+  screen.stack.pushViewController(menu);
+  ui::screenshot(&screen, "kit-menu");
+  EXPECT_EQ(ui::texts(menu), (QStringList{"Backup", "Language", "English"}));
+  ui::tap(menu, "Backup");
+  EXPECT_EQ(log, QStringList{kNotAuthorized});
+
+  granted = Right::Configure;
+  screen.tick();
+  ui::tap(menu, "Backup");
+  EXPECT_EQ(screen.stack.viewControllers().size(), 3);
+}
+
+class CalibrationPage : public TeachPointsPage {
+ public:
+  explicit CalibrationPage(QStringList& log) : TeachPointsPage("Tool[1] Calibration", Right::Edit), log_(log) {
+    addOption(VUtils::createCheckBox("Calibrate Position Only"));
+    setMethod({2, "Move TCP to a fixed reference point in two different postures.", ":/assets/images/splash.svg"});
+  }
+  bool online = true;
+
+ private:
+  QString pointText(int row) const override {
+    return taught_.contains(row) ? "[-112.345, -45.678, 101.234, -170.001, -89.999, 123.456]" : "";
+  }
+  bool teachPoint(int row) override { return online && (taught_ << row, true); }
+  void moveToPoint(int row) override { log_ << QString("move %1").arg(row); }
+  void clearPoints() override { taught_.clear(); }
+  void calibrate() override { log_ << "calibrate"; }
+
+  QList<int> taught_;
+  QStringList& log_;
+};
+
+TEST_F(Forms, TheWizardMovesToAndEvaluatesOnlyTaughtPoints) {
+  auto* page = new CalibrationPage(log);
+  screen.stack.pushViewController(page);
+  ui::settle();
+  EXPECT_FALSE(ui::isEnabled(page, "Teach"));
+  for (const char* step : {"P1", "Goto", "Teach", "Goto", "P2"}) ui::tap(page, step);
+  page->online = false;
+  ui::tap(page, "Teach");
+  ui::screenshot(&screen, "kit-teach");
+  ui::answer("Ok");
+  ui::tap(page, "Ok");
+  page->online = true;
+  for (const char* step : {"Teach", "Ok"}) ui::tap(page, step);
+  ui::answer("Yes");
+  for (const char* step : {"Clear All", "Goto"}) ui::tap(page, step);
+
+  EXPECT_EQ(ui::takeMessages().front(), "All the points should be teached first");
+  EXPECT_EQ(log, (QStringList{"The selected point is empty", "move 0", "Failed to teach current point", "calibrate",
+                              "The selected point is empty"}));
+}
+
+}  // namespace

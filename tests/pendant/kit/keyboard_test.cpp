@@ -1,0 +1,153 @@
+#include "pendant/kit/keyboard/keyboard.h"
+
+#include <QSpinBox>
+
+#include "pendant/kit/keyboard/numpad.h"
+#include "pendant/kit/keyboard/param_panel.h"
+#include "pendant/kit/vutils.h"
+#include "pendant/kit/widgets/label_clickable.h"
+#include "pendant/kit/widgets/num_edit.h"
+#include "tests/pendant/kit/kit_fixture.h"
+
+namespace {
+
+/// Takes line edits named "number" or "text" as parameter fields, and numbers up to 100 as in range.
+class Panel : public UIParamPanel {
+ public:
+  Panel() {
+    auto* pad = new UINumpad;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->addStretch();
+    row->addWidget(pad);
+    connect(pad, &UINumpad::keyClicked, this, &UIParamPanel::keyClicked);
+  }
+  bool bindField(QWidget* field) override {
+    field_ = qobject_cast<QLineEdit*>(field);
+    return !field->objectName().isEmpty();
+  }
+  bool fieldTakesText() const override { return field_->objectName() == "text"; }
+  QString rangeMessage() const override { return field_->text().toInt() > 100 ? "The range is 0 to 100" : ""; }
+
+ private:
+  QLineEdit* field_ = nullptr;
+};
+
+class Keyboard : public KitFixture {
+ protected:
+  /// Does what the main form does when a field takes the focus.
+  template <class Field>
+  Field* focus(Field* field) {
+    field->setParent(&screen);
+    field->setGeometry(200, 100, 300, 36);
+    field->show();
+    field->setFocus();
+    keyboard->setFocusObject(field);
+    keyboard->move(0, screen.height() - keyboard->height());
+    keyboard->show();
+    ui::settle();
+    return field;
+  }
+
+  void press(const QString& keys) {
+    for (const QString& key : keys.split(' ')) ui::tap(keyboard, key);
+  }
+
+  QStringList candidates() const {
+    QStringList texts;
+    for (const auto* label : keyboard->findChildren<UILabelClickable*>()) texts << label->text();
+    return texts;
+  }
+
+  ui::Screen screen{new UIViewController("Rename"), Look::kScreenSize};
+  UIKeyboard* keyboard = UIKeyboard::createInstrance(&screen);
+};
+
+TEST_F(Keyboard, TypesFromAllThreeLayoutsAndEnterEndsTheInput) {
+  QLineEdit* edit = focus(VUtils::createLineEdit());
+  EXPECT_EQ(keyboard->size(), QSize(800, 228));
+  press("caps A 123 1 & symbol _ \\ en b space c x del");
+  EXPECT_EQ(edit->text(), "A1&_\\b c");
+  EXPECT_TRUE(edit->hasFocus());
+
+  QSignalSpy returns(edit, &QLineEdit::returnPressed);
+  press("123 Delete 5 enter");
+  EXPECT_EQ(edit->text(), "5");
+  EXPECT_EQ(returns.count(), 1);
+  EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST_F(Keyboard, NumberFieldsGetTheDigitsWithoutCandidates) {
+  UINumEdit* edit = focus(VUtils::createNumEdit());
+  EXPECT_EQ(keyboard->height(), 188);
+  press("- 1 . 5");
+  EXPECT_EQ(edit->doubleValue(), -1.5);
+  ui::screenshot(&screen, "kit-keyboard-digits");
+
+  QDoubleSpinBox* spin = focus(new QDoubleSpinBox);
+  spin->setValue(7);
+  press("Delete");
+  EXPECT_EQ(spin->value(), 0);
+}
+
+TEST_F(Keyboard, PinyinGivesCandidates) {
+  QLineEdit* edit = focus(VUtils::createLineEdit());
+  press("en n i h a o");
+  EXPECT_EQ(candidates().front(), "你好");
+  EXPECT_EQ(edit->text(), "");
+  ui::screenshot(&screen, "kit-keyboard-pinyin");
+  ui::tap(keyboard, "你好");
+  EXPECT_EQ(candidates().join(""), "");
+
+  press("y i");
+  int pages = 1;
+  for (; ui::isEnabled(keyboard, "next"); ++pages) ui::tap(keyboard, "next");
+  EXPECT_EQ(pages, 10);
+  const QString firstOfPage = candidates().front();
+  press("space w o x del ,");
+  EXPECT_EQ(edit->text(), "你好" + firstOfPage + "我,");
+
+  edit->clear();
+  press("d e l zh a en del del");
+  EXPECT_EQ(edit->text(), "de") << "Leaving Chinese types the spelling as it stands";
+}
+
+TEST_F(Keyboard, WithoutADictionaryTheSpellingIsTyped) {
+  delete keyboard;
+  QFile::remove(platform::applicationDirectory() + "/assets/dict/pinyin.dat");
+  keyboard = UIKeyboard::createInstrance(&screen);
+  QLineEdit* edit = focus(VUtils::createLineEdit());
+  press("en" + QString(" a").repeated(17) + " space");
+  EXPECT_EQ(edit->text(), QString(16, 'a'));
+}
+
+TEST_F(Keyboard, AParameterFieldGetsThePanelAndItsRangeMessage) {
+  keyboard->setParamInputView(new Panel);
+  auto* field = new QLineEdit;
+  field->setObjectName("number");
+  focus(field);
+  EXPECT_EQ(keyboard->height(), 188);
+  press("5 0 0");
+  EXPECT_TRUE(ui::texts(&screen).contains("The range is 0 to 100"));
+  ui::screenshot(&screen, "kit-keyboard-panel");
+  press("del");
+  EXPECT_FALSE(ui::texts(&screen).contains("The range is 0 to 100"));
+
+  QSignalSpy special(keyboard, &UIKeyboard::specialKeyClicked);
+  press("enter");
+  EXPECT_EQ(special.takeFirst()[0], int(Qt::Key_Cancel));
+
+  field->setObjectName("text");
+  focus(field);
+  EXPECT_EQ(keyboard->height(), 228);
+  press("switch q switch 1");
+  EXPECT_EQ(field->text(), "50q1");
+}
+
+TEST_F(Keyboard, KeysGoNowhereOnceTheFieldIsDeleted) {
+  delete focus(VUtils::createLineEdit());
+  press("a 123 Delete enter");
+  EXPECT_EQ(keyboard->focusObject(), nullptr);
+}
+
+}  // namespace

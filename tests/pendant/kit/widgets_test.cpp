@@ -1,0 +1,192 @@
+#include <QSpinBox>
+
+#include "pendant/kit/keyboard/numpad.h"
+#include "pendant/kit/vutils.h"
+#include "pendant/kit/widgets/action_bar.h"
+#include "pendant/kit/widgets/check_box.h"
+#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/widgets/form_widget.h"
+#include "pendant/kit/widgets/num_edit.h"
+#include "pendant/kit/widgets/segmented_control.h"
+#include "pendant/kit/widgets/side_menu.h"
+#include "pendant/kit/widgets/toggle.h"
+#include "tests/pendant/kit/kit_fixture.h"
+
+namespace {
+
+/// A page that holds the widgets one below the other.
+UIViewController* pageOf(const QList<QWidget*>& widgets) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins({});
+  for (QWidget* widget : widgets) column->addWidget(widget);
+  auto* page = new UIViewController("Widgets");
+  page->setContentView(content);
+  return page;
+}
+
+TEST(ActionBar, PagesThroughItsItemsAndReportsPositions) {
+  auto* bar = new UIActionBar;
+  ui::Screen screen(pageOf({bar}));
+  QSignalSpy clicks(bar, &UIActionBar::buttonClicked);
+  bar->setItems({"A", "B", "C", "D", "E", "F", "G"});
+  EXPECT_EQ(ui::findButton(bar, "nextActions"), nullptr);
+
+  bar->setItems({"Edit", "12-Point Calib", "Reset all the counters", "D", "E", "F", "G", "H", "I"});
+  ui::screenshot(&screen, "kit-action-bar");
+  EXPECT_EQ(ui::clippedTexts(&screen), QStringList());
+  EXPECT_EQ(ui::findButton(bar, "previousActions"), nullptr);
+  ui::tap(bar, "nextActions");
+  EXPECT_EQ(ui::texts(bar), (QStringList{"H", "I"}));
+  EXPECT_EQ(ui::findButton(bar, "nextActions"), nullptr);
+  EXPECT_EQ(bar->button(0)->size(), QSize(100, 40));
+  ui::tap(bar, "H");
+  EXPECT_EQ(clicks.takeFirst()[0], 0);
+
+  bar->setActionEnabled({-1, 7}, false);
+  EXPECT_EQ(bar->button(7), nullptr);
+}
+
+TEST(ActionBar, OneFoldableButtonIsDownAtATime) {
+  auto* bar = new UIActionBar;
+  ui::Screen screen(pageOf({bar}));
+  bar->setItems({"Insert", "Debug", "Plain"});
+  bar->setFoldable(0, true);
+  bar->setFoldable(1, true);
+  const auto arrow = [&](int position) { return bar->button(position)->icon().pixmap(24).toImage(); };
+  const QImage folded = arrow(0);
+
+  ui::tap(bar, "Insert");
+  EXPECT_NE(arrow(0), folded);
+  ui::tap(bar, "Debug");
+  ui::tap(bar, "Plain");
+  EXPECT_FALSE(bar->button(0)->isChecked());
+  EXPECT_TRUE(bar->button(1)->isChecked());
+  EXPECT_EQ(arrow(0), folded);
+}
+
+TEST(SideMenu, ReportsIdsAndCanBeRefilled) {
+  auto* menu = new UISideMenu;
+  ui::Screen screen(pageOf({menu}));
+  menu->setItems({"Old"});
+  menu->setItems({"Copy", "Paste", "Move pointer to cursor"}, {7, 8, 9});
+  ui::screenshot(&screen, "kit-side-menu");
+  EXPECT_EQ(ui::texts(menu), menu->items());
+  EXPECT_EQ(menu->button(2)->x(), menu->button(0)->x());
+
+  QSignalSpy pressed(menu, &UISideMenu::itemPressed);
+  QSignalSpy clicked(menu, &UISideMenu::itemClicked);
+  ui::tap(menu, "Paste");
+  EXPECT_EQ(pressed.takeFirst()[0], 8);
+  EXPECT_EQ(clicked.takeFirst()[0], 8);
+  EXPECT_EQ(menu->findButtonById(9), menu->button(2));
+  menu->adjustWidth(215);
+  EXPECT_EQ(menu->button(0)->width(), 100);
+}
+
+TEST(FormWidget, HoldsWorkingFieldsAndHidesWholeRows) {
+  auto* segments = new UISegmentedControl;
+  segments->setItems({"Joint", "World", "Tool"});
+  auto* form = new UIFormWidget;
+  form->addRow("Frame", segments);
+  form->addRow("Speed", VUtils::createSpin(0, 100), "%");
+  form->addRow("Enabled", VUtils::createToggle());
+  form->addRow("Backup", VUtils::createCheckBox("Include debug information"));
+  ui::Screen screen(pageOf({form}));
+
+  QSignalSpy changes(segments, &UISegmentedControl::currentIndexChanged);
+  segments->setSelectedIndex(1);
+  ui::tap(form, "Tool");
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes[0][0], 2);
+  for (const char* label : {"Enabled", "Backup"}) {
+    ui::fill(form, label, "on");
+    EXPECT_EQ(ui::fieldText(form, label), "on");
+  }
+  ui::screenshot(&screen, "kit-form-widget");
+
+  form->setRowVisible(1, false);
+  form->setRowVisible(9, false);
+  EXPECT_THAT(ui::texts(form), testing::Not(testing::Contains(testing::AnyOf("Speed", "%"))));
+}
+
+TEST(NumEdit, ShowsAndReadsThroughItsRatioAndBase) {
+  UINumEdit edit;
+  edit.setRatio(1000);
+  edit.setValue(0.00025);
+  EXPECT_EQ(edit.text(), "0.25");
+  EXPECT_DOUBLE_EQ(edit.doubleValue(), 0.00025);
+  for (const char* text : {"", "abc", "nan", "inf", "1e999"}) {
+    edit.setText(text);
+    EXPECT_EQ(edit.doubleValue(), 0) << text;
+  }
+
+  edit.setRatio(1);
+  edit.setFormat('d');
+  edit.setValue(0.1234567);
+  EXPECT_EQ(edit.text(), "0.123457");
+  edit.setNumberBase(16);
+  edit.setValue(255);
+  EXPECT_EQ(edit.text(), "ff");
+  EXPECT_EQ(edit.intValue(), 255);
+}
+
+TEST(NumEdit, ItsRangeTakesAPointInEveryLanguage) {
+  QLocale::setDefault(QLocale::German);
+  UINumEdit edit;
+  edit.setRange(1, 10, 2);
+  QTest::keyClicks(&edit, "-2,x.567");
+  EXPECT_EQ(edit.text(), "2.56");
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(Combo, OpensAListAndSignalsOnlyAChange) {
+  UICombo* combo = VUtils::createCombo({"Sine", "Circle", "Tool & Seam"}, {1, 2, 4});
+  ui::Screen screen(pageOf({combo}));
+  QSignalSpy changes(combo, &UICombo::currentIndexChanged);
+
+  ui::answer([&](UIDialog& dialog) {
+    EXPECT_EQ(dialog.size(), QSize(400, 200));
+    ui::tap(&dialog, "Sine");
+    EXPECT_TRUE(dialog.isVisible());
+    ui::screenshot(&screen, "kit-combo");
+    ui::tap(&dialog, "Tool & Seam");
+  });
+  ui::tap(combo);
+  ui::answer("Cancel");
+  ui::tap(combo);
+  combo->setCurrentValue(3);
+  EXPECT_EQ(combo->currentValue(), 4);
+  EXPECT_EQ(changes.count(), 1);
+
+  combo->setCurrentIndex(5);
+  EXPECT_EQ(combo->currentText(), "");
+  EXPECT_EQ(combo->currentValue(), 0);
+}
+
+TEST(Combo, SurvivesBeingDeletedUnderItsOpenList) {
+  UICombo* combo = VUtils::createCombo({"MOVJ", "MOVL"});
+  ui::answer([&](UIDialog& dialog) {
+    delete combo;
+    ui::tap(&dialog, "MOVL");
+  });
+  combo->click();
+}
+
+TEST(Numpad, OffersOnlyTheKeysOfItsType) {
+  UINumpad pad;
+  pad.show();
+  const auto usable = [&](UINumpad::Type type) {
+    pad.setType(type);
+    QStringList keys{"7", "+/-", ".", "enter"};
+    keys.erase(std::remove_if(keys.begin(), keys.end(), [&](auto& key) { return !ui::isEnabled(&pad, key); }),
+               keys.end());
+    return keys.join(' ');
+  };
+  EXPECT_EQ(usable(UINumpad::Disabled), "enter");
+  EXPECT_EQ(usable(UINumpad::Integer), "7 +/- enter");
+  EXPECT_EQ(usable(UINumpad::Unsigned), "7 enter");
+  EXPECT_EQ(usable(UINumpad::Real), "7 +/- . enter");
+}
+
+}  // namespace
