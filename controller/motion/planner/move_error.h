@@ -8,30 +8,30 @@ namespace tesmar {
 /// A name that stands for a range is its first code; the next five follow for the further joints, and the next two for
 /// base y and z.
 enum class mot_move_err {
-  kNone = 0,
-  kRobotUpperLimit = 1,
-  kExtUpperLimit = 7,
-  kBaseUpperLimit = 13,
-  kRobotLowerLimit = 16,
-  kExtLowerLimit = 22,
-  kBaseLowerLimit = 28,
-  kTorque = 31,
-  kOutOfReach = 37,
-  kSingular = 38,
-  kTilted = 39,
-  kInvalidCfg = 40,
-  kInverseKinematics = 41,
-  kJointRange = 42,
-  kPalletiserAngleSum = 48,
-  kDeltaLength = 49,
-  kParallelSixAxisElbow = 50,
-  kParallelPalletiserElbow = 51,
-  kInternal = 53,
-  kPointRefused = 55,
-  kInvalidSegment = 56,
-  kInvalidPathType = 57,
-  kInvalidSegmentKind = 58,
-  kWeave = 59,
+  None = 0,
+  RobotUpperLimit = 1,
+  ExtUpperLimit = 7,
+  BaseUpperLimit = 13,
+  RobotLowerLimit = 16,
+  ExtLowerLimit = 22,
+  BaseLowerLimit = 28,
+  Torque = 31,
+  OutOfReach = 37,
+  Singular = 38,
+  Tilted = 39,
+  InvalidCfg = 40,
+  InverseKinematics = 41,
+  JointRange = 42,
+  PalletiserAngleSum = 48,
+  DeltaLength = 49,
+  ParallelSixAxisElbow = 50,
+  ParallelPalletiserElbow = 51,
+  Internal = 53,
+  PointRefused = 55,
+  InvalidSegment = 56,
+  InvalidPathType = 57,
+  InvalidSegmentKind = 58,
+  Weave = 59,
 };
 
 /// The code of the joint `index` (from 0) in the range that begins at `first`.
@@ -40,12 +40,12 @@ constexpr mot_move_err operator+(mot_move_err first, int index) {
 }
 
 /// Whether the path is sound up to the place of the error, so that the robot may still go there.
-constexpr bool path_holds_up_to(mot_move_err error) { return error <= mot_move_err::kParallelPalletiserElbow; }
+constexpr bool path_holds_up_to(mot_move_err error) { return error <= mot_move_err::ParallelPalletiserElbow; }
 
-/// `kNone` for a solution.
+/// `None` for a solution.
 mot_move_err move_error_of(IkStatus status);
 
-/// Logs the message of a code; nothing for `kNone`.
+/// Logs the message of a code; nothing for `None`.
 void move_error_log(mot_move_err error);
 
 }  // namespace tesmar

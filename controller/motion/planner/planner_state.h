@@ -68,7 +68,7 @@ struct tp_state {
   std::optional<tp_cnv_rates> cnv_filter{};
 
   bool plan_error = false;  ///< No further move is planned until `clear_move_info`.
-  mot_move_err move_err = mot_move_err::kNone;
+  mot_move_err move_err = mot_move_err::None;
 
   tp_until_state until_state{};
   std::array<std::optional<tp_dout_event>, 64> dout_events{};

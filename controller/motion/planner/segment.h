@@ -13,13 +13,13 @@
 namespace tesmar {
 
 enum class tp_seg_kind {
-  kCoordinated,  ///< The tool keeps its pose on the work while external axes move that.
-  kJoint,
-  kHold,  ///< The tool keeps its pose on a conveyor target.
-  kRotation,
-  kLine,
-  kCircle,
-  kSpline,
+  Coordinated,  ///< The tool keeps its pose on the work while external axes move that.
+  Joint,
+  Hold,  ///< The tool keeps its pose on a conveyor target.
+  Rotation,
+  Line,
+  Circle,
+  Spline,
 };
 
 /// An arc about `axis`. Its radius and its height along the axis change evenly from start to end.
@@ -58,13 +58,13 @@ struct tp_seg_data {
   std::int64_t tag = 0;
   mot_move_id done_id = 0;  ///< A later move that had nothing to do and completes with this one.
   std::int64_t done_tag = 0;
-  tp_seg_kind kind = tp_seg_kind::kJoint;
+  tp_seg_kind kind = tp_seg_kind::Joint;
 
   mot_frames frames{};
   int joint_cfg = 0;
   MATH64_Frame3 start_frame{}, end_frame{};  ///< Of the tool in the user frame.
   mot_joints start{}, end{};
-  mot_joints delta{};  ///< From start to end, as planned.
+  mot_joints delta{};  ///< From start to end. The robot's part is 0 but on a joint move.
   mot_joints ref{};    ///< Where the path points have come to: the reference for solving `end` again.
 
   MATH64_Vector3 rot_axis{};  ///< The tool turns about this axis of its own
@@ -104,10 +104,10 @@ struct tp_seg_data {
   bool blends_in() const { return in_use() && blend_in > 0; }
 
   /// Whether the tool's pose follows a curve of its own.
-  bool is_cartesian() const { return kind >= tp_seg_kind::kRotation; }
+  bool is_cartesian() const { return kind >= tp_seg_kind::Rotation; }
 
   /// Whether `length` and the zone are distances.
-  bool travels() const { return kind >= tp_seg_kind::kLine; }
+  bool travels() const { return kind >= tp_seg_kind::Line; }
 
   double duration(bool manual) const { return manual ? min_time_capped : min_time; }
 };
@@ -120,6 +120,16 @@ struct tp_slots {
 
   /// The segment that a new move follows, if any.
   tp_seg_data* last() { return current.in_use() ? &current : previous.in_use() ? &previous : nullptr; }
+  const tp_seg_data* last() const { return current.in_use() ? &current : previous.in_use() ? &previous : nullptr; }
+
+  /// Whether the robot is to rest on a conveyor target until the next move comes.
+  bool holds() const { return current.in_use() && current.kind == tp_seg_kind::Hold; }
+
+  void advance() {
+    previous = current;
+    current = next;
+    next = {};
+  }
 };
 
 }  // namespace tesmar

@@ -37,11 +37,11 @@ vp_point vp_get_point_by_point(const mot_common& common, const vp_point& source,
     piece.kink_trq = {};
   }
   if (to < source.len) {
-    piece.kind = vp_point_kind::kContinue;
+    piece.kind = vp_point_kind::Continue;
     piece.end = mot_unpack(common, source.positions(common.axis_count, to));
     piece.end_joints_plain = piece.end.robot;
   }
-  if (piece.len <= 0) piece.kind = vp_point_kind::kNoMove;
+  if (piece.len <= 0) piece.kind = vp_point_kind::NoMove;
   return piece;
 }
 

@@ -19,10 +19,10 @@ namespace tesmar {
 
 /// How a point ends.
 enum class vp_point_kind {
-  kContinue,  ///< The motion runs on into the next point.
-  kStop,
-  kReverse,  ///< The motion stops, and the next point leads straight back.
-  kNoMove,   ///< The robot stands for the point's `time`; positions on it count in seconds.
+  Continue,  ///< The motion runs on into the next point.
+  Stop,
+  Reverse,  ///< The motion stops, and the next point leads straight back.
+  NoMove,   ///< The robot stands for the point's `time`; positions on it count in seconds.
 };
 
 /// The position of one axis along a point.
@@ -30,7 +30,8 @@ struct vp_cubic {
   double a0 = 0, a1 = 0, a2 = 0, a3 = 0;
   double q_min = 0, q_max = 0;  ///< Its range on the point.
 
-  double q(double x) const { return std::clamp(a0 + (a1 + (a2 + a3 * x) * x) * x, q_min, q_max); }
+  double unclamped(double x) const { return a0 + (a1 + (a2 + a3 * x) * x) * x; }
+  double q(double x) const { return std::clamp(unclamped(x), q_min, q_max); }
   double dq(double x) const { return a1 + (2 * a2 + 3 * a3 * x) * x; }
   double ddq(double x) const { return 2 * a2 + 6 * a3 * x; }
 };
@@ -84,7 +85,7 @@ struct vp_cnv_link {
 };
 
 struct vp_point {
-  vp_point_kind kind = vp_point_kind::kContinue;
+  vp_point_kind kind = vp_point_kind::Continue;
   bool in_zone = false;      ///< It lies wholly inside a blend.
   bool jog = false;          ///< It uses the manual limits in every mode.
   bool weave_hold = false;   ///< It may use the whole acceleration however slow the programmed speed is.
@@ -99,6 +100,7 @@ struct vp_point {
 
   double s0 = 0;    ///< Where a point that was cut out of a longer one begins in that one's functions.
   double len = 0;   ///< Above 0 unless the robot stands.
+  double full_len = 0;  ///< The length before any cut, over which the limits were sampled.
   double time = 0;  ///< At the speed limit, s.
   double t0 = 0, t1 = 0, t_rate = 0;  ///< The segment parameter: `t0` + (`s0` + s) `t_rate`, and `t1` at the end.
 
@@ -122,7 +124,7 @@ struct vp_point {
   vp_cnv_link cnv_end{};            ///< Of this segment.
   double cnv_from = 0, cnv_to = 0;  ///< The conveyor positions that are built into the point's two ends, m.
 
-  bool moves() const { return kind != vp_point_kind::kNoMove; }
+  bool moves() const { return kind != vp_point_kind::NoMove; }
 
   /// The last position on the point.
   double extent() const { return moves() ? len : time; }

@@ -52,27 +52,27 @@ bool vp_push_point_ready(const vp_state& state, int count) {
 bool vp_push_points(vp_state& state, const vp_point& point) { return append_moving(state, point, std::nullopt); }
 
 bool vp_push_points_same_dir(vp_state& state, const vp_point& point) {
-  return append_moving(state, point, vp_point_kind::kContinue);
+  return append_moving(state, point, vp_point_kind::Continue);
 }
 
 bool vp_push_points_inv_dir(vp_state& state, const vp_point& point) {
-  return append_moving(state, point, vp_point_kind::kReverse);
+  return append_moving(state, point, vp_point_kind::Reverse);
 }
 
 bool vp_push_points_no_move(vp_state& state, const vp_point& point) {
-  return !point.moves() && append(state, point, vp_point_kind::kStop);
+  return !point.moves() && append(state, point, vp_point_kind::Stop);
 }
 
 void vp_set_last_point_stop(vp_state& state) {
   if (state.points.empty()) return;
   vp_point& last = state.points.back();
-  if (last.kind == vp_point_kind::kContinue) last.kind = vp_point_kind::kStop;
+  if (last.kind == vp_point_kind::Continue) last.kind = vp_point_kind::Stop;
 }
 
 void vp_set_last_point_no_stop_if_sync(vp_state& state) {
   if (state.points.empty()) return;
   vp_point& last = state.points.back();
-  if (is_hold(last) && last.moves()) last.kind = vp_point_kind::kContinue;
+  if (is_hold(last) && last.moves()) last.kind = vp_point_kind::Continue;
 }
 
 void vp_set_last_point_id(vp_state& state, mot_move_id id, std::int64_t tag) {

@@ -38,7 +38,7 @@ void vp_quick_stop(const mot_common& common, vp_state& state);
 void vp_hold(vp_state& state);
 
 /// Cuts the path at the nearest place where the robot can come to rest; `vp_move` then takes it there. `kind` is
-/// `kStop` or `kReverse`.
+/// `Stop` or `Reverse`.
 void vp_pause_move(const mot_common& common, vp_state& state, vp_point_kind kind);
 
 /// Applies a new speed override (0.01 to 1) to the points beyond the deceleration curve.

@@ -33,7 +33,7 @@ class PointRing {
   const vp_point& back() const { return (*this)[tail()]; }
 
   /// A run is a stretch of points without a stop between them.
-  bool ends_run(vp_point_id id) const { return id == tail() || (*this)[id].kind != vp_point_kind::kContinue; }
+  bool ends_run(vp_point_id id) const { return id == tail() || (*this)[id].kind != vp_point_kind::Continue; }
 
   /// There must be room.
   void push_back(const vp_point& point) { slots_[slot(head_ + count_++)] = point; }
@@ -110,7 +110,7 @@ struct vp_two_phase {
   double acc = 0;      ///< Until then.
 };
 
-enum class vp_stop_method { kUnprepared, kAlongCurve, kByPlan };
+enum class vp_stop_method { Unprepared, AlongCurve, ByPlan };
 
 inline constexpr int kMaxSubSteps = 20;
 
@@ -126,7 +126,7 @@ struct vp_state {
   vp_plan plan{};
   vp_plan sim{};  ///< Under trial.
   std::optional<vp_two_phase> two_phase{};
-  vp_stop_method stop_method = vp_stop_method::kUnprepared;
+  vp_stop_method stop_method = vp_stop_method::Unprepared;
   bool manual = false;
 
   vp_step cur{};                            ///< At the end of the last cycle; without a point once the path has ended.
