@@ -157,7 +157,8 @@ void rest_at(tp_seg_data& hold, const mot_joints& joints, double offset) {
 
 void cnv_add_sync_seg(tp_state& state) {
   const tp_seg_data& last = state.slots.previous;
-  if (state.egm_batch || state.slots.last() != &last || !follows_tracked_target(last.cnv, state.inputs.tracking)) return;
+  if (state.egm_batch || state.slots.last() != &last || !follows_tracked_target(last.cnv, state.inputs.tracking))
+    return;
   if (state.profile.total_time > 2 * ECAT_SRV_LOOP_TIME) return;
 
   tp_seg_data& hold = state.slots.current = {.id = increase_move_id(), .kind = tp_seg_kind::Hold};

@@ -119,8 +119,9 @@ bool starts_at_robot(const mot_common& common, const mot_spline_data& curves, co
   const auto group_starts_here = [&](const auto& group, int first_slot) {
     for (int i = 0; group && i < std::ssize(*group); ++i) {
       const int slot = first_slot + i;
-      if (mot_has_slot(common.cfg, slot) && !MATH64_Equal2(MATH64_spline_get_p((*group)[i], 0), segment.start.at_slot(slot),
-                                                          start_tolerance(common.joints[slot]))) {
+      if (mot_has_slot(common.cfg, slot) &&
+          !MATH64_Equal2(MATH64_spline_get_p((*group)[i], 0), segment.start.at_slot(slot),
+                         start_tolerance(common.joints[slot]))) {
         return false;
       }
     }
@@ -132,7 +133,8 @@ bool starts_at_robot(const mot_common& common, const mot_spline_data& curves, co
 PlanResult shape_spline(const mot_common& common, tp_state& state, mot_move_cmd& cmd, tp_seg_data& curve) {
   curve.spline = *cmd.spline.tool;
   curve.spline.position.front().c0 += conveyor_shift(state, cmd);
-  if (!starts_at_robot(common, cmd.spline, curve)) return fall_back_to_line(common, state, cmd, MotMsg::kSplineBecameLine);
+  if (!starts_at_robot(common, cmd.spline, curve))
+    return fall_back_to_line(common, state, cmd, MotMsg::kSplineBecameLine);
   set_travel(spline_cal_len(curve.spline), curve);
   if (curve.length <= kShortestTravel) return MotionMoveLinear(common, state, cmd);
   if (!keep_start_posture(common, state, cmd.joint_cfg, curve)) return PlanResult::Refused;

@@ -40,7 +40,8 @@ std::optional<RbtGeom_Circle> RbtGeom_CalcCircleBy2Points(const MATH64_Vector3& 
   if (MATH64_Equal(MATH64_Vector3Norm(normal), 0)) return std::nullopt;
   const double radius = harmonic_mean(radius_start, radius_end);
   const double angle = angle_between(start - center, end - center);
-  return RbtGeom_Circle{center, MATH64_Vector3Normalize(normal), radius_start, radius_end, radius, angle, radius * angle};
+  return RbtGeom_Circle{center,        MATH64_Vector3Normalize(normal), radius_start, radius_end, radius, angle,
+                        radius * angle};
 }
 
 std::optional<MATH64_Frame3> RbtGeom_CalcPoseOnCircleByLen(const MATH64_Frame3& start, const MATH64_Frame3& end,
@@ -48,8 +49,9 @@ std::optional<MATH64_Frame3> RbtGeom_CalcPoseOnCircleByLen(const MATH64_Frame3& 
   if (length == 0) return start;
   if (length >= circle.arc_length) return end;
   if (circle.radius <= 0 || circle.arc_length <= 0) return std::nullopt;
-  return MATH64_Frame3{circle.center + MATH64_Rotation3Rot(circle.axis, length / circle.radius) * (start.pos - circle.center),
-                       interpolate(start, end, length / circle.arc_length).rot};
+  return MATH64_Frame3{
+      circle.center + MATH64_Rotation3Rot(circle.axis, length / circle.radius) * (start.pos - circle.center),
+      interpolate(start, end, length / circle.arc_length).rot};
 }
 
 std::optional<double> RbtGeom_CalcSegLenOnCircle(const MATH64_Vector3& start, const MATH64_Vector3& end,

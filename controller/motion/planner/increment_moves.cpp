@@ -45,10 +45,12 @@ PlanResult MotionMoveIncrement(const mot_common& common, tp_state& state, mot_mo
 
   if (cmd.type == mot_move_type::kIncLinear || cmd.type == mot_move_type::kIncRot) {
     set_target_pose(common, start, cmd);
-    return cmd.type == mot_move_type::kIncLinear ? MotionMoveLinear(common, state, cmd) : MotionMoveRot(common, state, cmd);
+    return cmd.type == mot_move_type::kIncLinear ? MotionMoveLinear(common, state, cmd)
+                                                 : MotionMoveRot(common, state, cmd);
   }
   if (cmd.jog && state.inputs.soft_limits) stop_at_soft_limits(common, start, cmd.target);
-  return cmd.type == mot_move_type::kIncJoint ? MotionMoveJoint(common, state, cmd) : MotionMoveCoord(common, state, cmd);
+  return cmd.type == mot_move_type::kIncJoint ? MotionMoveJoint(common, state, cmd)
+                                              : MotionMoveCoord(common, state, cmd);
 }
 
 }  // namespace tesmar

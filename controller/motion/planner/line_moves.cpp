@@ -65,7 +65,8 @@ PlanResult MotionMoveRot(const mot_common& common, tp_state& state, mot_move_cmd
 }
 
 PlanResult MotionSrvTrackTcp(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
-  const MATH64_Frame3 start = GetSegmentTargetFrame(common, motion_get_start_joint(state), {cmd.frames.user, cmd.frames.tool});
+  const MATH64_Frame3 start =
+      GetSegmentTargetFrame(common, motion_get_start_joint(state), {cmd.frames.user, cmd.frames.tool});
   cmd.target_frame = interpolate(start, cmd.target_frame, 0.5);
   cmd.ext_absent = cmd.base_absent = true;
   cmd.zone = std::max(distance(start.pos, cmd.target_frame.pos) / 2, kSmallestTrackingZone);

@@ -58,8 +58,8 @@ const mot_joints& motion_get_start_joint(const tp_state& state) {
 }
 
 mot_joints target_joints(const mot_common& common, const mot_move_cmd& cmd, const mot_joints& start) {
-  const mot_joints target{cmd.robot_absent ? start.robot : cmd.target.robot, cmd.ext_absent ? start.ext : cmd.target.ext,
-                          cmd.base_absent ? start.base : cmd.target.base};
+  const mot_joints target{cmd.robot_absent ? start.robot : cmd.target.robot,
+                          cmd.ext_absent ? start.ext : cmd.target.ext, cmd.base_absent ? start.base : cmd.target.base};
   // Values for axes that do not exist are dropped.
   return mot_unpack(common, mot_pack(common, target));
 }
@@ -123,7 +123,7 @@ bool keep_start_posture(const mot_common& common, tp_state& state, int wanted_cf
 
 PlanResult commit_segment(const mot_common& common, tp_state& state, tp_seg_data& segment, TurnDirection turn) {
   const bool solved = turn == TurnDirection::AsGiven ? int_seg_rob_target_joint(common, segment)
-                                                      : int_seg_rob_target_joint_with_auto_adjust(common, segment);
+                                                     : int_seg_rob_target_joint_with_auto_adjust(common, segment);
   // A move with a stop condition is not expected to reach its end.
   if (!solved && !segment.until) state.plan_error = true;
 

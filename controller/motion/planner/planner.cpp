@@ -41,7 +41,8 @@ bool tp_ready_for_move(const tp_state& state) {
 bool tp_has_motion(const tp_state& state) {
   const PointRing& points = state.profile.points;
   const bool only_holds = points.empty() || (points.front().cnv_end.hold && points.back().cnv_end.hold);
-  return state.pending.id > 0 || state.egm_batch || (state.slots.current.in_use() && !state.slots.holds()) || !only_holds;
+  return state.pending.id > 0 || state.egm_batch || (state.slots.current.in_use() && !state.slots.holds()) ||
+         !only_holds;
 }
 
 bool tp_error_is_due(const tp_state& state) {
@@ -63,7 +64,8 @@ void tp_set_vel_scale(tp_state& state, double vel_scale) {
 
 void tp_end_tracking(const mot_common& common, tp_state& state) {
   cnv_remove_sync_seg(common, state);
-  if (!state.slots.current.cnv.sync && !state.slots.next.cnv.sync) vp_set_cnv_com_frozen(state.profile, kFreezeFraction);
+  if (!state.slots.current.cnv.sync && !state.slots.next.cnv.sync)
+    vp_set_cnv_com_frozen(state.profile, kFreezeFraction);
 }
 
 void tp_motion_finished(tp_state& state) {

@@ -38,7 +38,8 @@ double at_sample(double start, double end, int sample) {
   return std::lerp(start, end, static_cast<double>(sample) / kThirds);
 }
 
-mot_move_err sample_segment(const mot_common& common, const tp_state& state, const PointRange& range, Samples& samples) {
+mot_move_err sample_segment(const mot_common& common, const tp_state& state, const PointRange& range,
+                            Samples& samples) {
   const tp_seg_data& segment = state.slots.current;
   const PointRing& points = state.profile.points;
   samples.joints.front() = end_of_points(state);
@@ -58,7 +59,8 @@ mot_move_err sample_segment(const mot_common& common, const tp_state& state, con
     MATH64_Frame3& pose = samples.poses[k] = GetSegmentTargetFrame(common, plain, segment.frames);
     if (segment.cnv.sync) pose.pos.x -= offset;
     if (k > 0 && segment.weave.active()) {
-      const auto weaved = update_joint_value_with_weave(common, segment, plain, t, pose, pose.pos - samples.poses[k - 1].pos);
+      const auto weaved =
+          update_joint_value_with_weave(common, segment, plain, t, pose, pose.pos - samples.poses[k - 1].pos);
       if (!weaved) return mot_move_err::Weave;
       samples.joints[k].robot = *weaved;
       follow_leading_joints(common, samples.joints[k]);
@@ -81,8 +83,12 @@ vp_cubic cubic_through(const std::array<double, kThirds + 1>& q, const Thirds& l
   const auto slope = [&](int k) { return (q[k + 1] - q[k]) / lengths[k]; };
   const double second = (slope(1) - slope(0)) / s2;
   const double third = ((slope(2) - slope(1)) / (s3 - s1) - second) / s3;
-  vp_cubic cubic{q[0], slope(0) - second * s1 + third * s1 * s2, second - third * (s1 + s2), third,
-                 std::ranges::min(q), std::ranges::max(q)};
+  vp_cubic cubic{q[0],
+                 slope(0) - second * s1 + third * s1 * s2,
+                 second - third * (s1 + s2),
+                 third,
+                 std::ranges::min(q),
+                 std::ranges::max(q)};
 
   // An axis that turns round does so between the samples. Cutting its turn off would jolt it.
   const double discriminant = square(cubic.a2) - 3 * cubic.a3 * cubic.a1;
@@ -142,7 +148,8 @@ Thirds speeds_for(const Thirds& lengths, const Thirds& amounts, double rate) {
   return speeds;
 }
 
-void update_point_vmax_by_cmd(const tp_seg_data& segment, const Samples& samples, const Thirds& lengths, vp_point& point) {
+void update_point_vmax_by_cmd(const tp_seg_data& segment, const Samples& samples, const Thirds& lengths,
+                              vp_point& point) {
   vp_limit_set& limits = point.raw_limits;
   if (segment.kind == tp_seg_kind::Coordinated || segment.kind == tp_seg_kind::Joint) {
     (limits.v_cmd = limits.v_joint) *= segment.speed;
@@ -206,8 +213,9 @@ PathJoints guided_joints(const mot_common& common, const mot_egm_target& target,
   PathJoints end{start};
   if (target.is_pose) {
     const auto& [x, y, z, roll, pitch, yaw] = target.values;
-    const IkResult solution = rob_get_joint_pos(common.robot, {}, MATH64_Frame3Init4(x, y, z, roll, pitch, yaw),
-                                                start.robot, rob_get_joint_cfg(common.robot, start.robot).value_or(kCfgNone));
+    const IkResult solution =
+        rob_get_joint_pos(common.robot, {}, MATH64_Frame3Init4(x, y, z, roll, pitch, yaw), start.robot,
+                          rob_get_joint_cfg(common.robot, start.robot).value_or(kCfgNone));
     if (!solution) return {.error = move_error_of(solution.status)};
     end.joints.robot = solution.joints;
   } else {
@@ -237,7 +245,8 @@ mot_move_err PushSegmentToList_int(const mot_common& common, const tp_state& sta
   point.end = q.back();
   point.end_joints_plain = samples.plain_end;
   lay_out(common, q.front(), sum(lengths), cubic_of, point);
-  add_limits(common, previous, filter_window(), [&] { update_point_vmax_by_cmd(segment, samples, lengths, point); }, point);
+  add_limits(
+      common, previous, filter_window(), [&] { update_point_vmax_by_cmd(segment, samples, lengths, point); }, point);
   return check_soft_limits(common, state, point);
 }
 
@@ -260,8 +269,9 @@ mot_move_err build_guided_point(const mot_common& common, const tp_state& state,
   point.end = end.joints;
   point.end_joints_plain = end.joints.robot;
   const double length = get_joint_s_len(common, end.joints - start);
-  lay_out(common, start, length, [&](int slot) { return straight(start.at_slot(slot), end.joints.at_slot(slot), length); },
-          point);
+  lay_out(
+      common, start, length, [&](int slot) { return straight(start.at_slot(slot), end.joints.at_slot(slot), length); },
+      point);
 
   // Samples of a smooth motion change their direction at every point; up to a cycle of that counts as bending.
   const double turn_time = std::max(filter_window(), std::min(target.time, ECAT_SRV_LOOP_TIME));

@@ -18,8 +18,8 @@ struct PointRange {
 
 /// Fills a fresh `point` for a stretch of the current segment, blend and weave included. `previous` is the point from
 /// which the motion runs into it, or null.
-[[nodiscard]] mot_move_err PushSegmentToList_int(const mot_common& common, const tp_state& state, const PointRange& range,
-                                                 const vp_point* previous, vp_point& point);
+[[nodiscard]] mot_move_err PushSegmentToList_int(const mot_common& common, const tp_state& state,
+                                                 const PointRange& range, const vp_point* previous, vp_point& point);
 
 /// Fills a fresh `point` that leads straight, in joint space, to the next externally guided target.
 [[nodiscard]] mot_move_err build_guided_point(const mot_common& common, const tp_state& state, const vp_point* previous,

@@ -108,13 +108,15 @@ bool push_with_hold(const mot_common& common, tp_state& state, const vp_point& p
 PointRange next_range(const tp_state& state, double step_time) {
   const tp_seg_data& segment = state.slots.current;
   const double from = state.push_pos;
-  const double part_start = from < segment.blend_in ? 0 : from < segment.blend_out ? segment.blend_in : segment.blend_out;
+  const double part_start = from < segment.blend_in    ? 0
+                            : from < segment.blend_out ? segment.blend_in
+                                                       : segment.blend_out;
   const double part_end = from < segment.blend_in ? segment.blend_in : from < segment.blend_out ? segment.blend_out : 1;
   if (from <= 0 && segment.blends_in()) step_time /= 2;
 
   const double whole_time = segment.duration(state.inputs.manual) / segment.speed_scale;
-  const double step = std::min({whole_time > 0 ? step_time / whole_time : kLongestStep, kLongestStep,
-                                (part_end - part_start) / kPointsPerPart});
+  const double step = std::min(
+      {whole_time > 0 ? step_time / whole_time : kLongestStep, kLongestStep, (part_end - part_start) / kPointsPerPart});
   const double to = from + kSnapReach * step >= part_end ? part_end : from + step;
   return {from, to, (to - from) * whole_time};
 }
@@ -186,7 +188,8 @@ mot_move_err PushSegmentToList(const mot_common& common, tp_state& state, double
     }
     add_conveyor_travel(common, state, range);
     vp_point point;
-    if (const auto error = make_point(common, state, range, point_leading_in(state), point); error != None) return error;
+    if (const auto error = make_point(common, state, range, point_leading_in(state), point); error != None)
+      return error;
     const auto hold = point.moves() ? weave_hold_between(segment.weave, range.t0, range.t1) : std::nullopt;
     if (!(hold ? push_with_hold(common, state, point, *hold) : push_in_segment(state, point))) return PointRefused;
 
@@ -237,7 +240,7 @@ mot_move_err PushSegmentToList_egm(const mot_common& common, tp_state& state) {
 }  // namespace
 
 bool int_segment_to_point(const mot_common& common, tp_state& state, double step_time) {
-  const mot_move_err error = state.egm_batch      ? PushSegmentToList_egm(common, state)
+  const mot_move_err error = state.egm_batch       ? PushSegmentToList_egm(common, state)
                              : state.slots.holds() ? PushSegmentToList_sync(common, state, step_time)
                                                    : PushSegmentToList(common, state, step_time);
   if (error != None) state.move_err = error;

@@ -98,8 +98,8 @@ void update_weave_internal_data(tp_seg_data& segment, const mot_weave_data& data
   const double per_hold_second = data.hold_mode && !is_loop(data) ? per_second : 0;
   const double left = per_hold_second * data.left_hold_time_in_s;
   const double both = left + per_hold_second * data.right_hold_time_in_s;
-  weave.breaks = {quarter,           quarter + left,     2 * quarter + left,
-                  3 * quarter + left, 3 * quarter + both, 4 * quarter + both};
+  weave.breaks = {quarter,           quarter + left, 2 * quarter + left, 3 * quarter + left, 3 * quarter + both,
+                  4 * quarter + both};
 
   const double ramp = weave.period() / 2;
   if (carried_on) {

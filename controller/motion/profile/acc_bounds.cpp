@@ -23,7 +23,8 @@ void keep_within(AccRange& range, double gain, double bias, double limit) {
 }
 
 /// `kink_speed` is the speed at which the point is entered, or 0 anywhere else.
-AccRange range_at(const mot_common& common, const vp_point& point, double s, double v, double kink_speed, double slack) {
+AccRange range_at(const mot_common& common, const vp_point& point, double s, double v, double kink_speed,
+                  double slack) {
   const double x = point.x(s);
   AccRange range;
   AxisValues speeds{};

@@ -38,7 +38,8 @@ class StopSimulation {
     range.intersect({-limits.hard(), limits.gentle()});
     // Braking may always be let go at once.
     if (jerk_ == Jerk::Limited) range.intersect({at.a - limits.change(), std::max(at.a + limits.change(), 0.0)});
-    if (!point.weave_hold) range.hi = std::min(range.hi, std::max(top_speed(at.point) - at.v, 0.0) / ECAT_SRV_LOOP_TIME);
+    if (!point.weave_hold)
+      range.hi = std::min(range.hi, std::max(top_speed(at.point) - at.v, 0.0) / ECAT_SRV_LOOP_TIME);
     return range;
   }
 
@@ -130,7 +131,8 @@ class StopSimulation {
   int steps_ = 0;
 };
 
-/// Bisects `range` for the largest acceleration over `duration` after which the robot can stop, and makes that the plan.
+/// Bisects `range` for the largest acceleration over `duration` after which the robot can stop, and makes that the
+/// plan.
 bool search(StopSimulation& simulation, vp_state& state, const vp_path_state& from, AccRange range, double duration) {
   bool found = false;
   double acc = range.hi;

@@ -98,10 +98,10 @@ struct vp_point {
   rob_load_data load{};
   std::array<double, 3> seg_lengths{};  ///< Of the whole segment: robot, external axes, base.
 
-  double s0 = 0;    ///< Where a point that was cut out of a longer one begins in that one's functions.
-  double len = 0;   ///< Above 0 unless the robot stands.
+  double s0 = 0;        ///< Where a point that was cut out of a longer one begins in that one's functions.
+  double len = 0;       ///< Above 0 unless the robot stands.
   double full_len = 0;  ///< The length before any cut, over which the limits were sampled.
-  double time = 0;  ///< At the speed limit, s.
+  double time = 0;      ///< At the speed limit, s.
   double t0 = 0, t1 = 0, t_rate = 0;  ///< The segment parameter: `t0` + (`s0` + s) `t_rate`, and `t1` at the end.
 
   std::array<vp_cubic, kMaxAxes> cubic{};

@@ -38,7 +38,8 @@ MATH64_Col motion_torques(const mot_common& common, const vp_point& point, const
   return rob_inverse_trq(common.robot, q, qd, qdd, point.load, {}, SpringTorque::kLeftOut);
 }
 
-std::array<vp_torque_terms, kMaxRobotJoints> torque_terms_at(const mot_common& common, const vp_point& point, double s) {
+std::array<vp_torque_terms, kMaxRobotJoints> torque_terms_at(const mot_common& common, const vp_point& point,
+                                                             double s) {
   const MATH64_Col rest = MATH64_ColInit1(common.robot_dof());
   MATH64_Col q = rest, dq = rest, ddq = rest;
   for (int i = 0; i < rest.count; ++i) {
@@ -101,7 +102,8 @@ double jerk_speed_limit(const mot_common& common, const vp_point& from, double f
 
 vp_quad_limit jerk_speed_limits(const mot_common& common, const vp_point* previous, const vp_point& point) {
   const bool zone_border = previous && previous->move_id == point.move_id && previous->in_zone != point.in_zone;
-  if (!previous || zone_border) return vp_quad_limit::constant(jerk_speed_limit(common, point, 0, point, point.len, point.len));
+  if (!previous || zone_border)
+    return vp_quad_limit::constant(jerk_speed_limit(common, point, 0, point, point.len, point.len));
   return vp_quad_limit::linear(jerk_speed_limit(common, *previous, 0, point, 0, previous->len),
                                jerk_speed_limit(common, *previous, previous->len, point, point.len, point.len),
                                point.len);
@@ -183,7 +185,8 @@ void update_point_vmax_by_joint(const mot_common& common, const vp_point* previo
   limits.v_jerk = jerk_speed_limits(common, previous, point);
   if (common.cfg.motion.check_dyn) {
     limits.v_torque = sample_linear(point, [&](double s) {
-      return kTorqueMargin * std::sqrt(torque_headroom(common, point, s, &vp_torque_terms::tau_b, square(kNoSpeedLimit)));
+      return kTorqueMargin *
+             std::sqrt(torque_headroom(common, point, s, &vp_torque_terms::tau_b, square(kNoSpeedLimit)));
     });
   }
 }
@@ -198,7 +201,8 @@ void update_point_amax(const mot_common& common, vp_point& point) {
   vp_limit_set& limits = point.raw_limits;
   limits.a_joint = sample_linear(point, [&](double s) {
     double limit = kNoAccLimit;
-    for (int i = 0; i < common.axis_count; ++i) limit = largest_within(limit, point.cubic[i].dq(s), common.axis(i).acc_max);
+    for (int i = 0; i < common.axis_count; ++i)
+      limit = largest_within(limit, point.cubic[i].dq(s), common.axis(i).acc_max);
     return limit;
   });
   limits.a_torque = !common.cfg.motion.check_dyn ? limits.a_joint : sample_linear(point, [&](double s) {
@@ -215,8 +219,10 @@ void vp_update_point_limit(vp_point& point, double vel_scale, double acc_scale) 
   point.acc_scale = acc_scale;
 
   vp_limit_set& limits = point.eff_limits = point.raw_limits;
-  for (vp_quad_limit* limit : {&limits.v_curve, &limits.v_jerk, &limits.a_joint, &limits.a_joint_inc}) *limit *= acc_scale;
-  for (vp_quad_limit* limit : {&limits.v_cmd, &limits.v_cmd_man, &limits.cmd_ratio, &limits.cmd_ratio_man}) *limit *= vel_scale;
+  for (vp_quad_limit* limit : {&limits.v_curve, &limits.v_jerk, &limits.a_joint, &limits.a_joint_inc})
+    *limit *= acc_scale;
+  for (vp_quad_limit* limit : {&limits.v_cmd, &limits.v_cmd_man, &limits.cmd_ratio, &limits.cmd_ratio_man})
+    *limit *= vel_scale;
   update_point_vmax_allin1(point.full_len, limits);
 }
 

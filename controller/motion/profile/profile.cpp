@@ -29,7 +29,8 @@ double get_com_ratio_by_seg_pec(double fraction) {
 vp_step cal_move_step_data(const mot_common& common, const PointRing& points, const vp_path_state& at) {
   const vp_point& point = points[at.point];
   vp_step step{at, {point.move_id, point.move_tag, point.seg_frac(at.s)}};
-  std::ranges::transform(point.seg_lengths, step.seg_dist.begin(), [&](double length) { return length * step.seg_frac; });
+  std::ranges::transform(point.seg_lengths, step.seg_dist.begin(),
+                         [&](double length) { return length * step.seg_frac; });
 
   const double x = point.x(at.s);
   for (int i = 0; i < common.axis_count; ++i) {
