@@ -7,6 +7,7 @@
 #include "controller/devices/ethercat/ecat_app.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
+#include "controller/rpc/rpc_server.h"
 
 namespace tesmar {
 namespace {
@@ -42,6 +43,12 @@ void rt_task(std::int64_t wake_ns) {
   if (!sys_get_target().plc_has_own_thread) plc_task(wake_ns);
   g_app_task_stat.update(start_us);
 }
+
+constexpr std::int64_t kRpcWaitUs = 1000;
+
+std::unique_ptr<rpc_sock_server> g_rpc_server;
+
+void rpc_task(std::int64_t /*wake_ns*/) { ArcRpc_ServerLoop(g_rpc_server.get(), kRpcWaitUs); }
 
 }  // namespace
 
@@ -81,7 +88,15 @@ std::vector<Task> controller_tasks() {
   return tasks;
 }
 
-std::vector<Task> service_tasks() { return {}; }
+std::vector<Task> service_tasks() {
+  return {{.name = "tesmar_rpc",
+           .setup_name = "setup_rpc_task",
+           .pace = Pace::Own,
+           .period_us = kRpcWaitUs,
+           .pass = rpc_task,
+           .begin = [] { g_rpc_server = ArcRpc_ServerSetup(kRpcPort); },
+           .end = [] { g_rpc_server.reset(); }}};
+}
 
 std::int64_t cycle_time_ns() { return ecat_get_time_ns(); }
 

@@ -1,0 +1,33 @@
+#include "controller/rpc/rpc_server.h"
+
+#include "controller/core/clock.h"
+#include "controller/rpc/families.h"
+
+namespace tesmar {
+namespace {
+
+constexpr std::uint32_t kClientLiveMs = 30'000;
+
+constexpr void (*kFamilies[])(rpc_sock_server&) = {
+    rpc_sys_setup,
+    rpc_sys_files_setup,
+    rpc_sys_named_values_setup,
+    rpc_io_setup,
+    rpc_app_memos_setup,
+};
+
+}  // namespace
+
+std::unique_ptr<rpc_sock_server> ArcRpc_ServerSetup(std::uint16_t port) {
+  auto server = std::make_unique<rpc_sock_server>();
+  server->EnableClientLive(kClientLiveMs);
+  for (const auto setup : kFamilies) setup(*server);
+  if (!server->Start("", port)) return nullptr;
+  return server;
+}
+
+void ArcRpc_ServerLoop(rpc_sock_server* server, std::int64_t wait_us) {
+  server ? server->Loop(wait_us) : sys_sleep_us(wait_us);
+}
+
+}  // namespace tesmar

@@ -1,0 +1,146 @@
+// The system family: file transfer, and the backup and clearing of folders.
+#include <string>
+
+#include "controller/core/compression.h"
+#include "controller/core/files.h"
+#include "controller/core/numbers.h"
+#include "controller/rpc/families.h"
+#include "controller/rpc/folders.h"
+#include "rpc/files.h"
+
+namespace tesmar {
+namespace {
+
+constexpr const char* kCellFolder = "../";
+constexpr const char* kBackupFolder = "../backup/";
+constexpr const char* kUnfinishedBackupFolder = "../backup.tmp/";
+constexpr const char* kBackedUpFolders[] = {"config/", "prog/", "plc/"};
+
+/// These describe the one robot in this cell, and no backup of another can stand in for them.
+constexpr std::string_view kCalibrationFiles[] = {"motor_zero.conf", "robot_calib.conf"};
+
+constexpr std::string_view kFileWithPasswords = "/main.yml";
+constexpr unsigned kOwnerOnly = 0600;
+
+std::optional<std::string> folder_path(rpc_sys_folder_enum folder) {
+  switch (folder) {
+    case rpc_sys_folder_enum::Config: return kConfigFolder;
+    case rpc_sys_folder_enum::Prog: return kProgramFolder;
+    case rpc_sys_folder_enum::Temp: return kTempFolder;
+    case rpc_sys_folder_enum::Local: return kLocalFolder;
+    case rpc_sys_folder_enum::Plc: return kPlcFolder;
+    case rpc_sys_folder_enum::Cell: return kCellFolder;
+    case rpc_sys_folder_enum::Bin: return "../bin/";
+    case rpc_sys_folder_enum::Root: return "/";
+  }
+  return std::nullopt;
+}
+
+/// Nothing for an unknown folder, and for a name that is empty, may have been cut, or leads out of its folder.
+std::optional<std::string> file_path(rpc_sys_folder_enum folder, const rpc_sys_file_name& field) {
+  const std::string_view name = field.view();
+  if (name.empty() || name.size() > field.kMaxLength || name.find("../") != name.npos) return std::nullopt;
+  auto path = folder_path(folder);
+  if (path) path->append(name);
+  return path;
+}
+
+std::optional<std::string> file_path(const rpc_sys_file_head& head) { return file_path(head.folder, head.name); }
+
+/// Starts an empty file with the permissions that `path` is to have in the end.
+bool start_download(const std::string& temporary, const std::string& path) {
+  const auto mode = path.ends_with(kFileWithPasswords) ? kOwnerOnly : sys_file_get_mode(path);
+  return sys_file_del(temporary) && append_to_file(temporary, "") && (!mode || sys_file_set_mode(temporary, *mode));
+}
+
+/// The chunks gather in a temporary file, which replaces the old one only when it is complete.
+bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
+  const auto path = file_path(chunk.folder, chunk.name);
+  if (!path || chunk.length > exchange.tail().size()) return false;
+  const std::string temporary = *path + ".tmp";
+  if (chunk.first == 1 && !start_download(temporary, *path)) return false;
+  if (!append_to_file(temporary, exchange.tail().substr(0, chunk.length))) return false;
+  return chunk.last != 1 || (sys_file_sync(temporary) && sys_file_rename(temporary, *path));
+}
+
+rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExchange& exchange) {
+  const auto path = file_path(head);
+  const std::string data = path ? read_file(*path, head.offset, kRpcFileChunk).value_or("") : "";
+  exchange.append(data);
+  return {.last = data.size() < kRpcFileChunk, .length = static_cast<std::uint32_t>(data.size())};
+}
+
+void SysRemoveFile_Handler(const rpc_sys_file_head& head) {
+  if (const auto path = file_path(head)) sys_file_del(*path);
+}
+
+rpc_padded<std::uint32_t> SysGetFileSize_Handler(const rpc_sys_file_head& head) {
+  const auto path = file_path(head);
+  return {path ? saturate<std::uint32_t>(sys_file_get_size(*path)) : 0};
+}
+
+bool SysCompressFile_Handler(const rpc_sys_file_head& head) {
+  const auto path = file_path(head);
+  return path && sys_compress_file(*path, *path + ".lzo");
+}
+
+enum class Listing { Files, Folders };
+
+rpc_word append_names(std::string_view folder, Listing listing, RpcExchange& exchange) {
+  std::size_t count = 0;
+  for (const FolderEntry& entry : list_dir(folder)) {
+    if (entry.is_folder != (listing == Listing::Folders) || entry.name.size() > rpc_sys_file_name::kMaxLength) continue;
+    exchange.append(rpc_bytes(rpc_sys_file_name(entry.name)));
+    if (++count == kRpcMaxListedNames) break;
+  }
+  return {static_cast<std::int32_t>(count)};
+}
+
+rpc_word SysGetFileList_Handler(const rpc_padded<rpc_sys_folder_enum>& folder, RpcExchange& exchange) {
+  const auto path = folder_path(folder.value);
+  return path ? append_names(*path, Listing::Files, exchange) : rpc_word{};
+}
+
+rpc_word SysGetFolderList_Handler(const rpc_sys_file_name& field, RpcExchange& exchange) {
+  const std::string path(field.view());
+  const bool leaves_cell = ("/" + path + "/").find("/../") != path.npos;
+  return leaves_cell ? rpc_word{} : append_names(kCellFolder + path, Listing::Folders, exchange);
+}
+
+/// The copy takes its name last, so that a restore never meets half a backup.
+RpcStatus SysBackupAllFiles_Handler() {
+  const auto copy = [](const std::string& folder) {
+    return copy_dir(kCellFolder + folder, kUnfinishedBackupFolder + folder);
+  };
+  return {remove_dir(kUnfinishedBackupFolder) && std::ranges::all_of(kBackedUpFolders, copy) &&
+          remove_dir(kBackupFolder) && sys_file_rename(kUnfinishedBackupFolder, kBackupFolder)};
+}
+
+RpcStatus SysRestoreAllFiles_Handler() {
+  const auto restore = [](const std::string& folder) {
+    const std::string backup = kBackupFolder + folder;
+    const std::string live = kCellFolder + folder;
+    return !sys_file_exists(backup) || (make_folder(live) && clear_dir(live) && copy_dir(backup, live));
+  };
+  return {std::ranges::all_of(kBackedUpFolders, restore)};
+}
+
+}  // namespace
+
+void rpc_sys_files_setup(rpc_sock_server& server) {
+  server.RegFunc(kRpcSysDownloadFile, SysDownloadFile_Handler);
+  server.RegFunc(kRpcSysUploadFile, SysUploadFile_Handler);
+  server.RegFunc(kRpcSysRemoveFile, SysRemoveFile_Handler);
+  server.RegFunc(kRpcSysGetFileSize, SysGetFileSize_Handler);
+  server.RegFunc(kRpcSysCompressFile, SysCompressFile_Handler);
+  server.RegFunc(kRpcSysGetFileList, SysGetFileList_Handler);
+  server.RegFunc(kRpcSysGetFolderList, SysGetFolderList_Handler);
+
+  server.RegFunc(kRpcSysBackupAllFiles, SysBackupAllFiles_Handler);
+  server.RegFunc(kRpcSysRestoreAllFiles, SysRestoreAllFiles_Handler);
+  server.RegFunc(kRpcSysClearConfigFolder, [] { return RpcStatus{clear_dir(kConfigFolder, kCalibrationFiles)}; });
+  server.RegFunc(kRpcSysClearProgFolder, [] { return RpcStatus{clear_dir(kProgramFolder)}; });
+  server.RegFunc(kRpcSysClearPlcFolder, [] { return RpcStatus{clear_dir(kPlcFolder)}; });
+}
+
+}  // namespace tesmar

@@ -1,0 +1,148 @@
+#include "pendant/rpc/files.h"
+
+#include <gmock/gmock.h>
+
+#include "controller/core/compression.h"
+#include "controller/core/files.h"
+#include "tests/support/rpc_cell.h"
+
+namespace tesmar::test {
+namespace {
+
+using enum rpc_sys_folder_enum;
+using testing::UnorderedElementsAre;
+
+std::string pattern(std::size_t size) {
+  std::string bytes(size, 0);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i % 251);
+  return bytes;
+}
+
+Payload head(int folder, std::string_view name) { return Payload(88).put(0, folder).text(8, name); }
+
+Payload chunk(int folder, std::string_view name, int first, int last, std::string_view data) {
+  return Payload(96 + data.size()).put(0, folder).put(4, first).put(8, last).put<int>(12, data.size()).text(16, name).text(96, data);
+}
+
+class RpcFiles : public testing::Test {
+ protected:
+  RpcCell cell;
+  const TempCell& files = cell.files();
+  Client* client = cell.client();
+};
+
+TEST_F(RpcFiles, FilesOfEverySizeTravelBothWays) {
+  const std::string name(79, 'n');
+  for (const std::size_t size : {25000, 0, 1, 10240, 10241}) {
+    SCOPED_TRACE(size);
+    const std::string content = pattern(size);
+    ASSERT_TRUE(rpc_sys_download_file(client, Config, name, content));
+    EXPECT_EQ(files.read("config/" + name), content);
+    EXPECT_EQ(cell.call(25, head(0, name)).i64(), size);
+
+    std::string back;
+    EXPECT_TRUE(rpc_sys_upload_file(client, Config, name, size, back) && back == content);
+    EXPECT_EQ(rpc_sys_upload_file(client, Config, name, size > 0 ? size - 1 : 0, back), size == 0);
+  }
+  EXPECT_EQ(cell.call(14, head(0, name).put(4, 10239)), Payload(10).put(0, 1).put(4, 2).text(8, pattern(10241).substr(10239)));
+
+  EXPECT_TRUE(rpc_sys_remove_file(client, Config, name));
+  EXPECT_FALSE(files.exists("config/" + name));
+}
+
+TEST_F(RpcFiles, TheOldFileStandsUntilTheNewOneIsComplete) {
+  files.write("temp/a", "old");
+  EXPECT_EQ(cell.call(13, chunk(2, "a", 1, 0, "abandoned")).i64(), 1);
+  EXPECT_EQ(cell.call(13, chunk(2, "a", 1, 0, "new ")).i64(), 1);
+  EXPECT_EQ(cell.call(13, chunk(2, "a", 0, 1, "lie").put(12, 4)).i64(), 0);
+  EXPECT_EQ(files.read("temp/a"), "old");
+  EXPECT_EQ(cell.call(13, chunk(2, "a", 0, 1, "one")).i64(), 1);
+  EXPECT_EQ(files.read("temp/a"), "new one");
+}
+
+TEST_F(RpcFiles, AReplacedFileKeepsItsModeAndPasswordsStayPrivate) {
+  files.write("bin/tool", "old");
+  sys_file_set_mode("tool", 0755);
+  EXPECT_TRUE(rpc_sys_download_file(client, Bin, "tool", "new"));
+  EXPECT_EQ(sys_file_get_mode("tool"), 0755);
+
+  files.remove("config/main.yml");
+  EXPECT_TRUE(rpc_sys_download_file(client, Config, "main.yml", "---"));
+  EXPECT_TRUE(rpc_sys_backup_all_files(client));
+  EXPECT_EQ(sys_file_get_mode("../config/main.yml"), 0600);
+  EXPECT_EQ(sys_file_get_mode("../backup/config/main.yml"), 0600);
+}
+
+TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
+  const std::string full(80, 'f');
+  files.write("secret", "kept");
+  files.write("temp/sub/x", "");
+  files.write("temp/" + full, "kept");
+  const std::pair<int, std::string> kRefused[] = {{2, "../secret"}, {2, "sub/../../secret"}, {6, "secret"}, {5, ""}, {2, full}};
+  for (const auto& [folder, name] : kRefused) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(cell.call(13, chunk(folder, name, 1, 1, "x")), Payload(8));
+    EXPECT_EQ(cell.call(14, head(folder, name)), Payload(8).put(0, 1));
+    EXPECT_EQ(cell.call(25, head(folder, name)), Payload(8));
+    EXPECT_EQ(cell.call(57, head(folder, name)), Payload(8));
+    cell.call(15, head(folder, name));
+  }
+  EXPECT_EQ(files.read("secret") + files.read("temp/" + full), "keptkept");
+
+  for (const char* path : {"..", "../", "temp/../.."}) EXPECT_EQ(cell.call(26, Payload(80).text(0, path)), Payload(8));
+}
+
+TEST_F(RpcFiles, Listings) {
+  for (const std::string& name : {std::string("a"), std::string("sub/inner"), std::string(80, 'x')}) files.write("root/" + name, "");
+  EXPECT_EQ(cell.call(16, Payload(8).put(0, 14113)), Payload(88).put(0, 1).text(8, "a"));
+  std::vector<std::string> names;
+  EXPECT_TRUE(rpc_sys_get_folder_list(client, "root", names));
+  EXPECT_THAT(names, UnorderedElementsAre("sub"));
+
+  for (int i = 0; i < 250; ++i) files.write("local/" + std::to_string(i), "");
+  EXPECT_EQ(cell.call(16, Payload(8).put(0, 3)).size(), 8 + 200 * 80);
+}
+
+TEST_F(RpcFiles, Compresses) {
+  const std::string content = pattern(5000);
+  files.write("temp/log", content);
+  EXPECT_FALSE(rpc_sys_compress_file(client, Temp, "missing"));
+  ASSERT_TRUE(rpc_sys_compress_file(client, Temp, "log"));
+  const std::string block = files.read("temp/log.lzo");
+  std::string back(content.size(), 0);
+  sys_decompress(std::as_bytes(std::span(block)), std::as_writable_bytes(std::span(back)));
+  EXPECT_EQ(back, content);
+}
+
+TEST_F(RpcFiles, BackupClearAndRestore) {
+  const std::string deep = "prog/sub/" + std::string(120, 'd');
+  for (const std::string& name : {deep, std::string("plc/a"), std::string("config/MOTOR_ZERO.CONF")}) files.write(name, "saved");
+  EXPECT_TRUE(rpc_sys_restore_all_files(client));
+  ASSERT_EQ(files.read(deep), "saved") << "there is no backup yet";
+
+  ASSERT_TRUE(rpc_sys_backup_all_files(client));
+  EXPECT_TRUE(rpc_sys_clear_config_folder(client) && rpc_sys_clear_prog_folder(client) && rpc_sys_clear_plc_folder(client));
+  EXPECT_FALSE(files.exists("config/main.yml") || files.exists("prog/sub") || files.exists("plc/a"));
+  EXPECT_TRUE(files.exists("config/MOTOR_ZERO.CONF"));
+
+  files.write("prog/later", "");
+  files.write("plc/later", "");
+  files.remove("backup/plc");
+  EXPECT_TRUE(rpc_sys_restore_all_files(client));
+  EXPECT_EQ(files.read(deep), "saved");
+  EXPECT_TRUE(files.exists("config/main.yml"));
+  EXPECT_FALSE(files.exists("prog/later"));
+  EXPECT_TRUE(files.exists("plc/later")) << "a folder without a backup is not emptied";
+}
+
+TEST_F(RpcFiles, AFailedBackupIsReportedAndLeavesTheEarlierOne) {
+  files.write("prog/a", "first");
+  ASSERT_TRUE(rpc_sys_backup_all_files(client));
+  files.write("prog/a", "second");
+  ASSERT_EQ(symlink("nowhere", "../plc/unreadable"), 0);
+  EXPECT_FALSE(rpc_sys_backup_all_files(client));
+  EXPECT_EQ(files.read("backup/prog/a"), "first");
+}
+
+}  // namespace
+}  // namespace tesmar::test
