@@ -46,13 +46,8 @@ std::span<std::byte> rpc_writable_bytes(Record& record) {
 }
 
 /// Fills `record` from a payload of at least `minimum` bytes and returns the tail: what follows the record.
-inline std::span<const std::byte> rpc_unpack(std::span<const std::byte> payload, std::size_t minimum,
-                                             std::span<std::byte> record) {
-  const bool whole = payload.size() >= record.size();
-  const auto rest = std::copy_n(payload.begin(), whole ? record.size() : minimum, record.begin());
-  std::fill(rest, record.end(), std::byte{});
-  return payload.last(whole ? payload.size() - record.size() : 0);
-}
+std::span<const std::byte> rpc_unpack(std::span<const std::byte> payload, std::size_t minimum,
+                                      std::span<std::byte> record);
 
 /// A UTF-8 text in a field of N bytes. A received text may fill its field and lack the NUL, so read it with `view()`.
 template <std::size_t N>

@@ -12,8 +12,6 @@ void rpc_sys_named_values_setup(rpc_sock_server& server);
 
 void rpc_io_setup(rpc_sock_server& server);
 
-
-
 void rpc_app_memos_setup(rpc_sock_server& server);
 
 }  // namespace tesmar

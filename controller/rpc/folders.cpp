@@ -54,7 +54,8 @@ bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) 
   return for_each_entry(folder, [&](const fs::path& path, bool is_folder) {
     if (is_folder) return remove_dir(path.native());
     const std::string name = path.filename();
-    const bool kept = std::ranges::any_of(keep, [&](std::string_view other) { return equal_ignoring_case(name, other); });
+    const bool kept =
+        std::ranges::any_of(keep, [&](std::string_view other) { return equal_ignoring_case(name, other); });
     return kept || sys_file_del(path.native());
   });
 }

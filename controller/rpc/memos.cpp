@@ -38,8 +38,9 @@ auto reader(const RpcMemoTable<Half, rpc_word>&, MemoTable table) {
 
 void serve_table(rpc_sock_server& server, const auto& functions, MemoTable table) {
   server.RegFunc(functions.get, reader(functions, table));
-  server.RegFunc(functions.set,
-                 [table](const rpc_indexed<rpc_memo>& memo) { return Arc_MemoSet(table, memo.index, memo.value.view()); });
+  server.RegFunc(functions.set, [table](const rpc_indexed<rpc_memo>& memo) {
+    return Arc_MemoSet(table, memo.index, memo.value.view());
+  });
 }
 
 }  // namespace

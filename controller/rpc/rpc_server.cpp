@@ -9,11 +9,7 @@ namespace {
 constexpr std::uint32_t kClientLiveMs = 30'000;
 
 constexpr void (*kFamilies[])(rpc_sock_server&) = {
-    rpc_sys_setup,
-    rpc_sys_files_setup,
-    rpc_sys_named_values_setup,
-    rpc_io_setup,
-    rpc_app_memos_setup,
+    rpc_sys_setup, rpc_sys_files_setup, rpc_sys_named_values_setup, rpc_io_setup, rpc_app_memos_setup,
 };
 
 }  // namespace

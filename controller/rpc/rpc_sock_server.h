@@ -1,7 +1,7 @@
 /// The TCP server behind the RPC: four clients, one request in flight for each.
 ///
-/// Only the RPC thread enters it, so it has no lock. No socket ever blocks: a client that stalls holds up nothing but its
-/// own slot. A handler that takes long holds up all four.
+/// Only the RPC thread enters it, so it has no lock. No socket ever blocks: a client that stalls holds up nothing but
+/// its own slot. A handler that takes long holds up all four.
 #pragma once
 
 #include <array>
@@ -35,8 +35,9 @@ class rpc_sock_server {
   /// Serves `function` with `handler` (see handler.h), in place of any earlier one.
   template <class Function, class Handler>
   void RegFunc(const Function& function, Handler handler) {
-    Register(function.id, {function.min_request, rpc_size<typename Function::Request>, rpc_size<typename Function::Reply>,
-                           [handler](RpcExchange& exchange) { return exchange.run<Function>(handler); }});
+    Register(function.id,
+             {function.min_request, rpc_size<typename Function::Request>, rpc_size<typename Function::Reply>,
+              [handler](RpcExchange& exchange) { return exchange.run<Function>(handler); }});
   }
 
   const std::map<std::int32_t, Registration>& functions() const { return functions_; }

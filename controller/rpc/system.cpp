@@ -72,7 +72,9 @@ void SysAddLog_Handler(const rpc_sys_log_info& record) {
   sys_log_text(static_cast<LogLevel>(record.level), LogModule::None, record.code, record.text.view());
 }
 
-rpc_padded<rpc_sys_user_enum> SysGetUserPrio_Handler() { return {static_cast<rpc_sys_user_enum>(main_get_user_prio())}; }
+rpc_padded<rpc_sys_user_enum> SysGetUserPrio_Handler() {
+  return {static_cast<rpc_sys_user_enum>(main_get_user_prio())};
+}
 
 void SysSetUserPrio_Handler(const rpc_padded<rpc_sys_user_enum>& level) {
   main_set_user_prio(static_cast<int>(level.value));

@@ -41,7 +41,8 @@ RawConnection::RawConnection(FileDescriptor socket) : socket_(std::move(socket))
   const int on = 1;
   const timeval limit{.tv_sec = 120};
   setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(socket_.get(), SOL_SOCKET, option, &limit, sizeof limit);
+  for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+    setsockopt(socket_.get(), SOL_SOCKET, option, &limit, sizeof limit);
 }
 
 bool RawConnection::send(std::string_view bytes) {

@@ -1,5 +1,5 @@
-/// The RPC as a stranger would write it from docs/rpc.md: bytes at literal offsets, and none of the declarations in rpc/.
-/// A mistake in those would go unseen between the two programs, which share them.
+/// The RPC as a stranger would write it from docs/rpc.md: bytes at literal offsets, and none of the declarations in
+/// rpc/. A mistake in those would go unseen between the two programs, which share them.
 #pragma once
 
 #include <cstdint>

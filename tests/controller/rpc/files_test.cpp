@@ -21,7 +21,13 @@ std::string pattern(std::size_t size) {
 Payload head(int folder, std::string_view name) { return Payload(88).put(0, folder).text(8, name); }
 
 Payload chunk(int folder, std::string_view name, int first, int last, std::string_view data) {
-  return Payload(96 + data.size()).put(0, folder).put(4, first).put(8, last).put<int>(12, data.size()).text(16, name).text(96, data);
+  return Payload(96 + data.size())
+      .put(0, folder)
+      .put(4, first)
+      .put(8, last)
+      .put<int>(12, data.size())
+      .text(16, name)
+      .text(96, data);
 }
 
 class RpcFiles : public testing::Test {
@@ -44,7 +50,8 @@ TEST_F(RpcFiles, FilesOfEverySizeTravelBothWays) {
     EXPECT_TRUE(rpc_sys_upload_file(client, Config, name, size, back) && back == content);
     EXPECT_EQ(rpc_sys_upload_file(client, Config, name, size > 0 ? size - 1 : 0, back), size == 0);
   }
-  EXPECT_EQ(cell.call(14, head(0, name).put(4, 10239)), Payload(10).put(0, 1).put(4, 2).text(8, pattern(10241).substr(10239)));
+  EXPECT_EQ(cell.call(14, head(0, name).put(4, 10239)),
+            Payload(10).put(0, 1).put(4, 2).text(8, pattern(10241).substr(10239)));
 
   EXPECT_TRUE(rpc_sys_remove_file(client, Config, name));
   EXPECT_FALSE(files.exists("config/" + name));
@@ -78,7 +85,8 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
   files.write("secret", "kept");
   files.write("temp/sub/x", "");
   files.write("temp/" + full, "kept");
-  const std::pair<int, std::string> kRefused[] = {{2, "../secret"}, {2, "sub/../../secret"}, {6, "secret"}, {5, ""}, {2, full}};
+  const std::pair<int, std::string> kRefused[] = {
+      {2, "../secret"}, {2, "sub/../../secret"}, {6, "secret"}, {5, ""}, {2, full}};
   for (const auto& [folder, name] : kRefused) {
     SCOPED_TRACE(name);
     EXPECT_EQ(cell.call(13, chunk(folder, name, 1, 1, "x")), Payload(8));
@@ -93,7 +101,8 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
 }
 
 TEST_F(RpcFiles, Listings) {
-  for (const std::string& name : {std::string("a"), std::string("sub/inner"), std::string(80, 'x')}) files.write("root/" + name, "");
+  for (const std::string& name : {std::string("a"), std::string("sub/inner"), std::string(80, 'x')})
+    files.write("root/" + name, "");
   EXPECT_EQ(cell.call(16, Payload(8).put(0, 14113)), Payload(88).put(0, 1).text(8, "a"));
   std::vector<std::string> names;
   EXPECT_TRUE(rpc_sys_get_folder_list(client, "root", names));
@@ -116,12 +125,14 @@ TEST_F(RpcFiles, Compresses) {
 
 TEST_F(RpcFiles, BackupClearAndRestore) {
   const std::string deep = "prog/sub/" + std::string(120, 'd');
-  for (const std::string& name : {deep, std::string("plc/a"), std::string("config/MOTOR_ZERO.CONF")}) files.write(name, "saved");
+  for (const std::string& name : {deep, std::string("plc/a"), std::string("config/MOTOR_ZERO.CONF")})
+    files.write(name, "saved");
   EXPECT_TRUE(rpc_sys_restore_all_files(client));
   ASSERT_EQ(files.read(deep), "saved") << "there is no backup yet";
 
   ASSERT_TRUE(rpc_sys_backup_all_files(client));
-  EXPECT_TRUE(rpc_sys_clear_config_folder(client) && rpc_sys_clear_prog_folder(client) && rpc_sys_clear_plc_folder(client));
+  EXPECT_TRUE(rpc_sys_clear_config_folder(client) && rpc_sys_clear_prog_folder(client) &&
+              rpc_sys_clear_plc_folder(client));
   EXPECT_FALSE(files.exists("config/main.yml") || files.exists("prog/sub") || files.exists("plc/a"));
   EXPECT_TRUE(files.exists("config/MOTOR_ZERO.CONF"));
 

@@ -44,7 +44,8 @@ TEST(RpcSystem, SetsTheClockAndRefusesADateThatDoesNotExist) {
 
   const Payload time = cell.call(7);
   EXPECT_EQ(time.size(), 32);
-  EXPECT_EQ(std::tuple(time.i32(0), time.i32(4), time.i32(8), time.i32(12), time.i32(24)), std::tuple(2031, 5, 17, 9, 6));
+  EXPECT_EQ(std::tuple(time.i32(0), time.i32(4), time.i32(8), time.i32(12), time.i32(24)),
+            std::tuple(2031, 5, 17, 9, 6));
 }
 
 TEST(RpcSystem, TheLogIsWalkedByNumberAndTakesThePendantsRecords) {
@@ -70,8 +71,10 @@ TEST(RpcSystem, APasswordIsChangedOnlyFromItsOwnLevelOrAbove) {
   const struct {
     rpc_sys_user_enum current, target;
     bool allowed;
-  } kCases[] = {{Operator, Programmer, false},       {Programmer, Administrator, false},
-                {Manufacturer, Manufacturer, false}, {Programmer, Programmer, true},
+  } kCases[] = {{Operator, Programmer, false},
+                {Programmer, Administrator, false},
+                {Manufacturer, Manufacturer, false},
+                {Programmer, Programmer, true},
                 {Manufacturer, Administrator, true}};
   for (const auto& [current, target, allowed] : kCases) {
     ASSERT_TRUE(rpc_sys_set_user_prio(cell.client(), current));
@@ -86,7 +89,9 @@ TEST(RpcSystem, APasswordIsChangedOnlyFromItsOwnLevelOrAbove) {
 
 TEST(RpcSystem, StoresOnlyAValidAddress) {
   RpcCell cell;
-  const auto set = [&](Ipv4Address first) { return cell.call(30, Payload(24).put(0, first).put(16, Ipv4Address{10, 0, 0, 9})).i64(); };
+  const auto set = [&](Ipv4Address first) {
+    return cell.call(30, Payload(24).put(0, first).put(16, Ipv4Address{10, 0, 0, 9})).i64();
+  };
   EXPECT_EQ(set({192, 168, 1, 0}), 0);
   EXPECT_FALSE(cell.log().has(201096));
   EXPECT_EQ(set({192, 168, 1, 7}), 1);
@@ -100,7 +105,8 @@ TEST(RpcSystem, StoresOnlyAValidAddress) {
 TEST(RpcSystem, DescribesTheController) {
   RpcCell cell;
   const Payload info = cell.call(31, Payload(8));
-  EXPECT_EQ(std::tuple(info.size(), info.i32(0), info.text_at(40), info.text_at(104)), std::tuple(200, 1001, "1.5.0(23010617)", "0"));
+  EXPECT_EQ(std::tuple(info.size(), info.i32(0), info.text_at(40), info.text_at(104)),
+            std::tuple(200, 1001, "1.5.0(23010617)", "0"));
 }
 
 TEST(RpcSystem, RegistersOfBothBanks) {
@@ -119,7 +125,9 @@ TEST(RpcSystem, RegistersOfBothBanks) {
 TEST(RpcSystem, NamedValuesGoToTheirCategory) {
   using enum rpc_param_category_enum;
   RpcCell cell;
-  const auto named = [](std::size_t size, int category, std::string_view key) { return Payload(size).put(0, category).text(4, key); };
+  const auto named = [](std::size_t size, int category, std::string_view key) {
+    return Payload(size).put(0, category).text(4, key);
+  };
   EXPECT_TRUE(cell.ask(53, named(264, 0, "role").put(260, 2)));
   EXPECT_FALSE(cell.ask(53, named(264, 0, "role").put(260, 7)));
   EXPECT_TRUE(cell.ask(53, named(264, 2, "role").put(260, 5)));
@@ -141,9 +149,10 @@ TEST(RpcMemos, EveryTableHasItsOwnIdsSizeAndFile) {
   const struct {
     const char* file;
     int get, set, entries;
-  } kTables[] = {{"GB", 4054, 4055, 1000},  {"GI", 4010, 4011, 1000},  {"GD", 4012, 4013, 1000},   {"GP", 4014, 4015, 500},
-                 {"GS", 4016, 4017, 128},   {"GTOOL", 4018, 4019, 64}, {"GUSER", 4020, 4021, 64},  {"GLOAD", 4022, 4023, 64},
-                 {"DI", 4024, 4025, 256},   {"DO", 4026, 4027, 256},   {"AI", 4028, 4029, 64},     {"AO", 4030, 4031, 64},
+  } kTables[] = {{"GB", 4054, 4055, 1000},  {"GI", 4010, 4011, 1000},   {"GD", 4012, 4013, 1000},
+                 {"GP", 4014, 4015, 500},   {"GS", 4016, 4017, 128},    {"GTOOL", 4018, 4019, 64},
+                 {"GUSER", 4020, 4021, 64}, {"GLOAD", 4022, 4023, 64},  {"DI", 4024, 4025, 256},
+                 {"DO", 4026, 4027, 256},   {"AI", 4028, 4029, 64},     {"AO", 4030, 4031, 64},
                  {"ENC", 4037, 4038, 8},    {"GCLOCK", 4043, 4044, 64}, {"INTERFERENCE", 4035, 4036, 31}};
   for (const auto& [file, get, set, entries] : kTables) {
     SCOPED_TRACE(file);

@@ -168,7 +168,11 @@ TEST_F(RpcClient, LengthsAndCountsInAResponseAreNotTrusted) {
   EXPECT_EQ(names, std::vector(100, std::string(40, 'p')));
 
   RpcStringBlock texts{"stale", "stale", "stale", "stale", "stale"};
-  answer(Payload(52).put(0, 1).put(8, std::array{1, 2, -1, INT32_MAX, 0}).put(28, std::array{3, 3, 2, 2, -1}).text(48, "abcd"));
+  answer(Payload(52)
+             .put(0, 1)
+             .put(8, std::array{1, 2, -1, INT32_MAX, 0})
+             .put(28, std::array{3, 3, 2, 2, -1})
+             .text(48, "abcd"));
   EXPECT_TRUE(rpc_se_data_get_multi_gs(client, 0, 99, texts));
   EXPECT_THAT(texts, ElementsAre("bcd", "", "", "", ""));
 
@@ -185,7 +189,8 @@ TEST_F(RpcClient, ADownloadGoesInChunksAndStopsAtARefusal) {
   answer(Payload(8));
   EXPECT_FALSE(rpc_sys_download_file(client, kTemp, "f", std::string(30000, 'd')));
   for (const int first : {1, 0}) {
-    EXPECT_EQ(controller->receive()->payload, Payload(96 + 10240, 'd').text(0, Payload(96).put(0, 2).put(4, first).put(12, 10240).text(16, "f").bytes));
+    EXPECT_EQ(controller->receive()->payload,
+              Payload(96 + 10240, 'd').text(0, Payload(96).put(0, 2).put(4, first).put(12, 10240).text(16, "f").bytes));
   }
   EXPECT_FALSE(controller->has_input());
 }
@@ -213,35 +218,104 @@ TEST_F(RpcClient, ArgumentsTravelAtTheirOffsets) {
         [&] { rpc_sys_set_double(client, rpc_param_category_enum::ArcWelding, "k", 2.5); });
   sends(1012, Payload(16).put(0, 3).put<std::int64_t>(8, -4), [&] { rpc_io_write_encoder(client, 3, -4); });
   sends(3038, Payload(11).put(0, 5).text(8, "abc"), [&] { rpc_se_data_set_gs(client, 5, "abc"); });
-  sends(3073, Payload(56).put(0, 2).text(8, "p").put(48, 1), [&] { rpc_se_set_back_task_entry_file(client, 2, "p", 1); });
+  sends(3073, Payload(56).put(0, 2).text(8, "p").put(48, 1),
+        [&] { rpc_se_set_back_task_entry_file(client, 2, "p", 1); });
   sends(3108, Payload(96).put(4, 6).text(8, "p").text(48, std::string(46, 'm')),  // A character is never cut in two.
         [&] { rpc_se_memo_lp_set(client, "p", 6, std::string(46, 'm') + "点"); });
-  sends(2042, Payload(24).put(5, true).put(8, true).put(18, true),
-        [&] { rpc_mot_clear_enc_multi_cycle(client, {.rob = {0, 0, 0, 0, 0, 1}, .ext = {1}, .base = {0, 0, 1}}); });
+  sends(2042, Payload(24).put(5, true).put(8, true).put(18, true), [&] {
+    rpc_mot_clear_enc_multi_cycle(client, {.rob = {0, 0, 0, 0, 0, 1}, .ext = {1}, .base = {0, 0, 1}});
+  });
   sends(2061, Payload(112).put(4, 2).put(8, 200).put(16, 6.0).doubles(96, {10, 11}),
         [&] { rpc_mot_jog_base_inc(client, 2, {6}, rpc_mot_path_type_enum::Base, 10, 11); });
   sends(2008, Payload(360).put(4, 112).put(8, 2.0).put(56, 3.0).put(80, 6.0).doubles(160, {10, 11}).put(176, 13),
         [&] { rpc_mot_move_coord(client, {2}, {3}, {6}, kHow); });
   sends(2015, Payload(360).put(4, 112).put(8, 6.0).doubles(88, {10, 11, 2}).put(152, 3.0).put(176, 13),
         [&] { rpc_mot_inc_coord(client, {2}, {3}, {6}, kHow); });
-  sends(2069, Payload(352).put(4, 112).put(8, 1.0).put(56, kIndexWords).doubles(72, {10, 11, 2}).put(136, 3.0).put(160, 13).put(344, 12),
+  sends(2069,
+        Payload(352)
+            .put(4, 112)
+            .put(8, 1.0)
+            .put(56, kIndexWords)
+            .doubles(72, {10, 11, 2})
+            .put(136, 3.0)
+            .put(160, 13)
+            .put(344, 12),
         [&] { rpc_mot_move_point2(client, kTarget, kIndexes, kHow); });
-  sends(2012, Payload(632).put(4, 112).put(8, 14.0).put(56, 1.0).put(104, 4.0).put(152, 5.0).put(200, 6.0).doubles(280, {10, 11}).put(368, 2.0).put(416, 3.0).put(440, 13).put(624, 12),
+  sends(2012,
+        Payload(632)
+            .put(4, 112)
+            .put(8, 14.0)
+            .put(56, 1.0)
+            .put(104, 4.0)
+            .put(152, 5.0)
+            .put(200, 6.0)
+            .doubles(280, {10, 11})
+            .put(368, 2.0)
+            .put(416, 3.0)
+            .put(440, 13)
+            .put(624, 12),
         [&] { rpc_mot_move_circle(client, {14}, kTarget, kValues, kHow); });
-  sends(2082, Payload(576).put(8, 14.0).put(32, 15.0).put(56, 1.0).put(104, 2.0).put(152, 3.0).put(176, 4.0).put(224, 5.0).put(272, 6.0).doubles(352, {10, 11}).put(368, 13).put(552, kWords).put(568, 12),
+  sends(2082,
+        Payload(576)
+            .put(8, 14.0)
+            .put(32, 15.0)
+            .put(56, 1.0)
+            .put(104, 2.0)
+            .put(152, 3.0)
+            .put(176, 4.0)
+            .put(224, 5.0)
+            .put(272, 6.0)
+            .doubles(352, {10, 11})
+            .put(368, 13)
+            .put(552, kWords)
+            .put(568, 12),
         [&] { rpc_mot_move_circle_plus3(client, {14}, {15}, kTarget, kRecords, kHow); });
-  sends(2083, Payload(384).put(4, 112).put(8, 14.0).doubles(32, {15, 1}).put(88, 2.0).put(136, 3.0).put(160, kIndexWords).doubles(176, {10, 11}).put(192, 13).put(376, 12),
+  sends(2083,
+        Payload(384)
+            .put(4, 112)
+            .put(8, 14.0)
+            .doubles(32, {15, 1})
+            .put(88, 2.0)
+            .put(136, 3.0)
+            .put(160, kIndexWords)
+            .doubles(176, {10, 11})
+            .put(192, 13)
+            .put(376, 12),
         [&] { rpc_mot_move_rot2(client, {14}, 15, kTarget, kIndexes, kHow); });
-  sends(2085, Payload(352).put(4, 3).put(8, 112).put(16, 1.0).put(64, 2.0).put(112, 3.0).put(136, kIndexWords).doubles(152, {10, 11}).put(168, 13),
+  sends(2085,
+        Payload(352)
+            .put(4, 3)
+            .put(8, 112)
+            .put(16, 1.0)
+            .put(64, 2.0)
+            .put(112, 3.0)
+            .put(136, kIndexWords)
+            .doubles(152, {10, 11})
+            .put(168, 13),
         [&] { rpc_mot_inc_line2(client, kToolFrame, kTarget, kIndexes, kHow); });
-  sends(2088, Payload(520).put(4, 3).put(8, 1.0).put(56, 2.0).put(104, 3.0).put(128, 4.0).put(176, 5.0).put(224, 6.0).doubles(304, {10, 11}).put(320, 13).put(504, kWords),
+  sends(2088,
+        Payload(520)
+            .put(4, 3)
+            .put(8, 1.0)
+            .put(56, 2.0)
+            .put(104, 3.0)
+            .put(128, 4.0)
+            .put(176, 5.0)
+            .put(224, 6.0)
+            .doubles(304, {10, 11})
+            .put(320, 13)
+            .put(504, kWords),
         [&] { rpc_mot_inc_rot3(client, kToolFrame, kTarget, kRecords, kHow); });
-  sends(2075, Payload(120).put(8, 4.0).put(56, 5.0).put(104, kWords), [&] { rpc_mot_get_cur_joint3(client, kRecords, position); });
-  sends(2072, Payload(240).put(8, 1.0).put(56, 4.0).put(104, 5.0).put(152, 2.0).put(200, 3.0).put(224, kWords),
-        [&] { rpc_mot_get_target_by_joint3(client, {{1}, {2}, {3}}, kRecords, pose); });
-  sends(2073, Payload(288).put(8, 14.0).put(56, 1.0).put(104, 4.0).put(152, 5.0).put(200, 2.0).put(248, 3.0).put(272, kWords),
+  sends(2075, Payload(120).put(8, 4.0).put(56, 5.0).put(104, kWords),
+        [&] { rpc_mot_get_cur_joint3(client, kRecords, position); });
+  sends(2072, Payload(240).put(8, 1.0).put(56, 4.0).put(104, 5.0).put(152, 2.0).put(200, 3.0).put(224, kWords), [&] {
+    rpc_mot_get_target_by_joint3(client, {{1}, {2}, {3}}, kRecords, pose);
+  });
+  sends(2073,
+        Payload(288).put(8, 14.0).put(56, 1.0).put(104, 4.0).put(152, 5.0).put(200, 2.0).put(248, 3.0).put(272, kWords),
         [&] { rpc_mot_get_joint_by_target3(client, {14}, kTarget, kRecords, joints); });
-  sends(2074, Payload(248).put(4, 12).put(16, 1.0).put(64, 4.0).put(112, 5.0).put(160, 2.0).put(208, 3.0).put(232, kWords),
+  sends(2074,
+        Payload(248).put(4, 12).put(16, 1.0).put(64, 4.0).put(112, 5.0).put(160, 2.0).put(208, 3.0).put(232, kWords),
         [&] { rpc_mot_inverse_kine3(client, 12, kTarget, kRecords, joints); });
 }
 
@@ -249,7 +323,8 @@ TEST_F(RpcClient, AScrambledStreamReadsBackPlain) {
   SocketTcp sender, receiver;
   listener.SetEncKey(0x21);
   sender.SetEncKey(0x21);
-  ASSERT_TRUE(sender.Creat() && sender.Connect("127.0.0.1", listener.GetLocalAddress().port) && listener.Accept(receiver));
+  ASSERT_TRUE(sender.Creat() && sender.Connect("127.0.0.1", listener.GetLocalAddress().port) &&
+              listener.Accept(receiver));
   EXPECT_EQ(sender.Encrypt(std::byte{0x13}), std::byte{0x23});
 
   std::vector<std::byte> bytes(2000, std::byte{0x13});
