@@ -105,13 +105,16 @@ inline bool rpc_sys_write_user_register(Client* client, int index, std::int16_t 
 /// These two clear `value` when the exchange fails.
 bool rpc_sys_get_string(Client* client, rpc_param_category_enum category, std::string_view key, std::string& value);
 bool rpc_sys_get_text(Client* client, rpc_param_category_enum category, std::string_view key, std::string& value);
+/// These two are also false when the store does not take the value: it is full, or cannot be saved.
 inline bool rpc_sys_set_string(Client* client, rpc_param_category_enum category, std::string_view key,
                                std::string_view value) {
-  return rpc_call(client, kRpcSysSetString, {{category, key}, value});
+  std::int32_t stored = 0;
+  return rpc_call(client, kRpcSysSetString, {{category, key}, value}, stored) && stored == 1;
 }
 inline bool rpc_sys_set_text(Client* client, rpc_param_category_enum category, std::string_view key,
                              std::string_view value) {
-  return rpc_call(client, kRpcSysSetText, {{category, key}, value});
+  std::int32_t stored = 0;
+  return rpc_call(client, kRpcSysSetText, {{category, key}, value}, stored) && stored == 1;
 }
 inline bool rpc_sys_get_int(Client* client, rpc_param_category_enum category, std::string_view key, int& value) {
   return rpc_call(client, kRpcSysGetInt, {category, key}, value);

@@ -1,0 +1,12 @@
+#include "pendant/frame/authority/password_dialog.h"
+
+#include <QLineEdit>
+
+#include "pendant/model/authority.h"
+
+UIPasswordDialog::UIPasswordDialog(QWidget* parent) : UISetnumDialog(tr("Input Password"), parent) {
+  edit()->setMaxLength(Authority::kPasswordLength);
+  edit()->setEchoMode(QLineEdit::Password);
+}
+
+QString UIPasswordDialog::password() const { return edit()->text().trimmed(); }

@@ -1,0 +1,20 @@
+// Settings > General > DateTime: sets the controller's clock.
+#pragma once
+
+#include "pendant/kit/forms/action_page.h"
+
+class QDateEdit;
+class QTimeEdit;
+
+class DateTimeSetForm : public ActionPage {
+  Q_OBJECT
+
+ public:
+  explicit DateTimeSetForm(QWidget* parent = nullptr);
+
+ private:
+  void setClock();
+
+  QDateEdit* dateEdit_;
+  QTimeEdit* timeEdit_;
+};

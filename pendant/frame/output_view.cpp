@@ -1,0 +1,91 @@
+#include "pendant/frame/output_view.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+#include "pendant/kit/icons.h"
+#include "pendant/kit/look.h"
+#include "pendant/model/types.h"
+
+namespace {
+
+constexpr int kOpenHeight = 105;
+constexpr int kFoldedHeight = 34;
+constexpr int kRowHeight = 20;
+constexpr int kMaxRows = 200;
+constexpr int kButtonSize = 24;
+constexpr int kButtonGap = 5;
+
+QString lineText(const rpc_sys_log_info& record) {
+  const rpc_sys_date_time& time = record.time;
+  QString text =
+      QString::asprintf("%02d-%02d %02d:%02d:%02d ", time.month, time.day, time.hour, time.minute, time.second);
+  if (record.code != 0) text += QString::asprintf("%06d ", record.code);
+  return text + toQString(record.text);
+}
+
+}  // namespace
+
+OutputView::OutputView(QWidget* parent)
+    : QListWidget(parent),
+      debugIcon_(UIGlobal::createIcon(":/assets/icons/action/ic_bug_report_24px.svg")),
+      infoIcon_(UIGlobal::createIcon(":/assets/icons/action/ic_info_24px.svg", Look::kInformation)),
+      warningIcon_(UIGlobal::createIcon(":/assets/icons/alert/ic_warning_24px.svg", Look::kWarning)),
+      errorIcon_(UIGlobal::createIcon(":/assets/icons/alert/ic_error_24px.svg", Look::kCritical)),
+      clearButton_(createButton("clearLog", ":/assets/icons/action/ic_delete_forever_24px.svg")),
+      zoomButton_(createButton("foldLog", {})) {
+  setFrameShape(QFrame::NoFrame);
+  setFont(Look::font(10));
+  setIconSize({16, 16});
+  setFolded(false);
+  connect(clearButton_, &QToolButton::clicked, this, &QListWidget::clear);
+  connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(height() == kOpenHeight); });
+}
+
+QToolButton* OutputView::createButton(const QString& name, const QString& icon) {
+  auto* button = new QToolButton(this);
+  button->setObjectName(name);
+  button->setIcon(QIcon(icon));
+  button->setFixedSize(kButtonSize, kButtonSize);
+  return button;
+}
+
+void OutputView::setFolded(bool folded) {
+  setFixedHeight(folded ? kFoldedHeight : kOpenHeight);
+  zoomButton_->setIcon(
+      QIcon(folded ? ":/assets/icons/content/ic_add_24px.svg" : ":/assets/icons/content/ic_remove_24px.svg"));
+  scrollToBottom();
+}
+
+QIcon OutputView::levelIcon(rpc_sys_log_level_enum level) const {
+  switch (level) {
+    case rpc_sys_log_level_enum::Error: return errorIcon_;
+    case rpc_sys_log_level_enum::Warning: return warningIcon_;
+    case rpc_sys_log_level_enum::Debug: return debugIcon_;
+    default: return infoIcon_;
+  }
+}
+
+void OutputView::print(const rpc_sys_log_info& record, int repeats) {
+  const QString text = lineText(record);
+  if (repeats > 0) {
+    if (count() > 0) item(count() - 1)->setText(text + QString("(%1)").arg(repeats + 1));
+    return;
+  }
+  auto* row = new QListWidgetItem(levelIcon(record.level), text, this);
+  if (!text.contains('\n')) row->setSizeHint({0, kRowHeight});
+  if (count() > kMaxRows) delete takeItem(0);
+  setCurrentRow(count() - 1);
+}
+
+void OutputView::wheelScroll(bool down) {
+  if (count() == 0) return;
+  setCurrentRow(currentRow() < 0 ? 0 : std::clamp(currentRow() + (down ? 1 : -1), 0, count() - 1));
+}
+
+// This is the viewport's event, so it also comes when the scroll bar appears.
+void OutputView::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  zoomButton_->move(viewport()->width() - kButtonSize - kButtonGap, 2);
+  clearButton_->move(zoomButton_->x() - kButtonSize - kButtonGap, 2);
+}

@@ -1,0 +1,131 @@
+#include "pendant/frame/position_column.h"
+
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "pendant/frame/read_out.h"
+#include "pendant/kit/vutils.h"
+#include "pendant/model/vsystem.h"
+
+namespace {
+
+struct Reading {
+  QString name;
+  double value;
+  bool atLimit = false;
+};
+
+QList<Reading> cartesianReadings(const VSystem& system) {
+  const rpc_se_frame& pose = system.curSeFrame;
+  if (system.turnsOnlyAboutZ()) return {{"X", pose.x}, {"Y", pose.y}, {"Z", pose.z}, {"Rz", pose.rz}};
+  return {{"X", pose.x}, {"Y", pose.y}, {"Z", pose.z}, {"Rx", pose.rx}, {"Ry", pose.ry}, {"Rz", pose.rz}};
+}
+
+QString axisName(int axis) {
+  if (axis < kFirstExtAxis) return PositionColumn::tr("J%1").arg(axis + 1);
+  if (axis < kFirstBaseAxis) return PositionColumn::tr("E%1").arg(axis - kFirstExtAxis + 1);
+  const QStringList names{PositionColumn::tr("BX"), PositionColumn::tr("BY"), PositionColumn::tr("BZ")};
+  return names.value(axis - kFirstBaseAxis);
+}
+
+QList<Reading> readings(const VSystem& system) {
+  const JogProxy& jog = *system.jogProxy;
+  if (jog.isCartesian()) return cartesianReadings(system);
+  QList<Reading> result;
+  for (const int axis : system.axesOf(jog.mechUnit())) {
+    result.append({axisName(axis), system.shownPosition(axis), system.isAtLimit(axis)});
+  }
+  return result;
+}
+
+}  // namespace
+
+UIPosItem::UIPosItem(QWidget* parent) : QFrame(parent), name_(new ReadOut), value_(new ReadOut) {
+  setFixedHeight(50);
+  setFocusPolicy(Qt::ClickFocus);
+  name_->setFont(Look::font(10));
+  value_->setFont(Look::monoFont());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 5, 0, 5);
+  layout->setSpacing(4);
+  for (ReadOut* line : {name_, value_}) {
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(line);
+  }
+}
+
+QString UIPosItem::name() const { return name_->text(); }
+
+QString UIPosItem::value() const { return value_->text(); }
+
+void UIPosItem::setData(const QString& name, std::optional<double> value) {
+  name_->setText(name);
+  // Noise on a position of zero must not make its sign flicker.
+  value_->setText(value ? VUtils::number(std::round(*value * 1000) == 0 ? 0 : *value) : QString());
+}
+
+void UIPosItem::setReachLimit(Limit limit) {
+  switch (limit) {
+    case Limit::Free: return value_->setColors({});
+    case Limit::Reached: return value_->setColors({0xff0000, 0xffffff});
+    case Limit::ReachedWhileUnchecked: return value_->setColors({Look::kWarning, 0x000000});
+  }
+}
+
+void UIPosItem::paintEvent(QPaintEvent*) {
+  if (hasFocus()) QPainter(this).fillRect(6, name_->geometry().bottom() + 1, width() - 12, 2, QColor(Look::kAccent));
+}
+
+PositionColumn::PositionColumn(QWidget* parent) : QWidget(parent), arrow_(new QToolButton) {
+  setFixedWidth(60);
+  setAttribute(Qt::WA_StyledBackground);
+  arrow_->setObjectName("foldShortcuts");
+  arrow_->setFixedSize(36, 36);
+  arrow_->setIconSize({24, 24});
+  arrow_->setFocusPolicy(Qt::NoFocus);
+  connect(arrow_, &QToolButton::clicked, this, &PositionColumn::arrowClicked);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 5, 0, 10);
+  layout->setSpacing(28);
+  for (UIPosItem*& item : items_) {
+    item = new UIPosItem;
+    layout->addWidget(item);
+  }
+  layout->addWidget(arrow_, 1, Qt::AlignHCenter | Qt::AlignBottom);
+  layout->setAlignment(Qt::AlignTop);
+}
+
+void PositionColumn::updatePosWidget() {
+  const VSystem& system = VSystem::instance();
+  const QList<Reading> axes = readings(system);
+  const auto reached = system.areJointLimitsOn() ? UIPosItem::Limit::Reached : UIPosItem::Limit::ReachedWhileUnchecked;
+  int place = 0;
+  for (UIPosItem* item : items_) {
+    const bool present = place < axes.size();
+    const Reading reading = axes.value(place++, {});
+    item->setEnabled(present);
+    item->setData(reading.name, present && system.isEcatReady() ? std::optional(reading.value) : std::nullopt);
+    item->setReachLimit(reading.atLimit && system.isEcatReady() ? reached : UIPosItem::Limit::Free);
+  }
+}
+
+void PositionColumn::setFocusOnPosItem(int axis) {
+  if (axis >= 0 && axis < readings(VSystem::instance()).size()) items_[axis]->setFocus();
+}
+
+std::optional<int> PositionColumn::focusedAxis() const {
+  for (int axis = 0; axis < std::ssize(items_); ++axis) {
+    if (items_[axis]->hasFocus()) return axis;
+  }
+  return std::nullopt;
+}
+
+void PositionColumn::setArrow(Qt::ArrowType direction) {
+  arrow_->setIcon(QIcon(direction == Qt::LeftArrow ? ":/assets/icons/arrow-left-circle.svg"
+                                                   : ":/assets/icons/arrow-right-circle.svg"));
+}
+
+void PositionColumn::setArrowVisible(bool visible) { arrow_->setVisible(visible); }

@@ -1,0 +1,57 @@
+// The column at the right edge of the screen: where each axis of the jogged unit stands, beside its pair of keys.
+#pragma once
+
+#include <QFrame>
+#include <array>
+#include <optional>
+
+class QToolButton;
+class ReadOut;
+
+/// One read-out. While it has the focus, the hand wheel jogs its axis.
+class UIPosItem : public QFrame {
+  Q_OBJECT
+
+ public:
+  enum class Limit { Free, Reached, ReachedWhileUnchecked };
+
+  explicit UIPosItem(QWidget* parent = nullptr);
+
+  QString name() const;
+  QString value() const;
+  /// Millimetres or degrees; none leaves the value blank.
+  void setData(const QString& name, std::optional<double> value);
+  void setReachLimit(Limit limit);
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { setFocus(); }
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ReadOut* name_;
+  ReadOut* value_;
+};
+
+class PositionColumn : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PositionColumn(QWidget* parent = nullptr);
+
+  void updatePosWidget();
+
+  /// Both count from 0. An axis that the unit does not have cannot take the focus.
+  void setFocusOnPosItem(int axis);
+  std::optional<int> focusedAxis() const;
+
+  /// The button that folds the shortcut column.
+  void setArrow(Qt::ArrowType direction);
+  void setArrowVisible(bool visible);
+
+ signals:
+  void arrowClicked();
+
+ private:
+  std::array<UIPosItem*, 6> items_{};
+  QToolButton* arrow_;
+};

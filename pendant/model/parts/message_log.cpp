@@ -1,0 +1,49 @@
+#include "pendant/model/parts/message_log.h"
+
+#include <QDateTime>
+
+#include "pendant/kit/vutils.h"
+#include "pendant/model/vsystem.h"
+#include "pendant/rpc/system.h"
+
+void MessageLog::log(rpc_sys_log_level_enum level, const QString& text) {
+  rpc_sys_log_info record{.level = level, .text = toField<decltype(record.text)>(text)};
+  if (system_.rpc) {
+    rpc_sys_add_log(system_.rpc, record);
+    return;
+  }
+  const QDateTime now = QDateTime::currentDateTime();
+  record.time = {now.date().year(), now.date().month(),  now.date().day(),
+                 now.time().hour(), now.time().minute(), now.time().second()};
+  printLog(record);
+}
+
+void MessageLog::warn(const QString& text, bool box) {
+  log(rpc_sys_log_level_enum::Warning, text);
+  if (box) VUtils::warningBox(nullptr, text);
+}
+
+bool MessageLog::fail(const QString& text, bool box) {
+  warn(text, box);
+  return false;
+}
+
+bool MessageLog::syncLog() {
+  std::optional<rpc_sys_log_info> record;
+  if (!rpc_sys_get_log(system_.rpc, lastLogNumber_, record)) return false;
+  if (record) printLog(*record);
+  return true;
+}
+
+void MessageLog::startPrinting() {
+  printing_ = true;
+  for (const rpc_sys_log_info& record : std::exchange(kept_, {})) printLog(record);
+}
+
+void MessageLog::printLog(const rpc_sys_log_info& record) {
+  if (!printing_) return kept_.push_back(record);
+  const bool repeated = record.level == lastLog_.level && record.code == lastLog_.code && record.text == lastLog_.text;
+  lastLogRepeat_ = repeated ? lastLogRepeat_ + 1 : 0;
+  lastLog_ = record;
+  emit system_.logPrinted(record, lastLogRepeat_);
+}
