@@ -76,7 +76,8 @@ class BoundForm : public FieldForm {
     return add(label, combo);
   }
 
-  /// A QString, or an array of char that takes as many whole characters as fit into it or into `maxBytes`.
+  /// A QString, an array of char or a text field of the wire. The last two take as many whole characters as fit into
+  /// them or into `maxBytes`.
   template <class Member>
   Field<QLineEdit> text(const QString& label, Member member, std::size_t maxBytes = kNoLimit) {
     using Value = ValueOf<Member>;
@@ -87,10 +88,11 @@ class BoundForm : public FieldForm {
           [edit](QString& value) { value = edit->text(); });
     } else {
       bindMember(
-          member, [edit](const Value& value) { edit->setText(VUtils::charArrayText(value)); },
+          member, [edit](const Value& value) { edit->setText(VUtils::charArrayText(bytesOf(value))); },
           [edit, maxBytes](Value& value) {
-            VUtils::charArraySet(std::span<char>(value).first(std::min(std::size(value) - 1, maxBytes) + 1),
-                                 edit->text());
+            const std::span<char> field = bytesOf(value);
+            std::ranges::fill(field, '\0');
+            VUtils::charArraySet(field.first(std::min(field.size() - 1, maxBytes) + 1), edit->text());
           });
     }
     return add(label, edit);
@@ -131,6 +133,14 @@ class BoundForm : public FieldForm {
   void bindMember(Member member, Show show, Read read) {
     bind([=](const Record& record) { show(std::invoke(member, record)); },
          [=](Record& record) { read(std::invoke(member, record)); });
+  }
+
+  static auto& bytesOf(auto& text) {
+    if constexpr (requires { text.bytes; }) {
+      return text.bytes;
+    } else {
+      return text;
+    }
   }
 
   /// The editors of a column all take the width of the widest.

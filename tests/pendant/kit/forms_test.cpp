@@ -3,6 +3,7 @@
 #include "pendant/kit/forms/table_page.h"
 #include "pendant/kit/forms/teach_points_page.h"
 #include "pendant/kit/widgets/check_box.h"
+#include "rpc/function.h"
 #include "tests/pendant/kit/kit_fixture.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Config {
   Link link = Link::Tcp;
   std::uint16_t port = 502;
   char name[8] = "cell";
+  rpc_text<16> description{"root pass"};
   struct {
     double low, high;
   } limits[2] = {{-1, 1}, {-2, 2}};
@@ -74,7 +76,7 @@ class NumberedPage : public RecordEditor<Config> {
     form.number("Ignite Job No", &Config::port);
     form.readOut("State", [&] { return controller.accepts ? "Ready" : "Busy"; });
     form.column();
-    form.text("Description", &Config::name, 4);
+    form.text("Description", &Config::description, 4);
     addSave();
   }
 };
@@ -174,9 +176,9 @@ TEST_F(Forms, TheNumberChoosesTheRecordAndRightsAreCheckedAfterTheQuestion) {
   ui::tap(&screen, "Save");
   ui::answer("Yes");
   ui::tap(&screen, "Save");
-  EXPECT_STREQ(controller.records[1].name, "fill");
+  EXPECT_EQ(controller.records[1].description.view(), "fill");
   EXPECT_EQ(controller.records[1].unshown, 0);
-  EXPECT_STREQ(stored.name, "cell");
+  EXPECT_EQ(stored.description.view(), "root pass");
 
   ui::answer([&](UIDialog& box) {
     granted = Right::None;
