@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "controller/core/compression.h"
+#include "controller/devices/plc/plc_probe.h"
+#include "controller/devices/plc/plc_program.h"
+#include "controller/x86/target.h"
+#include "tests/controller/devices/device_rig.h"
+#include "tests/support/sim_cell.h"
+
+namespace tesmar::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Plc : public testing::Test {
+ protected:
+  Plc() { rig_.configure_io("sys_io: {enable: 1}\nboards: [{comm_type: 2, dic: 256, doc: 256, doa: 16}]"); }
+
+  /// Semicolons stand for line ends. The next scan is the program's first.
+  bool load(std::string program) {
+    std::ranges::replace(program, ';', '\n');
+    rig_.files.write("plc/plc_prg.lst", program);
+    const bool loaded = plc_reopen();
+    plc_loop();
+    return loaded;
+  }
+
+  /// A scan for each digit, which gives X0 to X2 as its bits; the answer has Y0 to Y2 likewise.
+  static std::string scan(std::string_view inputs) {
+    std::string outputs;
+    for (const char digit : inputs) {
+      io_write_ext_gi(0, digit - '0');
+      plc_loop();
+      outputs += static_cast<char>('0' + io_read_ext_go(0));
+    }
+    return outputs;
+  }
+
+  DeviceRig rig_;
+};
+
+TEST_F(Plc, EveryInstructionDoesItsPart) {
+  const struct {
+    const char *program, *inputs, *outputs;
+  } cases[] = {
+      {"LD X0;AND X1;OUT Y0;LD X0;ANI X1;OUT Y1", "0123", "0201"},
+      {"LDI X0;OR X1;OUT Y0;LD X0;ORI X1;OUT Y1", "0123", "3213"},
+      {"LD X0;LD X1;LD X2;ANB;ORB;OUT Y0", "01234567", "01010111"},
+      {"LD X0;MPS;AND X1;OUT Y0;MRD;AND X2;OUT Y1;MPP;INV;OUT Y2", "01357", "40123"},
+      {"LD X0;MPS;AND X1;MPS;NOT;OUT Y0;MPP;OUT Y1;MPP;OUT Y2", "013", "156"},
+      {"LDP X0;OUT Y0;LDF X0;OUT Y1", "01100", "01020"},
+      {"LD X1;ANDP X0;OUT Y0;LD X1;ANDF X0;OUT Y1", "103322", "001020"},
+      {"LD X1;ORP X0;OUT Y0;LD X1;ORF X0;OUT Y1", "11002", "10203"},
+      {"LD X0;SET Y0;SET M300;LD X1;RST Y0;LD X2;RST M300;LD M300;OUT Y1", "010204", "033220"},
+      {"LD X0;OUT M5;NOP;END;LDP M5;OUT Y0", "0110", "0100"},
+      // 100 ms are seven cycles of 16: 96 ms is the nearest to the set time.
+      {"LD X0;TMR T0 K10;LD T0;OUT Y0", "111011111111011", "000000000011000"},
+      {"LD X0;TMR T10 K10;LD X1;RST T10;LD T10;OUT Y0", "1110011110021", "0000000011100"},
+      {"LD X0;TMR T20 K1;TMR T70 K9;LD T20;OUT Y0;LD T70;OUT Y1", "01111111", "02222223"},
+      {"LD X1;RST C0;LD X0;CNT C0 K3;LD C0;OUT Y0", "11101010130101", "00000011100000"},
+  };
+  for (const auto& each : cases) {
+    plc_init(kPlcFolder);
+    sys_reg_init();
+    ASSERT_TRUE(load(each.program)) << each.program;
+    EXPECT_EQ(scan(each.inputs), each.outputs) << each.program;
+  }
+}
+
+TEST_F(Plc, CompilesToItsByteCode) {
+  EXPECT_THAT(plc_compile("LD X10\r\n  ANI  SM300 ignored\n\nOUT M300\nTMR T3 K65786\nLD X8\nEND").value(),
+              ElementsAre(0x24, 8, 0x5E, 44, 0xC9, 44, 0xC6, 3, 0xFA, 0, 0x24, 0, 0xFF, 0x55));
+  EXPECT_EQ(rig_.log.text_of(103025), "Progam warning: enter is null, current line is 3");
+}
+
+TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
+  ASSERT_TRUE(load("LDI X0;OUT Y0"));
+  const std::pair<std::string, int> faults[] = {
+      {"ld X0", 10},   {"LD\tX0", 10}, {"LD", 11},      {"LD SM512", 12}, {"LD X400", 13}, {"OUT Y400", 14},
+      {"LD T90", 15},  {"LD C64", 16}, {"LD M-1", 17},  {"LD Z1", 18},    {"OUT T5", 19},  {"OUT X1", 20},
+      {"OUT SM1", 20}, {"SET T1", 22}, {"SET SM4", 22}, {"RST SM10", 23}, {"LD M99999999999999999999999", 17},
+  };
+  std::string program = "LDI X0;OUT Y0;";
+  for (const auto& [line, code] : faults) program += line + ';';
+  rig_.log.clear();
+  EXPECT_FALSE(load(program));
+  ASSERT_EQ(rig_.log.records().size(), std::size(faults)) << rig_.log.dump();
+  for (std::size_t i = 0; i < std::size(faults); ++i) {
+    EXPECT_EQ(rig_.log.records()[i].code, faults[i].second) << faults[i].first;
+    EXPECT_THAT(rig_.log.records()[i].text.c_str(), testing::HasSubstr("[line=" + std::to_string(i + 3) + "]"));
+  }
+  EXPECT_EQ(rig_.log.text_of(103013), "Progam error: index of X is over limit [line=7] [limit=255]");
+  EXPECT_EQ(scan("00"), "00");
+  EXPECT_TRUE(plc_open()) << "the controller still starts";
+}
+
+TEST_F(Plc, HoldsTwentyThousandStepsAndIdlesWithoutAFile) {
+  EXPECT_TRUE(plc_reopen());
+  EXPECT_TRUE(rig_.log.has(103008));
+  std::string program;
+  for (int i = 0; i < 20'000; ++i) program += "NOP;";
+  EXPECT_TRUE(load(program));
+  EXPECT_FALSE(load(program + "NOP;NOP"));
+  EXPECT_THAT(rig_.log.text_of(103024), testing::HasSubstr("[line=20001]"));
+}
+
+TEST_F(Plc, SurvivesAnyBytesAndRunsWhateverCompiles) {
+  const std::string pieces[] = {"LD ", "OUT ", "RST ", "ORB", "MPP", "SM", "T", "C", "Y", "M", " K", "7",   "89",
+                                "511", "-",    " ",    "\n",  "\n",  "\r", {'\0'},   "\xFF",   "%s", std::string(70, ' ')};
+  std::mt19937 random(1);
+  std::string accepted;
+  for (int round = 0; round < 20'000; ++round) {
+    std::string text;
+    for (unsigned count = random() % 7; count > 0; --count) text += pieces[random() % std::size(pieces)];
+    if (plc_compile(text += '\n')) accepted += text;
+  }
+  EXPECT_TRUE(load(accepted));
+  scan("0101");
+}
+
+TEST_F(Plc, StartsWithoutAnEdgeKeepsItsRelaysAndLeavesOtherOutputsAlone) {
+  io_write_ext_di(0, true);
+  io_write_ext_do(2, true);
+  ASSERT_TRUE(load("LDP X0;SET M1;LD M1;OUT Y0;LD SM300;OUT Y1"));
+  EXPECT_EQ(scan("1101"), "4445");
+  EXPECT_EQ(rig_.log.count(103004), 1);
+  EXPECT_EQ(rig_.log.count(103006), 1);
+
+  ASSERT_TRUE(load("LD M1;AND SM300;OUT Y1"));
+  plc_get_sm_buffer()[300] = true;
+  io_write_ext_do(0, false);
+  EXPECT_EQ(scan("0"), "6");
+}
+
+TEST_F(Plc, TheProbeImageShowsEveryAreaAndIsRecorded) {
+  ASSERT_TRUE(load("LD X10;OUT Y377;TMR T63 K0;TMR T70 K0;CNT C32 K1;OUT M511"));
+  plc_get_sm_buffer()[256] = true;
+  io_write_ext_di(8, true);
+  plc_loop();
+  PlcProbeImage expected{};
+  expected[0] = 0x100;
+  expected[15] = expected[17] = expected[51] = 0x80000000;
+  expected[19] = expected[28] = 1;
+  EXPECT_EQ(plc_get_probe(), expected);
+  EXPECT_TRUE(plc_get_t(70) && plc_get_c(32) && plc_get_m(511) && plc_get_sm(256));
+  EXPECT_FALSE(plc_get_t(90) || plc_get_c(-1) || plc_get_m(512) || plc_get_sm(512));
+
+  plc_close();
+  plc_loop();
+  ASSERT_TRUE(PLC_PbSave("../temp/plc.log"));
+  const std::string block = rig_.files.read("temp/plc.log");
+  std::vector<float> saved(58 * kPlcProbeSamples);
+  ASSERT_EQ(sys_decompress(std::as_bytes(std::span(block)), std::as_writable_bytes(std::span(saved))), 27'840'000U);
+  EXPECT_THAT(std::span(saved).subspan(28 * kPlcProbeSamples, 3), ElementsAre(0, 1, 0));
+}
+
+TEST(ExamplePlc, SwitchesItsOutputHalfASecondAfterStartOnEitherTarget) {
+  for (const Target& target : {kArmTarget, kX86Target}) {
+    SimCell cell({.target = target});
+    const double pressed = cell.seconds();
+    io_write_ext_di(240, true);
+    cell.run_for(0.1);
+    io_write_ext_di(240, false);
+    ASSERT_TRUE(cell.run_until([] { return io_read_ext_do(240); }, 1));
+    EXPECT_NEAR(cell.seconds() - pressed, 0.5, 0.02);
+    io_write_ext_di(241, true);
+    EXPECT_TRUE(cell.run_until([] { return !io_read_ext_do(240); }, 0.02));
+  }
+}
+
+}  // namespace
+}  // namespace tesmar::test
