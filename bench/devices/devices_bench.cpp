@@ -56,7 +56,8 @@ bool plc_scan_is_cheap(const test::TempCell& cell) {
                            2 * rung, rung % 60, 300 + rung);
   }
   cell.write("plc/plc_prg.lst", program);
-  return plc_reopen() && within_share("PLC scan, 1000 instructions", PLC_LOOP_CYCLE_IN_MS * 1000, 1, [] {}, plc_loop);
+  return plc_reopen() && within_share(
+                             "PLC scan, 1000 instructions", PLC_LOOP_CYCLE_IN_MS * 1000, 1, [] {}, plc_loop);
 }
 
 }  // namespace

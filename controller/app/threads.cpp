@@ -39,10 +39,11 @@ class Threads::Thread {
   }
 
   ~Thread() {
-    stopping_ = true;
+    ask_to_stop();
     if (created_) pthread_join(handle_, nullptr);
   }
 
+  void ask_to_stop() { stopping_ = true; }
   bool is_cycle() const { return task_.pace == Task::Pace::Cycle; }
 
  private:
@@ -82,6 +83,10 @@ Threads::Threads() {
 }
 
 Threads::~Threads() {
+  // All at once: a bus cycle that outlived the motion cycle would run dry and fill the log with underflows.
+  for (const auto& thread : threads_) {
+    if (thread) thread->ask_to_stop();
+  }
   while (!threads_.empty()) threads_.pop_back();
 }
 

@@ -206,7 +206,8 @@ TEST(DeviceTable, EveryIoDeviceExchangesAllItsChannels) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(find_supported_device(row.vendor_id, row.product_code)->name, row.name);
     const auto listed = unlike_16_and_16.find(row.name);
-    expect_channels({row.vendor_id, row.product_code}, listed != unlike_16_and_16.end() ? listed->second : Channels{16, 16});
+    expect_channels({row.vendor_id, row.product_code},
+                    listed != unlike_16_and_16.end() ? listed->second : Channels{16, 16});
   }
 }
 

@@ -215,7 +215,8 @@ TEST(IoConfig, ADamagedFileIsReportedAndGivesTheDefaults) {
 }
 
 TEST(RetainedOutputs, ComeBackAfterARestartButForThoseOfTheSystem) {
-  SimCell cell({.prepare = [](const TempCell& files) { files.replace("config/io.yml", "retain_do: 0", "retain_do: 1"); }});
+  SimCell cell(
+      {.prepare = [](const TempCell& files) { files.replace("config/io.yml", "retain_do: 0", "retain_do: 1"); }});
   for (const int point : {3, 4, 200}) io_write_ext_do(point, true);
   cell.run_for(0.25);
 

@@ -78,9 +78,23 @@ TEST_F(Plc, CompilesToItsByteCode) {
 TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
   ASSERT_TRUE(load("LDI X0;OUT Y0"));
   const std::pair<std::string, int> faults[] = {
-      {"ld X0", 10},   {"LD\tX0", 10}, {"LD", 11},      {"LD SM512", 12}, {"LD X400", 13}, {"OUT Y400", 14},
-      {"LD T90", 15},  {"LD C64", 16}, {"LD M-1", 17},  {"LD Z1", 18},    {"OUT T5", 19},  {"OUT X1", 20},
-      {"OUT SM1", 20}, {"SET T1", 22}, {"SET SM4", 22}, {"RST SM10", 23}, {"LD M99999999999999999999999", 17},
+      {"ld X0", 10},
+      {"LD\tX0", 10},
+      {"LD", 11},
+      {"LD SM512", 12},
+      {"LD X400", 13},
+      {"OUT Y400", 14},
+      {"LD T90", 15},
+      {"LD C64", 16},
+      {"LD M-1", 17},
+      {"LD Z1", 18},
+      {"OUT T5", 19},
+      {"OUT X1", 20},
+      {"OUT SM1", 20},
+      {"SET T1", 22},
+      {"SET SM4", 22},
+      {"RST SM10", 23},
+      {"LD M99999999999999999999999", 17},
   };
   std::string program = "LDI X0;OUT Y0;";
   for (const auto& [line, code] : faults) program += line + ';';
@@ -107,8 +121,29 @@ TEST_F(Plc, HoldsTwentyThousandStepsAndIdlesWithoutAFile) {
 }
 
 TEST_F(Plc, SurvivesAnyBytesAndRunsWhateverCompiles) {
-  const std::string pieces[] = {"LD ", "OUT ", "RST ", "ORB", "MPP", "SM", "T", "C", "Y", "M", " K", "7",   "89",
-                                "511", "-",    " ",    "\n",  "\n",  "\r", {'\0'},   "\xFF",   "%s", std::string(70, ' ')};
+  const std::string pieces[] = {"LD ",
+                                "OUT ",
+                                "RST ",
+                                "ORB",
+                                "MPP",
+                                "SM",
+                                "T",
+                                "C",
+                                "Y",
+                                "M",
+                                " K",
+                                "7",
+                                "89",
+                                "511",
+                                "-",
+                                " ",
+                                "\n",
+                                "\n",
+                                "\r",
+                                {'\0'},
+                                "\xFF",
+                                "%s",
+                                std::string(70, ' ')};
   std::mt19937 random(1);
   std::string accepted;
   for (int round = 0; round < 20'000; ++round) {
