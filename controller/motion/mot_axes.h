@@ -35,6 +35,8 @@ struct mot_joints {
     return slot < kFirstBaseSlot ? ext[slot - kFirstExtSlot] : base[slot - kFirstBaseSlot];
   }
   double at_slot(int slot) const { return const_cast<mot_joints&>(*this).at_slot(slot); }
+
+  bool operator==(const mot_joints&) const = default;
 };
 
 }  // namespace tesmar

@@ -19,6 +19,8 @@ inline constexpr int kZones = kMaxAxes + kCartZones;
 /// A frame as position and roll, pitch, yaw.
 struct mot_pose {
   double x = 0, y = 0, z = 0, rx = 0, ry = 0, rz = 0;
+
+  bool operator==(const mot_pose&) const = default;
 };
 
 struct mot_cfg_joint {
@@ -56,7 +58,7 @@ struct mot_cfg_drag_go {
 
 /// Collision supervision of one robot joint. A threshold of 0 is off.
 struct mot_cfg_col_sup {
-  double trigger_ratio = 0;    ///< Scales the next two; 0 counts as 1.
+  double trigger_ratio = 0;  ///< The next two hold from this share of the motor's top speed on.
   double trq_err_ratio = 0;    ///< Torque error, as a share of the rated torque.
   double vel_err_ratio = 0;    ///< Speed error, as a share of the motor's top speed.
   float trq_limit = 0;         ///< Measured torque, as a share of the rated torque.
@@ -117,7 +119,7 @@ struct mot_cfg_motion {
   bool col_sup_path = false;
   double cart_vel_rot = 0, cart_vel_linear = 0;    ///< Tool speed limits of manual mode.
   double joint_vel_rot = 0, joint_vel_linear = 0;  ///< Axis speed limits of manual mode.
-  double com_max_error = 0;                        ///< Largest tracking correction; 0 is off.
+  double com_max_error = 0;                        ///< How far the tool may lag a tracked target; 0 is off.
   double com_joint_vel_ratio = 0.9;                ///< Share of the axis speeds that a tracked path may use.
   int filter_level = 8;
   int ext_rdy_di = 0;          ///< User input, from 1, that enabling needs; 0 for none.

@@ -1,6 +1,8 @@
 // The messages of the motion module, for the interface, the cycle and the planner alike. Any thread.
 #pragma once
 
+#include "controller/core/message_table.h"
+
 namespace tesmar {
 
 enum class MotMsg {
@@ -117,9 +119,6 @@ enum class MotMsg {
   kCfgInvalidRobotJoint = 202,
   kCfgInvalidExtJoint = 203,
   kCfgInvalidBaseJoint = 204,
-  kCfgInvalidZone = 205,
-  kFileUnreadable = 206,
-  kFileNotSaved = 207,
   kServoSetupFailed = 208,
   kCfgRobotSpeed = 210,
   kCfgExtSpeed = 223,
@@ -140,10 +139,14 @@ enum class MotMsg {
   kIkPalletiserElbow = 272,
 };
 
-/// The text in the controller's language, with its printf fields unfilled.
-const char* mot_err_code_msg(MotMsg code);
+extern const MessageTable<MotMsg> kMotionMessages;
 
-/// Logs a message at its own level; the further arguments fill its fields.
-void mot_log(MotMsg code, ...);
+/// The text in the controller's language, with its fields unfilled.
+inline const char* mot_err_code_msg(MotMsg code) { return kMotionMessages.text(code); }
+
+/// Each message is either always an error or always a warning.
+LogLevel mot_msg_level(MotMsg code);
+
+void mot_log(MotMsg code, const auto&... arguments) { kMotionMessages.log(mot_msg_level(code), code, arguments...); }
 
 }  // namespace tesmar

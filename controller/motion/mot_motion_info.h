@@ -25,6 +25,8 @@ enum mot_state_enum {
   MOT_STATE_DRAG = 9,
 };
 
+constexpr bool mot_accepts_moves(mot_state_enum state) { return state == MOT_STATE_READY || state == MOT_STATE_MOVE; }
+
 enum class mot_op_mode { kManual = 0, kAuto = 1, kRemote = 2 };
 
 /// Why the state is `MOT_STATE_ERROR`.
@@ -106,7 +108,7 @@ struct mot_search_info {
 
 struct mot_cnv_info {
   double track_pos = 0;      ///< Of the tracked target, m; 0 on the other conveyors.
-  double max_error = 0;      ///< The largest correction since tracking began, m.
+  double max_error = 0;      ///< The most that the tool has lagged its target since tracking began, m.
   bool synchronous = false;  ///< The executing move follows this conveyor.
 };
 

@@ -89,6 +89,8 @@ struct mot_frames {
   MATH64_Frame3 user{};
   MATH64_Frame3 tool{};
   mot_path_type_enum path_type = mot_path_type_enum::kWorld;
+
+  bool operator==(const mot_frames&) const = default;
 };
 
 /// How a move is driven.
@@ -141,10 +143,10 @@ struct mot_move_cmd {
   std::int64_t tag = 0;
   mot_move_type type = mot_move_type::kJoint;
 
-  /// Moves of every type set `robot_absent`; the target frame or joints then mean nothing.
+  /// A group of axes that is absent takes no part in the move, and its target means nothing.
   bool robot_absent = false, ext_absent = true, base_absent = true;
   mot_joints target{};
-  MATH64_Frame3 target_frame{};  ///< For `kSrvTrackTcp` the offset, in the tool's frame.
+  MATH64_Frame3 target_frame{};
   int joint_cfg = 0;
   mot_frames frames{};
 

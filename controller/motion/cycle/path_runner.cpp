@@ -1,0 +1,349 @@
+#include "controller/motion/cycle/path_runner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "controller/core/system_info.h"
+#include "controller/motion/conveyor/conveyor.h"
+#include "controller/motion/mot_messages.h"
+#include "controller/motion/move_id.h"
+#include "controller/motion/planner/planner.h"
+#include "controller/motion/profile/filter.h"
+#include "controller/motion/profile/profile.h"
+
+namespace tesmar {
+namespace {
+
+using Mode = ConveyorCompensation::Mode;
+
+/// The speed ratio of the last degree or millimetre to a backup's position.
+constexpr double kApproachSpeed = 0.1;
+
+/// The values of `mot_backup_info::number`.
+constexpr int kBackupWithMotion = 0;
+constexpr int kBackupOfPosition = 1;
+
+/// The system error of the move errors from `first` up to the next row's.
+struct ErrorRange {
+  mot_move_err first;
+  mot_error_code code;
+};
+
+constexpr ErrorRange kErrorRanges[] = {
+    {mot_move_err::kRobotUpperLimit, mot_error_code::kRobotJointLimit},
+    {mot_move_err::kExtUpperLimit, mot_error_code::kExtAxisLimit},
+    {mot_move_err::kBaseUpperLimit, mot_error_code::kBaseXLimit},
+    {mot_move_err::kBaseUpperLimit + 1, mot_error_code::kBaseYLimit},
+    {mot_move_err::kBaseUpperLimit + 2, mot_error_code::kBaseZLimit},
+    {mot_move_err::kRobotLowerLimit, mot_error_code::kRobotJointLimit},
+    {mot_move_err::kExtLowerLimit, mot_error_code::kExtAxisLimit},
+    {mot_move_err::kBaseLowerLimit, mot_error_code::kBaseXLimit},
+    {mot_move_err::kBaseLowerLimit + 1, mot_error_code::kBaseYLimit},
+    {mot_move_err::kBaseLowerLimit + 2, mot_error_code::kBaseZLimit},
+    {mot_move_err::kTorque, mot_error_code::kLackOfTorque},
+    {mot_move_err::kOutOfReach, mot_error_code::kOutOfReach},
+    {mot_move_err::kSingular, mot_error_code::kSingularity},
+    {mot_move_err::kTilted, mot_error_code::kOnlyRz},
+    {mot_move_err::kInvalidCfg, mot_error_code::kInvalidConfig},
+    {mot_move_err::kInverseKinematics, mot_error_code::kInverseKinematics},
+    {mot_move_err::kParallelPalletiserElbow + 1, mot_error_code::kInternal},
+    {mot_move_err::kWeave, mot_error_code::kWeave},
+};
+
+mot_error_code system_error_of(const tp_state& tp) {
+  // A move that a planner has refused leaves no code, but stays pending.
+  mot_error_code code = mot_error_code::kInternal;
+  if (tp.pending.weave.weave_type != mot_weave_type::kNone) code = mot_error_code::kWeave;
+  if (tp.pending.conveyor.mode != mot_cnv_mode::kNone) code = mot_error_code::kTracking;
+  for (const ErrorRange& range : kErrorRanges) {
+    if (tp.move_err >= range.first) code = range.code;
+  }
+  return code;
+}
+
+}  // namespace
+
+void PathRunner::setup() {
+  tp_setup(common_, tp_);
+  discard_backup();
+  clear({});
+}
+
+void PathRunner::update_inputs(const MotionSettings& settings) {
+  tp_.inputs.manual = report_.info.mode == mot_op_mode::kManual;
+  tp_.inputs.soft_limits = settings.joint_limit_on;
+  load_ = settings.new_load.value_or(load_);
+  if (std::exchange(vel_scale_, settings.vel_scale) != settings.vel_scale) tp_set_vel_scale(tp_, vel_scale_);
+  jog_repeats_ = settings.jog_repeats;
+  jog_expired_ = jog_ && !jog_->is_kept_alive(jog_repeats_);
+  if (settings.reset_track_error) tp_.inputs.tracking.error = false;
+  update_tracking(settings.track);
+}
+
+void PathRunner::update_tracking(const mot_track_state& wanted) {
+  mot_track_state& tracking = tp_.inputs.tracking;
+  // One target may have been given up and the next taken since the last pass.
+  if (tracking.active && (!wanted.active || wanted.target != tracking.target)) {
+    tracking.active = false;
+    if (mot_accepts_moves(report_.info.state)) tp_end_tracking(common_, tp_);
+  }
+  if (wanted.active && !tracking.active) {
+    const bool error = tracking.error;
+    tracking = wanted;
+    tracking.error = error;
+    report_.info.track.conveyors[tracking.conveyor].max_error = 0;
+  }
+  // Also after tracking has ended: moves towards the target may still have to be cut into points.
+  const cnv_reading belt = cnv_get(tracking.conveyor).value_or(cnv_reading{});
+  tracking.pos = cnv_cal_target_pos(tracking.conveyor, belt.count, tracking.offset, tracking.latch).value_or(0);
+  tracking.speed = belt.speed;
+}
+
+void PathRunner::accept(const QueuedMove& move) {
+  jogging_ = move.cmd.jog;
+  if (move.cmd.until) report_.info.search = {};
+  if (!move.continuous_jog) {
+    queued_ = move.cmd;
+  } else if (mot_accepts_moves(report_.info.state)) {
+    jog_.emplace(move.cmd, jog_repeats_);
+  }
+}
+
+void PathRunner::clear(const AxisValues& positions) {
+  clear_move_info(tp_);
+  vp_sync_joint_value(tp_.profile, positions);
+  tp_.inputs.commanded = mot_unpack(common_, positions);
+  stop_condition_.release(common_);
+  queued_.reset();
+  jog_.reset();
+  failure_.reset();
+  compensation_ = {};
+  jog_expired_ = restoring_ = false;
+}
+
+bool PathRunner::has_motion() const { return tp_has_motion(tp_) || queued_ || jog_ || restoring_; }
+
+void PathRunner::hand_over() {
+  if (tp_.pending.id != 0) return;
+  if (queued_) {
+    tp_.pending = *std::exchange(queued_, std::nullopt);
+    if (!tp_.pending.speed_lock) tp_.pending.speed_scale = vel_scale_;
+  } else if (jog_ && tp_ready_for_move(tp_)) {
+    tp_.pending = jog_->next_increment(vel_scale_);
+  } else {
+    return;
+  }
+  if (tp_.pending.type != mot_move_type::kEgm) {
+    first_guided_ = 0;
+  } else if (first_guided_ == 0) {
+    first_guided_ = tp_.pending.id;
+  }
+}
+
+void PathRunner::plan() {
+  const bool standing = report_.info.state == MOT_STATE_READY;
+  if (restoring_ && standing && !queued_ && !tp_has_motion(tp_)) resume_backup();
+  hand_over();
+  stop_condition_.update(common_, tp_.until_state, report_.info);
+  tp_plan_cycle(common_, tp_);
+  // A move that has nothing to do completes without the profile.
+  if (standing && !has_points()) note_progress(tp_.profile.cur_info, false, 0);
+}
+
+bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions) {
+  vp_state& profile = tp_.profile;
+  const bool manual = tp_.inputs.manual;
+  bool made = true;
+  if (starting || (!profile.running() && has_points())) {
+    made = vp_move_init(common_, profile, mot_pack(common_, tp_.inputs.commanded), manual, profile.head_pos, vel_scale_);
+  } else if (profile.running()) {
+    made = vp_move(common_, profile, manual);
+  } else {
+    vp_hold(profile);
+    emit(Mode::kSettle, queue_delay, positions);
+    return true;
+  }
+  if (!made) {
+    tp_.plan_error = true;
+    tp_.move_err = mot_move_err::kInternal;
+    return false;
+  }
+  emit(Mode::kFollow, queue_delay, positions);
+  rest_cycles_ = 0;
+  return true;
+}
+
+void PathRunner::brake(bool quick, PositionBlock& positions) {
+  vp_state& profile = tp_.profile;
+  jog_.reset();
+  if (!is_moving()) {
+    vp_hold(profile);
+    emit(Mode::kBrake, 0, positions);
+    return;
+  }
+  if (!quick && !vp_stop(common_, profile, tp_.inputs.manual)) {
+    tp_.plan_error = quick = true;
+    tp_.move_err = mot_move_err::kInternal;
+  }
+  if (quick) vp_quick_stop(common_, profile);
+  emit(Mode::kBrake, 0, positions);
+  rest_cycles_ = 0;
+}
+
+void PathRunner::emit(Mode mode, double queue_delay, PositionBlock& positions) {
+  const vp_state& profile = tp_.profile;
+  const LimitCheck limits = tp_.inputs.soft_limits ? LimitCheck::kOn : LimitCheck::kOff;
+  const double lag = mot_filter_get_move_delay() + common_.cfg.motion.servo_delay;
+  const double cycle_end_delay = vp_get_move_delay(common_);
+
+  for (int k = 0; k < ECAT_SRV_INT_NUM; ++k) {
+    const vp_step& step = profile.sub[k];
+    positions[k] = compensation_.apply(common_, step, mode, queue_delay + (k + 1) * ECAT_COM_TIME + lag, limits);
+    if (profile.running()) note_progress(step, step.cnv_end.hold, cycle_end_delay - (ECAT_SRV_INT_NUM - 1 - k) * ECAT_COM_TIME);
+  }
+  // Once the path has ended, this also stands for later moves that had nothing to do.
+  if (!profile.running()) note_progress(profile.cur_info, profile.cur.cnv_end.hold, cycle_end_delay);
+
+  if (profile.running()) load_ = profile.cur.load;
+  tp_.inputs.commanded = mot_unpack(common_, profile.cur.q);
+  rest_cycles_ = compensation_.at_rest() ? rest_cycles_ + 1 : 0;
+}
+
+void PathRunner::note_progress(const vp_move_info& step, bool on_hold, double delay) {
+  mot_move_progress& progress = report_.info.move;
+  if (on_hold) {
+    progress.fraction = 1;  // The rest on a conveyor target is the end of the move that led there.
+  } else {
+    progress = {step.move_id, step.move_tag, step.seg_frac, step.seg_dist, first_guided_ != 0 && step.move_id >= first_guided_};
+  }
+  outputs_.take_passed(tp_, progress, on_hold ? step.move_id : 0, delay);
+}
+
+int PathRunner::settling_cycles() const { return static_cast<int>(vp_get_move_delay_when_stop(common_) / ECAT_SRV_LOOP_TIME) + 1; }
+
+bool PathRunner::has_settled() const { return rest_cycles_ >= settling_cycles(); }
+
+void PathRunner::path_ended(const AxisValues& positions) {
+  tp_.inputs.commanded = mot_unpack(common_, positions);
+  vp_sync_joint_value(tp_.profile, positions);
+  compensation_ = {};
+  stop_condition_.path_ended(common_, tp_.until_state);
+  tp_motion_finished(tp_);
+}
+
+void PathRunner::interrupt(bool was_moving, const AxisValues& positions) {
+  jog_.reset();
+  stop_condition_.release(common_);
+  mot_track_state& tracking = tp_.inputs.tracking;
+  if (!was_moving || !(tracking.active || tp_.profile.cur.cnv_end.sync || compensation_.active())) return;
+
+  // The belt has run on, so the rest of the path leads nowhere.
+  if (compensation_.failed()) mot_log(MotMsg::kTrackingErrorTooLarge);
+  const mot_error_code cause = take_failure().value_or(mot_error_code::kTracking);
+  mot_log(MotMsg::kStoppedWhileTracking);
+  tracking.error = true;
+  clear(positions);
+  failure_ = cause;
+}
+
+bool PathRunner::has_failed() const { return tp_error_is_due(tp_) || compensation_.failed(); }
+
+std::optional<mot_error_code> PathRunner::take_failure() {
+  if (!tp_error_is_due(tp_)) return std::exchange(failure_, std::nullopt);
+  move_error_log(tp_.move_err);
+  const mot_error_code code = system_error_of(tp_);
+  // The move that failed stays. Should the motion be restored, it is tried again and never skipped.
+  tp_.plan_error = false;
+  tp_.move_err = mot_move_err::kNone;
+  return code;
+}
+
+void PathRunner::take_backup(const AxisValues& positions) {
+  // An interrupted approach leaves the backup that it was heading for.
+  if (!restoring_) {
+    const bool with_motion = has_motion() || tp_.until_state.armed;
+    report_.backup = {.valid = true,
+                      .number = with_motion ? kBackupWithMotion : kBackupOfPosition,
+                      .joints = with_motion ? tp_.inputs.commanded : mot_unpack(common_, positions),
+                      .load = load_};
+    if (with_motion) backup_tp_ = tp_;
+    backup_queued_ = queued_;
+  }
+  clear(positions);
+}
+
+void PathRunner::discard_backup() {
+  report_.backup = {};
+  restoring_ = false;
+}
+
+void PathRunner::restore() {
+  const mot_backup_info& backup = report_.backup;
+  if (!backup.valid || has_motion()) return;
+  if (backup.number == kBackupOfPosition) return discard_backup();
+
+  mot_move_cmd& approach = queued_.emplace();
+  approach.id = increase_move_id();
+  approach.tag = backup_tp_.profile.cur_info.move_tag;
+  approach.ext_absent = approach.base_absent = false;
+  approach.target = backup.joints;
+  approach.speed = kApproachSpeed;
+  approach.load = backup.load;
+  jogging_ = false;
+  restoring_ = true;
+}
+
+void PathRunner::resume_backup() {
+  const tp_inputs inputs = tp_.inputs;
+  tp_ = backup_tp_;
+  tp_.inputs = inputs;
+  tp_set_vel_scale(tp_, vel_scale_);
+  queued_ = backup_queued_;
+  load_ = report_.backup.load;
+  // The approach has a later identifier than the restored moves, and must not count as their end.
+  const vp_move_info& resumed = tp_.profile.cur_info;
+  report_.info.move = {resumed.move_id, resumed.move_tag, resumed.seg_frac, resumed.seg_dist};
+  discard_backup();
+}
+
+void PathRunner::report_tracking() {
+  const mot_track_state& tracking = tp_.inputs.tracking;
+  const vp_cnv_step& link = tp_.profile.cur.cnv_end;
+  mot_track_info& track = report_.info.track;
+  track.active = tracking.active;
+  track.error = tracking.error;
+  track.conveyor = tracking.conveyor;
+  track.compensating = compensation_.active();
+  for (int i = 0; i < kConveyors; ++i) {
+    mot_cnv_info& conveyor = track.conveyors[i];
+    conveyor.track_pos = tracking.active && tracking.conveyor == i ? tracking.pos : 0;
+    conveyor.synchronous = link.sync && link.target.conveyor == i;
+    if (conveyor.synchronous) conveyor.max_error = std::max(conveyor.max_error, compensation_.lag());
+  }
+  report_.tracked_target = tracking.target;
+}
+
+void PathRunner::finish_pass() {
+  outputs_.update();
+  report_tracking();
+
+  mot_motion_info& info = report_.info;
+  idle_cycles_ = has_motion() ? 0 : std::min(idle_cycles_ + 1, settling_cycles());
+  const bool rests_on_target = info.state == MOT_STATE_MOVE && tp_.profile.cur.cnv_end.hold && idle_cycles_ == settling_cycles();
+  const bool under_way = info.state >= MOT_STATE_MOVE && info.state <= MOT_STATE_EMERGSTOP && !rests_on_target;
+  const bool active = mot_accepts_moves(info.state);
+  info.busy = under_way || (active && has_motion());
+  info.has_backup = report_.backup.valid;
+
+  report_.move_waiting = queued_ || restoring_;
+  report_.move_unplanned = active && (report_.move_waiting || tp_.pending.id != 0);
+  report_.wants_move = active && tp_ready_for_move(tp_);
+  report_.running_jog = jog_ ? jog_->id() : 0;
+
+  const vp_state& profile = tp_.profile;
+  report_.debug = {profile.points.count(), static_cast<std::int32_t>(profile.points_time / ECAT_COM_TIME),
+                   static_cast<std::int32_t>(profile.rev_curve.size()), static_cast<std::int32_t>(profile.plan.size()),
+                   tp_.zone_wait, tp_.plan_error, static_cast<std::int32_t>(tp_.move_err)};
+}
+
+}  // namespace tesmar

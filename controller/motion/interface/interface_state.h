@@ -1,0 +1,42 @@
+// What the functions of the motion interface share. Not for use outside this folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "controller/core/mutex.h"
+#include "controller/motion/conveyor/conveyor.h"
+#include "controller/motion/cycle/exchange.h"
+#include "controller/motion/mot_common.h"
+
+namespace tesmar {
+
+struct InterfaceState {
+  mot_common common{};
+  std::optional<int> egm_mode{};  ///< Set while external guidance has the robot.
+  cnv_target tracked{};
+  int targets_taken = 0;
+  mot_move_cmd last_jog{};  ///< The latest continuous jog, to know its repeats by.
+};
+
+/// Holds the interface mutex while it lives. That is taken before the exchange's, and never held
+/// while waiting for the cycle or for a file.
+class InterfaceLock {
+ public:
+  InterfaceLock();
+
+  InterfaceState* operator->() const { return &state_; }
+  InterfaceState& operator*() const { return state_; }
+
+ private:
+  std::lock_guard<sys_mutex_t> lock_;
+  InterfaceState& state_;
+};
+
+/// The path of one of the motion module's files.
+std::string motion_file(std::string_view name);
+
+/// Puts the saved configuration, motor zeros and compensation in force, as far as they are sound.
+void load_motion_files();
+
+}  // namespace tesmar

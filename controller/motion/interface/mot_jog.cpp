@@ -1,0 +1,139 @@
+#include "controller/motion/interface/mot_jog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controller/core/numbers.h"
+#include "controller/motion/interface/move_builder.h"
+
+namespace tesmar {
+namespace {
+
+/// The share of the manual limits that jogging uses.
+constexpr double kJogShare = 0.45;
+
+constexpr int kDirectionsPerFrame = 3;
+constexpr mot_inc_frame kJogFrames[] = {mot_inc_frame::kWorld, mot_inc_frame::kRobotBase, mot_inc_frame::kTool, mot_inc_frame::kUser};
+constexpr double mot_pose::*kTranslations[] = {&mot_pose::x, &mot_pose::y, &mot_pose::z};
+constexpr double mot_pose::*kRotations[] = {&mot_pose::rx, &mot_pose::ry, &mot_pose::rz};
+
+/// How far a jog goes; nothing for a continuous one.
+using Increment = std::optional<double>;
+
+bool is_sound(Increment increment, double speed) { return speed != 0 && std::isfinite(speed) && std::isfinite(increment.value_or(0)); }
+
+/// The increment with the sign of the speed; for a continuous jog, what `rate` covers in a second.
+double signed_travel(Increment increment, double speed, double rate) { return increment.value_or(rate) * MATH_sign(speed); }
+
+/// The planner takes an axis's `acc_time` to reach any speed. That is too long for a finger on a key.
+double jog_acc_ratio(const mot_common& common) {
+  const double longest = common.cfg.motion.jog_acc_time_max;
+  double ratio = 1;
+  for (int i = 0; i < common.axis_count && longest > 0; ++i) {
+    ratio = std::max(ratio, mot_slot_cfg(common.cfg, common.axis_slot[i]).acc_time / longest);
+  }
+  return std::min(ratio, 1 / kJogShare);
+}
+
+bool is_same_jog(const mot_move_cmd& a, const mot_move_cmd& b) {
+  return a.type == b.type && a.inc_frame == b.inc_frame && a.frames == b.frames && a.increment == b.increment && a.pose_increment == b.pose_increment;
+}
+
+mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
+  move.cmd().jog = true;
+  move.cmd().acc_scale = jog_acc_ratio(move.interface().common);
+  if (increment) return move.queue();
+
+  const mot_move_id running = motion_exchange().report().running_jog;
+  if (running == 0) return move.queue_continuous_jog();
+  if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
+  if (!is_same_jog(move.cmd(), move.interface().last_jog)) {
+    // What is planned for the old direction would run out first. A later repeat starts the new one.
+    motion_exchange().post(MotionCommand::kStopToReady);
+    return kMoveBusy;
+  }
+  motion_exchange().change_settings([](MotionSettings& settings) { ++settings.jog_repeats; });
+  return running;
+}
+
+/// A group of axis slots.
+struct AxisGroup {
+  int first, count;
+};
+constexpr AxisGroup kRobotGroup{0, kMaxRobotJoints};
+constexpr AxisGroup kExtGroup{kFirstExtSlot, kMaxExtAxes};
+constexpr AxisGroup kBaseGroup{kFirstBaseSlot, kBaseAxes};
+
+mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_path_type_enum path_type, Increment increment, double factor) {
+  const bool coordinated = mot_is_coordinated(path_type);
+  MoveBuilder move(coordinated ? mot_move_type::kIncCoord : mot_move_type::kIncJoint, {.load = load});
+  const mot_common& common = move.interface().common;
+  if (!valid_index(axis, group.count) || !mot_has_slot(common.cfg, group.first + axis)) return 0;
+
+  const rob_joint& joint = common.joints[group.first + axis];
+  const double manual_limit = joint.is_linear() ? common.cfg.motion.joint_vel_linear : common.cfg.motion.joint_vel_rot;
+  mot_move_cmd& cmd = move.require(is_sound(increment, factor), MotMsg::kInvalidAxisJog).by({}).cmd();
+  cmd.speed = kJogShare * std::min(std::abs(factor), 1.0);
+  cmd.increment.at_slot(group.first + axis) = signed_travel(increment, factor, cmd.speed * std::min(manual_limit, joint.vel_max));
+  if (coordinated) cmd.frames.path_type = path_type;
+  return queue_jog(move, increment);
+}
+
+mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, Increment increment, double speed, const rob_load_data& load) {
+  MoveBuilder move(type, {.load = load});
+  const int code = static_cast<int>(direction);
+  const bool sound = is_sound(increment, speed) && valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame);
+  mot_move_cmd& cmd = move.require(sound, MotMsg::kInvalidCartesianJog).by({}).in({user, tool}).cmd();
+  if (sound) {
+    const bool linear = type == mot_move_type::kIncLinear;
+    const mot_cfg_motion& limits = move.interface().common.cfg.motion;
+    cmd.speed = kJogShare * std::min(std::abs(speed), linear ? limits.cart_vel_linear : limits.cart_vel_rot);
+    cmd.inc_frame = kJogFrames[code / kDirectionsPerFrame];
+    cmd.pose_increment.*(linear ? kTranslations : kRotations)[code % kDirectionsPerFrame] = signed_travel(increment, speed, cmd.speed);
+  }
+  return queue_jog(move, increment);
+}
+
+}  // namespace
+
+mot_move_id mot_jog_rob_joint(int joint, const rob_load_data& load, double speed) {
+  return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::kWorld, std::nullopt, speed);
+}
+
+mot_move_id mot_jog_ext_joint(int axis, const rob_load_data& load, mot_path_type_enum path_type, double speed) {
+  return jog_axis(kExtGroup, axis, load, path_type, std::nullopt, speed);
+}
+
+mot_move_id mot_jog_base_joint(int axis, const rob_load_data& load, mot_path_type_enum path_type, double speed) {
+  return jog_axis(kBaseGroup, axis, load, path_type, std::nullopt, speed);
+}
+
+mot_move_id mot_jog_rob_joint_inc(int joint, const rob_load_data& load, double increment, double speed) {
+  return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::kWorld, increment, speed);
+}
+
+mot_move_id mot_jog_ext_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment, double speed) {
+  return jog_axis(kExtGroup, axis, load, path_type, increment, speed);
+}
+
+mot_move_id mot_jog_base_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment, double speed) {
+  return jog_axis(kBaseGroup, axis, load, path_type, increment, speed);
+}
+
+mot_move_id mot_jog_linear(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed, const rob_load_data& load) {
+  return jog_tool(mot_move_type::kIncLinear, direction, user, tool, std::nullopt, speed, load);
+}
+
+mot_move_id mot_jog_rot(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed, const rob_load_data& load) {
+  return jog_tool(mot_move_type::kIncRot, direction, user, tool, std::nullopt, speed, load);
+}
+
+mot_move_id mot_jog_linear_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double increment, double speed, const rob_load_data& load) {
+  return jog_tool(mot_move_type::kIncLinear, direction, user, tool, increment, speed, load);
+}
+
+mot_move_id mot_jog_rot_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double increment, double speed, const rob_load_data& load) {
+  return jog_tool(mot_move_type::kIncRot, direction, user, tool, increment, speed, load);
+}
+
+}  // namespace tesmar
