@@ -27,35 +27,35 @@ enum mot_state_enum {
 
 constexpr bool mot_accepts_moves(mot_state_enum state) { return state == MOT_STATE_READY || state == MOT_STATE_MOVE; }
 
-enum class mot_op_mode { kManual = 0, kAuto = 1, kRemote = 2 };
+enum class mot_op_mode { Manual = 0, Auto = 1, Remote = 2 };
 
 /// Why the state is `MOT_STATE_ERROR`.
 enum class mot_error_code {
-  kNone = 0,
-  kCalculation = 1001,
-  kEmergencyStop = 1002,
-  kAutoStop = 1003,
-  kGuardStop = 1004,
-  kCollision = 1005,
-  kCollisionInput = 2001,
-  kEthercat = 2002,
-  kServo = 2003,
-  kTorqueLimit = 2004,
-  kLoadLimit = 2005,
-  kInternal = 3001,
-  kRobotJointLimit = 3002,
-  kExtAxisLimit = 3003,
-  kBaseXLimit = 3004,
-  kBaseYLimit = 3005,
-  kBaseZLimit = 3006,
-  kLackOfTorque = 3007,
-  kOutOfReach = 3008,
-  kSingularity = 3009,
-  kOnlyRz = 3010,
-  kInvalidConfig = 3011,
-  kInverseKinematics = 3012,
-  kTracking = 3013,
-  kWeave = 3014,
+  None = 0,
+  Calculation = 1001,
+  EmergencyStop = 1002,
+  AutoStop = 1003,
+  GuardStop = 1004,
+  Collision = 1005,
+  CollisionInput = 2001,
+  Ethercat = 2002,
+  Servo = 2003,
+  TorqueLimit = 2004,
+  LoadLimit = 2005,
+  Internal = 3001,
+  RobotJointLimit = 3002,
+  ExtAxisLimit = 3003,
+  BaseXLimit = 3004,
+  BaseYLimit = 3005,
+  BaseZLimit = 3006,
+  LackOfTorque = 3007,
+  OutOfReach = 3008,
+  Singularity = 3009,
+  OnlyRz = 3010,
+  InvalidConfig = 3011,
+  InverseKinematics = 3012,
+  Tracking = 3013,
+  Weave = 3014,
 };
 
 /// One axis. Joint values are metres or radians, motor values radians, torques shares of the rated
@@ -121,14 +121,14 @@ struct mot_track_info {
 };
 
 struct mot_motion_info {
-  mot_op_mode mode = mot_op_mode::kManual;
+  mot_op_mode mode = mot_op_mode::Manual;
   bool emergency_stop = false;  ///< Status word 1: an emergency-stop input is open.
   bool auto_stop = false;       ///< Status word 2: an auto-stop input is open outside manual mode.
   bool busy = false;            ///< Status word 3: from the moment a move is accepted until its end.
   bool ecat_ready = false;      ///< Status word 4.
   double vel_scale = 1;
   mot_state_enum state = MOT_STATE_DISABLE;
-  mot_error_code error_code = mot_error_code::kNone;
+  mot_error_code error_code = mot_error_code::None;
   int error_seq = 0;  ///< Counts the errors raised.
   bool joint_limit_on = true;
   bool drag_go = false;

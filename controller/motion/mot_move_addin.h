@@ -9,11 +9,11 @@
 namespace tesmar {
 
 /// What a move can watch or set. The numbers are those of the wire.
-enum class mot_signal_kind { kDI = 0, kDO = 1, kGI = 2, kGO = 3, kAO = 5, kSR = 6, kR = 7, kSM = 8, kM = 9 };
+enum class mot_signal_kind { DI = 0, DO = 1, GI = 2, GO = 3, AO = 5, SR = 6, R = 7, SM = 8, M = 9 };
 
 /// A signal with the value that it is waited for to have, or is set to.
 struct mot_signal {
-  mot_signal_kind kind = mot_signal_kind::kDI;
+  mot_signal_kind kind = mot_signal_kind::DI;
   int index = 0;  ///< From 0.
   int bit = 0;    ///< 1 to 16 names one bit of a register; any other value means all of it.
   int value = 0;
@@ -21,28 +21,28 @@ struct mot_signal {
 
 /// From where the offset of a path output counts.
 enum class mot_trigger_type {
-  kAtEnd = 0,
-  kStartTime = 1,
-  kEndTime = 2,
-  kStartDistance = 3,
-  kEndDistance = 4,
+  AtEnd = 0,
+  StartTime = 1,
+  EndTime = 2,
+  StartDistance = 3,
+  EndDistance = 4,
 };
 
 /// An output that is set when the robot passes a place on the move.
 struct mot_path_event {
-  mot_trigger_type trigger = mot_trigger_type::kAtEnd;
+  mot_trigger_type trigger = mot_trigger_type::AtEnd;
   double offset = 0;  ///< Seconds or metres.
   mot_signal output{};
 };
 
 enum class mot_cnv_mode {
-  kNone = 0,
-  kCorrect = 1,  ///< Shift the target by the conveyor's travel so far, and do not follow it.
-  kTrack = 2,    ///< Move relative to the conveyor.
+  None = 0,
+  Correct = 1,  ///< Shift the target by the conveyor's travel so far, and do not follow it.
+  Track = 2,    ///< Move relative to the conveyor.
 };
 
 struct mot_cnv_option {
-  mot_cnv_mode mode = mot_cnv_mode::kNone;
+  mot_cnv_mode mode = mot_cnv_mode::None;
   int id = 0;
   double latch_pos = 0;  ///< The conveyor position at which the target was taught, m.
 };

@@ -25,49 +25,49 @@ inline constexpr mot_move_id kMoveInvalidInput = -2;  ///< A message has said wh
 inline constexpr mot_move_id kMoveGuided = -3;        ///< External guidance has the robot.
 
 enum class mot_move_type {
-  kCoord = 0,
-  kJoint = 1,
-  kPoint = 2,
-  kLinear = 3,
-  kCirc = 4,
-  kCirc2 = 5,
-  kRot = 6,
-  kIncCoord = 7,
-  kIncJoint = 8,
-  kIncLinear = 9,
-  kIncRot = 10,
-  kSearch = 11,
-  kSearchReturn = 12,
-  kEgm = 13,
-  kSrvTrackTcp = 14,
-  kDoorJoint = 15,
-  kDoorPoint = 16,
-  kSpline = 17,
+  Coord = 0,
+  Joint = 1,
+  Point = 2,
+  Linear = 3,
+  Circ = 4,
+  Circ2 = 5,
+  Rot = 6,
+  IncCoord = 7,
+  IncJoint = 8,
+  IncLinear = 9,
+  IncRot = 10,
+  Search = 11,
+  SearchReturn = 12,
+  Egm = 13,
+  SrvTrackTcp = 14,
+  DoorJoint = 15,
+  DoorPoint = 16,
+  Spline = 17,
 };
 
-/// What carries the user frame of a move. Values that are not named count as `kWorld`.
+/// What carries the user frame of a move. Values that are not named count as `World`.
 enum class mot_path_type_enum {
-  kWorld = 0,
-  kFixedTool = 1,  ///< The tool stands still and the robot carries the work.
-  kExt1 = 101,
-  kExt2 = 102,
-  kExt3 = 103,
-  kExt4 = 104,
-  kExt5 = 105,
-  kExt6 = 106,
-  kExt12 = 112,
-  kExt34 = 134,
-  kExt56 = 156,
-  kBase = 200,
+  World = 0,
+  FixedTool = 1,  ///< The tool stands still and the robot carries the work.
+  Ext1 = 101,
+  Ext2 = 102,
+  Ext3 = 103,
+  Ext4 = 104,
+  Ext5 = 105,
+  Ext6 = 106,
+  Ext12 = 112,
+  Ext34 = 134,
+  Ext56 = 156,
+  Base = 200,
 };
 
 /// Whether external or base axes move in coordination with the tool.
 constexpr bool mot_is_coordinated(mot_path_type_enum type) {
-  return type >= mot_path_type_enum::kExt1 && type <= mot_path_type_enum::kBase;
+  return type >= mot_path_type_enum::Ext1 && type <= mot_path_type_enum::Base;
 }
 
 /// The frame in which a Cartesian increment is given.
-enum class mot_inc_frame { kWorld = 0, kRobotBase = 1, kUser = 2, kTool = 3 };
+enum class mot_inc_frame { World = 0, RobotBase = 1, User = 2, Tool = 3 };
 
 /// Targets or increments per group of axes. A group that is left out takes no part in the move.
 struct mot_joint_target {
@@ -88,7 +88,7 @@ struct mot_pose_target {
 struct mot_frames {
   MATH64_Frame3 user{};
   MATH64_Frame3 tool{};
-  mot_path_type_enum path_type = mot_path_type_enum::kWorld;
+  mot_path_type_enum path_type = mot_path_type_enum::World;
 
   bool operator==(const mot_frames&) const = default;
 };
@@ -141,7 +141,7 @@ using mot_egm_batch = std::array<mot_egm_target, 4>;
 struct mot_move_cmd {
   mot_move_id id = 0;  ///< 0 while the record holds no move.
   std::int64_t tag = 0;
-  mot_move_type type = mot_move_type::kJoint;
+  mot_move_type type = mot_move_type::Joint;
 
   /// A group of axes that is absent takes no part in the move, and its target means nothing.
   bool robot_absent = false, ext_absent = true, base_absent = true;
@@ -155,7 +155,7 @@ struct mot_move_cmd {
   MATH64_Vector3 axis{};  ///< Of a circle about `centre`, or of a rotation.
   double angle = 0;
 
-  mot_inc_frame inc_frame = mot_inc_frame::kWorld;
+  mot_inc_frame inc_frame = mot_inc_frame::World;
   mot_joints increment{};  ///< With the configured counts; 0 for a group that is left out.
   mot_pose pose_increment{};
 

@@ -3,11 +3,11 @@
 
 namespace tesmar {
 
-enum class mot_weave_type { kNone = 0, kSine = 1, kCircle = 2, kEight = 3, kLShape = 4 };
+enum class mot_weave_type { None = 0, Sine = 1, Circle = 2, Eight = 3, LShape = 4 };
 
 /// Metres, radians and seconds. x runs along the path, y across it.
 struct mot_weave_data {
-  mot_weave_type weave_type = mot_weave_type::kNone;
+  mot_weave_type weave_type = mot_weave_type::None;
   bool hold_mode = false;   ///< The robot travels on during a hold at the side, and does not stop.
   bool tool_coord = false;  ///< The pattern lies in the tool's frame, not in the path's.
   double frequency = 0;     ///< 0.1 to 5 Hz.

@@ -26,11 +26,11 @@ MATH64_Vector3 limited(const MATH64_Vector3& vector, double length) {
 }  // namespace
 
 AxisValues ConveyorCompensation::apply(const mot_common& common, const vp_step& step, Mode mode, double delay, LimitCheck limits) {
-  if (mode == Mode::kBrake) {
+  if (mode == Mode::Brake) {
     speed_ -= limited(speed_, kTopAcceleration * ECAT_COM_TIME);
     wanted_ = shift_ += speed_ * ECAT_COM_TIME;
   } else {
-    pursue(mode == Mode::kFollow ? wanted_shift(step, delay) : wanted_);
+    pursue(mode == Mode::Follow ? wanted_shift(step, delay) : wanted_);
   }
   const double tolerance = common.cfg.motion.com_max_error;
   if (tolerance > 0 && lag() > tolerance) failed_ = true;

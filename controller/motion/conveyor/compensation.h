@@ -19,9 +19,9 @@ namespace tesmar {
 class ConveyorCompensation {
  public:
   enum class Mode {
-    kFollow,  ///< The path runs.
-    kSettle,  ///< It has ended: arrive at the last shift.
-    kBrake,   ///< It is being stopped: let the target go and come to rest.
+    Follow,  ///< The path runs.
+    Settle,  ///< It has ended: arrive at the last shift.
+    Brake,   ///< It is being stopped: let the target go and come to rest.
   };
 
   /// The axis positions for one step, which will reach the motors `delay` seconds from now.

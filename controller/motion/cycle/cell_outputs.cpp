@@ -26,7 +26,7 @@ constexpr double kMovingSpeedRatio = 0.001;
 }  // namespace
 
 void write_system_outputs(const mot_motion_info& info) {
-  const bool alarm = info.error_code != mot_error_code::kNone;
+  const bool alarm = info.error_code != mot_error_code::None;
   const bool holding = info.state >= MOT_STATE_ENABLE;
   io_write_sys_do(kSysDoReady, info.ecat_ready && !alarm);
   io_write_sys_do(kSysDoBrakeReleased, holding);
@@ -48,7 +48,7 @@ void write_special_relays(const mot_common& common, const SystemIo& system, cons
     relays[kSmAxisMoving + slot] = std::abs(axis.joint_vel) > kMovingSpeedRatio * common.joints[slot].vel_max;
   }
   for (int state = MOT_STATE_ERROR; state <= MOT_STATE_DRAG; ++state) relays[kSmState + state] = info.state == state;
-  for (const mot_op_mode mode : {mot_op_mode::kManual, mot_op_mode::kAuto, mot_op_mode::kRemote}) {
+  for (const mot_op_mode mode : {mot_op_mode::Manual, mot_op_mode::Auto, mot_op_mode::Remote}) {
     relays[kSmMode + static_cast<int>(mode)] = info.mode == mode;
   }
   const std::array flags{info.emergency_stop, info.auto_stop, info.busy, info.ecat_ready, info.joint_limit_on, info.has_backup,

@@ -18,7 +18,7 @@ constexpr int kAnswerCycles = 1;
 
 void log_drive_error(int axis, ServoType type, std::uint32_t code) {
   const std::string_view name = srv_get_simple_msg(srv_get_error_msg(type, code).value_or(""));
-  mot_log(MotMsg::kServoError, axis + 1, code, name);
+  mot_log(MotMsg::ServoError, axis + 1, code, name);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void Drives::setup(const mot_common& common) {
   for (int i = 0; i < count_; ++i) {
     const mot_cfg_joint& cfg = mot_slot_cfg(common.cfg, common.axis_slot[i]);
     if (!srv_setup(i, cfg.node_id, cfg.enc_res, cfg.inverse, rated_torque(common, i), cfg.gear_ratio)) {
-      mot_log(MotMsg::kServoSetupFailed, i + 1);
+      mot_log(MotMsg::ServoSetupFailed, i + 1);
     }
     axes_[i].is_virtual = cfg.node_id == 0;
     axes_[i].type = srv_get_type(i).value_or(ServoType{});
@@ -95,7 +95,7 @@ void Drives::write(const mot_common& common, const SetPointBlock& block, DriveMo
     auto& history = axes_[i].history;
     if (restart_) history.fill(block[0][i]);
 
-    const DriveMode mode = i < common.robot_dof() ? robot_mode : DriveMode::kCyclicPosition;
+    const DriveMode mode = i < common.robot_dof() ? robot_mode : DriveMode::CyclicPosition;
     srv_cmd_t cmd{};
     for (int k = 0; k < ECAT_SRV_INT_NUM; ++k) {
       const MotorSample& sample = block[k][i];

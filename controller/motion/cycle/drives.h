@@ -58,7 +58,7 @@ class Drives {
   /// encoder agrees with it, so that a robot that has not been moved keeps its exact position.
   AxisValues resting_positions(const mot_common& common) const;
 
-  /// Queues a block. In `DriveMode::kCyclicTorque` the robot's motors follow its torques.
+  /// Queues a block. In `DriveMode::CyclicTorque` the robot's motors follow its torques.
   void write(const mot_common& common, const SetPointBlock& block, DriveMode robot_mode);
 
   /// Makes the next write replace what still waits in the drives' queues.

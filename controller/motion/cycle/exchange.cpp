@@ -12,7 +12,7 @@ namespace {
 MotionExchange g_exchange;
 
 bool ends_motion(MotionCommand command) {
-  return command == MotionCommand::kStop || command == MotionCommand::kStopToReady || command == MotionCommand::kAutoDisable;
+  return command == MotionCommand::Stop || command == MotionCommand::StopToReady || command == MotionCommand::AutoDisable;
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ MotionExchange::Ticket MotionExchange::post(MotionCommand command) {
   if (count > 0 && requests_.commands[count - 1] == command) return posted_;
 
   // The last slot is kept for a stop.
-  if (count >= (command == MotionCommand::kStop ? kCommandSlots : kCommandSlots - 1)) {
-    mot_log(MotMsg::kCommandRingFull);
+  if (count >= (command == MotionCommand::Stop ? kCommandSlots : kCommandSlots - 1)) {
+    mot_log(MotMsg::CommandRingFull);
     return 0;
   }
   requests_.commands[count++] = command;
   ++posted_;
   if (ends_motion(command)) last_stop_ = posted_;
-  if (command == MotionCommand::kRestore) last_restore_ = posted_;
+  if (command == MotionCommand::Restore) last_restore_ = posted_;
   return posted_;
 }
 

@@ -21,18 +21,18 @@ inline constexpr int kCommandSlots = 128;
 
 /// Things to be done once, in the order in which they were asked for.
 enum class MotionCommand {
-  kAutoEnable,
-  kAutoDisable,
-  kServoRecover,
-  kMotionRecover,
-  kDragOn,
-  kDragOff,
-  kGetReady,
-  kStop,
-  kStopToReady,
-  kTakeBackup,
-  kDiscardBackup,
-  kRestore,
+  AutoEnable,
+  AutoDisable,
+  ServoRecover,
+  MotionRecover,
+  DragOn,
+  DragOff,
+  GetReady,
+  Stop,
+  StopToReady,
+  TakeBackup,
+  DiscardBackup,
+  Restore,
 };
 
 /// Values of which only the latest counts. They bypass the ring, so that no loop can flood it.

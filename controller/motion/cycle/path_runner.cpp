@@ -30,31 +30,31 @@ struct ErrorRange {
 };
 
 constexpr ErrorRange kErrorRanges[] = {
-    {mot_move_err::kRobotUpperLimit, mot_error_code::kRobotJointLimit},
-    {mot_move_err::kExtUpperLimit, mot_error_code::kExtAxisLimit},
-    {mot_move_err::kBaseUpperLimit, mot_error_code::kBaseXLimit},
-    {mot_move_err::kBaseUpperLimit + 1, mot_error_code::kBaseYLimit},
-    {mot_move_err::kBaseUpperLimit + 2, mot_error_code::kBaseZLimit},
-    {mot_move_err::kRobotLowerLimit, mot_error_code::kRobotJointLimit},
-    {mot_move_err::kExtLowerLimit, mot_error_code::kExtAxisLimit},
-    {mot_move_err::kBaseLowerLimit, mot_error_code::kBaseXLimit},
-    {mot_move_err::kBaseLowerLimit + 1, mot_error_code::kBaseYLimit},
-    {mot_move_err::kBaseLowerLimit + 2, mot_error_code::kBaseZLimit},
-    {mot_move_err::kTorque, mot_error_code::kLackOfTorque},
-    {mot_move_err::kOutOfReach, mot_error_code::kOutOfReach},
-    {mot_move_err::kSingular, mot_error_code::kSingularity},
-    {mot_move_err::kTilted, mot_error_code::kOnlyRz},
-    {mot_move_err::kInvalidCfg, mot_error_code::kInvalidConfig},
-    {mot_move_err::kInverseKinematics, mot_error_code::kInverseKinematics},
-    {mot_move_err::kParallelPalletiserElbow + 1, mot_error_code::kInternal},
-    {mot_move_err::kWeave, mot_error_code::kWeave},
+    {mot_move_err::kRobotUpperLimit, mot_error_code::RobotJointLimit},
+    {mot_move_err::kExtUpperLimit, mot_error_code::ExtAxisLimit},
+    {mot_move_err::kBaseUpperLimit, mot_error_code::BaseXLimit},
+    {mot_move_err::kBaseUpperLimit + 1, mot_error_code::BaseYLimit},
+    {mot_move_err::kBaseUpperLimit + 2, mot_error_code::BaseZLimit},
+    {mot_move_err::kRobotLowerLimit, mot_error_code::RobotJointLimit},
+    {mot_move_err::kExtLowerLimit, mot_error_code::ExtAxisLimit},
+    {mot_move_err::kBaseLowerLimit, mot_error_code::BaseXLimit},
+    {mot_move_err::kBaseLowerLimit + 1, mot_error_code::BaseYLimit},
+    {mot_move_err::kBaseLowerLimit + 2, mot_error_code::BaseZLimit},
+    {mot_move_err::kTorque, mot_error_code::LackOfTorque},
+    {mot_move_err::kOutOfReach, mot_error_code::OutOfReach},
+    {mot_move_err::kSingular, mot_error_code::Singularity},
+    {mot_move_err::kTilted, mot_error_code::OnlyRz},
+    {mot_move_err::kInvalidCfg, mot_error_code::InvalidConfig},
+    {mot_move_err::kInverseKinematics, mot_error_code::InverseKinematics},
+    {mot_move_err::kParallelPalletiserElbow + 1, mot_error_code::Internal},
+    {mot_move_err::kWeave, mot_error_code::Weave},
 };
 
 mot_error_code system_error_of(const tp_state& tp) {
   // A move that a planner has refused leaves no code, but stays pending.
-  mot_error_code code = mot_error_code::kInternal;
-  if (tp.pending.weave.weave_type != mot_weave_type::kNone) code = mot_error_code::kWeave;
-  if (tp.pending.conveyor.mode != mot_cnv_mode::kNone) code = mot_error_code::kTracking;
+  mot_error_code code = mot_error_code::Internal;
+  if (tp.pending.weave.weave_type != mot_weave_type::None) code = mot_error_code::Weave;
+  if (tp.pending.conveyor.mode != mot_cnv_mode::None) code = mot_error_code::Tracking;
   for (const ErrorRange& range : kErrorRanges) {
     if (tp.move_err >= range.first) code = range.code;
   }
@@ -70,7 +70,7 @@ void PathRunner::setup() {
 }
 
 void PathRunner::update_inputs(const MotionSettings& settings) {
-  tp_.inputs.manual = report_.info.mode == mot_op_mode::kManual;
+  tp_.inputs.manual = report_.info.mode == mot_op_mode::Manual;
   tp_.inputs.soft_limits = settings.joint_limit_on;
   load_ = settings.new_load.value_or(load_);
   if (std::exchange(vel_scale_, settings.vel_scale) != settings.vel_scale) tp_set_vel_scale(tp_, vel_scale_);
@@ -133,7 +133,7 @@ void PathRunner::hand_over() {
   } else {
     return;
   }
-  if (tp_.pending.type != mot_move_type::kEgm) {
+  if (tp_.pending.type != mot_move_type::Egm) {
     first_guided_ = 0;
   } else if (first_guided_ == 0) {
     first_guided_ = tp_.pending.id;
@@ -160,7 +160,7 @@ bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions
     made = vp_move(common_, profile, manual);
   } else {
     vp_hold(profile);
-    emit(Mode::kSettle, queue_delay, positions);
+    emit(Mode::Settle, queue_delay, positions);
     return true;
   }
   if (!made) {
@@ -168,7 +168,7 @@ bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions
     tp_.move_err = mot_move_err::kInternal;
     return false;
   }
-  emit(Mode::kFollow, queue_delay, positions);
+  emit(Mode::Follow, queue_delay, positions);
   rest_cycles_ = 0;
   return true;
 }
@@ -178,7 +178,7 @@ void PathRunner::brake(bool quick, PositionBlock& positions) {
   jog_.reset();
   if (!is_moving()) {
     vp_hold(profile);
-    emit(Mode::kBrake, 0, positions);
+    emit(Mode::Brake, 0, positions);
     return;
   }
   if (!quick && !vp_stop(common_, profile, tp_.inputs.manual)) {
@@ -186,7 +186,7 @@ void PathRunner::brake(bool quick, PositionBlock& positions) {
     tp_.move_err = mot_move_err::kInternal;
   }
   if (quick) vp_quick_stop(common_, profile);
-  emit(Mode::kBrake, 0, positions);
+  emit(Mode::Brake, 0, positions);
   rest_cycles_ = 0;
 }
 
@@ -238,9 +238,9 @@ void PathRunner::interrupt(bool was_moving, const AxisValues& positions) {
   if (!was_moving || !(tracking.active || tp_.profile.cur.cnv_end.sync || compensation_.active())) return;
 
   // The belt has run on, so the rest of the path leads nowhere.
-  if (compensation_.failed()) mot_log(MotMsg::kTrackingErrorTooLarge);
-  const mot_error_code cause = take_failure().value_or(mot_error_code::kTracking);
-  mot_log(MotMsg::kStoppedWhileTracking);
+  if (compensation_.failed()) mot_log(MotMsg::TrackingErrorTooLarge);
+  const mot_error_code cause = take_failure().value_or(mot_error_code::Tracking);
+  mot_log(MotMsg::StoppedWhileTracking);
   tracking.error = true;
   clear(positions);
   failure_ = cause;

@@ -22,15 +22,15 @@ struct SignalAccess {
 };
 
 constexpr SignalAccess kAccess[] = {
-    {kDI, kIoDigitalCount, [](int index) -> int { return io_read_ext_di(index); }, nullptr, true},
-    {kDO, kIoDigitalCount, nullptr, [](int index, int value) { io_write_ext_do(index, value != 0); }, true},
-    {kGI, kIoGroupCount, io_read_ext_gi, nullptr},
-    {kGO, kIoGroupCount, nullptr, [](int index, int value) { io_write_ext_go(index, value); }},
-    {kAO, kIoAnalogCount, nullptr, [](int index, int value) { io_write_ext_ao(index, value); }},
-    {kSR, kSystemRegisters, [](int index) -> int { return sys_reg_read_sys(index).value_or(0); }, nullptr},
-    {kR, kUserRegisters, [](int index) -> int { return sys_reg_read_user(index).value_or(0); }, [](int index, int value) { sys_reg_write_user(index, value); }},
-    {kSM, kPlcRelayCount, [](int index) -> int { return plc_get_sm(index); }, nullptr, true},
-    {kM, kPlcRelayCount, [](int index) -> int { return plc_get_m(index); }, [](int index, int value) { plc_set_m(index, value != 0); }, true},
+    {DI, kIoDigitalCount, [](int index) -> int { return io_read_ext_di(index); }, nullptr, true},
+    {DO, kIoDigitalCount, nullptr, [](int index, int value) { io_write_ext_do(index, value != 0); }, true},
+    {GI, kIoGroupCount, io_read_ext_gi, nullptr},
+    {GO, kIoGroupCount, nullptr, [](int index, int value) { io_write_ext_go(index, value); }},
+    {AO, kIoAnalogCount, nullptr, [](int index, int value) { io_write_ext_ao(index, value); }},
+    {SR, kSystemRegisters, [](int index) -> int { return sys_reg_read_sys(index).value_or(0); }, nullptr},
+    {R, kUserRegisters, [](int index) -> int { return sys_reg_read_user(index).value_or(0); }, [](int index, int value) { sys_reg_write_user(index, value); }},
+    {SM, kPlcRelayCount, [](int index) -> int { return plc_get_sm(index); }, nullptr, true},
+    {M, kPlcRelayCount, [](int index) -> int { return plc_get_m(index); }, [](int index, int value) { plc_set_m(index, value != 0); }, true},
 };
 
 const SignalAccess* access_to(const mot_signal& signal) {
@@ -41,7 +41,7 @@ const SignalAccess* access_to(const mot_signal& signal) {
 }
 
 bool names_register_bit(const mot_signal& signal) {
-  return (signal.kind == kSR || signal.kind == kR) && signal.bit >= 1 && signal.bit <= kRegisterBits;
+  return (signal.kind == SR || signal.kind == R) && signal.bit >= 1 && signal.bit <= kRegisterBits;
 }
 
 }  // namespace

@@ -39,18 +39,18 @@ void MotionStateMachine::tp_loop() {
   follow_switches(before);
 
   Loop_Logic();
-  drives_.write(common_, block_, state() == MOT_STATE_DRAG ? DriveMode::kCyclicTorque : DriveMode::kCyclicPosition);
+  drives_.write(common_, block_, state() == MOT_STATE_DRAG ? DriveMode::CyclicTorque : DriveMode::CyclicPosition);
   report();
 }
 
 void MotionStateMachine::shut_down() {
-  request_stop(StopKind::kPowerOff, MOT_STATE_DISABLE);
+  request_stop(StopKind::PowerOff, MOT_STATE_DISABLE);
   report();
 }
 
 void MotionStateMachine::apply_common(const mot_common& common) {
   // The interface has checked the state, but enabling may have begun since.
-  request_stop(StopKind::kPowerOff, MOT_STATE_DISABLE);
+  request_stop(StopKind::PowerOff, MOT_STATE_DISABLE);
   common_ = common;
   drives_.setup(common_);
   path_.setup();
@@ -84,43 +84,43 @@ void MotionStateMachine::read_inputs() {
 }
 
 void MotionStateMachine::handle(MotionCommand command) {
-  const bool manual = inputs_.mode == mot_op_mode::kManual;
+  const bool manual = inputs_.mode == mot_op_mode::Manual;
   switch (command) {
-    case MotionCommand::kAutoEnable:
+    case MotionCommand::AutoEnable:
       if (!manual) start_enabling();
       break;
-    case MotionCommand::kAutoDisable:
-      request_stop(StopKind::kControlled, MOT_STATE_DISABLE);
+    case MotionCommand::AutoDisable:
+      request_stop(StopKind::Controlled, MOT_STATE_DISABLE);
       break;
-    case MotionCommand::kServoRecover:
+    case MotionCommand::ServoRecover:
       if (state() <= MOT_STATE_DISABLE) drives_.clear_alarms();
       alarms_being_cleared_ = state() == MOT_STATE_ERROR;
       break;
-    case MotionCommand::kMotionRecover:
+    case MotionCommand::MotionRecover:
       if (state() == MOT_STATE_ERROR) recovery_time_ = alarms_being_cleared_ ? kAlarmResetTime : ECAT_SRV_LOOP_TIME;
       break;
-    case MotionCommand::kDragOn:
+    case MotionCommand::DragOn:
       if (manual && state() <= MOT_STATE_DISABLE) info().drag_go = true;
       break;
-    case MotionCommand::kDragOff:
-      if (std::exchange(info().drag_go, false)) request_stop(StopKind::kControlled, MOT_STATE_DISABLE);
+    case MotionCommand::DragOff:
+      if (std::exchange(info().drag_go, false)) request_stop(StopKind::Controlled, MOT_STATE_DISABLE);
       break;
-    case MotionCommand::kGetReady:
+    case MotionCommand::GetReady:
       if (state() == MOT_STATE_ENABLE) SwitchState(MOT_STATE_READY);
       break;
-    case MotionCommand::kStop:
-      request_stop(StopKind::kControlled, MOT_STATE_ENABLE);
+    case MotionCommand::Stop:
+      request_stop(StopKind::Controlled, MOT_STATE_ENABLE);
       break;
-    case MotionCommand::kStopToReady:
-      request_stop(StopKind::kControlled, MOT_STATE_READY);
+    case MotionCommand::StopToReady:
+      request_stop(StopKind::Controlled, MOT_STATE_READY);
       break;
-    case MotionCommand::kTakeBackup:
+    case MotionCommand::TakeBackup:
       if (state() <= MOT_STATE_READY) path_.take_backup(set_points_.commanded());
       break;
-    case MotionCommand::kDiscardBackup:
+    case MotionCommand::DiscardBackup:
       path_.discard_backup();
       break;
-    case MotionCommand::kRestore:
+    case MotionCommand::Restore:
       if (state() == MOT_STATE_READY) path_.restore();
       break;
   }
@@ -131,14 +131,14 @@ void MotionStateMachine::follow_switches(const CellInputs& before) {
 
   if (inputs_.mode != before.mode) {
     info().drag_go = false;
-    request_stop(StopKind::kControlled, MOT_STATE_DISABLE);
-  } else if (inputs_.mode == mot_op_mode::kManual && inputs_.enabling_switch != before.enabling_switch) {
+    request_stop(StopKind::Controlled, MOT_STATE_DISABLE);
+  } else if (inputs_.mode == mot_op_mode::Manual && inputs_.enabling_switch != before.enabling_switch) {
     if (inputs_.enabling_switch) {
       start_enabling();
     } else if (state() == MOT_STATE_MOVE || (state() == MOT_STATE_STOP && path_.is_moving())) {
-      raise({mot_error_code::kGuardStop, StopKind::kQuick, MotMsg::kGuardStop});
+      raise({mot_error_code::GuardStop, StopKind::Quick, MotMsg::GuardStop});
     } else {
-      request_stop(StopKind::kQuick, MOT_STATE_DISABLE);
+      request_stop(StopKind::Quick, MOT_STATE_DISABLE);
     }
   }
 }
@@ -149,8 +149,8 @@ void MotionStateMachine::supervise() {
   if (fault) raise(*fault);
   if (state() < MOT_STATE_ENABLE) return;
 
-  Activity activity = state() == MOT_STATE_DRAG ? Activity::kHandGuided : Activity::kStanding;
-  if (is_on_path(state())) activity = path_.is_jog() ? Activity::kJog : Activity::kPath;
+  Activity activity = state() == MOT_STATE_DRAG ? Activity::HandGuided : Activity::Standing;
+  if (is_on_path(state())) activity = path_.is_jog() ? Activity::Jog : Activity::Path;
   fault = find_axis_fault(common_, settings(), drives_, activity);
   if (fault) raise(*fault);
 }
@@ -160,12 +160,12 @@ void MotionStateMachine::try_recovery(const std::optional<Fault>& standing) {
   const bool asked = recovery_time_ > 0;
   count_down(recovery_time_);
   if (standing && standing->code == latched) {
-    if (latched != mot_error_code::kServo) recovery_time_ = 0;
+    if (latched != mot_error_code::Servo) recovery_time_ = 0;
     return;
   }
-  if (!asked && latched != mot_error_code::kCollisionInput) return;
+  if (!asked && latched != mot_error_code::CollisionInput) return;
 
-  info().error_code = mot_error_code::kNone;
+  info().error_code = mot_error_code::None;
   recovery_time_ = 0;
   alarms_being_cleared_ = false;
   SwitchState(MOT_STATE_DISABLE);
@@ -175,16 +175,16 @@ void MotionStateMachine::try_recovery(const std::optional<Fault>& standing) {
 void MotionStateMachine::start_enabling() {
   if (state() != MOT_STATE_DISABLE) return;
   const int ready_input = common_.cfg.motion.ext_rdy_di;
-  if (common_.axis_count == 0) return mot_log(MotMsg::kNoRobot);
-  if (!inputs_.bus_ready()) return mot_log(MotMsg::kBusNotReady);
+  if (common_.axis_count == 0) return mot_log(MotMsg::NoRobot);
+  if (!inputs_.bus_ready()) return mot_log(MotMsg::BusNotReady);
   if (inputs_.emergency_stop || inputs_.auto_stop) return;  // The supervision raises these.
-  if (ready_input > 0 && !io_read_ext_di(ready_input - 1)) return mot_log(MotMsg::kExternalNotReady, ready_input);
+  if (ready_input > 0 && !io_read_ext_di(ready_input - 1)) return mot_log(MotMsg::ExternalNotReady, ready_input);
   SwitchState(MOT_STATE_ENABLING);
 }
 
 void MotionStateMachine::raise(const Fault& fault) {
   // The first cause is the one to show. Later ones can only make the stop harder.
-  if (info().error_code == mot_error_code::kNone) {
+  if (info().error_code == mot_error_code::None) {
     info().error_code = fault.code;
     ++info().error_seq;
     if (fault.message) mot_log(*fault.message, fault.axis);
@@ -197,11 +197,11 @@ void MotionStateMachine::request_stop(StopKind kind, mot_state_enum goal) {
   if (state() <= MOT_STATE_DISABLE) return;
   stop_goal_ = is_stopping(state()) ? std::min(stop_goal_, goal) : goal;
 
-  if (kind == StopKind::kPowerOff) {
+  if (kind == StopKind::PowerOff) {
     path_.interrupt(is_on_path(state()), set_points_.commanded());
-    SwitchState(info().error_code == mot_error_code::kNone ? MOT_STATE_DISABLE : MOT_STATE_ERROR);
+    SwitchState(info().error_code == mot_error_code::None ? MOT_STATE_DISABLE : MOT_STATE_ERROR);
   } else if (is_on_path(state())) {
-    if (state() != MOT_STATE_EMERGSTOP) SwitchState(kind == StopKind::kQuick ? MOT_STATE_EMERGSTOP : MOT_STATE_STOP);
+    if (state() != MOT_STATE_EMERGSTOP) SwitchState(kind == StopKind::Quick ? MOT_STATE_EMERGSTOP : MOT_STATE_STOP);
   } else if (state() == MOT_STATE_READY) {
     finish_stop(false);
   } else if (goal == MOT_STATE_DISABLE && state() != MOT_STATE_DISABLING) {
@@ -274,13 +274,13 @@ void MotionStateMachine::Loop_Logic() {
 }
 
 void MotionStateMachine::plan_or_stop() {
-  const bool jogging_free = inputs_.mode == mot_op_mode::kManual && path_.is_jog();
+  const bool jogging_free = inputs_.mode == mot_op_mode::Manual && path_.is_jog();
   const bool in_motion = path_.has_motion() || path_.is_moving();
-  if (info().move_forbidden && in_motion && !jogging_free) return request_stop(StopKind::kControlled, MOT_STATE_ENABLE);
-  if (path_.jog_has_expired()) return request_stop(StopKind::kControlled, MOT_STATE_READY);
+  if (info().move_forbidden && in_motion && !jogging_free) return request_stop(StopKind::Controlled, MOT_STATE_ENABLE);
+  if (path_.jog_has_expired()) return request_stop(StopKind::Controlled, MOT_STATE_READY);
 
   path_.plan();
-  if (path_.has_failed()) request_stop(StopKind::kControlled, MOT_STATE_ENABLE);
+  if (path_.has_failed()) request_stop(StopKind::Controlled, MOT_STATE_ENABLE);
 }
 
 void MotionStateMachine::Loop_Unpowered() {
@@ -292,7 +292,7 @@ void MotionStateMachine::Loop_Enabling() {
   hold();
   if (const std::optional<int> axis = drives_.first_disabled()) {
     drives_.enable();
-    if (time_in_state_ > kEnableTimeout) raise({mot_error_code::kServo, StopKind::kPowerOff, MotMsg::kEnableTimeout, *axis + 1});
+    if (time_in_state_ > kEnableTimeout) raise({mot_error_code::Servo, StopKind::PowerOff, MotMsg::EnableTimeout, *axis + 1});
   } else if (time_enabled_ < common_.cfg.motion.on_delay) {
     time_enabled_ += ECAT_SRV_LOOP_TIME;
   } else {
@@ -303,13 +303,13 @@ void MotionStateMachine::Loop_Enabling() {
 void MotionStateMachine::Loop_Disabling() {
   hold();
   // The brakes were applied in the first of these cycles.
-  if (time_in_state_ - ECAT_SRV_LOOP_TIME >= common_.cfg.motion.off_delay) request_stop(StopKind::kPowerOff, MOT_STATE_DISABLE);
+  if (time_in_state_ - ECAT_SRV_LOOP_TIME >= common_.cfg.motion.off_delay) request_stop(StopKind::PowerOff, MOT_STATE_DISABLE);
 }
 
 void MotionStateMachine::Loop_Move() {
   PositionBlock positions;
   if (!path_.run(state() == MOT_STATE_READY, drives_.queue_delay(), positions)) {
-    request_stop(StopKind::kQuick, MOT_STATE_ENABLE);
+    request_stop(StopKind::Quick, MOT_STATE_ENABLE);
     return is_stopping(state()) ? Loop_Stop() : hold();
   }
   SwitchState(MOT_STATE_MOVE);
@@ -331,8 +331,8 @@ void MotionStateMachine::Loop_DragGo() {
   stand_where_measured(common_.robot_dof());
   hold();
   if (const std::optional<int> joint = find_runaway_joint(common_, info())) {
-    mot_log(MotMsg::kDragTooFast, *joint + 1);
-    return request_stop(StopKind::kQuick, MOT_STATE_DISABLE);
+    mot_log(MotMsg::DragTooFast, *joint + 1);
+    return request_stop(StopKind::Quick, MOT_STATE_DISABLE);
   }
   add_guiding_torques(common_, drives_, block_);
 }
@@ -346,7 +346,7 @@ void MotionStateMachine::hold() { set_points_.hold(common_, torque_model(), bloc
 void MotionStateMachine::follow(const PositionBlock& positions) {
   for (int k = 0; k < ECAT_SRV_INT_NUM; ++k) block_[k] = set_points_.next(common_, positions[k], torque_model());
   if (const std::optional<int> axis = set_points_.refused_axis()) {
-    raise({mot_error_code::kCalculation, StopKind::kPowerOff, MotMsg::kSetPointRefused, *axis + 1});
+    raise({mot_error_code::Calculation, StopKind::PowerOff, MotMsg::SetPointRefused, *axis + 1});
     path_.clear(set_points_.commanded());  // A path that has gone wrong is not to be restored.
   }
 }

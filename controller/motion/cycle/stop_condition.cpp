@@ -8,13 +8,13 @@
 namespace tesmar {
 namespace {
 
-bool is_search(const tp_until_state& until) { return until.cmd.type == mot_move_type::kSearch; }
+bool is_search(const tp_until_state& until) { return until.cmd.type == mot_move_type::Search; }
 
 /// Only signals that the EtherCAT cycle sees can latch a position.
 std::optional<LatchSource> latch_source_of(const mot_signal& input) {
-  if (input.kind == mot_signal_kind::kDI && io_get_ecat_di_pin(input.index)) return LatchSource::kDigitalInput;
-  if (input.kind == mot_signal_kind::kSM) return LatchSource::kSpecialRelay;
-  if (input.kind == mot_signal_kind::kM) return LatchSource::kRelay;
+  if (input.kind == mot_signal_kind::DI && io_get_ecat_di_pin(input.index)) return LatchSource::DigitalInput;
+  if (input.kind == mot_signal_kind::SM) return LatchSource::SpecialRelay;
+  if (input.kind == mot_signal_kind::M) return LatchSource::Relay;
   return std::nullopt;
 }
 
@@ -41,7 +41,7 @@ void StopConditionWatch::update(const mot_common& common, tp_until_state& until,
 void StopConditionWatch::path_ended(const mot_common& common, tp_until_state& until) {
   if (!until.armed || until.fired || !watching_) return;
   if (is_search(until)) {
-    mot_log(MotMsg::kSearchNotTriggered);
+    mot_log(MotMsg::SearchNotTriggered);
     return;
   }
   until.armed = false;
@@ -57,12 +57,12 @@ void StopConditionWatch::arm_touch_probes(const mot_common& common, const mot_si
   const std::optional<LatchSource> source = latch_source_of(input);
   if (!source) return;
 
-  const LatchEdge edge = input.value != 0 ? LatchEdge::kRising : LatchEdge::kFalling;
+  const LatchEdge edge = input.value != 0 ? LatchEdge::Rising : LatchEdge::Falling;
   probes_armed_ = true;
   for (int i = 0; i < common.axis_count && probes_armed_; ++i) probes_armed_ = srv_set_touch_probe(i, *source, input.index, edge);
   if (probes_armed_) return;
   reset_servo_touch_probe_for_search(common);
-  mot_log(MotMsg::kProbeNotArmed);
+  mot_log(MotMsg::ProbeNotArmed);
 }
 
 std::optional<mot_joints> StopConditionWatch::read_touch_probes(const mot_common& common) const {

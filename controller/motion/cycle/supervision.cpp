@@ -13,32 +13,32 @@ constexpr double kPerCent = 0.01;
 bool exceeds(double value, double threshold) { return threshold > 0 && std::abs(value) > threshold; }
 
 std::optional<MotMsg> check_error_limits(const mot_cfg_motion& cfg, const FollowingError& error) {
-  if (exceeds(error.pos, cfg.err_pos)) return MotMsg::kPositionError;
-  if (exceeds(error.vel, cfg.err_vel)) return MotMsg::kVelocityError;
-  if (exceeds(error.trq, cfg.err_trq * kPerCent)) return MotMsg::kTorqueError;
+  if (exceeds(error.pos, cfg.err_pos)) return MotMsg::PositionError;
+  if (exceeds(error.vel, cfg.err_vel)) return MotMsg::VelocityError;
+  if (exceeds(error.trq, cfg.err_trq * kPerCent)) return MotMsg::TorqueError;
   return std::nullopt;
 }
 
 /// The factor on the per-joint collision thresholds; 0 switches them off.
 double collision_scale(const mot_cfg_motion& cfg, const MotionSettings& settings, Activity activity) {
-  if (activity == Activity::kJog) return cfg.col_sup_jog ? 1 : 0;
-  const bool on = activity == Activity::kPath && cfg.col_sup_path && settings.col_sup_on;
+  if (activity == Activity::Jog) return cfg.col_sup_jog ? 1 : 0;
+  const bool on = activity == Activity::Path && cfg.col_sup_path && settings.col_sup_on;
   return on ? settings.col_sup_level * kPerCent : 0;
 }
 
 std::optional<MotMsg> check_collision(const mot_cfg_col_sup& cfg, double top_speed, double scale, const FollowingError& error) {
   if (std::abs(error.commanded_vel) < cfg.trigger_ratio * top_speed) return std::nullopt;
-  if (exceeds(error.trq, cfg.trq_err_ratio * scale)) return MotMsg::kTorqueError;
-  if (exceeds(error.vel, cfg.vel_err_ratio * top_speed * scale)) return MotMsg::kVelocityError;
+  if (exceeds(error.trq, cfg.trq_err_ratio * scale)) return MotMsg::TorqueError;
+  if (exceeds(error.vel, cfg.vel_err_ratio * top_speed * scale)) return MotMsg::VelocityError;
   return std::nullopt;
 }
 
 std::optional<Fault> check_overload(const mot_cfg_col_sup& cfg, float program_limit, const srv_feedback_t& measured, int joint) {
   if (exceeds(measured.torque_ratio, cfg.trq_limit) || exceeds(measured.torque_ratio, program_limit)) {
-    return Fault{mot_error_code::kTorqueLimit, StopKind::kQuick, MotMsg::kTorqueLimit, joint + 1};
+    return Fault{mot_error_code::TorqueLimit, StopKind::Quick, MotMsg::TorqueLimit, joint + 1};
   }
   if (exceeds(measured.load_ratio, cfg.load_ratio_limit)) {
-    return Fault{mot_error_code::kLoadLimit, StopKind::kControlled, MotMsg::kLoadLimit, joint + 1};
+    return Fault{mot_error_code::LoadLimit, StopKind::Controlled, MotMsg::LoadLimit, joint + 1};
   }
   return std::nullopt;
 }
@@ -49,15 +49,15 @@ CellInputs read_cell_inputs(const MotionSettings& settings) {
   CellInputs cell{.system = io_read_sys_all(), .bus_started = ecat_is_init_ok(), .bus_in_op = ecat_all_slaves_in_op()};
   const auto& in = cell.system.inputs;
   if (in[kSysDiRemoteMode]) {
-    cell.mode = mot_op_mode::kRemote;
+    cell.mode = mot_op_mode::Remote;
   } else if (in[kSysDiAutoMode]) {
-    cell.mode = mot_op_mode::kAuto;
+    cell.mode = mot_op_mode::Auto;
   }
   cell.enabling_switch = in[kSysDiEnablingSwitch];
   if (!cell.bus_started) return cell;
 
   cell.emergency_stop = !(in[kSysDiPendantEstop] && in[kSysDiCabinetEstop] && in[kSysDiExternalEstop]);
-  cell.auto_stop = cell.mode != mot_op_mode::kManual && !(in[kSysDiAutoStop] && in[kSysDiAutoStop2]);
+  cell.auto_stop = cell.mode != mot_op_mode::Manual && !(in[kSysDiAutoStop] && in[kSysDiAutoStop2]);
   cell.collision = settings.collision_di && !io_read_ext_di(*settings.collision_di);
   return cell;
 }
@@ -72,17 +72,17 @@ std::optional<Fault> find_standing_fault(const mot_common& common, const CellInp
     bus_lost |= !drive.online || !drive.operational;
     drive_error |= drive.error_code != 0;
   }
-  if (bus_lost) return Fault{mot_error_code::kEthercat, StopKind::kPowerOff, MotMsg::kBusLost};
-  if (drive_error) return Fault{mot_error_code::kServo, StopKind::kPowerOff};
-  if (inputs.emergency_stop) return Fault{mot_error_code::kEmergencyStop, StopKind::kQuick, MotMsg::kEmergencyStop};
-  if (inputs.collision && !ignore_collision) return Fault{mot_error_code::kCollisionInput, StopKind::kQuick, MotMsg::kCollisionInput};
-  if (inputs.auto_stop) return Fault{mot_error_code::kAutoStop, StopKind::kControlled, MotMsg::kAutoStop};
+  if (bus_lost) return Fault{mot_error_code::Ethercat, StopKind::PowerOff, MotMsg::BusLost};
+  if (drive_error) return Fault{mot_error_code::Servo, StopKind::PowerOff};
+  if (inputs.emergency_stop) return Fault{mot_error_code::EmergencyStop, StopKind::Quick, MotMsg::EmergencyStop};
+  if (inputs.collision && !ignore_collision) return Fault{mot_error_code::CollisionInput, StopKind::Quick, MotMsg::CollisionInput};
+  if (inputs.auto_stop) return Fault{mot_error_code::AutoStop, StopKind::Controlled, MotMsg::AutoStop};
   return std::nullopt;
 }
 
 std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSettings& settings, const Drives& drives, Activity activity) {
   if (const std::optional<int> axis = drives.first_disabled()) {
-    return Fault{mot_error_code::kServo, StopKind::kPowerOff, MotMsg::kServoDroppedOut, *axis + 1};
+    return Fault{mot_error_code::Servo, StopKind::PowerOff, MotMsg::ServoDroppedOut, *axis + 1};
   }
   const mot_cfg& cfg = common.cfg;
   const double scale = collision_scale(cfg.motion, settings, activity);
@@ -90,12 +90,12 @@ std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSetti
     const bool on_robot = i < common.robot_dof();
     if (on_robot) {
       if (auto fault = check_overload(cfg.robot.col_sup[i], settings.trq_limits[i], drives.feedback(i), i)) return fault;
-      if (activity == Activity::kHandGuided) continue;
+      if (activity == Activity::HandGuided) continue;
     }
     const FollowingError error = drives.following_error(common, i);
     std::optional<MotMsg> cause = check_error_limits(cfg.motion, error);
     if (!cause && on_robot) cause = check_collision(cfg.robot.col_sup[i], common.axis(i).m_vel_max, scale, error);
-    if (cause) return Fault{mot_error_code::kCollision, StopKind::kQuick, cause, i + 1};
+    if (cause) return Fault{mot_error_code::Collision, StopKind::Quick, cause, i + 1};
   }
   return std::nullopt;
 }

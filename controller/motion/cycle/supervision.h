@@ -15,14 +15,14 @@ namespace tesmar {
 
 /// How the robot is brought to rest, from the gentlest way on.
 enum class StopKind {
-  kControlled,  ///< On the path, at the usual deceleration.
-  kQuick,       ///< On the path, as hard as the axes allow.
-  kPowerOff,    ///< Brakes on and drives off at once: with one axis lost there is no path to stay on.
+  Controlled,  ///< On the path, at the usual deceleration.
+  Quick,       ///< On the path, as hard as the axes allow.
+  PowerOff,    ///< Brakes on and drives off at once: with one axis lost there is no path to stay on.
 };
 
 struct Fault {
-  mot_error_code code = mot_error_code::kNone;
-  StopKind stop = StopKind::kControlled;
+  mot_error_code code = mot_error_code::None;
+  StopKind stop = StopKind::Controlled;
   std::optional<MotMsg> message{};  ///< Nothing when the cause has been logged already.
   int axis = 0;                     ///< For the message, from 1.
 };
@@ -32,7 +32,7 @@ struct CellInputs {
   SystemIo system{};
   bool bus_started = false;  ///< Until then the inputs and the drives say nothing.
   bool bus_in_op = false;
-  mot_op_mode mode = mot_op_mode::kManual;
+  mot_op_mode mode = mot_op_mode::Manual;
   bool enabling_switch = false;
   bool emergency_stop = false;
   bool auto_stop = false;
@@ -47,7 +47,7 @@ CellInputs read_cell_inputs(const MotionSettings& settings);
 std::optional<Fault> find_standing_fault(const mot_common& common, const CellInputs& inputs, bool ignore_collision, const Drives& drives);
 
 /// Which set of collision thresholds applies.
-enum class Activity { kStanding, kJog, kPath, kHandGuided };
+enum class Activity { Standing, Jog, Path, HandGuided };
 
 /// Whether a powered drive has dropped out, is overloaded, or does not follow its set-points.
 std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSettings& settings, const Drives& drives, Activity activity);

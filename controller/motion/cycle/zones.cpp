@@ -36,15 +36,15 @@ bool is_inside(const mot_common& common, const mot_motion_info& info, int zone) 
 bool names_a_point(int number) { return number >= 1 && number <= kIoDigitalCount; }
 
 void log_forbidden(int zone) {
-  constexpr std::array kBaseMessages{MotMsg::kBaseXZoneForbidden, MotMsg::kBaseYZoneForbidden, MotMsg::kBaseZZoneForbidden};
+  constexpr std::array kBaseMessages{MotMsg::BaseXZoneForbidden, MotMsg::BaseYZoneForbidden, MotMsg::BaseZZoneForbidden};
   if (zone < kFirstExtSlot) {
-    mot_log(MotMsg::kRobotZoneForbidden, zone + 1);
+    mot_log(MotMsg::RobotZoneForbidden, zone + 1);
   } else if (zone < kFirstBaseSlot) {
-    mot_log(MotMsg::kExtZoneForbidden, zone - kFirstExtSlot + 1);
+    mot_log(MotMsg::ExtZoneForbidden, zone - kFirstExtSlot + 1);
   } else if (!is_box(zone)) {
     mot_log(kBaseMessages[zone - kFirstBaseSlot]);
   } else {
-    mot_log(MotMsg::kCartZoneForbidden, zone - kMaxAxes + 1);
+    mot_log(MotMsg::CartZoneForbidden, zone - kMaxAxes + 1);
   }
 }
 

@@ -39,7 +39,7 @@ bool check_structure(const mot_cfg& cfg) {
                 {"ext_joint dof", within(cfg.ext.dof, 0, kMaxExtAxes)},
                 {"mount_on_robot", within(cfg.ext.mount_on_robot, 0, kMaxExtAxes)},
                 {"sync_with_rob_joint", std::ranges::all_of(cfg.ext.sync, [](int joint) { return within(joint, 0, kMaxRobotJoints); })}},
-               MotMsg::kCfgInvalid);
+               MotMsg::CfgInvalid);
 }
 
 bool shares_drive_with_earlier_axis(const mot_cfg& cfg, int slot) {
@@ -58,9 +58,9 @@ struct Group {
 };
 
 Group group_of(int slot) {
-  if (slot < kFirstExtSlot) return {0, MotMsg::kCfgRobotSpeed, MotMsg::kCfgInvalidRobotJoint};
-  if (slot < kFirstBaseSlot) return {kFirstExtSlot, MotMsg::kCfgExtSpeed, MotMsg::kCfgInvalidExtJoint};
-  return {kFirstBaseSlot, MotMsg::kCfgBaseSpeed, MotMsg::kCfgInvalidBaseJoint};
+  if (slot < kFirstExtSlot) return {0, MotMsg::CfgRobotSpeed, MotMsg::CfgInvalidRobotJoint};
+  if (slot < kFirstBaseSlot) return {kFirstExtSlot, MotMsg::CfgExtSpeed, MotMsg::CfgInvalidExtJoint};
+  return {kFirstBaseSlot, MotMsg::CfgBaseSpeed, MotMsg::CfgInvalidBaseJoint};
 }
 
 bool check_axis(const mot_cfg& cfg, int slot) {
@@ -87,28 +87,28 @@ bool check_dynamics(const mot_cfg& cfg, int joint) {
                 {"hs_trq", link.hs_trq >= 0},
                 {"trq_ratio", link.trq_ratio > 0 || !cfg.motion.check_dyn},
                 {"fric_ratio", cfg.robot.drag_go[joint].fric_ratio >= 0}},
-               MotMsg::kCfgInvalidRobotJoint, joint + 1);
+               MotMsg::CfgInvalidRobotJoint, joint + 1);
 }
 
 bool check_settings(const mot_cfg_motion& motion) {
-  return check({{"cart_vel_rot", motion.cart_vel_rot > 0}}, MotMsg::kCfgCartVelRot) &&
-         check({{"cart_vel_linear", motion.cart_vel_linear > 0}}, MotMsg::kCfgCartVelLinear) &&
-         check({{"joint_vel_rot", motion.joint_vel_rot > 0}}, MotMsg::kCfgJointVelRot) &&
-         check({{"joint_vel_linear", motion.joint_vel_linear > 0}}, MotMsg::kCfgJointVelLinear) &&
+  return check({{"cart_vel_rot", motion.cart_vel_rot > 0}}, MotMsg::CfgCartVelRot) &&
+         check({{"cart_vel_linear", motion.cart_vel_linear > 0}}, MotMsg::CfgCartVelLinear) &&
+         check({{"joint_vel_rot", motion.joint_vel_rot > 0}}, MotMsg::CfgJointVelRot) &&
+         check({{"joint_vel_linear", motion.joint_vel_linear > 0}}, MotMsg::CfgJointVelLinear) &&
          check({{"on_delay", motion.on_delay >= 0},
                 {"off_delay", motion.off_delay >= 0},
                 {"servo_delay", within(motion.servo_delay, 0.0, 1.0)},
                 {"vel_ratio_with_jerk", motion.vel_ratio_with_jerk > 0},
                 {"ext_rdy_di", motion.ext_rdy_di <= kIoDigitalCount},
                 {"enable_prog_run_di", motion.enable_prog_run_di <= kIoDigitalCount}},
-               MotMsg::kCfgInvalid);
+               MotMsg::CfgInvalid);
 }
 
 }  // namespace
 
 bool check_cfg(const mot_cfg& cfg) {
   if (const std::optional<std::string> key = find_non_finite_key(cfg)) {
-    mot_log(MotMsg::kCfgInvalid, *key);
+    mot_log(MotMsg::CfgInvalid, *key);
     return false;
   }
   if (!check_structure(cfg)) return false;

@@ -44,7 +44,7 @@ bool post(MotionCommand command) { return motion_exchange().post(command) != 0; 
 template <typename Settled>
 bool post(MotionCommand command, mot_wait wait, Settled settled) {
   const MotionExchange::Ticket ticket = motion_exchange().post(command);
-  if (ticket == 0 || wait == mot_wait::kNo) return ticket != 0;
+  if (ticket == 0 || wait == mot_wait::No) return ticket != 0;
   for (int waited = 0; waited < kLongestWaitMs; ++waited) {
     if (motion_exchange().is_done(ticket) && settled(state())) return true;
     sys_sleep_ms(1);
@@ -109,34 +109,34 @@ std::array<std::int32_t, 7> mot_get_debug_info() { return motion_exchange().repo
 
 bool mot_auto_enable() {
   const mot_motion_info info = mot_get_motion_info();
-  if (info.mode == mot_op_mode::kManual) return false;
+  if (info.mode == mot_op_mode::Manual) return false;
   if (info.state != MOT_STATE_DISABLE) return info.state > MOT_STATE_DISABLING;
-  if (InterfaceLock()->common.axis_count > 0) return post(MotionCommand::kAutoEnable);
-  mot_log(MotMsg::kNoRobot);
+  if (InterfaceLock()->common.axis_count > 0) return post(MotionCommand::AutoEnable);
+  mot_log(MotMsg::NoRobot);
   return false;
 }
 
 void mot_auto_disable() {
-  if (mode() != mot_op_mode::kManual) post(MotionCommand::kAutoDisable);
+  if (mode() != mot_op_mode::Manual) post(MotionCommand::AutoDisable);
 }
 
-bool mot_servo_recover() { return state() <= MOT_STATE_DISABLE && post(MotionCommand::kServoRecover); }
+bool mot_servo_recover() { return state() <= MOT_STATE_DISABLE && post(MotionCommand::ServoRecover); }
 
 bool mot_motion_recover() {
-  if (state() == MOT_STATE_ERROR) post(MotionCommand::kMotionRecover);
+  if (state() == MOT_STATE_ERROR) post(MotionCommand::MotionRecover);
   return true;
 }
 
 bool mot_set_drag_go(bool on) {
-  if (!on) return post(MotionCommand::kDragOff);
-  if (mode() != mot_op_mode::kManual) {
-    mot_log(MotMsg::kDragNeedsManual);
+  if (!on) return post(MotionCommand::DragOff);
+  if (mode() != mot_op_mode::Manual) {
+    mot_log(MotMsg::DragNeedsManual);
   } else if (state() > MOT_STATE_DISABLE) {
-    mot_log(MotMsg::kDragNeedsDisable);
+    mot_log(MotMsg::DragNeedsDisable);
   } else if (!InterfaceLock()->common.cfg.motion.ref_trq) {
-    mot_log(MotMsg::kDragNeedsTorque);
+    mot_log(MotMsg::DragNeedsTorque);
   } else {
-    return post(MotionCommand::kDragOn);
+    return post(MotionCommand::DragOn);
   }
   return false;
 }
@@ -146,28 +146,28 @@ bool mot_get_ready(mot_wait wait) {
   const mot_state_enum now = state();
   if (now < MOT_STATE_ENABLE) return false;
   if (now > MOT_STATE_ENABLE && settled) return true;
-  return post(MotionCommand::kGetReady, wait) && (wait == mot_wait::kNo || state() > MOT_STATE_ENABLE);
+  return post(MotionCommand::GetReady, wait) && (wait == mot_wait::No || state() > MOT_STATE_ENABLE);
 }
 
-void mot_stop(mot_wait wait) { stop(MotionCommand::kStop, wait); }
+void mot_stop(mot_wait wait) { stop(MotionCommand::Stop, wait); }
 
-void mot_stop_to_ready(mot_wait wait) { stop(MotionCommand::kStopToReady, wait); }
+void mot_stop_to_ready(mot_wait wait) { stop(MotionCommand::StopToReady, wait); }
 
 bool mot_backup(mot_backup_mode backup_mode, mot_wait wait) {
-  if (backup_mode == mot_backup_mode::kTake) return state() <= MOT_STATE_READY && post(MotionCommand::kTakeBackup, wait);
+  if (backup_mode == mot_backup_mode::Take) return state() <= MOT_STATE_READY && post(MotionCommand::TakeBackup, wait);
   // Every edit of a program discards; most of them find nothing, and need not wait a cycle for that.
   if (motion_exchange().all_done() && !mot_get_backup_info().valid) return true;
-  return post(MotionCommand::kDiscardBackup, wait);
+  return post(MotionCommand::DiscardBackup, wait);
 }
 
 mot_backup_info mot_get_backup_info() { return motion_exchange().report().backup; }
 
 mot_restore_result mot_restore(mot_wait wait) {
   const MotionReport report = motion_exchange().report();
-  if (report.info.state != MOT_STATE_READY || report.info.busy) return mot_restore_result::kWrongState;
-  if (!report.backup.valid) return mot_restore_result::kNoBackup;
-  if (!is_near_backup(report)) return mot_restore_result::kAwayFromBackup;
-  return post(MotionCommand::kRestore, wait) ? mot_restore_result::kRestored : mot_restore_result::kWrongState;
+  if (report.info.state != MOT_STATE_READY || report.info.busy) return mot_restore_result::WrongState;
+  if (!report.backup.valid) return mot_restore_result::NoBackup;
+  if (!is_near_backup(report)) return mot_restore_result::AwayFromBackup;
+  return post(MotionCommand::Restore, wait) ? mot_restore_result::Restored : mot_restore_result::WrongState;
 }
 
 void mot_set_vel_scale(double scale) {
@@ -177,7 +177,7 @@ void mot_set_vel_scale(double scale) {
 
 bool mot_set_load(const rob_load_data& load) {
   if (!is_finite(load)) {
-    mot_log(MotMsg::kInvalidLoad);
+    mot_log(MotMsg::InvalidLoad);
     return false;
   }
   motion_exchange().change_settings([&](MotionSettings& settings) { settings.new_load = load; });
@@ -185,7 +185,7 @@ bool mot_set_load(const rob_load_data& load) {
 }
 
 bool mot_set_joint_limit(bool on) {
-  if (mode() != mot_op_mode::kManual || state() > MOT_STATE_DISABLE) return false;
+  if (mode() != mot_op_mode::Manual || state() > MOT_STATE_DISABLE) return false;
   motion_exchange().change_settings([&](MotionSettings& settings) { settings.joint_limit_on = on; });
   return true;
 }
@@ -222,17 +222,17 @@ mot_probe_info mot_get_probe_info() { return motion_exchange().take_probe(); }
 mot_track_result mot_track_start(int conveyor) {
   const InterfaceLock interface;
   const MotionReport report = motion_exchange().report();
-  if (report.info.track.active) return mot_track_result::kAlreadyActive;
-  if (!valid_index(conveyor, kConveyors)) return mot_track_result::kNoSuchConveyor;
-  if (interface->egm_mode) return mot_track_result::kGuided;
-  if (report.move_unplanned) return mot_track_result::kNotYet;
+  if (report.info.track.active) return mot_track_result::AlreadyActive;
+  if (!valid_index(conveyor, kConveyors)) return mot_track_result::NoSuchConveyor;
+  if (interface->egm_mode) return mot_track_result::Guided;
+  if (report.move_unplanned) return mot_track_result::NotYet;
 
   const std::optional<cnv_target> target = cnv_tgt_list_take_head(conveyor);
-  if (!target) return mot_track_result::kNotYet;
+  if (!target) return mot_track_result::NotYet;
   interface->tracked = *target;
   const mot_track_state track{.active = true, .conveyor = conveyor, .target = ++interface->targets_taken, .pos = target->pos, .latch = target->latch, .offset = target->offset};
   motion_exchange().change_settings([&](MotionSettings& settings) { settings.track = track; });
-  return mot_track_result::kStarted;
+  return mot_track_result::Started;
 }
 
 bool mot_track_end(bool force) {

@@ -17,7 +17,7 @@
 namespace tesmar {
 
 /// Whether a call returns at once or only when the cycle has done what was asked.
-enum class mot_wait { kNo, kYes };
+enum class mot_wait { No, Yes };
 
 /// Starts without a robot. The configuration files are in `config_dir`.
 bool mot_init(std::string_view config_dir);
@@ -65,14 +65,14 @@ void mot_stop(mot_wait wait);
 /// Stops on the path, drops the rest of the motion and ends in READY.
 void mot_stop_to_ready(mot_wait wait);
 
-enum class mot_backup_mode { kTake = 0, kDiscard = 1 };
+enum class mot_backup_mode { Take = 0, Discard = 1 };
 
 /// Keeps all motion that has not been executed, or forgets what was kept. Taking is refused above
 /// READY; discarding works in every state.
 bool mot_backup(mot_backup_mode mode, mot_wait wait);
 mot_backup_info mot_get_backup_info();
 
-enum class mot_restore_result { kRestored = 1, kWrongState = -1, kNoBackup = -2, kAwayFromBackup = -3 };
+enum class mot_restore_result { Restored = 1, WrongState = -1, NoBackup = -2, AwayFromBackup = -3 };
 
 /// Goes on with the kept motion. The robot must be READY at the backup's position, within 1 mm or
 /// 1 degree on every axis. The status is busy as soon as this returns.
@@ -113,11 +113,11 @@ mot_probe_info mot_get_probe_info();
 // Conveyor tracking.
 
 enum class mot_track_result {
-  kStarted = 1,
-  kNotYet = 0,  ///< No target has reached the window, or a command is still waiting.
-  kAlreadyActive = -1,
-  kNoSuchConveyor = -2,
-  kGuided = -3,
+  Started = 1,
+  NotYet = 0,  ///< No target has reached the window, or a command is still waiting.
+  AlreadyActive = -1,
+  NoSuchConveyor = -2,
+  Guided = -3,
 };
 
 /// Takes the conveyor's first target and tracks it.

@@ -23,7 +23,7 @@ template <typename Change>
 bool change_common(Change change) {
   const InterfaceLock interface;
   if (motion_exchange().state() > MOT_STATE_DISABLE) {
-    mot_log(MotMsg::kCfgNeedsDisable);
+    mot_log(MotMsg::CfgNeedsDisable);
     return false;
   }
   change(interface->common);
@@ -33,7 +33,7 @@ bool change_common(Change change) {
 
 bool check_finite(std::span<const double> values, const char* name) {
   const bool finite = std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
-  if (!finite) mot_log(MotMsg::kCfgInvalid, name);
+  if (!finite) mot_log(MotMsg::CfgInvalid, name);
   return finite;
 }
 

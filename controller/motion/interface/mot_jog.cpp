@@ -13,7 +13,7 @@ namespace {
 constexpr double kJogShare = 0.45;
 
 constexpr int kDirectionsPerFrame = 3;
-constexpr mot_inc_frame kJogFrames[] = {mot_inc_frame::kWorld, mot_inc_frame::kRobotBase, mot_inc_frame::kTool, mot_inc_frame::kUser};
+constexpr mot_inc_frame kJogFrames[] = {mot_inc_frame::World, mot_inc_frame::RobotBase, mot_inc_frame::Tool, mot_inc_frame::User};
 constexpr double mot_pose::*kTranslations[] = {&mot_pose::x, &mot_pose::y, &mot_pose::z};
 constexpr double mot_pose::*kRotations[] = {&mot_pose::rx, &mot_pose::ry, &mot_pose::rz};
 
@@ -49,7 +49,7 @@ mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
   if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
   if (!is_same_jog(move.cmd(), move.interface().last_jog)) {
     // What is planned for the old direction would run out first. A later repeat starts the new one.
-    motion_exchange().post(MotionCommand::kStopToReady);
+    motion_exchange().post(MotionCommand::StopToReady);
     return kMoveBusy;
   }
   motion_exchange().change_settings([](MotionSettings& settings) { ++settings.jog_repeats; });
@@ -66,13 +66,13 @@ constexpr AxisGroup kBaseGroup{kFirstBaseSlot, kBaseAxes};
 
 mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_path_type_enum path_type, Increment increment, double factor) {
   const bool coordinated = mot_is_coordinated(path_type);
-  MoveBuilder move(coordinated ? mot_move_type::kIncCoord : mot_move_type::kIncJoint, {.load = load});
+  MoveBuilder move(coordinated ? mot_move_type::IncCoord : mot_move_type::IncJoint, {.load = load});
   const mot_common& common = move.interface().common;
   if (!valid_index(axis, group.count) || !mot_has_slot(common.cfg, group.first + axis)) return 0;
 
   const rob_joint& joint = common.joints[group.first + axis];
   const double manual_limit = joint.is_linear() ? common.cfg.motion.joint_vel_linear : common.cfg.motion.joint_vel_rot;
-  mot_move_cmd& cmd = move.require(is_sound(increment, factor), MotMsg::kInvalidAxisJog).by({}).cmd();
+  mot_move_cmd& cmd = move.require(is_sound(increment, factor), MotMsg::InvalidAxisJog).by({}).cmd();
   cmd.speed = kJogShare * std::min(std::abs(factor), 1.0);
   cmd.increment.at_slot(group.first + axis) = signed_travel(increment, factor, cmd.speed * std::min(manual_limit, joint.vel_max));
   if (coordinated) cmd.frames.path_type = path_type;
@@ -83,9 +83,9 @@ mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH
   MoveBuilder move(type, {.load = load});
   const int code = static_cast<int>(direction);
   const bool sound = is_sound(increment, speed) && valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame);
-  mot_move_cmd& cmd = move.require(sound, MotMsg::kInvalidCartesianJog).by({}).in({user, tool}).cmd();
+  mot_move_cmd& cmd = move.require(sound, MotMsg::InvalidCartesianJog).by({}).in({user, tool}).cmd();
   if (sound) {
-    const bool linear = type == mot_move_type::kIncLinear;
+    const bool linear = type == mot_move_type::IncLinear;
     const mot_cfg_motion& limits = move.interface().common.cfg.motion;
     cmd.speed = kJogShare * std::min(std::abs(speed), linear ? limits.cart_vel_linear : limits.cart_vel_rot);
     cmd.inc_frame = kJogFrames[code / kDirectionsPerFrame];
@@ -97,7 +97,7 @@ mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH
 }  // namespace
 
 mot_move_id mot_jog_rob_joint(int joint, const rob_load_data& load, double speed) {
-  return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::kWorld, std::nullopt, speed);
+  return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::World, std::nullopt, speed);
 }
 
 mot_move_id mot_jog_ext_joint(int axis, const rob_load_data& load, mot_path_type_enum path_type, double speed) {
@@ -109,7 +109,7 @@ mot_move_id mot_jog_base_joint(int axis, const rob_load_data& load, mot_path_typ
 }
 
 mot_move_id mot_jog_rob_joint_inc(int joint, const rob_load_data& load, double increment, double speed) {
-  return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::kWorld, increment, speed);
+  return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::World, increment, speed);
 }
 
 mot_move_id mot_jog_ext_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment, double speed) {
@@ -121,19 +121,19 @@ mot_move_id mot_jog_base_joint_inc(int axis, const rob_load_data& load, mot_path
 }
 
 mot_move_id mot_jog_linear(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed, const rob_load_data& load) {
-  return jog_tool(mot_move_type::kIncLinear, direction, user, tool, std::nullopt, speed, load);
+  return jog_tool(mot_move_type::IncLinear, direction, user, tool, std::nullopt, speed, load);
 }
 
 mot_move_id mot_jog_rot(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed, const rob_load_data& load) {
-  return jog_tool(mot_move_type::kIncRot, direction, user, tool, std::nullopt, speed, load);
+  return jog_tool(mot_move_type::IncRot, direction, user, tool, std::nullopt, speed, load);
 }
 
 mot_move_id mot_jog_linear_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double increment, double speed, const rob_load_data& load) {
-  return jog_tool(mot_move_type::kIncLinear, direction, user, tool, increment, speed, load);
+  return jog_tool(mot_move_type::IncLinear, direction, user, tool, increment, speed, load);
 }
 
 mot_move_id mot_jog_rot_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double increment, double speed, const rob_load_data& load) {
-  return jog_tool(mot_move_type::kIncRot, direction, user, tool, increment, speed, load);
+  return jog_tool(mot_move_type::IncRot, direction, user, tool, increment, speed, load);
 }
 
 }  // namespace tesmar

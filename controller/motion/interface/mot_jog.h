@@ -13,18 +13,18 @@ namespace tesmar {
 
 /// The direction that a Cartesian jog moves along or turns about.
 enum class mot_jog_type_enum {
-  kWorldX,
-  kWorldY,
-  kWorldZ,
-  kBaseX,
-  kBaseY,
-  kBaseZ,
-  kToolX,
-  kToolY,
-  kToolZ,
-  kUserX,
-  kUserY,
-  kUserZ,
+  WorldX,
+  WorldY,
+  WorldZ,
+  BaseX,
+  BaseY,
+  BaseZ,
+  ToolX,
+  ToolY,
+  ToolZ,
+  UserX,
+  UserY,
+  UserZ,
 };
 
 // An axis, counted from 0 in its group, that does not exist gives 0. With a coordinated path type

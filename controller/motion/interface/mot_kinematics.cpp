@@ -30,8 +30,8 @@ std::optional<mot_joint_calibration> as_joint_zeros(const std::optional<TouchFit
 /// The first two external axes may carry a later one, and must not have turned it.
 std::optional<MotMsg> check_carrying_axes(const MATH64_Col& ext, int ext_axis) {
   const auto is_turned = [&](int axis) { return ext_axis > axis + 1 && !MATH64_Equal2(ext[axis], 0, MATH_DegToRad); };
-  if (is_turned(0)) return MotMsg::kCoordNeedsAxis1Zero;
-  if (is_turned(1)) return MotMsg::kCoordNeedsAxis2Zero;
+  if (is_turned(0)) return MotMsg::CoordNeedsAxis1Zero;
+  if (is_turned(1)) return MotMsg::CoordNeedsAxis2Zero;
   return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ MATH64_Frame3 mot_get_rob_target_by_tool0(const MATH64_Frame3& flange, const mot
   const mot_common& common = interface->common;
   const MATH64_Frame3 in_world = get_base_frame(common, joints.base) * flange * get_tcp_wrt_tool0(common, joints.ext, frames.tool);
   const MATH64_Frame3 target = MATH64_Frame3Inverse(get_ext_coord_frame(common, joints.ext, frames.user, frames.path_type)) * in_world;
-  return frames.path_type == mot_path_type_enum::kFixedTool ? MATH64_Frame3Inverse(target) : target;
+  return frames.path_type == mot_path_type_enum::FixedTool ? MATH64_Frame3Inverse(target) : target;
 }
 
 MATH64_Frame3 mot_get_ext_coord_frame(const MATH64_Col& ext_joints, const MATH64_Frame3& user, mot_path_type_enum path_type) {
@@ -118,7 +118,7 @@ std::optional<MATH64_Frame3> mot_calib_coord(const MATH64_Frame3& tool, const st
   const mot_common common = mot_get_common();
   if (!valid_index(ext_axis, common.ext_dof())) return std::nullopt;
   const bool linear = common.joints[kFirstExtSlot + ext_axis].is_linear();
-  if (const auto complaint = linear ? MotMsg::kCoordNeedsRotary : check_carrying_axes(samples[0].ext, ext_axis)) {
+  if (const auto complaint = linear ? MotMsg::CoordNeedsRotary : check_carrying_axes(samples[0].ext, ext_axis)) {
     mot_log(*complaint);
     return std::nullopt;
   }

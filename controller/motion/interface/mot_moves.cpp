@@ -30,19 +30,19 @@ mot_move_id queue_door(MoveBuilder& move, double height) {
   const rob_mech_type type = move.interface().common.robot.type;
   const bool has_lift = type == rob_mech_type::kScara || type == rob_mech_type::kScaraLiftFirst || type == rob_mech_type::kRprr;
   move.cmd().door_height = height;
-  return move.require(has_lift, MotMsg::kDoorNotSupported).require(std::isfinite(height), MotMsg::kInvalidParameter).queue();
+  return move.require(has_lift, MotMsg::DoorNotSupported).require(std::isfinite(height), MotMsg::InvalidParameter).queue();
 }
 
 mot_move_id queue_coordinated(MoveBuilder& move, mot_path_type_enum path_type) {
   move.cmd().robot_absent = false;  // It moves too, to keep its pose.
-  return move.in({.path_type = path_type}).require(mot_is_coordinated(path_type), MotMsg::kInvalidParameter).queue();
+  return move.in({.path_type = path_type}).require(mot_is_coordinated(path_type), MotMsg::InvalidParameter).queue();
 }
 
 mot_move_id queue_pose_increment(mot_move_type type, const mot_pose_increment& increment, const mot_frames& frames, const mot_move_params& params) {
   MoveBuilder move(type, params);
   move.cmd().inc_frame = increment.frame;
   move.cmd().pose_increment = increment.pose;
-  return move.require(is_finite(increment.pose), MotMsg::kInvalidFrame).by({.ext = increment.ext, .base = increment.base}).in(frames).queue();
+  return move.require(is_finite(increment.pose), MotMsg::InvalidFrame).by({.ext = increment.ext, .base = increment.base}).in(frames).queue();
 }
 
 /// Where the first `count` splines end. A coefficient that is not finite shows there.
@@ -58,52 +58,52 @@ std::optional<MATH64_Col> spline_ends(const auto& splines, int count) {
 bool mot_ready_for_move_cmd() { return motion_exchange().ready_for_move(); }
 
 mot_move_id mot_move_j(const mot_joint_target& target, const mot_move_params& params) {
-  return MoveBuilder(kJoint, params).to(target).queue();
+  return MoveBuilder(Joint, params).to(target).queue();
 }
 
 mot_move_id mot_move_p(const mot_pose_target& target, const mot_frames& frames, const mot_move_params& params) {
-  return MoveBuilder(kPoint, params).to(target).in(frames).queue();
+  return MoveBuilder(Point, params).to(target).in(frames).queue();
 }
 
 mot_move_id mot_move_j_door(const mot_joint_target& target, double height, const mot_move_params& params) {
-  return queue_door(MoveBuilder(kDoorJoint, params).to(target), height);
+  return queue_door(MoveBuilder(DoorJoint, params).to(target), height);
 }
 
 mot_move_id mot_move_p_door(const mot_pose_target& target, double height, const mot_frames& frames, const mot_move_params& params) {
-  return queue_door(MoveBuilder(kDoorPoint, params).to(target).in(frames), height);
+  return queue_door(MoveBuilder(DoorPoint, params).to(target).in(frames), height);
 }
 
 mot_move_id mot_move_l(const mot_pose_target& target, const mot_frames& frames, const mot_move_params& params) {
-  return MoveBuilder(kLinear, params).to(target).in(frames).queue();
+  return MoveBuilder(Linear, params).to(target).in(frames).queue();
 }
 
 mot_move_id mot_move_c(const std::optional<MATH64_Frame3>& via, const mot_pose_target& target, const mot_frames& frames, const mot_move_params& params) {
-  MoveBuilder move(kCirc, params);
+  MoveBuilder move(Circ, params);
   move.cmd().via_frame = via.value_or(MATH64_Frame3{});
-  move.require(is_finite(move.cmd().via_frame), MotMsg::kInvalidFrame).to(target).in(frames);
+  move.require(is_finite(move.cmd().via_frame), MotMsg::InvalidFrame).to(target).in(frames);
   move.cmd().robot_absent |= !via;
   return move.queue();
 }
 
 mot_move_id mot_move_c2(const MATH64_Vector3& centre, const MATH64_Vector3& axis, const mot_pose_target& target, const mot_frames& frames, const mot_move_params& params) {
-  MoveBuilder move(kCirc2, params);
+  MoveBuilder move(Circ2, params);
   move.cmd().centre = centre;
   move.cmd().axis = axis;
-  move.require(is_finite(centre), MotMsg::kInvalidCentre).require(is_finite(axis), MotMsg::kInvalidCircleAxis);
+  move.require(is_finite(centre), MotMsg::InvalidCentre).require(is_finite(axis), MotMsg::InvalidCircleAxis);
   return move.to(target).in(frames).queue();
 }
 
 mot_move_id mot_move_rot(const MATH64_Vector3& axis, double angle, const mot_pose_target& others, const mot_frames& frames, const mot_move_params& params) {
-  MoveBuilder move(kRot, params);
+  MoveBuilder move(Rot, params);
   move.cmd().axis = axis;
   move.cmd().angle = angle;
-  move.require(is_finite(axis) && std::isfinite(angle), MotMsg::kInvalidRotation).to(others).in(frames);
+  move.require(is_finite(axis) && std::isfinite(angle), MotMsg::InvalidRotation).to(others).in(frames);
   move.cmd().robot_absent = false;
   return move.queue();
 }
 
 mot_move_id mot_move_spline(const mot_spline_data& splines, int joint_cfg, const mot_frames& frames, const mot_move_params& params) {
-  MoveBuilder move(kSpline, params);
+  MoveBuilder move(Spline, params);
   move.cmd().spline = splines;
   mot_pose_target end{.joint_cfg = joint_cfg, .ext = spline_ends(splines.ext, move.interface().common.ext_dof()), .base = spline_ends(splines.base, kBaseAxes)};
   if (splines.tool) {
@@ -114,35 +114,35 @@ mot_move_id mot_move_spline(const mot_spline_data& splines, int joint_cfg, const
 }
 
 mot_move_id mot_move_coord(const mot_joint_target& target, mot_path_type_enum path_type, const mot_move_params& params) {
-  return queue_coordinated(MoveBuilder(kCoord, params).to(mot_joint_target{.ext = target.ext, .base = target.base}), path_type);
+  return queue_coordinated(MoveBuilder(Coord, params).to(mot_joint_target{.ext = target.ext, .base = target.base}), path_type);
 }
 
 mot_move_id mot_inc_j(const mot_joint_target& increment, const mot_move_params& params) {
-  return MoveBuilder(kIncJoint, params).by(increment).queue();
+  return MoveBuilder(IncJoint, params).by(increment).queue();
 }
 
 mot_move_id mot_inc_coord(const mot_joint_target& increment, mot_path_type_enum path_type, const mot_move_params& params) {
-  return queue_coordinated(MoveBuilder(kIncCoord, params).by({.ext = increment.ext, .base = increment.base}), path_type);
+  return queue_coordinated(MoveBuilder(IncCoord, params).by({.ext = increment.ext, .base = increment.base}), path_type);
 }
 
 mot_move_id mot_inc_l(const mot_pose_increment& increment, const mot_frames& frames, const mot_move_params& params) {
-  return queue_pose_increment(kIncLinear, increment, frames, params);
+  return queue_pose_increment(IncLinear, increment, frames, params);
 }
 
 mot_move_id mot_inc_rot(const mot_pose_increment& increment, const mot_frames& frames, const mot_move_params& params) {
-  return queue_pose_increment(kIncRot, increment, frames, params);
+  return queue_pose_increment(IncRot, increment, frames, params);
 }
 
 mot_move_id mot_search_l(const mot_search_data& search, const rob_load_data& load, const mot_move_addin& addin) {
   const mot_move_addin options{.tag = addin.tag, .rot_speed = addin.rot_speed, .acc_ratio = addin.acc_ratio, .speed_lock = addin.speed_lock, .flag = addin.flag, .until = search.input};
-  MoveBuilder move(kSearch, {.load = load, .addin = options});
+  MoveBuilder move(Search, {.load = load, .addin = options});
   move.cmd().until_data = search;
   const bool finite = is_finite(search.direction) && are_finite({search.length, search.speed, search.return_length, search.return_speed, search.return_zone});
-  return move.require(finite, MotMsg::kInvalidSearch).require(search.length > 0, MotMsg::kInvalidSearchLength).require(search.speed > 0, MotMsg::kInvalidSearchSpeed).queue();
+  return move.require(finite, MotMsg::InvalidSearch).require(search.length > 0, MotMsg::InvalidSearchLength).require(search.speed > 0, MotMsg::InvalidSearchSpeed).queue();
 }
 
 mot_move_id mot_srv_track_tcp(const MATH64_Frame3& offset, const MATH64_Frame3& tool, const rob_load_data& load, double speed) {
-  MoveBuilder move(kSrvTrackTcp, {.speed = speed, .load = load});
+  MoveBuilder move(SrvTrackTcp, {.speed = speed, .load = load});
   const mot_frames frames{.tool = tool};
   const MATH64_Frame3 now = GetSegmentTargetFrame(move.interface().common, motion_exchange().report().info.joints, frames);
   return move.in(frames).to(mot_pose_target{.frame = now * offset}).queue();
@@ -166,11 +166,11 @@ bool mot_stop_egm() {
 bool mot_is_egm_mode() { return InterfaceLock()->egm_mode.has_value(); }
 
 mot_move_id mot_move_egm(const mot_egm_batch& samples, const rob_load_data& load, std::int64_t tag) {
-  MoveBuilder move(kEgm, {.load = load, .addin = {.tag = tag}});
+  MoveBuilder move(Egm, {.load = load, .addin = {.tag = tag}});
   if (!move.interface().egm_mode) return kMoveWrongState;
   move.cmd().egm_targets = samples;
   move.cmd().egm_mode = *move.interface().egm_mode;
-  for (int i = 0; i < std::ssize(samples); ++i) move.require(is_sound(samples[i]), MotMsg::kInvalidEgmSample, i + 1);
+  for (int i = 0; i < std::ssize(samples); ++i) move.require(is_sound(samples[i]), MotMsg::InvalidEgmSample, i + 1);
   return move.queue();
 }
 

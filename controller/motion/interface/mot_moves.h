@@ -50,7 +50,7 @@ mot_move_id mot_inc_coord(const mot_joint_target& increment, mot_path_type_enum 
 
 /// An increment of the tool's pose, and of the other axes meanwhile.
 struct mot_pose_increment {
-  mot_inc_frame frame = mot_inc_frame::kWorld;
+  mot_inc_frame frame = mot_inc_frame::World;
   mot_pose pose{};
   std::optional<MATH64_Col> ext{};
   std::optional<MATH64_Col> base{};

@@ -21,8 +21,8 @@ MoveBuilder::MoveBuilder(mot_move_type type, const mot_move_params& params) {
   cmd().speed = params.speed;
   cmd().zone = params.zone;
   cmd().load = params.load;
-  require(is_finite(params.load), MotMsg::kInvalidLoad);
-  require(std::isfinite(params.speed) && std::isfinite(params.zone), MotMsg::kInvalidParameter);
+  require(is_finite(params.load), MotMsg::InvalidLoad);
+  require(std::isfinite(params.speed) && std::isfinite(params.zone), MotMsg::InvalidParameter);
   take_options(params.addin);
 }
 
@@ -41,7 +41,7 @@ void MoveBuilder::take_options(const mot_move_addin& addin) {
 
   const bool sound_event = !addin.event || (is_settable(addin.event->output) && std::isfinite(addin.event->offset));
   const bool sound_until = !addin.until || is_watchable(*addin.until);
-  require(sound_event && sound_until && std::isfinite(addin.rot_speed) && std::isfinite(addin.conveyor.latch_pos), MotMsg::kInvalidParameter);
+  require(sound_event && sound_until && std::isfinite(addin.rot_speed) && std::isfinite(addin.conveyor.latch_pos), MotMsg::InvalidParameter);
 }
 
 MoveBuilder& MoveBuilder::require(bool sound, MotMsg complaint, int argument) {
@@ -59,9 +59,9 @@ void MoveBuilder::take_axes(const mot_joint_target& given, mot_joints& joints) {
     require(values->count == group.count && is_finite(*values), complaint);
     group = make_col(values->data, group.count);
   };
-  take(given.robot, joints.robot, cmd().robot_absent, MotMsg::kInvalidRobotJoints);
-  take(given.ext, joints.ext, cmd().ext_absent, MotMsg::kInvalidExtJoints);
-  take(given.base, joints.base, cmd().base_absent, MotMsg::kInvalidBaseJoints);
+  take(given.robot, joints.robot, cmd().robot_absent, MotMsg::InvalidRobotJoints);
+  take(given.ext, joints.ext, cmd().ext_absent, MotMsg::InvalidExtJoints);
+  take(given.base, joints.base, cmd().base_absent, MotMsg::InvalidBaseJoints);
 }
 
 MoveBuilder& MoveBuilder::to(const mot_joint_target& target) {
@@ -72,7 +72,7 @@ MoveBuilder& MoveBuilder::to(const mot_joint_target& target) {
 MoveBuilder& MoveBuilder::to(const mot_pose_target& target) {
   cmd().target_frame = target.frame.value_or(MATH64_Frame3{});
   cmd().joint_cfg = target.joint_cfg;
-  require(is_finite(cmd().target_frame), MotMsg::kInvalidFrame);
+  require(is_finite(cmd().target_frame), MotMsg::InvalidFrame);
   take_axes({.ext = target.ext, .base = target.base}, cmd().target);
   cmd().robot_absent = !target.frame;
   return *this;
@@ -87,7 +87,7 @@ MoveBuilder& MoveBuilder::by(const mot_joint_target& increment) {
 
 MoveBuilder& MoveBuilder::in(const mot_frames& frames) {
   cmd().frames = frames;
-  return require(is_finite(frames.tool), MotMsg::kInvalidTool).require(is_finite(frames.user), MotMsg::kInvalidUser);
+  return require(is_finite(frames.tool), MotMsg::InvalidTool).require(is_finite(frames.user), MotMsg::InvalidUser);
 }
 
 std::optional<mot_move_id> MoveBuilder::refusal() const {
@@ -96,8 +96,8 @@ std::optional<mot_move_id> MoveBuilder::refusal() const {
     mot_log(*complaint_, complaint_argument_);
     return kMoveInvalidInput;
   }
-  if (interface_->egm_mode && move_.cmd.type != mot_move_type::kEgm) {
-    mot_log(MotMsg::kRefusedWhileGuided);
+  if (interface_->egm_mode && move_.cmd.type != mot_move_type::Egm) {
+    mot_log(MotMsg::RefusedWhileGuided);
     return kMoveGuided;
   }
   return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<mot_move_id> MoveBuilder::refusal() const {
 
 mot_move_id MoveBuilder::queue() {
   if (const std::optional<mot_move_id> refused = refusal()) return *refused;
-  const bool door = cmd().type == mot_move_type::kDoorJoint || cmd().type == mot_move_type::kDoorPoint;
+  const bool door = cmd().type == mot_move_type::DoorJoint || cmd().type == mot_move_type::DoorPoint;
   return motion_exchange().post(move_, door ? kDoorStages : 1);
 }
 

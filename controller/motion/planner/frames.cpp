@@ -14,14 +14,14 @@ bool can_carry_work(const mot_common& common, int axis) {
 }
 
 std::optional<int> single_axis_of(mot_path_type_enum type) {
-  if (type < mot_path_type_enum::kExt1 || type > mot_path_type_enum::kExt6) return std::nullopt;
-  return static_cast<int>(type) - static_cast<int>(mot_path_type_enum::kExt1);
+  if (type < mot_path_type_enum::Ext1 || type > mot_path_type_enum::Ext6) return std::nullopt;
+  return static_cast<int>(type) - static_cast<int>(mot_path_type_enum::Ext1);
 }
 
 std::optional<int> axis_pair_of(mot_path_type_enum type) {
-  if (type == mot_path_type_enum::kExt12) return 0;
-  if (type == mot_path_type_enum::kExt34) return 1;
-  if (type == mot_path_type_enum::kExt56) return 2;
+  if (type == mot_path_type_enum::Ext12) return 0;
+  if (type == mot_path_type_enum::Ext34) return 1;
+  if (type == mot_path_type_enum::Ext56) return 2;
   return std::nullopt;
 }
 
@@ -66,12 +66,12 @@ MATH64_Frame3 GetSegmentTargetFrame(const mot_common& common, const mot_joints& 
   const MATH64_Frame3 pose = rob_get_target2(common.robot, joints.robot, get_base_frame(common, joints.base),
                                              get_tcp_wrt_tool0(common, joints.ext, frames.tool),
                                              get_ext_coord_frame(common, joints.ext, frames.user, frames.path_type));
-  return frames.path_type == mot_path_type_enum::kFixedTool ? MATH64_Frame3Inverse(pose) : pose;
+  return frames.path_type == mot_path_type_enum::FixedTool ? MATH64_Frame3Inverse(pose) : pose;
 }
 
 ToolInWorld GetSegmentExEndFrame(const mot_common& common, const MATH64_Col& ext, const mot_frames& frames,
                                  const MATH64_Frame3& target) {
-  const MATH64_Frame3 pose = frames.path_type == mot_path_type_enum::kFixedTool ? MATH64_Frame3Inverse(target) : target;
+  const MATH64_Frame3 pose = frames.path_type == mot_path_type_enum::FixedTool ? MATH64_Frame3Inverse(target) : target;
   return {get_tcp_wrt_tool0(common, ext, frames.tool),
           get_ext_coord_frame(common, ext, frames.user, frames.path_type) * pose};
 }

@@ -48,7 +48,7 @@ struct tp_seg_weave : mot_weave_data {
   double ramp_in = 0;   ///< The pattern fades in up to here
   double ramp_out = 1;  ///< and fades out from here.
 
-  bool active() const { return weave_type != mot_weave_type::kNone; }
+  bool active() const { return weave_type != mot_weave_type::None; }
   double period() const { return breaks.back(); }
   double phase_at(double t) const { return std::fmod(t + phase0, period()); }
 };

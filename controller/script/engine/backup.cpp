@@ -35,7 +35,7 @@ bool is_at_pause_position(const mot_joints& joints, Tolerance tolerance) {
 }
 
 void discard_rest_of_motion() {
-  mot_backup(mot_backup_mode::kDiscard, mot_wait::kYes);
+  mot_backup(mot_backup_mode::Discard, mot_wait::Yes);
   se_local_stack& frame = engine.top();
   frame.moves = {};
   frame.rob_pp = frame.pp_ins;
@@ -45,7 +45,7 @@ void discard_rest_of_motion() {
 }  // namespace
 
 void take_motion_backup() {
-  mot_backup(mot_backup_mode::kTake, mot_wait::kYes);
+  mot_backup(mot_backup_mode::Take, mot_wait::Yes);
   engine.backup = mot_get_backup_info();
   if (!engine.backup.valid) kSeMessages.warning(SeMsg::BackupFailed);
 }
@@ -68,7 +68,7 @@ bool move_back() {
   if (!backup.valid || is_at_pause_position(motion.joints, kNeedsNoMove)) return true;
 
   // Divided by the override, which the move multiplies in again.
-  const double ratio = motion.mode == mot_op_mode::kManual ? kMoveBackManual : kMoveBackAutomatic;
+  const double ratio = motion.mode == mot_op_mode::Manual ? kMoveBackManual : kMoveBackAutomatic;
   const double speed = std::clamp(ratio / motion.vel_scale, ratio, 1.0);
   return mot_move_j({backup.joints.robot, backup.joints.ext, backup.joints.base},
                     {.speed = speed, .zone = -1, .load = backup.load}) > 0;
@@ -76,8 +76,8 @@ bool move_back() {
 
 bool restore_motion_backup() {
   if (!engine.backup.valid) return true;
-  const mot_restore_result result = mot_restore(mot_wait::kYes);
-  return result == mot_restore_result::kRestored || result == mot_restore_result::kNoBackup;
+  const mot_restore_result result = mot_restore(mot_wait::Yes);
+  return result == mot_restore_result::Restored || result == mot_restore_result::NoBackup;
 }
 
 se_start_warnings se_start_check() {

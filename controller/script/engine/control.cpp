@@ -58,9 +58,9 @@ bool update_all_prog_file() {
 bool get_going(const Refusals& refusals, bool return_to_pause) {
   if (!require(check_enable_prog_di(), refusals.input_off)) return false;
   if (!require(update_all_prog_file(), refusals.parse_error) ||
-      !require(mot_get_ready(mot_wait::kYes), refusals.not_ready) ||
+      !require(mot_get_ready(mot_wait::Yes), refusals.not_ready) ||
       !require(!return_to_pause || move_back(), SeMsg::MoveBackFailed)) {
-    mot_stop(mot_wait::kYes);
+    mot_stop(mot_wait::Yes);
     return false;
   }
   engine.statis.last_ms = sys_get_time_msec();
@@ -138,7 +138,7 @@ void begin_step() {
 void go_to_pause() {
   if (!is_active(engine.state)) return;
   send_event(SE_APP_EVENT_PRE_PAUSE);
-  mot_stop(mot_wait::kYes);
+  mot_stop(mot_wait::Yes);
 
   if (pointer_is_valid()) {
     update_rob_pp();

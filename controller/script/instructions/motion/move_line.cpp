@@ -19,20 +19,20 @@ struct SignalKind {
   int first_index;  ///< In the program; the motion core counts from 0.
 };
 
-constexpr SignalKind kStopInputs[] = {{DI, mot_signal_kind::kDI, 1}, {GI, mot_signal_kind::kGI, 1},
-                                      {SR, mot_signal_kind::kSR, 0}, {R, mot_signal_kind::kR, 0},
-                                      {SM, mot_signal_kind::kSM, 0}, {M, mot_signal_kind::kM, 0}};
-constexpr SignalKind kDigitalOutputs[] = {{DO, mot_signal_kind::kDO, 1},
-                                          {GO, mot_signal_kind::kGO, 1},
-                                          {R, mot_signal_kind::kR, 0},
-                                          {M, mot_signal_kind::kM, 0}};
-constexpr SignalKind kAnalogOutputs[] = {{AO, mot_signal_kind::kAO, 1}};
+constexpr SignalKind kStopInputs[] = {{DI, mot_signal_kind::DI, 1}, {GI, mot_signal_kind::GI, 1},
+                                      {SR, mot_signal_kind::SR, 0}, {R, mot_signal_kind::R, 0},
+                                      {SM, mot_signal_kind::SM, 0}, {M, mot_signal_kind::M, 0}};
+constexpr SignalKind kDigitalOutputs[] = {{DO, mot_signal_kind::DO, 1},
+                                          {GO, mot_signal_kind::GO, 1},
+                                          {R, mot_signal_kind::R, 0},
+                                          {M, mot_signal_kind::M, 0}};
+constexpr SignalKind kAnalogOutputs[] = {{AO, mot_signal_kind::AO, 1}};
 
 constexpr std::pair<std::string_view, mot_trigger_type> kTriggers[] = {
-    {"STIME=", mot_trigger_type::kStartTime},
-    {"ETIME=", mot_trigger_type::kEndTime},
-    {"SDIS=", mot_trigger_type::kStartDistance},
-    {"EDIS=", mot_trigger_type::kEndDistance},
+    {"STIME=", mot_trigger_type::StartTime},
+    {"ETIME=", mot_trigger_type::EndTime},
+    {"SDIS=", mot_trigger_type::StartDistance},
+    {"EDIS=", mot_trigger_type::EndDistance},
 };
 
 std::string_view after_equals(std::string_view text) {
@@ -127,7 +127,7 @@ class OptionReader {
     if (!axes) fail_line(SeMsg::MoveInvalidCoord);
     if (*axes == 0) fail_line();
     if (std::ranges::count(Axes, *axes) == 0) fail_line(SeMsg::MoveInvalidCoordValue);
-    return static_cast<mot_path_type_enum>(static_cast<int>(mot_path_type_enum::kExt1) - 1 + *axes);
+    return static_cast<mot_path_type_enum>(static_cast<int>(mot_path_type_enum::Ext1) - 1 + *axes);
   }
 
   mot_signal signal(std::string_view name, std::string_view value_text, std::span<const SignalKind> kinds,
@@ -146,9 +146,9 @@ class OptionReader {
   const InsCall& call_;
   MoveLine& line_;
   int position_ = 2;
-  mot_path_type_enum path_type_ = mot_path_type_enum::kWorld;
+  mot_path_type_enum path_type_ = mot_path_type_enum::World;
   std::optional<mot_signal> output_;
-  mot_trigger_type trigger_ = mot_trigger_type::kAtEnd;
+  mot_trigger_type trigger_ = mot_trigger_type::AtEnd;
   double trigger_offset_ = 0;
 };
 

@@ -58,7 +58,7 @@ Move make_move(const MoveLine& line, MoveInstruction instruction, const rpc_se_p
   mot_move_addin& addin = move.params.addin;
   if (instruction.tracked) {
     addin.until.reset();
-    addin.conveyor = {se_query_ins_in_step() ? mot_cnv_mode::kCorrect : mot_cnv_mode::kTrack, g_move.conveyor_id - 1,
+    addin.conveyor = {se_query_ins_in_step() ? mot_cnv_mode::Correct : mot_cnv_mode::Track, g_move.conveyor_id - 1,
                       line.conveyor_pos};
   } else if (instruction.kind == Linear || instruction.kind == Circular) {
     addin.speed_lock |= process_is_working();
@@ -123,7 +123,7 @@ mot_move_id queue_door(const Move& move, double height) {
 mot_move_id queue_increment(const Move& move, const rpc_se_point& point) {
   if (move.to_joints) return mot_inc_j(move.joints, move.params);
   const mot_pose by = g_move.moves_robot ? to_mot_pose(pose_of(point)) : mot_pose{};
-  return mot_inc_l({mot_inc_frame::kUser, by, move.joints.ext, move.joints.base}, move.frames, move.params);
+  return mot_inc_l({mot_inc_frame::User, by, move.joints.ext, move.joints.base}, move.frames, move.params);
 }
 
 /// A busy interface is no failure: the move is built again on the next pass.

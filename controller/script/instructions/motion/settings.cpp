@@ -33,7 +33,7 @@ MATH64_Frame3 cal_local_frame(const Argument& argument) {
     kSeMessages.error(exists(point.tool_index) ? SeMsg::MoveUserRange : SeMsg::MoveToolRange);
     argument.reject();
   }
-  return se_move_calc_point(point, mot_path_type_enum::kWorld).frame;
+  return se_move_calc_point(point, mot_path_type_enum::World).frame;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ mot_frames frames_of(const rpc_se_point& point, mot_path_type_enum path_type) {
   const std::optional<rpc_se_user> user = point.user_index >= 0 ? se_query_USER(point.user_index - 1) : std::nullopt;
   if (!user) fail_line(SeMsg::MoveUserRange);
   return {to_frame(user->pose), to_frame(tool->pose),
-          tool->stationary == 1 ? mot_path_type_enum::kFixedTool : path_type};
+          tool->stationary == 1 ? mot_path_type_enum::FixedTool : path_type};
 }
 
 /// Moves a pose along the axes of its frame and turns it where it stands.
@@ -65,7 +65,7 @@ Target se_move_calc_point(const rpc_se_point& point, mot_path_type_enum path_typ
 }
 
 MATH64_Frame3 displaced_frame(const Target& target, const LineOffsets& offsets) {
-  const bool inverted = target.frames.path_type == mot_path_type_enum::kFixedTool;
+  const bool inverted = target.frames.path_type == mot_path_type_enum::FixedTool;
   const MATH64_Frame3 carrier = mot_get_ext_coord_frame(target.joints.ext, target.frames.user, target.frames.path_type);
 
   MATH64_Frame3 pose = inverted ? MATH64_Frame3Inverse(target.frame) : target.frame;

@@ -57,8 +57,8 @@ InsResult SYSTART_Handler(InsCall& call) {
   const int id = conveyor_id(call, SeMsg::SystartIdRange);
   if (g_move.conveyor_id != 0 && !end_tracking()) return InsResult::Again;
   const mot_track_result result = mot_track_start(id - 1);
-  if (result == mot_track_result::kNotYet) return InsResult::Again;
-  if (result != mot_track_result::kStarted) return InsResult::Failed;
+  if (result == mot_track_result::NotYet) return InsResult::Again;
+  if (result != mot_track_result::Started) return InsResult::Failed;
   g_move.conveyor_id = id;
   return InsResult::Done;
 }
