@@ -99,7 +99,7 @@ bool meets_all_goals() {
   met &= race.run(
       "inverse dynamics", 2,
       [&](const OurState& s) {
-        return rob_inverse_trq(model, s.pos, s.vel, s.acc, payload, kGravity, SpringTorque::kIncluded);
+        return rob_inverse_trq(model, s.pos, s.vel, s.acc, payload, kGravity, SpringTorque::Included);
       },
       [&](const KdlState& s) { return dynamics.CartToJnt(s.pos, s.vel, s.acc, no_wrenches, joints); });
   return met;

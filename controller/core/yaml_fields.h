@@ -111,7 +111,7 @@ struct List {
   bool numbered;
 
   void read(Node parent, auto& record) const {
-    auto& elements = std::invoke(member, record);
+    auto&& elements = std::invoke(member, record);
     for (auto& element : elements) inner.read(Node(), element);
     std::int64_t position = 0;
     for (const Node item : parent[key].items()) {

@@ -100,7 +100,7 @@ std::optional<TouchFit> calib_joint_zero_6std(const rob_model& model, CalibSampl
 }
 
 std::optional<TouchFit> calib_joint_zero_scara(const rob_model& model, CalibSamples<4> touches) {
-  if (model.type != rob_mech_type::kScara || !samples_fit(model, touches)) return std::nullopt;
+  if (model.type != rob_mech_type::Scara || !samples_fit(model, touches)) return std::nullopt;
   return fit_touches(model, touches, {.tool_coordinates = 2, .zeros = joint_bit(kJ2)});
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr auto cross = MATH64_Vector3CrossProd;
 
-constexpr bool slides(ChainMove move) { return move >= ChainMove::kTx; }
+constexpr bool slides(ChainMove move) { return move >= ChainMove::Tx; }
 
 constexpr MATH64_Vector3 axis_of(ChainMove move) {
   constexpr std::array kAxes{kUnitX, kUnitY, kUnitZ};
@@ -64,15 +64,15 @@ class Placement {
       u = turned_u;
     };
     switch (move_) {
-      case ChainMove::kRx: return mix(y, z);
-      case ChainMove::kRy: return mix(z, x);
-      case ChainMove::kRz: return mix(x, y);
+      case ChainMove::Rx: return mix(y, z);
+      case ChainMove::Ry: return mix(z, x);
+      case ChainMove::Rz: return mix(x, y);
       default: return;
     }
   }
 
   MATH64_Vector3 origin_;
-  ChainMove move_ = ChainMove::kTz;
+  ChainMove move_ = ChainMove::Tz;
   double cos_ = 1;
   double sin_ = 0;
 };

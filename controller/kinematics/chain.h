@@ -19,11 +19,11 @@ using JointSet = unsigned;
 constexpr JointSet joint_bit(int joint) { return 1U << joint; }
 
 /// A rotation about an axis, or a translation along it.
-enum class ChainMove { kRx, kRy, kRz, kTx, kTy, kTz };
+enum class ChainMove { Rx, Ry, Rz, Tx, Ty, Tz };
 
 struct ChainJoint {
   MATH64_Vector3 offset{};  ///< From the frame before, ahead of the move.
-  ChainMove move = ChainMove::kRz;
+  ChainMove move = ChainMove::Rz;
   RobotJoint joint = kPassive;  ///< The robot joint that it moves by, and whose link it carries.
   JointSet against = 0;         ///< Robot joints whose motion a parallel link takes back here.
 };

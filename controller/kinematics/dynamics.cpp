@@ -27,7 +27,7 @@ MATH64_Col rob_inverse_trq(const rob_model& model, const MATH64_Col& pos, const 
   const Loading loading{std::span(model.links).first(mechanism->joints.size()), model.flange, load,
                         unrotate(model.base.rot, gravity)};
   MATH64_Col at_joints = mechanism->torques(model, {pos, vel, acc}, loading);
-  if (spring == SpringTorque::kIncluded && model.spring.active && mechanism->takes_spring) {
+  if (spring == SpringTorque::Included && model.spring.active && mechanism->takes_spring) {
     at_joints[kJ2] -= spring_torque(model.spring, pos[kJ2]);
   }
 

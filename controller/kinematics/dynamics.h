@@ -10,7 +10,7 @@ namespace tesmar {
 inline constexpr MATH64_Vector3 kGravity{0, 0, -9.81};
 
 /// The spring's torque depends on the position alone: it belongs with gravity, not with the terms of the motion.
-enum class SpringTorque { kIncluded = 0, kLeftOut = 1 };
+enum class SpringTorque { Included = 0, LeftOut = 1 };
 
 /// The torque of each motor (N m, on its own side of the gearbox, with its rotor and without friction) while the arm
 /// moves through `pos` at `vel` and `acc` and carries `load`. `gravity` is given in the world, so a robot on a wall or

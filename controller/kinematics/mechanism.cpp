@@ -6,23 +6,23 @@ namespace {
 const Mechanism* mechanism_of_type(rob_mech_type type) {
   using Type = rob_mech_type;
   switch (type) {
-    case Type::kNone: break;
-    case Type::kSingleAxis: return &kRotaryAxis;
-    case Type::kXyz: return &kXyz;
-    case Type::kRrr: return &kRrr;
-    case Type::kScara: return &kScara;
-    case Type::kScaraLiftFirst: return &kScaraLiftFirst;
-    case Type::kDelta: return &kDelta;
-    case Type::kPalletiser: return &kPalletiser;
-    case Type::kPantograph: return &kPantograph;
-    case Type::kXyzr: return &kXyzr;
-    case Type::kRprr: return &kRprr;
-    case Type::kRppr: return &kRppr;
-    case Type::kParallelPalletiser: return &kParallelPalletiser;
-    case Type::kSixAxis:
-    case Type::kSixAxisWelding: return &kSixAxis;
-    case Type::kOffsetWrist: return &kOffsetWrist;
-    case Type::kParallelSixAxis: return &kParallelSixAxis;
+    case Type::None: break;
+    case Type::SingleAxis: return &kRotaryAxis;
+    case Type::Xyz: return &kXyz;
+    case Type::Rrr: return &kRrr;
+    case Type::Scara: return &kScara;
+    case Type::ScaraLiftFirst: return &kScaraLiftFirst;
+    case Type::Delta: return &kDelta;
+    case Type::Palletiser: return &kPalletiser;
+    case Type::Pantograph: return &kPantograph;
+    case Type::Xyzr: return &kXyzr;
+    case Type::Rprr: return &kRprr;
+    case Type::Rppr: return &kRppr;
+    case Type::ParallelPalletiser: return &kParallelPalletiser;
+    case Type::SixAxis:
+    case Type::SixAxisWelding: return &kSixAxis;
+    case Type::OffsetWrist: return &kOffsetWrist;
+    case Type::ParallelSixAxis: return &kParallelSixAxis;
   }
   return nullptr;
 }

@@ -24,7 +24,7 @@ struct IkRequest {
 
 inline Posture one_posture(const rob_model&, const MATH64_Col&) { return 0; }
 inline JointSet no_singularity(const rob_model&, const MATH64_Col&) { return 0; }
-inline IkStatus no_linkage(const rob_model&, const MATH64_Col&) { return IkStatus::kSolved; }
+inline IkStatus no_linkage(const rob_model&, const MATH64_Col&) { return IkStatus::Solved; }
 
 struct Mechanism {
   template <typename Result>
@@ -82,7 +82,7 @@ std::array<double, N> first_lengths(const rob_model& model) {
 /// Whether `value` lies between L10 and L9, the limits of a linkage. Both at 0 mean no limit.
 bool within_linkage_limits(const rob_model& model, double value);
 
-inline IkResult solved(std::initializer_list<double> joints) { return {IkStatus::kSolved, make_col(joints)}; }
-inline constexpr IkResult kNoSolution{IkStatus::kOutOfReach};
+inline IkResult solved(std::initializer_list<double> joints) { return {IkStatus::Solved, make_col(joints)}; }
+inline constexpr IkResult kNoSolution{IkStatus::OutOfReach};
 
 }  // namespace tesmar

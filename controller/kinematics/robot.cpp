@@ -65,7 +65,7 @@ bool jumps_at_singularity(const Mechanism& mechanism, const rob_model& model, co
 
 IkStatus limit_status(const Mechanism& mechanism, const rob_model& model, const MATH64_Col& joints) {
   for (int i = 0; i < model.dof; ++i) {
-    if (!within_limits(model.joints[i], joints[i])) return IkStatus{static_cast<int>(IkStatus::kJoint1Range) - i};
+    if (!within_limits(model.joints[i], joints[i])) return IkStatus{static_cast<int>(IkStatus::Joint1Range) - i};
   }
   return mechanism.linkage_status(model, joints);
 }
@@ -87,19 +87,19 @@ IkResult rob_get_joint_pos(const rob_model& model, const MATH64_Frame3& tool, co
                            const std::optional<MATH64_Col>& reference, std::int32_t cfg, LimitCheck check) {
   const MATH64_Col zeros = MATH64_ColInit1(model.dof);
   const Mechanism* mechanism = mechanism_of(model);
-  if (!mechanism || !is_finite(target) || !is_finite(tool)) return {IkStatus::kOutOfReach, zeros};
-  if (!is_valid_cfg(*mechanism, cfg)) return {IkStatus::kInvalidCfg, zeros};
+  if (!mechanism || !is_finite(target) || !is_finite(tool)) return {IkStatus::OutOfReach, zeros};
+  if (!is_valid_cfg(*mechanism, cfg)) return {IkStatus::InvalidCfg, zeros};
   const auto tip = tip_for(model, tool, target);
-  if (!tip) return {IkStatus::kTilted, zeros};
+  if (!tip) return {IkStatus::Tilted, zeros};
 
   auto [status, joints] =
       mechanism->inverse(model, {*tip, wanted_posture(*mechanism, model, reference, cfg), reference.value_or(zeros)});
-  if (status != IkStatus::kSolved) return {status, zeros};
+  if (status != IkStatus::Solved) return {status, zeros};
   choose_turns(*mechanism, model, reference, joints);
-  if (!is_finite(joints)) return {IkStatus::kOutOfReach, zeros};
+  if (!is_finite(joints)) return {IkStatus::OutOfReach, zeros};
 
-  if (reference && jumps_at_singularity(*mechanism, model, *reference, joints)) return {IkStatus::kSingular, zeros};
-  return {check == LimitCheck::kOn ? limit_status(*mechanism, model, joints) : IkStatus::kSolved, joints};
+  if (reference && jumps_at_singularity(*mechanism, model, *reference, joints)) return {IkStatus::Singular, zeros};
+  return {check == LimitCheck::On ? limit_status(*mechanism, model, joints) : IkStatus::Solved, joints};
 }
 
 IkResult rob_get_joint_pos2(const rob_model& model, const MATH64_Frame3& base, const MATH64_Frame3& tool,
@@ -110,7 +110,7 @@ IkResult rob_get_joint_pos2(const rob_model& model, const MATH64_Frame3& base, c
 
 IkResult rob_inverse_kine2(const rob_model& model, const MATH64_Frame3& base, const MATH64_Frame3& tool,
                            const MATH64_Frame3& target, std::int32_t cfg) {
-  return rob_get_joint_pos2(model, base, tool, target, std::nullopt, cfg, LimitCheck::kOff);
+  return rob_get_joint_pos2(model, base, tool, target, std::nullopt, cfg, LimitCheck::Off);
 }
 
 std::optional<std::int32_t> rob_get_joint_cfg(const rob_model& model, const MATH64_Col& joints) {
@@ -121,7 +121,7 @@ std::optional<std::int32_t> rob_get_joint_cfg(const rob_model& model, const MATH
 
 IkStatus rob_linkage_status(const rob_model& model, const MATH64_Col& joints) {
   const Mechanism* mechanism = mechanism_of(model);
-  return mechanism ? mechanism->linkage_status(model, joints) : IkStatus::kSolved;
+  return mechanism ? mechanism->linkage_status(model, joints) : IkStatus::Solved;
 }
 
 }  // namespace tesmar

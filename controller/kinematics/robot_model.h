@@ -17,33 +17,33 @@ inline constexpr int kRobotLengths = 10;
 
 /// The values are the type codes of motion.yml.
 enum class rob_mech_type : std::int32_t {
-  kNone = 0,
-  kSingleAxis = 100,
-  kXyz = 301,
-  kRrr = 302,
-  kScara = 401,
-  kScaraLiftFirst = 402,
-  kDelta = 403,
-  kPalletiser = 404,
-  kPantograph = 405,
-  kXyzr = 406,
-  kRprr = 407,
-  kRppr = 408,
-  kParallelPalletiser = 409,
-  kSixAxis = 601,
-  kOffsetWrist = 602,
-  kSixAxisWelding = 603,
-  kParallelSixAxis = 604,
+  None = 0,
+  SingleAxis = 100,
+  Xyz = 301,
+  Rrr = 302,
+  Scara = 401,
+  ScaraLiftFirst = 402,
+  Delta = 403,
+  Palletiser = 404,
+  Pantograph = 405,
+  Xyzr = 406,
+  Rprr = 407,
+  Rppr = 408,
+  ParallelPalletiser = 409,
+  SixAxis = 601,
+  OffsetWrist = 602,
+  SixAxisWelding = 603,
+  ParallelSixAxis = 604,
 };
 
 /// The number of joints of a type; 0 for a code that has no kinematics.
 int rob_joint_count(rob_mech_type type);
 
-enum class rob_joint_type : std::int32_t { kRotary = 0, kLinear = 1 };
+enum class rob_joint_type : std::int32_t { Rotary = 0, Linear = 1 };
 
 /// One axis of the robot, of the external axes or of the base.
 struct rob_joint {
-  rob_joint_type type = rob_joint_type::kRotary;
+  rob_joint_type type = rob_joint_type::Rotary;
   std::int32_t node_id = 0;  ///< The drive's node; 0 for a virtual axis.
   double gear_ratio = 1;     ///< Motor radians per radian, or per metre of a linear axis.
   double pos_min = 0;
@@ -63,7 +63,7 @@ struct rob_joint {
   double jm = 0;         ///< Rotor inertia.
   double jm_comp = 0;    ///< Whatever else turns at motor speed; adds to `jm`.
 
-  constexpr bool is_linear() const { return type != rob_joint_type::kRotary; }
+  constexpr bool is_linear() const { return type != rob_joint_type::Rotary; }
 };
 
 /// A rigid body: the payload, given in the flange frame, or a link.
@@ -101,7 +101,7 @@ struct rob_spring {
 };
 
 struct rob_model {
-  rob_mech_type type = rob_mech_type::kNone;
+  rob_mech_type type = rob_mech_type::None;
   int dof = 0;                                  ///< Must be `rob_joint_count(type)`.
   std::array<double, kRobotLengths> lengths{};  ///< L1 to L10.
   std::array<rob_joint, kMaxRobotJoints> joints{};

@@ -18,7 +18,7 @@ constexpr double kRampsPerAccTime = 3;
 constexpr double kShortestStopTime = 0.25;
 
 rob_joint describe_axis(const mot_cfg_joint& cfg, bool linear) {
-  rob_joint joint{.type = linear ? rob_joint_type::kLinear : rob_joint_type::kRotary};
+  rob_joint joint{.type = linear ? rob_joint_type::Linear : rob_joint_type::Rotary};
   joint.node_id = cfg.node_id;
   joint.gear_ratio = cfg.gear_ratio;
   joint.pos_min = cfg.pos_min;

@@ -143,6 +143,7 @@ std::optional<srv_feedback_t> srv_read(int axis) {
         .error_code = info.error_code,
         .mode = info.mode,
         .raw_position = info.position,
+        .queue_level = info.queue_level,
         .underflow_count = info.underflow_count,
         .overflow_count = info.overflow_count,
         .online = info.online,

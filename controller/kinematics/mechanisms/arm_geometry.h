@@ -65,7 +65,7 @@ std::optional<TwoLinkSolution> solve_two_links(double length1, double length2, d
                                                double reference);
 
 /// What joint 3 of a vertical arm counts from: the upper arm, or, through a parallel link, the horizontal.
-enum class ElbowDrive { kDirect, kParallelLink };
+enum class ElbowDrive { Direct, ParallelLink };
 
 /// The first three joints of a vertical arm, up to the wrist:
 /// Rz(turret) T(shoulder) Ry(upper) Tz(upper_arm) Ry(elbow) T(forearm_x, 0, forearm_z).
@@ -90,21 +90,21 @@ struct ElbowArm {
   JointSet nearly_free(ElbowDrive drive, const MATH64_Col& joints) const;
 };
 
-constexpr JointSet elbow_against(ElbowDrive drive) { return drive == ElbowDrive::kParallelLink ? joint_bit(kJ2) : 0; }
+constexpr JointSet elbow_against(ElbowDrive drive) { return drive == ElbowDrive::ParallelLink ? joint_bit(kJ2) : 0; }
 
 constexpr double elbow_by_joints(ElbowDrive drive, const MATH64_Col& joints) {
-  return drive == ElbowDrive::kParallelLink ? joints[kJ3] - joints[kJ2] : joints[kJ3];
+  return drive == ElbowDrive::ParallelLink ? joints[kJ3] - joints[kJ2] : joints[kJ3];
 }
 
 constexpr double joint3_by_angles(ElbowDrive drive, const ElbowArm::Angles& angles) {
-  return drive == ElbowDrive::kParallelLink ? angles.elbow + angles.upper : angles.elbow;
+  return drive == ElbowDrive::ParallelLink ? angles.elbow + angles.upper : angles.elbow;
 }
 
 /// A parallel link limits the angle between upper arm and forearm, which is a right angle with the joints at 0.
 template <IkStatus kFailure>
 IkStatus parallel_link_status(const rob_model& model, const MATH64_Col& joints) {
-  const double between_arms = MATH_Pi / 2 - elbow_by_joints(ElbowDrive::kParallelLink, joints);
-  return within_linkage_limits(model, between_arms) ? IkStatus::kSolved : kFailure;
+  const double between_arms = MATH_Pi / 2 - elbow_by_joints(ElbowDrive::ParallelLink, joints);
+  return within_linkage_limits(model, between_arms) ? IkStatus::Solved : kFailure;
 }
 
 }  // namespace tesmar

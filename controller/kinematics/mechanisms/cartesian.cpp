@@ -8,7 +8,7 @@ using enum ChainMove;
 
 bool is_unturned(const MATH64_Frame3& tip) { return std::abs(heading(tip.rot)) <= kTurnTolerance; }
 
-Chain rotary_axis_chain(const rob_model& model) { return {1, {{{{}, kRz, kJ1}}}, {{model.lengths[0], 0, 0}}}; }
+Chain rotary_axis_chain(const rob_model& model) { return {1, {{{{}, Rz, kJ1}}}, {{model.lengths[0], 0, 0}}}; }
 
 IkResult rotary_axis_inverse(const rob_model& model, const IkRequest& request) {
   const MATH64_Vector3 reached = request.tip.rot.x_axis() * model.lengths[0];
@@ -16,7 +16,7 @@ IkResult rotary_axis_inverse(const rob_model& model, const IkRequest& request) {
   return solved({heading(request.tip.rot)});
 }
 
-Chain linear_axis_chain(const rob_model& model) { return {1, {{{{model.lengths[0], 0, 0}, kTx, kJ1}}}}; }
+Chain linear_axis_chain(const rob_model& model) { return {1, {{{{model.lengths[0], 0, 0}, Tx, kJ1}}}}; }
 
 IkResult linear_axis_inverse(const rob_model& model, const IkRequest& request) {
   const auto [x, y, z] = request.tip.pos;
@@ -28,7 +28,7 @@ IkResult linear_axis_inverse(const rob_model& model, const IkRequest& request) {
 template <int kJoints>
 Chain gantry_chain(const rob_model& model) {
   const auto [x, y, z] = first_lengths<3>(model);
-  return {kJoints, {{{{x, 0, 0}, kTx, kJ1}, {{0, y, 0}, kTy, kJ2}, {{0, 0, z}, kTz, kJ3}, {{}, kRz, kJ4}}}};
+  return {kJoints, {{{{x, 0, 0}, Tx, kJ1}, {{0, y, 0}, Ty, kJ2}, {{0, 0, z}, Tz, kJ3}, {{}, Rz, kJ4}}}};
 }
 
 IkResult xyzr_inverse(const rob_model& model, const IkRequest& request) {

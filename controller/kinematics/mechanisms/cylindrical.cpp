@@ -30,9 +30,9 @@ using CylinderOf = Cylinder (*)(const rob_model&);
 template <CylinderOf kCylinderOf>
 Chain chain(const rob_model& model) {
   const auto [home, radial, lift] = kCylinderOf(model);
-  Chain result{4, {{{{}, kRz, kJ1}, {}, {}, {{}, kRz, kJ4}}}};
-  result.joints[radial] = {{home.x, home.y, 0}, kTx, radial};
-  result.joints[lift] = {{0, 0, home.z}, kTz, lift};
+  Chain result{4, {{{{}, Rz, kJ1}, {}, {}, {{}, Rz, kJ4}}}};
+  result.joints[radial] = {{home.x, home.y, 0}, Tx, radial};
+  result.joints[lift] = {{0, 0, home.z}, Tz, lift};
   return result;
 }
 

@@ -36,7 +36,7 @@ struct Delta {
 
   /// The platform as a chain: slides to the x, y and z of its centre, then joint 4.
   Chain platform_chain() const {
-    return {4, {{{{}, kTx, kJ1}, {{}, kTy, kJ2}, {{}, kTz, kJ3}, {{}, kRz, kJ4}}}, {{0, 0, -flange_drop}}};
+    return {4, {{{{}, Tx, kJ1}, {{}, Ty, kJ2}, {{}, Tz, kJ3}, {{}, Rz, kJ4}}}, {{0, 0, -flange_drop}}};
   }
 
   double shoulder_radius;
@@ -91,12 +91,12 @@ IkResult inverse(const rob_model& model, const IkRequest& request) {
 IkStatus linkage_status(const rob_model& model, const MATH64_Col& joints) {
   const Platform platform = platform_of(Delta(model), joints);
   const bool holds = platform.assembled && within_linkage_limits(model, MATH64_Vector3Norm(platform.centre));
-  return holds ? IkStatus::kSolved : IkStatus::kDeltaLength;
+  return holds ? IkStatus::Solved : IkStatus::DeltaLength;
 }
 
 /// The torque that an upper arm takes by itself.
 double upper_arm_torque(int arm, const JointMotion& motion, const Loading& loading) {
-  constexpr Chain kUpperArm{1, {{{{}, kRy, kJ1}}}};
+  constexpr Chain kUpperArm{1, {{{{}, Ry, kJ1}}}};
   const MATH64_Vector3 gravity_along_arm{dot(loading.gravity, kOutward[arm]), 0, loading.gravity.z};
   return chain_torques(kUpperArm, {make_col({motion.pos[arm]}), {}, make_col({motion.acc[arm]})},
                        {.links = loading.links.subspan(arm, 1), .gravity = gravity_along_arm})[0];

@@ -14,12 +14,12 @@ constexpr MATH64_Rotation3 kFlangeOnLink6 = MATH64_Rotation3Init2(kUnitX, -kUnit
 Chain chain(const rob_model& model) {
   const auto [y1, y2, z1, z2, z3, z4] = first_lengths<6>(model);
   return {6,
-          {{{{}, kRz, kJ1},
-            {{0, 0, z1}, kRy, kJ2},
-            {{0, 0, z2}, kRy, kJ3},
-            {{0, 0, z3}, kRy, kJ4},
-            {{0, y1, 0}, kRz, kJ5},
-            {{0, 0, z4}, kRy, kJ6}}},
+          {{{{}, Rz, kJ1},
+            {{0, 0, z1}, Ry, kJ2},
+            {{0, 0, z2}, Ry, kJ3},
+            {{0, 0, z3}, Ry, kJ4},
+            {{0, y1, 0}, Rz, kJ5},
+            {{0, 0, z4}, Ry, kJ6}}},
           {{0, y2, 0}, kFlangeOnLink6}};
 }
 
@@ -59,7 +59,7 @@ IkResult inverse(const rob_model& model, const IkRequest& request) {
   // blame.
   const double span = std::hypot(wrist_centre.z - z1, turret->reach);
   const bool swung_away = nearly_straight_wrist(q5) && span <= std::abs(z2) + std::abs(z3) + std::abs(z4);
-  return swung_away ? IkResult{IkStatus::kSingular} : kNoSolution;
+  return swung_away ? IkResult{IkStatus::Singular} : kNoSolution;
 }
 
 /// How far in front of axis 1 axes 5 and 6 meet.

@@ -13,11 +13,11 @@ Chain chain(const rob_model& model) {
   // The wrist takes back the forearm's slope: q2 + q3, or q3 alone behind a parallel link.
   constexpr JointSet kSlope = (joint_bit(kJ2) | joint_bit(kJ3)) & ~elbow_against(kDrive);
   return {5,
-          {{{{}, kRz, kJ1},
-            {{x1, y1, z1}, kRy, kJ2},
-            {{0, 0, z2}, kRy, kJ3, elbow_against(kDrive)},
-            {{x2, 0, 0}, kRy, kPassive, kSlope},
-            {{x3, 0, -z3}, kRz, kJ4}}}};
+          {{{{}, Rz, kJ1},
+            {{x1, y1, z1}, Ry, kJ2},
+            {{0, 0, z2}, Ry, kJ3, elbow_against(kDrive)},
+            {{x2, 0, 0}, Ry, kPassive, kSlope},
+            {{x3, 0, -z3}, Rz, kJ4}}}};
 }
 
 /// The level piece beyond the wrist never tilts, so it may as well be counted into the shoulder.
@@ -44,7 +44,7 @@ JointSet nearly_free(const rob_model& model, const MATH64_Col& joints) {
 }
 
 IkStatus angle_sum_status(const rob_model& model, const MATH64_Col& joints) {
-  return within_linkage_limits(model, joints[kJ2] + joints[kJ3]) ? IkStatus::kSolved : IkStatus::kPalletiserAngleSum;
+  return within_linkage_limits(model, joints[kJ2] + joints[kJ3]) ? IkStatus::Solved : IkStatus::PalletiserAngleSum;
 }
 
 template <ElbowDrive kDrive>
@@ -63,8 +63,8 @@ constexpr Mechanism palletiser(Mechanism::JointQuery<IkStatus> linkage_status) {
 
 }  // namespace
 
-constinit const Mechanism kPalletiser = palletiser<ElbowDrive::kDirect>(angle_sum_status);
+constinit const Mechanism kPalletiser = palletiser<ElbowDrive::Direct>(angle_sum_status);
 constinit const Mechanism kParallelPalletiser =
-    palletiser<ElbowDrive::kParallelLink>(parallel_link_status<IkStatus::kParallelPalletiserElbow>);
+    palletiser<ElbowDrive::ParallelLink>(parallel_link_status<IkStatus::ParallelPalletiserElbow>);
 
 }  // namespace tesmar

@@ -9,22 +9,22 @@ using enum ChainMove;
 
 Chain rrr_chain(const rob_model& model) {
   const auto [x1, x2] = first_lengths<2>(model);
-  return {3, {{{{}, kRz, kJ1}, {{x1, 0, 0}, kRz, kJ2}, {{x2, 0, 0}, kRz, kJ3}}}};
+  return {3, {{{{}, Rz, kJ1}, {{x1, 0, 0}, Rz, kJ2}, {{x2, 0, 0}, Rz, kJ3}}}};
 }
 
 Chain scara_chain(const rob_model& model) {
   const auto [x1, x2, z1] = first_lengths<3>(model);
-  return {4, {{{{}, kRz, kJ1}, {{x1, 0, 0}, kRz, kJ2}, {{x2, 0, z1}, kTz, kJ3}, {{}, kRz, kJ4}}}};
+  return {4, {{{{}, Rz, kJ1}, {{x1, 0, 0}, Rz, kJ2}, {{x2, 0, z1}, Tz, kJ3}, {{}, Rz, kJ4}}}};
 }
 
 Chain lift_first_chain(const rob_model& model) {
   const auto [x1, x2, z1] = first_lengths<3>(model);
-  return {4, {{{{0, 0, z1}, kTz, kJ1}, {{}, kRz, kJ2}, {{x1, 0, 0}, kRz, kJ3}, {{x2, 0, 0}, kRz, kJ4}}}};
+  return {4, {{{{0, 0, z1}, Tz, kJ1}, {{}, Rz, kJ2}, {{x1, 0, 0}, Rz, kJ3}, {{x2, 0, 0}, Rz, kJ4}}}};
 }
 
 Chain rprr_chain(const rob_model& model) {
   const auto [x1, x2, z1] = first_lengths<3>(model);
-  return {4, {{{{}, kRz, kJ1}, {{x1, 0, z1}, kTz, kJ2}, {{}, kRz, kJ3}, {{x2, 0, 0}, kRz, kJ4}}}};
+  return {4, {{{{}, Rz, kJ1}, {{x1, 0, z1}, Tz, kJ2}, {{}, Rz, kJ3}, {{x2, 0, 0}, Rz, kJ4}}}};
 }
 
 /// Which joint does what. The last one turns the flange.
@@ -50,7 +50,7 @@ IkResult inverse(const rob_model& model, const IkRequest& request) {
   } else if (std::abs(z) > kConfinementTolerance) {
     return kNoSolution;
   }
-  return {IkStatus::kSolved, q};
+  return {IkStatus::Solved, q};
 }
 
 template <Layout kLayout>

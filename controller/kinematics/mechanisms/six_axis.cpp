@@ -14,12 +14,12 @@ template <ElbowDrive kDrive>
 Chain chain(const rob_model& model) {
   const auto [x1, x2, x3, y1, z1, z2, z3, y2] = first_lengths<8>(model);
   return {6,
-          {{{{}, kRz, kJ1},
-            {{x1, y1, z1}, kRy, kJ2},
-            {{0, 0, z2}, kRy, kJ3, elbow_against(kDrive)},
-            {{x2, y2, z3}, kRx, kJ4},
-            {{}, kRy, kJ5},
-            {{}, kRx, kJ6}}},
+          {{{{}, Rz, kJ1},
+            {{x1, y1, z1}, Ry, kJ2},
+            {{0, 0, z2}, Ry, kJ3, elbow_against(kDrive)},
+            {{x2, y2, z3}, Rx, kJ4},
+            {{}, Ry, kJ5},
+            {{}, Rx, kJ6}}},
           {{x3, 0, 0}, kFlangeOnLink6}};
 }
 
@@ -85,8 +85,8 @@ constexpr Mechanism six_axis(Mechanism::JointQuery<IkStatus> linkage_status) {
 
 }  // namespace
 
-constinit const Mechanism kSixAxis = six_axis<ElbowDrive::kDirect>(no_linkage);
+constinit const Mechanism kSixAxis = six_axis<ElbowDrive::Direct>(no_linkage);
 constinit const Mechanism kParallelSixAxis =
-    six_axis<ElbowDrive::kParallelLink>(parallel_link_status<IkStatus::kParallelSixAxisElbow>);
+    six_axis<ElbowDrive::ParallelLink>(parallel_link_status<IkStatus::ParallelSixAxisElbow>);
 
 }  // namespace tesmar

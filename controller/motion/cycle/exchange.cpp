@@ -12,7 +12,7 @@ namespace {
 MotionExchange g_exchange;
 
 bool ends_motion(MotionCommand command) {
-  return command == MotionCommand::Stop || command == MotionCommand::StopToReady || command == MotionCommand::AutoDisable;
+  return command == MotionCommand::Stop || command == MotionCommand::StopToReady || command == MotionCommand::Disable;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ inline constexpr int kCommandSlots = 128;
 /// Things to be done once, in the order in which they were asked for.
 enum class MotionCommand {
   AutoEnable,
-  AutoDisable,
+  Disable,
   ServoRecover,
   MotionRecover,
   DragOn,

@@ -192,7 +192,7 @@ void PathRunner::brake(bool quick, PositionBlock& positions) {
 
 void PathRunner::emit(Mode mode, double queue_delay, PositionBlock& positions) {
   const vp_state& profile = tp_.profile;
-  const LimitCheck limits = tp_.inputs.soft_limits ? LimitCheck::kOn : LimitCheck::kOff;
+  const LimitCheck limits = tp_.inputs.soft_limits ? LimitCheck::On : LimitCheck::Off;
   const double lag = mot_filter_get_move_delay() + common_.cfg.motion.servo_delay;
   const double cycle_end_delay = vp_get_move_delay(common_);
 

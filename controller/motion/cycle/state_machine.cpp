@@ -89,7 +89,7 @@ void MotionStateMachine::handle(MotionCommand command) {
     case MotionCommand::AutoEnable:
       if (!manual) start_enabling();
       break;
-    case MotionCommand::AutoDisable:
+    case MotionCommand::Disable:
       request_stop(StopKind::Controlled, MOT_STATE_DISABLE);
       break;
     case MotionCommand::ServoRecover:

@@ -117,7 +117,12 @@ bool mot_auto_enable() {
 }
 
 void mot_auto_disable() {
-  if (mode() != mot_op_mode::Manual) post(MotionCommand::AutoDisable);
+  if (mode() != mot_op_mode::Manual) post(MotionCommand::Disable);
+}
+
+void mot_disable() {
+  const auto is_off = [](mot_state_enum now) { return now <= MOT_STATE_DISABLE; };
+  if (!motion_exchange().all_done() || !is_off(state())) post(MotionCommand::Disable, mot_wait::Yes, is_off);
 }
 
 bool mot_servo_recover() { return state() <= MOT_STATE_DISABLE && post(MotionCommand::ServoRecover); }

@@ -44,6 +44,9 @@ std::array<std::int32_t, 7> mot_get_debug_info();
 bool mot_auto_enable();
 void mot_auto_disable();
 
+/// Stops on the path and waits until the brakes are on and the drives off. In every mode.
+void mot_disable();
+
 /// Clears the drives' alarms. False while they have power.
 bool mot_servo_recover();
 

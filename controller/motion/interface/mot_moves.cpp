@@ -28,7 +28,7 @@ bool is_sound(const mot_egm_target& sample) {
 
 mot_move_id queue_door(MoveBuilder& move, double height) {
   const rob_mech_type type = move.interface().common.robot.type;
-  const bool has_lift = type == rob_mech_type::kScara || type == rob_mech_type::kScaraLiftFirst || type == rob_mech_type::kRprr;
+  const bool has_lift = type == rob_mech_type::Scara || type == rob_mech_type::ScaraLiftFirst || type == rob_mech_type::Rprr;
   move.cmd().door_height = height;
   return move.require(has_lift, MotMsg::DoorNotSupported).require(std::isfinite(height), MotMsg::InvalidParameter).queue();
 }

@@ -42,7 +42,7 @@ TEST(Dynamics, MotorsDoTheWorkOfTheJointsAndTurnTheirRotors) {
   }
   const MATH64_Col q = dice.joints(model), vel = dice.column(6, 2), acc = dice.column(6, 10);
   const auto torques = [&](const rob_model& m) {
-    return rob_inverse_trq(m, q, vel, acc, {}, kGravity, SpringTorque::kIncluded);
+    return rob_inverse_trq(m, q, vel, acc, {}, kGravity, SpringTorque::Included);
   };
   const MATH64_Col through_gears = torques(model) - rob_motor_by_joint(model, acc) * 0.003;
   for (int joint = 0; joint < 6; ++joint) {
@@ -56,10 +56,10 @@ TEST(Dynamics, SpringPullsTheUpperArmBackUpright) {
   const MATH64_Col level = make_col({0, MATH_Pi / 2, 0, 0, 0, 0});
   const auto holding = [&](SpringTorque spring) { return rob_inverse_trq(model, level, {}, {}, {}, kGravity, spring); };
   // Stretched from 0.1 m to 0.5 m it pulls with 500 N, on a lever of 0.24 m.
-  EXPECT_TRUE(MATH64_ColEqual2(holding(SpringTorque::kIncluded), unit(6, 1) * 120, 1e-9));
-  EXPECT_EQ(holding(SpringTorque::kLeftOut), MATH64_ColInit1(6));
+  EXPECT_TRUE(MATH64_ColEqual2(holding(SpringTorque::Included), unit(6, 1) * 120, 1e-9));
+  EXPECT_EQ(holding(SpringTorque::LeftOut), MATH64_ColInit1(6));
   model.spring.active = false;
-  EXPECT_EQ(holding(SpringTorque::kIncluded), MATH64_ColInit1(6));
+  EXPECT_EQ(holding(SpringTorque::Included), MATH64_ColInit1(6));
 }
 
 /// The frames that a delta's four links and its payload are given in.
@@ -98,7 +98,7 @@ TEST(Dynamics, DeltaObeysLagrangesEquations) {
 
   for (int i = 0; i < 10; ++i) {
     const MATH64_Col q = dice.joints(model), vel = dice.column(4, 2), acc = dice.column(4, 10);
-    const MATH64_Col torques = rob_inverse_trq(model, q, vel, acc, bodies[4], kGravity, SpringTorque::kIncluded);
+    const MATH64_Col torques = rob_inverse_trq(model, q, vel, acc, bodies[4], kGravity, SpringTorque::Included);
     for (int joint = 0; joint < 4; ++joint) {
       const MATH64_Col e = unit(4, joint);
       const auto momentum = [&](double t) {  // The Lagrangian is quadratic in the speeds: any step is exact.

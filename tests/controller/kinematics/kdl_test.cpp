@@ -14,7 +14,7 @@ TEST(AgainstKdl, PosesSolutionsAndTorquesOfEverySerialTypeAgree) {
   Dice dice;
   for (const SampleRobot& robot : kSampleRobots) {
     rob_model model = dice.weighted(model_of(robot));
-    if (model.type == rob_mech_type::kDelta) continue;
+    if (model.type == rob_mech_type::Delta) continue;
     SCOPED_TRACE(robot.code);
     model.base = dice.frame(1);
     model.flange = dice.frame(0.1);
@@ -46,7 +46,7 @@ TEST(AgainstKdl, PosesSolutionsAndTorquesOfEverySerialTypeAgree) {
       KDL::JntArray torques(kdl.chain().getNrOfJoints());
       dynamics.CartToJnt(kdl.chain_values(q), kdl.chain_values(vel), kdl.chain_values(acc),
                          KDL::Wrenches(kdl.chain().getNrOfSegments()), torques);
-      ASSERT_TRUE(MATH64_ColEqual2(rob_inverse_trq(model, q, vel, acc, payload, kGravity, SpringTorque::kIncluded),
+      ASSERT_TRUE(MATH64_ColEqual2(rob_inverse_trq(model, q, vel, acc, payload, kGravity, SpringTorque::Included),
                                    kdl.joint_torques(torques), 1e-9));
     }
   }

@@ -50,7 +50,7 @@ TEST(InverseKinematics, GivesTheJointsBackInEveryPostureOfEveryType) {
       const MATH64_Col reference = robot.postures > 1 ? q + dice.column(model.dof, 2) : q;
       for (const IkResult& found : {rob_get_joint_pos2(model, carriage, tool, target, reference, cfg),
                                     rob_get_joint_pos2(model, carriage, tool, target, q, kCfgNone)}) {
-        ASSERT_EQ(found.status, IkStatus::kSolved);
+        ASSERT_EQ(found.status, IkStatus::Solved);
         ASSERT_TRUE(MATH64_ColEqual2(found.joints, q, 1e-9)) << "sample " << i;
       }
     }
@@ -65,21 +65,21 @@ TEST(InverseKinematics, NamesWhatIsWrongWithATarget) {
     const MATH64_Col q = make_col(std::array{0.3, 0.4, 0.5, 0.6, 0.7, 0.8}, model.dof);
     const MATH64_Frame3 good = flange_at(model, q);
     const auto status = [&](const MATH64_Frame3& target, std::int32_t cfg = kCfgNone) {
-      const IkResult result = rob_get_joint_pos(model, {}, target, q, cfg, LimitCheck::kOff);
+      const IkResult result = rob_get_joint_pos(model, {}, target, q, cfg, LimitCheck::Off);
       EXPECT_TRUE(is_finite(result.joints));
       return result.status;
     };
     const auto tilted = [&good](double angle) { return good * MATH64_Frame3{.rot = MATH64_Rotation3RotX(angle)}; };
     const bool slides_without_end = robot.code == 301 || robot.code == 405 || robot.code == 406 || robot.code == 408;
 
-    EXPECT_EQ(status({{5, 5, 0}, good.rot}), slides_without_end ? IkStatus::kSolved : IkStatus::kOutOfReach);
-    EXPECT_EQ(status(tilted(0.0009)), IkStatus::kSolved);
-    EXPECT_EQ(status(tilted(0.0011)), model.dof == 6 ? IkStatus::kSolved : IkStatus::kTilted);
-    EXPECT_EQ(status(tilted(MATH_Pi)) == IkStatus::kTilted, model.dof < 6);
-    EXPECT_EQ(status({{NAN, 0, 0}, good.rot}), IkStatus::kOutOfReach);
-    EXPECT_EQ(status(tilted(INFINITY)), IkStatus::kOutOfReach);
-    EXPECT_EQ(status(good, kCfgLefty), IkStatus::kInvalidCfg);
-    EXPECT_EQ(status(good, kCfgValid | robot.postures << 1), IkStatus::kInvalidCfg);
+    EXPECT_EQ(status({{5, 5, 0}, good.rot}), slides_without_end ? IkStatus::Solved : IkStatus::OutOfReach);
+    EXPECT_EQ(status(tilted(0.0009)), IkStatus::Solved);
+    EXPECT_EQ(status(tilted(0.0011)), model.dof == 6 ? IkStatus::Solved : IkStatus::Tilted);
+    EXPECT_EQ(status(tilted(MATH_Pi)) == IkStatus::Tilted, model.dof < 6);
+    EXPECT_EQ(status({{NAN, 0, 0}, good.rot}), IkStatus::OutOfReach);
+    EXPECT_EQ(status(tilted(INFINITY)), IkStatus::OutOfReach);
+    EXPECT_EQ(status(good, kCfgLefty), IkStatus::InvalidCfg);
+    EXPECT_EQ(status(good, kCfgValid | robot.postures << 1), IkStatus::InvalidCfg);
     status({{1e300, 1e300, 1e300}, good.rot});
     status({{}, good.rot});
   }
@@ -106,9 +106,9 @@ TEST(InverseKinematics, TakesTheTurnOfTheReferenceOrElseOneWithinTheLimits) {
   const MATH64_Frame3 target = flange_at(model, q);
 
   const IkResult by_reference = rob_get_joint_pos(model, {}, target, q, kCfgNone);
-  EXPECT_EQ(by_reference.status, IkStatus::kJoint6Range);
+  EXPECT_EQ(by_reference.status, IkStatus::Joint6Range);
   EXPECT_EQ(joint_out_of_range(by_reference.status), 5);
-  EXPECT_TRUE(rob_get_joint_pos(model, {}, target, q, kCfgNone, LimitCheck::kOff));
+  EXPECT_TRUE(rob_get_joint_pos(model, {}, target, q, kCfgNone, LimitCheck::Off));
 
   const IkResult by_limits = rob_get_joint_pos(model, {}, target, std::nullopt, kCfgNone);
   ASSERT_TRUE(by_limits);
@@ -122,7 +122,7 @@ TEST(InverseKinematics, KeepsAFreeJointAtASingularityAndRefusesToJumpThroughIt) 
     const auto wrist_at = [](double q5) { return make_col({0.3, 0.4, 0.5, 0.6, q5, 0.8}); };
     EXPECT_TRUE(MATH64_ColEqual2(step_to(model, wrist_at(0.01), wrist_at(0)).joints, wrist_at(0), 1e-9));
     EXPECT_TRUE(MATH64_ColEqual2(step_to(model, wrist_at(0), wrist_at(0.01)).joints, wrist_at(0.01), 1e-9));
-    EXPECT_EQ(step_to(model, wrist_at(0.01), wrist_at(-0.01)).status, IkStatus::kSingular);
+    EXPECT_EQ(step_to(model, wrist_at(0.01), wrist_at(-0.01)).status, IkStatus::Singular);
   }
   // A target well clear of the singularity is no step through it, however far the wrist has to turn.
   EXPECT_TRUE(step_to(model_of(601), MATH64_ColInit1(6), make_col({0, 0, 0, 2, 1, 0})));
@@ -130,7 +130,7 @@ TEST(InverseKinematics, KeepsAFreeJointAtASingularityAndRefusesToJumpThroughIt) 
   const rob_model column_arm = model_of(408);
   const auto reaching = [](double reach) { return make_col({1, 0, reach - 0.4, 0}); };
   EXPECT_TRUE(MATH64_ColEqual2(step_to(column_arm, reaching(0.002), reaching(0)).joints, reaching(0), 1e-9));
-  EXPECT_EQ(step_to(column_arm, reaching(0.002), reaching(-0.002)).status, IkStatus::kSingular);
+  EXPECT_EQ(step_to(column_arm, reaching(0.002), reaching(-0.002)).status, IkStatus::Singular);
 }
 
 TEST(InverseKinematics, ReachesAStretchedPoseThatWasRoundedWhenStored) {
@@ -169,10 +169,10 @@ TEST(Linkage, EachTypeHoldsItsOwnQuantityBetweenTheLastTwoLengths) {
     double quantity;
     IkStatus failure;
   } cases[] = {
-      {404, 0.7, IkStatus::kPalletiserAngleSum},
-      {409, MATH_Pi / 2 - 0.3, IkStatus::kParallelPalletiserElbow},
-      {604, MATH_Pi / 2 - 0.3, IkStatus::kParallelSixAxisElbow},
-      {403, distance(flange_at(model_of(403), make_col({0, 0.2, 0.5, 0})).pos, {0, 0, -0.09}), IkStatus::kDeltaLength},
+      {404, 0.7, IkStatus::PalletiserAngleSum},
+      {409, MATH_Pi / 2 - 0.3, IkStatus::ParallelPalletiserElbow},
+      {604, MATH_Pi / 2 - 0.3, IkStatus::ParallelSixAxisElbow},
+      {403, distance(flange_at(model_of(403), make_col({0, 0.2, 0.5, 0})).pos, {0, 0, -0.09}), IkStatus::DeltaLength},
   };
   for (const auto& [code, quantity, failure] : cases) {
     rob_model model = model_of(code);
@@ -181,7 +181,7 @@ TEST(Linkage, EachTypeHoldsItsOwnQuantityBetweenTheLastTwoLengths) {
       model.lengths[8] = quantity + miss + 0.001;
       model.lengths[9] = quantity + miss - 0.001;
       EXPECT_EQ(rob_joint_check_value(model, q), miss == 0) << code;
-      EXPECT_EQ(step_to(model, q, q).status, miss == 0 ? IkStatus::kSolved : failure) << code;
+      EXPECT_EQ(step_to(model, q, q).status, miss == 0 ? IkStatus::Solved : failure) << code;
     }
   }
 }

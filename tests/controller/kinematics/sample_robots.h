@@ -43,7 +43,7 @@ inline rob_model model_of(const SampleRobot& robot) {
   rob_model model{
       .type = rob_mech_type{robot.code}, .dof = static_cast<int>(robot.joints.size()), .lengths = robot.lengths};
   for (int i = 0; i < model.dof; ++i) {
-    model.joints[i] = {.type = robot.joints[i] == 'P' ? rob_joint_type::kLinear : rob_joint_type::kRotary,
+    model.joints[i] = {.type = robot.joints[i] == 'P' ? rob_joint_type::Linear : rob_joint_type::Rotary,
                        .pos_min = -10,
                        .pos_max = 10};
   }
@@ -68,7 +68,7 @@ class Dice {
 
   /// More than a turn either way; a delta's upper arms stay where its rods can meet.
   MATH64_Col joints(const rob_model& model) {
-    if (model.type != rob_mech_type::kDelta) return column(model.dof, 7);
+    if (model.type != rob_mech_type::Delta) return column(model.dof, 7);
     return make_col({between(-0.4, 1.2), between(-0.4, 1.2), between(-0.4, 1.2), within(7)});
   }
 
