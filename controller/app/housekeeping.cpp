@@ -8,6 +8,7 @@
 #include "controller/core/settings.h"
 #include "controller/devices/ethercat/ecat_app.h"
 #include "controller/devices/io/retained_outputs.h"
+#include "controller/motion/interface/mot.h"
 #include "controller/platform/host.h"
 
 namespace tesmar {
@@ -49,7 +50,8 @@ void become_ready() {
 }
 
 void save_operating_state() {
-  const OperatingState state = main_get_operating_state();
+  OperatingState state = main_get_operating_state();
+  state.vel_scale = mot_get_motion_info().vel_scale;
   if (std::exchange(g_state.last_offered, state) != state) main_set_operating_state(state);
 }
 

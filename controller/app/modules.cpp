@@ -11,6 +11,8 @@
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/devices/servo/servo.h"
+#include "controller/motion/conveyor/conveyor.h"
+#include "controller/motion/interface/mot.h"
 
 namespace tesmar {
 namespace {
@@ -24,7 +26,7 @@ struct Module {
   void (*exit)();
 };
 
-// The order: conveyors, motion, interpreter, register map, Modbus, fieldbus, remote
+// The order: interpreter, register map, Modbus, fieldbus, remote
 // operation, auto-tuning, record/replay, welding, vision, palletising, conveyor tracking, search, stamping, seam
 // tracking. Opening the interpreter empties its registry, so every package comes after it.
 const std::vector<Module> kModules = {
@@ -32,6 +34,8 @@ const std::vector<Module> kModules = {
     {"plc", [] { return plc_init(kPlcFolder); }, plc_open, plc_close, nullptr},
     {"io", io_init, io_open, io_close, nullptr},
     {"srv", srv_init, nullptr, nullptr, nullptr},
+    {"cnv", cnv_init, nullptr, nullptr, nullptr},
+    {"mot", [] { return mot_init(kConfigFolder); }, mot_open, mot_close, nullptr},
 };
 
 std::size_t g_initialised = 0;
@@ -61,14 +65,15 @@ std::optional<std::string> open_modules() {
   return std::nullopt;
 }
 
-// The order: motion configuration, motor zeros, compensation, remote operation, auto-tuning, vision, pallets, conveyor
+// The order: remote operation, auto-tuning, vision, pallets, conveyor
 // tracking, programs, search, then what the operator had switched.
 void restore_saved_state() {
   ecat_probe_start();
+  mot_set_vel_scale(main_get_operating_state().vel_scale);
   restore_addresses();
 }
 
-void bring_to_rest() {}
+void bring_to_rest() { mot_disable(); }
 
 void close_modules() {
   while (g_opened > 0) {

@@ -7,6 +7,8 @@
 #include "controller/devices/ethercat/ecat_app.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
+#include "controller/motion/conveyor/conveyor.h"
+#include "controller/motion/interface/mot.h"
 #include "controller/rpc/rpc_server.h"
 
 namespace tesmar {
@@ -33,12 +35,14 @@ void plc_task(std::int64_t /*wake_ns*/) {
   g_plc_task_stat.update(start_us);
 }
 
-// The order: conveyors and motion after the system I/O; after the soft PLC the packages: auto-tuning, conveyor
+// The order: after the soft PLC the packages: auto-tuning, conveyor
 // tracking, vision, record/replay, welding, stamping, seam tracking.
 void rt_task(std::int64_t wake_ns) {
   const std::uint64_t start_us = sys_get_time_us();
   sys_gpio_loop();
   io_sys_io_loop();
+  cnv_loop(ECAT_SRV_LOOP_TIME);
+  mot_rt_loop();
   g_mot_task_stat.update(start_us);
   if (!sys_get_target().plc_has_own_thread) plc_task(wake_ns);
   g_app_task_stat.update(start_us);

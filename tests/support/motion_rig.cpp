@@ -105,7 +105,7 @@ MotionRig::MotionRig(MotionRigOptions options) : SimCell(with_drives(options)) {
   if (options.enabled && !enable()) throw std::runtime_error("the drives did not come on\n" + log().dump());
   clear_trace();
   const int last_node = mot_slot_cfg(common_.cfg, common_.axis_slot[common_.axis_count - 1]).node_id;
-  sim::bus::observe_set_points([this, last_node](const sim::bus::SetPoint& set_point) {
+  platform::sim::bus::observe_set_points([this, last_node](const platform::sim::bus::SetPoint& set_point) {
     if (set_point.node != last_node) return;
     Trace::Sample sample = sample_drives();
     sample.time = seconds();
@@ -113,7 +113,7 @@ MotionRig::MotionRig(MotionRigOptions options) : SimCell(with_drives(options)) {
   });
 }
 
-MotionRig::~MotionRig() { sim::bus::observe_set_points({}); }
+MotionRig::~MotionRig() { platform::sim::bus::observe_set_points({}); }
 
 void MotionRig::set_mode(mot_op_mode mode) {
   io_write_sys_di(kSysDiAutoMode, mode == mot_op_mode::Auto);
@@ -153,7 +153,7 @@ Trace::Sample MotionRig::sample_drives() const {
   for (int i = 0; i < common_.axis_count; ++i) {
     const mot_cfg_joint& axis = mot_slot_cfg(common_.cfg, common_.axis_slot[i]);
     if (axis.node_id == 0) continue;
-    const sim::bus::SetPoint set_point = sim::bus::last_set_point(axis.node_id);
+    const platform::sim::bus::SetPoint set_point = platform::sim::bus::last_set_point(axis.node_id);
     const double sign = axis.inverse ? -1 : 1;
     sample.position[i] = sign * set_point.position * radians_per_count(axis);
     sample.torque[i] = sign * set_point.torque * kPerMille;

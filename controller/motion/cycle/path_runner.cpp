@@ -30,24 +30,24 @@ struct ErrorRange {
 };
 
 constexpr ErrorRange kErrorRanges[] = {
-    {mot_move_err::kRobotUpperLimit, mot_error_code::RobotJointLimit},
-    {mot_move_err::kExtUpperLimit, mot_error_code::ExtAxisLimit},
-    {mot_move_err::kBaseUpperLimit, mot_error_code::BaseXLimit},
-    {mot_move_err::kBaseUpperLimit + 1, mot_error_code::BaseYLimit},
-    {mot_move_err::kBaseUpperLimit + 2, mot_error_code::BaseZLimit},
-    {mot_move_err::kRobotLowerLimit, mot_error_code::RobotJointLimit},
-    {mot_move_err::kExtLowerLimit, mot_error_code::ExtAxisLimit},
-    {mot_move_err::kBaseLowerLimit, mot_error_code::BaseXLimit},
-    {mot_move_err::kBaseLowerLimit + 1, mot_error_code::BaseYLimit},
-    {mot_move_err::kBaseLowerLimit + 2, mot_error_code::BaseZLimit},
-    {mot_move_err::kTorque, mot_error_code::LackOfTorque},
-    {mot_move_err::kOutOfReach, mot_error_code::OutOfReach},
-    {mot_move_err::kSingular, mot_error_code::Singularity},
-    {mot_move_err::kTilted, mot_error_code::OnlyRz},
-    {mot_move_err::kInvalidCfg, mot_error_code::InvalidConfig},
-    {mot_move_err::kInverseKinematics, mot_error_code::InverseKinematics},
-    {mot_move_err::kParallelPalletiserElbow + 1, mot_error_code::Internal},
-    {mot_move_err::kWeave, mot_error_code::Weave},
+    {mot_move_err::RobotUpperLimit, mot_error_code::RobotJointLimit},
+    {mot_move_err::ExtUpperLimit, mot_error_code::ExtAxisLimit},
+    {mot_move_err::BaseUpperLimit, mot_error_code::BaseXLimit},
+    {mot_move_err::BaseUpperLimit + 1, mot_error_code::BaseYLimit},
+    {mot_move_err::BaseUpperLimit + 2, mot_error_code::BaseZLimit},
+    {mot_move_err::RobotLowerLimit, mot_error_code::RobotJointLimit},
+    {mot_move_err::ExtLowerLimit, mot_error_code::ExtAxisLimit},
+    {mot_move_err::BaseLowerLimit, mot_error_code::BaseXLimit},
+    {mot_move_err::BaseLowerLimit + 1, mot_error_code::BaseYLimit},
+    {mot_move_err::BaseLowerLimit + 2, mot_error_code::BaseZLimit},
+    {mot_move_err::Torque, mot_error_code::LackOfTorque},
+    {mot_move_err::OutOfReach, mot_error_code::OutOfReach},
+    {mot_move_err::Singular, mot_error_code::Singularity},
+    {mot_move_err::Tilted, mot_error_code::OnlyRz},
+    {mot_move_err::InvalidCfg, mot_error_code::InvalidConfig},
+    {mot_move_err::InverseKinematics, mot_error_code::InverseKinematics},
+    {mot_move_err::ParallelPalletiserElbow + 1, mot_error_code::Internal},
+    {mot_move_err::Weave, mot_error_code::Weave},
 };
 
 mot_error_code system_error_of(const tp_state& tp) {
@@ -165,7 +165,7 @@ bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions
   }
   if (!made) {
     tp_.plan_error = true;
-    tp_.move_err = mot_move_err::kInternal;
+    tp_.move_err = mot_move_err::Internal;
     return false;
   }
   emit(Mode::Follow, queue_delay, positions);
@@ -183,7 +183,7 @@ void PathRunner::brake(bool quick, PositionBlock& positions) {
   }
   if (!quick && !vp_stop(common_, profile, tp_.inputs.manual)) {
     tp_.plan_error = quick = true;
-    tp_.move_err = mot_move_err::kInternal;
+    tp_.move_err = mot_move_err::Internal;
   }
   if (quick) vp_quick_stop(common_, profile);
   emit(Mode::Brake, 0, positions);
@@ -254,7 +254,7 @@ std::optional<mot_error_code> PathRunner::take_failure() {
   const mot_error_code code = system_error_of(tp_);
   // The move that failed stays. Should the motion be restored, it is tried again and never skipped.
   tp_.plan_error = false;
-  tp_.move_err = mot_move_err::kNone;
+  tp_.move_err = mot_move_err::None;
   return code;
 }
 

@@ -44,7 +44,7 @@ bool directions_compare(const tp_seg_data& previous, const mot_move_cmd& cmd, co
       !MATH64_Vector3Equal2(previous.circle.center, segment.circle.center, MATH_Epsilon32)) {
     return false;
   }
-  return same_frames(previous.frames, segment.frames) && cmd.conveyor.mode == mot_cnv_mode::kNone;
+  return same_frames(previous.frames, segment.frames) && cmd.conveyor.mode == mot_cnv_mode::None;
 }
 
 bool weaves_alike(const tp_seg_data& previous, const mot_move_cmd& cmd) {
@@ -102,11 +102,11 @@ double zone_before(const tp_seg_data* previous, const tp_seg_data& segment) {
 
 void plan_junction(tp_seg_data* previous, const mot_move_cmd& cmd, tp_seg_data& segment) {
   BlendFractions blends = UpdateZoneData(zone_before(previous, segment), segment.zone);
-  const bool weaves = segment.is_cartesian() && cmd.weave.weave_type != mot_weave_type::kNone;
+  const bool weaves = segment.is_cartesian() && cmd.weave.weave_type != mot_weave_type::None;
 
   if (previous && (previous->weave.active() || weaves)) {
     if (!segment.is_cartesian() || !weaves_alike(*previous, cmd)) {
-      if (previous->weave.active() && weaves && blends.in > 0) mot_log(MotMsg::kZoneDisabled);
+      if (previous->weave.active() && weaves && blends.in > 0) mot_log(MotMsg::ZoneDisabled);
       blends.in = 0;
     }
   } else if (previous && directions_compare(*previous, cmd, segment)) {

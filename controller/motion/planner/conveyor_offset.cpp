@@ -30,13 +30,13 @@ vp_cnv_target target_of(const mot_track_state& tracking) {
 std::optional<MotMsg> conveyor_refusal(const tp_state& state, const mot_move_cmd& cmd) {
   const mot_track_state& tracking = state.inputs.tracking;
   const tp_seg_data& current = state.slots.current;
-  if (cmd.conveyor.id < 0 || cmd.conveyor.id >= kConveyors) return MotMsg::kInvalidConveyor;
-  if (!tracking.active || tracking.conveyor != cmd.conveyor.id) return MotMsg::kTrackingNotActive;
-  if (cmd.until) return MotMsg::kTrackingWithUntil;
-  if (cmd.frames.path_type != mot_path_type_enum::kWorld) return MotMsg::kTrackingPathType;
-  if (current.blends_out() && current.blend_out > state.push_pos) return MotMsg::kTrackingInsideZone;
-  if (cmd.conveyor.mode == mot_cnv_mode::kTrack && tracking.error) return MotMsg::kTrackingInError;
-  if (cmd.weave.weave_type != mot_weave_type::kNone) return MotMsg::kWeaveWithTracking;
+  if (cmd.conveyor.id < 0 || cmd.conveyor.id >= kConveyors) return MotMsg::InvalidConveyor;
+  if (!tracking.active || tracking.conveyor != cmd.conveyor.id) return MotMsg::TrackingNotActive;
+  if (cmd.until) return MotMsg::TrackingWithUntil;
+  if (cmd.frames.path_type != mot_path_type_enum::World) return MotMsg::TrackingPathType;
+  if (current.blends_out() && current.blend_out > state.push_pos) return MotMsg::TrackingInsideZone;
+  if (cmd.conveyor.mode == mot_cnv_mode::Track && tracking.error) return MotMsg::TrackingInError;
+  if (cmd.weave.weave_type != mot_weave_type::None) return MotMsg::WeaveWithTracking;
   return std::nullopt;
 }
 
@@ -98,8 +98,8 @@ bool accept_conveyor_options(const tp_state& state, const mot_move_cmd& cmd) {
 
 double conveyor_shift(const tp_state& state, const mot_move_cmd& cmd) {
   switch (cmd.conveyor.mode) {
-    case mot_cnv_mode::kCorrect: return state.inputs.tracking.pos - cmd.conveyor.latch_pos;
-    case mot_cnv_mode::kTrack: return -cmd.conveyor.latch_pos;
+    case mot_cnv_mode::Correct: return state.inputs.tracking.pos - cmd.conveyor.latch_pos;
+    case mot_cnv_mode::Track: return -cmd.conveyor.latch_pos;
     default: return 0;
   }
 }

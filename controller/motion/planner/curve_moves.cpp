@@ -37,10 +37,10 @@ PlanResult fall_back_to_line(const mot_common& common, tp_state& state, mot_move
 /// Ends the planning of a segment whose circle is known.
 PlanResult finish_arc(const mot_common& common, tp_state& state, mot_move_cmd& cmd, MotMsg too_long, tp_seg_data& arc) {
   const tp_seg_circle& circle = arc.circle;
-  if (circle.angle <= kShortArc) mot_log(MotMsg::kArcTooShort);
+  if (circle.angle <= kShortArc) mot_log(MotMsg::ArcTooShort);
   if (circle.angle >= kLongArc) mot_log(too_long);
   if (MATH64_Vector3Norm(MATH64_Frame3Diff(arc.start_frame, arc.end_frame, 1).angular) >= kWideTurn) {
-    mot_log(MotMsg::kArcTurnsTooFar);
+    mot_log(MotMsg::ArcTurnsTooFar);
   }
   return finish_travel(common, state, cmd, harmonic_mean(circle.r0, circle.r1) * circle.angle, arc);
 }
@@ -53,7 +53,7 @@ PlanResult shape_arc_through_point(const mot_common& common, tp_state& state, mo
 
   const auto circle = RbtGeom_CalcCircleBy3Points(start, via, end);
   if (!circle || !RbtGeom_CalcSegLenOnCircle(start, end, *circle, via)) {
-    return fall_back_to_line(common, state, cmd, MotMsg::kNoCircle);
+    return fall_back_to_line(common, state, cmd, MotMsg::NoCircle);
   }
   arc.circle = {.center = circle->center,
                 .axis = circle->axis,
@@ -61,7 +61,7 @@ PlanResult shape_arc_through_point(const mot_common& common, tp_state& state, mo
                 .r0 = circle->radius,
                 .r1 = circle->radius,
                 .angle = circle->arc_angle};
-  return finish_arc(common, state, cmd, MotMsg::kArcTooLong, arc);
+  return finish_arc(common, state, cmd, MotMsg::ArcTooLong, arc);
 }
 
 /// The arc that runs right-handedly about `axis`, which may have any length but 0.
@@ -93,13 +93,13 @@ PlanResult shape_arc_about_centre(const mot_common& common, tp_state& state, mot
   if (coincide(start, end)) return finish_travel(common, state, cmd, 0, arc);
 
   const auto circle = arc_about(cmd.centre + kUnitX * conveyor_shift(state, cmd), cmd.axis, start, end);
-  if (!circle) return fall_back_to_line(common, state, cmd, MotMsg::kNoCircle);
+  if (!circle) return fall_back_to_line(common, state, cmd, MotMsg::NoCircle);
   if (!MATH64_Equal2(circle->r0, circle->r1, kOnCircleTolerance) ||
       !MATH64_Equal2(circle->h0, circle->h1, kOnCircleTolerance)) {
-    return fall_back_to_line(common, state, cmd, MotMsg::kNotOnCircle);
+    return fall_back_to_line(common, state, cmd, MotMsg::NotOnCircle);
   }
   arc.circle = *circle;
-  return finish_arc(common, state, cmd, MotMsg::kCentredArcTooLong, arc);
+  return finish_arc(common, state, cmd, MotMsg::CentredArcTooLong, arc);
 }
 
 /// Of the polygon through eleven points of the curve.
@@ -134,7 +134,7 @@ PlanResult shape_spline(const mot_common& common, tp_state& state, mot_move_cmd&
   curve.spline = *cmd.spline.tool;
   curve.spline.position.front().c0 += conveyor_shift(state, cmd);
   if (!starts_at_robot(common, cmd.spline, curve))
-    return fall_back_to_line(common, state, cmd, MotMsg::kSplineBecameLine);
+    return fall_back_to_line(common, state, cmd, MotMsg::SplineBecameLine);
   set_travel(spline_cal_len(curve.spline), curve);
   if (curve.length <= kShortestTravel) return MotionMoveLinear(common, state, cmd);
   if (!keep_start_posture(common, state, cmd.joint_cfg, curve)) return PlanResult::Refused;
@@ -161,7 +161,7 @@ PlanResult MotionMoveCirc2(const mot_common& common, tp_state& state, mot_move_c
 
 PlanResult MotionMoveSpline(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
   for (int i = 0; i < common.ext_dof(); ++i) {
-    if (leading_joint(common, i)) return refuse(MotMsg::kSplineWithSyncAxis);
+    if (leading_joint(common, i)) return refuse(MotMsg::SplineWithSyncAxis);
   }
   cmd.robot_absent = !cmd.spline.tool;
   return plan_cartesian(common, state, cmd, tp_seg_kind::Spline, shape_spline);

@@ -14,7 +14,7 @@ namespace tesmar {
 namespace {
 
 bool is_door(const mot_move_cmd& cmd) {
-  return cmd.type == mot_move_type::kDoorJoint || cmd.type == mot_move_type::kDoorPoint;
+  return cmd.type == mot_move_type::DoorJoint || cmd.type == mot_move_type::DoorPoint;
 }
 
 void fail(tp_state& state, MotMsg message) {
@@ -25,23 +25,23 @@ void fail(tp_state& state, MotMsg message) {
 PlanResult run_planner(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
   using enum mot_move_type;
   switch (cmd.type) {
-    case kCoord: return MotionMoveCoord(common, state, cmd);
-    case kJoint: return MotionMoveJoint(common, state, cmd);
-    case kPoint: return MotionMovePoint(common, state, cmd);
-    case kLinear: return MotionMoveLinear(common, state, cmd);
-    case kCirc: return MotionMoveCirc(common, state, cmd);
-    case kCirc2: return MotionMoveCirc2(common, state, cmd);
-    case kRot: return MotionMoveRot(common, state, cmd);
-    case kIncCoord:
-    case kIncJoint:
-    case kIncLinear:
-    case kIncRot: return MotionMoveIncrement(common, state, cmd);
-    case kSearch: return MotionSearchLinear(common, state, cmd);
-    case kSearchReturn: return MotionSearchReturn(common, state, cmd);
-    case kSrvTrackTcp: return MotionSrvTrackTcp(common, state, cmd);
-    case kDoorJoint:
-    case kDoorPoint: return MotionMoveDoor(common, state, cmd);
-    case kSpline: return MotionMoveSpline(common, state, cmd);
+    case Coord: return MotionMoveCoord(common, state, cmd);
+    case Joint: return MotionMoveJoint(common, state, cmd);
+    case Point: return MotionMovePoint(common, state, cmd);
+    case Linear: return MotionMoveLinear(common, state, cmd);
+    case Circ: return MotionMoveCirc(common, state, cmd);
+    case Circ2: return MotionMoveCirc2(common, state, cmd);
+    case Rot: return MotionMoveRot(common, state, cmd);
+    case IncCoord:
+    case IncJoint:
+    case IncLinear:
+    case IncRot: return MotionMoveIncrement(common, state, cmd);
+    case Search: return MotionSearchLinear(common, state, cmd);
+    case SearchReturn: return MotionSearchReturn(common, state, cmd);
+    case SrvTrackTcp: return MotionSrvTrackTcp(common, state, cmd);
+    case DoorJoint:
+    case DoorPoint: return MotionMoveDoor(common, state, cmd);
+    case Spline: return MotionMoveSpline(common, state, cmd);
     default: return PlanResult::NothingToMove;
   }
 }
@@ -65,7 +65,7 @@ void end_on_condition(const mot_common& common, tp_state& state) {
   if (state.pending.id == cmd.id) state.pending = {};  // The remaining stages of a door move.
   if (!returns) return;
 
-  cmd.type = mot_move_type::kSearchReturn;
+  cmd.type = mot_move_type::SearchReturn;
   cmd.id = increase_move_id();
   cmd.overshoot = overshoot(common, state);
   if (run_planner(common, state, cmd) == PlanResult::Refused) state.plan_error = true;
@@ -89,7 +89,7 @@ bool settle_last_segment(const mot_common& common, tp_state& state) {
   }
   tp_seg_data* last = state.slots.last();
   if (!last || resolve_end_joints(common, *last)) return true;
-  if (state.move_err == mot_move_err::None) mot_log(MotMsg::kTargetUnreachable);
+  if (state.move_err == mot_move_err::None) mot_log(MotMsg::TargetUnreachable);
   state.plan_error = true;
   return false;
 }
@@ -109,7 +109,7 @@ void complete_with_queued_motion(tp_state& state, mot_move_id id, std::int64_t t
 void add_path_event(tp_state& state, const mot_move_cmd& cmd, mot_move_id id, double seg_pos) {
   if (!cmd.event || cmd.skip_event) return;
   const auto entry = std::ranges::find_if(state.dout_events, [](const auto& event) { return !event; });
-  if (entry == state.dout_events.end()) return fail(state, MotMsg::kEventListFull);
+  if (entry == state.dout_events.end()) return fail(state, MotMsg::EventListFull);
   *entry = {cmd.event->output, id, seg_pos};
 }
 
@@ -126,12 +126,12 @@ void plan_pending_move(const mot_common& common, tp_state& state) {
   const mot_move_id id = cmd.id + cmd.door_stage;
   const bool was_holding = state.slots.holds();
   if (!settle_last_segment(common, state)) return;
-  if (cmd.type == mot_move_type::kEgm) return take_guided_targets(state);
+  if (cmd.type == mot_move_type::Egm) return take_guided_targets(state);
 
   switch (run_planner(common, state, cmd)) {
     case PlanResult::Refused: state.plan_error = true; return;
     case PlanResult::NothingToMove:
-      if (cmd.until) fail(state, MotMsg::kUntilWithoutLength);
+      if (cmd.until) fail(state, MotMsg::UntilWithoutLength);
       if (was_holding && cnv_restore_sync_seg(state)) {
         add_path_event(state, cmd, state.slots.current.id, 0);
       } else {

@@ -23,13 +23,13 @@ void stop_at_soft_limits(const mot_common& common, const mot_joints& start, mot_
 
 /// Sets the target frame, and the turn that leads to it, from the increment of the pose.
 void set_target_pose(const mot_common& common, const mot_joints& start, mot_move_cmd& cmd) {
-  if (cmd.inc_frame == mot_inc_frame::kWorld) cmd.frames.user = {};
-  if (cmd.inc_frame == mot_inc_frame::kRobotBase) cmd.frames.user = common.robot.base;
+  if (cmd.inc_frame == mot_inc_frame::World) cmd.frames.user = {};
+  if (cmd.inc_frame == mot_inc_frame::RobotBase) cmd.frames.user = common.robot.base;
 
   const MATH64_Frame3 pose = GetSegmentTargetFrame(common, start, cmd.frames);
   const MATH64_Frame3 step = mot_pose_to_frame(cmd.pose_increment);
   cmd.target_frame =
-      cmd.inc_frame == mot_inc_frame::kTool ? pose * step : MATH64_Frame3{pose.pos + step.pos, step.rot * pose.rot};
+      cmd.inc_frame == mot_inc_frame::Tool ? pose * step : MATH64_Frame3{pose.pos + step.pos, step.rot * pose.rot};
 
   const AxisAngle turn = MATH64_Rotation3GetRotAngle(MATH64_Rotation3Inverse(pose.rot) * cmd.target_frame.rot);
   cmd.axis = turn.axis;
@@ -43,13 +43,13 @@ PlanResult MotionMoveIncrement(const mot_common& common, tp_state& state, mot_mo
   cmd.target = start + cmd.increment;
   cmd.ext_absent = cmd.base_absent = false;
 
-  if (cmd.type == mot_move_type::kIncLinear || cmd.type == mot_move_type::kIncRot) {
+  if (cmd.type == mot_move_type::IncLinear || cmd.type == mot_move_type::IncRot) {
     set_target_pose(common, start, cmd);
-    return cmd.type == mot_move_type::kIncLinear ? MotionMoveLinear(common, state, cmd)
+    return cmd.type == mot_move_type::IncLinear ? MotionMoveLinear(common, state, cmd)
                                                  : MotionMoveRot(common, state, cmd);
   }
   if (cmd.jog && state.inputs.soft_limits) stop_at_soft_limits(common, start, cmd.target);
-  return cmd.type == mot_move_type::kIncJoint ? MotionMoveJoint(common, state, cmd)
+  return cmd.type == mot_move_type::IncJoint ? MotionMoveJoint(common, state, cmd)
                                               : MotionMoveCoord(common, state, cmd);
 }
 

@@ -14,9 +14,9 @@ enum DoorStage { kLift, kTraverse, kLower };
 
 std::optional<int> lift_joint(rob_mech_type type) {
   switch (type) {
-    case rob_mech_type::kScara: return 2;
-    case rob_mech_type::kScaraLiftFirst: return 0;
-    case rob_mech_type::kRprr: return 1;
+    case rob_mech_type::Scara: return 2;
+    case rob_mech_type::ScaraLiftFirst: return 0;
+    case rob_mech_type::Rprr: return 1;
     default: return std::nullopt;
   }
 }
@@ -46,16 +46,16 @@ bool find_target_joints(const mot_common& common, tp_state& state, mot_move_cmd&
     cmd.target.robot = solution.joints;
     return true;
   }
-  const bool counts_as_singular = solution.status == IkStatus::kTilted || solution.status == IkStatus::kInvalidCfg;
+  const bool counts_as_singular = solution.status == IkStatus::Tilted || solution.status == IkStatus::InvalidCfg;
   move_error_log(counts_as_singular ? mot_move_err::Singular : move_error_of(solution.status));
-  mot_log(MotMsg::kNoTargetJoints, static_cast<long long>(cmd.id));
+  mot_log(MotMsg::NoTargetJoints, static_cast<long long>(cmd.id));
   state.move_err = mot_move_err::OutOfReach;
   return false;
 }
 
 /// The stage of a door move to which its path event belongs.
 DoorStage event_stage(mot_trigger_type trigger) {
-  return trigger == mot_trigger_type::kStartTime || trigger == mot_trigger_type::kStartDistance ? kLift : kLower;
+  return trigger == mot_trigger_type::StartTime || trigger == mot_trigger_type::StartDistance ? kLift : kLower;
 }
 
 PlanResult plan_by_axes(const mot_common& common, tp_state& state, const mot_move_cmd& cmd, tp_seg_kind kind) {
@@ -83,7 +83,7 @@ PlanResult MotionMovePoint(const mot_common& common, tp_state& state, mot_move_c
 }
 
 PlanResult MotionMoveDoor(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
-  const bool to_pose = cmd.type == mot_move_type::kDoorPoint && !cmd.robot_absent;
+  const bool to_pose = cmd.type == mot_move_type::DoorPoint && !cmd.robot_absent;
   if (to_pose && !find_target_joints(common, state, cmd)) return PlanResult::Refused;
 
   const int stage = cmd.door_stage++;
@@ -101,7 +101,7 @@ PlanResult MotionMoveDoor(const mot_common& common, tp_state& state, mot_move_cm
 }
 
 PlanResult MotionMoveCoord(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
-  if (!mot_is_coordinated(cmd.frames.path_type)) return refuse(MotMsg::kInvalidInput);
+  if (!mot_is_coordinated(cmd.frames.path_type)) return refuse(MotMsg::InvalidInput);
   if (cmd.robot_absent) return move_without_robot(common, state, cmd);
   return plan_by_axes(common, state, cmd, tp_seg_kind::Coordinated);
 }

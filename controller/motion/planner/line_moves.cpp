@@ -41,16 +41,16 @@ std::optional<tp_seg_data> begin_search_line(const mot_common& common, tp_state&
     mot_log(message);
     return std::nullopt;
   };
-  if (cmd.conveyor.mode != mot_cnv_mode::kNone) return refused(MotMsg::kSearchWithTracking);
-  if (cmd.weave.weave_type != mot_weave_type::kNone) return refused(MotMsg::kSearchWithWeave);
-  if (cmd.robot_absent) return refused(MotMsg::kSearchWithoutRobot);
+  if (cmd.conveyor.mode != mot_cnv_mode::None) return refused(MotMsg::SearchWithTracking);
+  if (cmd.weave.weave_type != mot_weave_type::None) return refused(MotMsg::SearchWithWeave);
+  if (cmd.robot_absent) return refused(MotMsg::SearchWithoutRobot);
 
   auto line = begin_segment(common, state, cmd, tp_seg_kind::Line);
   if (!line) return std::nullopt;
   set_path_speed(common, speed, 0, *line);
   line->end_frame.pos += cmd.until_data.direction * reach;
   set_travel(distance(line->start_frame.pos, line->end_frame.pos), *line);
-  if (line->length <= kShortestTravel) return refused(MotMsg::kSearchTooShort);
+  if (line->length <= kShortestTravel) return refused(MotMsg::SearchTooShort);
   return keep_start_posture(common, state, kCfgNone, *line) ? line : std::nullopt;
 }
 
@@ -75,7 +75,7 @@ PlanResult MotionSrvTrackTcp(const mot_common& common, tp_state& state, mot_move
 
 PlanResult MotionSearchLinear(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
   const mot_search_data& search = cmd.until_data;
-  if (!(search.length > 0)) return refuse(MotMsg::kInvalidInput);
+  if (!(search.length > 0)) return refuse(MotMsg::InvalidInput);
   auto line = begin_search_line(common, state, cmd, search.length, search.speed);
   if (!line) return PlanResult::Refused;
 
@@ -87,7 +87,7 @@ PlanResult MotionSearchLinear(const mot_common& common, tp_state& state, mot_mov
 
 PlanResult MotionSearchReturn(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
   const mot_search_data& search = cmd.until_data;
-  if (!(search.return_length > 0)) return refuse(MotMsg::kInvalidInput);
+  if (!(search.return_length > 0)) return refuse(MotMsg::InvalidInput);
   const double reach = search.return_length + std::max(cmd.overshoot, 0.0);
   auto line = begin_search_line(common, state, cmd, -reach, search.return_speed);
   if (!line) return PlanResult::Refused;

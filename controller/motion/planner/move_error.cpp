@@ -14,33 +14,33 @@ struct ErrorMessage {
 };
 
 constexpr ErrorMessage kMessages[] = {
-    {RobotUpperLimit, MotMsg::kRobotUpperLimit, 6},
-    {ExtUpperLimit, MotMsg::kExtUpperLimit, 6},
-    {BaseUpperLimit, MotMsg::kBaseXUpperLimit},
-    {BaseUpperLimit + 1, MotMsg::kBaseYUpperLimit},
-    {BaseUpperLimit + 2, MotMsg::kBaseZUpperLimit},
-    {RobotLowerLimit, MotMsg::kRobotLowerLimit, 6},
-    {ExtLowerLimit, MotMsg::kExtLowerLimit, 6},
-    {BaseLowerLimit, MotMsg::kBaseXLowerLimit},
-    {BaseLowerLimit + 1, MotMsg::kBaseYLowerLimit},
-    {BaseLowerLimit + 2, MotMsg::kBaseZLowerLimit},
-    {Torque, MotMsg::kLackOfTorque, 6},
-    {OutOfReach, MotMsg::kOutOfReach},
-    {Singular, MotMsg::kSingularity},
-    {Tilted, MotMsg::kOnlyRz},
-    {InvalidCfg, MotMsg::kInvalidConfig},
-    {InverseKinematics, MotMsg::kIkFailed},
-    {JointRange, MotMsg::kIkJointRange, 6},
-    {PalletiserAngleSum, MotMsg::kIkAngleSum},
-    {DeltaLength, MotMsg::kIkLinkLength},
-    {ParallelSixAxisElbow, MotMsg::kIkSixAxisElbow},
-    {ParallelPalletiserElbow, MotMsg::kIkPalletiserElbow},
-    {Internal, MotMsg::kInternalError},
-    {PointRefused, MotMsg::kPointRefused},
-    {InvalidSegment, MotMsg::kInvalidSegmentId},
-    {InvalidPathType, MotMsg::kInvalidPathType},
-    {InvalidSegmentKind, MotMsg::kInvalidSegmentKind},
-    {Weave, MotMsg::kWeaveFailed},
+    {RobotUpperLimit, MotMsg::RobotUpperLimit, 6},
+    {ExtUpperLimit, MotMsg::ExtUpperLimit, 6},
+    {BaseUpperLimit, MotMsg::BaseXUpperLimit},
+    {BaseUpperLimit + 1, MotMsg::BaseYUpperLimit},
+    {BaseUpperLimit + 2, MotMsg::BaseZUpperLimit},
+    {RobotLowerLimit, MotMsg::RobotLowerLimit, 6},
+    {ExtLowerLimit, MotMsg::ExtLowerLimit, 6},
+    {BaseLowerLimit, MotMsg::BaseXLowerLimit},
+    {BaseLowerLimit + 1, MotMsg::BaseYLowerLimit},
+    {BaseLowerLimit + 2, MotMsg::BaseZLowerLimit},
+    {Torque, MotMsg::LackOfTorque, 6},
+    {OutOfReach, MotMsg::OutOfReach},
+    {Singular, MotMsg::Singularity},
+    {Tilted, MotMsg::OnlyRz},
+    {InvalidCfg, MotMsg::InvalidConfig},
+    {InverseKinematics, MotMsg::IkFailed},
+    {JointRange, MotMsg::IkJointRange, 6},
+    {PalletiserAngleSum, MotMsg::IkAngleSum},
+    {DeltaLength, MotMsg::IkLinkLength},
+    {ParallelSixAxisElbow, MotMsg::IkSixAxisElbow},
+    {ParallelPalletiserElbow, MotMsg::IkPalletiserElbow},
+    {Internal, MotMsg::InternalError},
+    {PointRefused, MotMsg::PointRefused},
+    {InvalidSegment, MotMsg::InvalidSegmentId},
+    {InvalidPathType, MotMsg::InvalidPathType},
+    {InvalidSegmentKind, MotMsg::InvalidSegmentKind},
+    {Weave, MotMsg::WeaveFailed},
 };
 
 }  // namespace
@@ -48,15 +48,15 @@ constexpr ErrorMessage kMessages[] = {
 mot_move_err move_error_of(IkStatus status) {
   if (const auto joint = joint_out_of_range(status)) return JointRange + *joint;
   switch (status) {
-    case IkStatus::kSolved: return None;
-    case IkStatus::kOutOfReach: return OutOfReach;
-    case IkStatus::kSingular: return Singular;
-    case IkStatus::kTilted: return Tilted;
-    case IkStatus::kInvalidCfg: return InvalidCfg;
-    case IkStatus::kPalletiserAngleSum: return PalletiserAngleSum;
-    case IkStatus::kDeltaLength: return DeltaLength;
-    case IkStatus::kParallelSixAxisElbow: return ParallelSixAxisElbow;
-    case IkStatus::kParallelPalletiserElbow: return ParallelPalletiserElbow;
+    case IkStatus::Solved: return None;
+    case IkStatus::OutOfReach: return OutOfReach;
+    case IkStatus::Singular: return Singular;
+    case IkStatus::Tilted: return Tilted;
+    case IkStatus::InvalidCfg: return InvalidCfg;
+    case IkStatus::PalletiserAngleSum: return PalletiserAngleSum;
+    case IkStatus::DeltaLength: return DeltaLength;
+    case IkStatus::ParallelSixAxisElbow: return ParallelSixAxisElbow;
+    case IkStatus::ParallelPalletiserElbow: return ParallelPalletiserElbow;
     default: return InverseKinematics;
   }
 }

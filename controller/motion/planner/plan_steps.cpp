@@ -18,7 +18,7 @@ constexpr double kSmallestZoneShare = 0.001;
 constexpr double kSmallestZoneDistance = 0.0001;
 
 double usable_speed(double speed, double least, double most) {
-  if (speed <= 0) mot_log(MotMsg::kZeroSpeed);
+  if (speed <= 0) mot_log(MotMsg::ZeroSpeed);
   return std::clamp(speed, least, most);
 }
 
@@ -30,7 +30,7 @@ bool hold_synchronised_axes(const mot_common& common, const mot_joints& start, m
     const rob_joint& axis = common.joints[kFirstExtSlot + i];
     const bool in_place = MATH64_Equal2(start.ext[i], start.robot[*joint], start_tolerance(axis));
     if (!in_place || axis.is_linear() != common.joints[*joint].is_linear()) {
-      mot_log(in_place ? MotMsg::kSyncAxisType : MotMsg::kSyncAxisStart, i + 1, *joint + 1);
+      mot_log(in_place ? MotMsg::SyncAxisType : MotMsg::SyncAxisStart, i + 1, *joint + 1);
       return false;
     }
     end.ext[i] = start.ext[i];
@@ -39,9 +39,9 @@ bool hold_synchronised_axes(const mot_common& common, const mot_joints& start, m
 }
 
 bool accept_options(const tp_state& state, const mot_move_cmd& cmd) {
-  if (cmd.conveyor.mode != mot_cnv_mode::kNone) return accept_conveyor_options(state, cmd);
-  const char* field = cmd.weave.weave_type != mot_weave_type::kNone ? invalid_weave_field(cmd.weave) : nullptr;
-  if (field) mot_log(MotMsg::kInvalidWeave, field);
+  if (cmd.conveyor.mode != mot_cnv_mode::None) return accept_conveyor_options(state, cmd);
+  const char* field = cmd.weave.weave_type != mot_weave_type::None ? invalid_weave_field(cmd.weave) : nullptr;
+  if (field) mot_log(MotMsg::InvalidWeave, field);
   return !field;
 }
 
@@ -113,7 +113,7 @@ std::optional<tp_seg_data> begin_segment(const mot_common& common, const tp_stat
 bool keep_start_posture(const mot_common& common, tp_state& state, int wanted_cfg, tp_seg_data& segment) {
   const auto cfg = rob_get_joint_cfg(common.robot, segment.start.robot);
   if (!cfg || (wanted_cfg != kCfgNone && wanted_cfg != *cfg)) {
-    mot_log(cfg ? MotMsg::kConfigMismatch : MotMsg::kNoStartConfig);
+    mot_log(cfg ? MotMsg::ConfigMismatch : MotMsg::NoStartConfig);
     state.move_err = mot_move_err::InvalidCfg;
     return false;
   }
@@ -135,7 +135,7 @@ PlanResult commit_segment(const mot_common& common, tp_state& state, tp_seg_data
 
 PlanResult move_without_robot(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
   cmd.robot_absent = true;
-  cmd.frames.path_type = mot_path_type_enum::kWorld;
+  cmd.frames.path_type = mot_path_type_enum::World;
   return MotionMoveJoint(common, state, cmd);
 }
 
@@ -150,7 +150,7 @@ PlanResult plan_cartesian(const mot_common& common, tp_state& state, mot_move_cm
   auto segment = begin_segment(common, state, cmd, kind);
   if (!segment) return PlanResult::Refused;
   set_path_speed(common, cmd.speed, cmd.rot_speed, *segment);
-  if (cmd.conveyor.mode == mot_cnv_mode::kTrack) start_tracking(common, state, *segment);
+  if (cmd.conveyor.mode == mot_cnv_mode::Track) start_tracking(common, state, *segment);
   segment->end_frame = cmd.target_frame;
   segment->end_frame.pos.x += conveyor_shift(state, cmd);
   return planner(common, state, cmd, *segment);

@@ -119,10 +119,10 @@ double get_io_data_seg_pos(bool manual, const tp_seg_data& segment) {
   const double of_length = segment.travels() ? share_of(segment.length) : 0;
 
   switch (segment.event->trigger) {
-    case mot_trigger_type::kStartTime: return of_time;
-    case mot_trigger_type::kEndTime: return 1 - of_time;
-    case mot_trigger_type::kStartDistance: return of_length;
-    case mot_trigger_type::kEndDistance: return 1 - of_length;
+    case mot_trigger_type::StartTime: return of_time;
+    case mot_trigger_type::EndTime: return 1 - of_time;
+    case mot_trigger_type::StartDistance: return of_length;
+    case mot_trigger_type::EndDistance: return 1 - of_length;
     default: return 1;
   }
 }

@@ -32,7 +32,7 @@ constexpr WeaveField kFields[] = {
 };
 
 bool is_loop(const mot_weave_data& weave) {
-  return weave.weave_type == mot_weave_type::kCircle || weave.weave_type == mot_weave_type::kEight;
+  return weave.weave_type == mot_weave_type::Circle || weave.weave_type == mot_weave_type::Eight;
 }
 
 /// The angle that the phase stands for when the holds at the sides are left out: a quarter turn at the left side, three
@@ -49,9 +49,9 @@ std::optional<MATH64_Vector3> pattern_offset(const tp_seg_weave& weave, double t
   const double across = weave.amplitude_in_Y * std::sin(angle);
   const double lift = weave.lift_in_Z * square(std::cos(angle));
   switch (weave.weave_type) {
-    case mot_weave_type::kSine: return MATH64_Vector3{0, across, lift};
-    case mot_weave_type::kCircle: return MATH64_Vector3{weave.radius_in_X * (1 - std::cos(angle)), across, lift};
-    case mot_weave_type::kEight:
+    case mot_weave_type::Sine: return MATH64_Vector3{0, across, lift};
+    case mot_weave_type::Circle: return MATH64_Vector3{weave.radius_in_X * (1 - std::cos(angle)), across, lift};
+    case mot_weave_type::Eight:
       return MATH64_Vector3{weave.radius_in_X * std::sin(2 * angle), across * std::abs(std::sin(angle)), lift};
     default: return std::nullopt;
   }
@@ -131,7 +131,7 @@ bool weaves_steadily(const tp_seg_weave& weave, double t0, double t1) {
 }
 
 std::optional<WeaveHold> weave_hold_between(const tp_seg_weave& weave, double t0, double t1) {
-  if (weave.weave_type != mot_weave_type::kSine || weave.hold_mode) return std::nullopt;
+  if (weave.weave_type != mot_weave_type::Sine || weave.hold_mode) return std::nullopt;
 
   const auto& [left, left_end, middle, right, right_end, period] = weave.breaks;
   for (WeaveHold hold : {WeaveHold{left, weave.left_hold_time_in_s}, WeaveHold{right, weave.right_hold_time_in_s}}) {

@@ -35,7 +35,7 @@ vp_quad_limit sample_linear(const vp_point& point, Function at) {
 /// The motor torques that accelerate the weightless arm.
 MATH64_Col motion_torques(const mot_common& common, const vp_point& point, const MATH64_Col& q, const MATH64_Col& qd,
                           const MATH64_Col& qdd) {
-  return rob_inverse_trq(common.robot, q, qd, qdd, point.load, {}, SpringTorque::kLeftOut);
+  return rob_inverse_trq(common.robot, q, qd, qdd, point.load, {}, SpringTorque::LeftOut);
 }
 
 std::array<vp_torque_terms, kMaxRobotJoints> torque_terms_at(const mot_common& common, const vp_point& point,
@@ -50,7 +50,7 @@ std::array<vp_torque_terms, kMaxRobotJoints> torque_terms_at(const mot_common& c
   const MATH64_Col tau_a = motion_torques(common, point, q, rest, dq);
   const MATH64_Col tau_b = motion_torques(common, point, q, dq, ddq);
   const MATH64_Col tau_g =
-      rob_inverse_trq(common.robot, q, rest, rest, point.load, common.gravity, SpringTorque::kIncluded);
+      rob_inverse_trq(common.robot, q, rest, rest, point.load, common.gravity, SpringTorque::Included);
 
   std::array<vp_torque_terms, kMaxRobotJoints> terms{};
   for (int i = 0; i < rest.count; ++i) terms[i] = {tau_a[i], tau_b[i], tau_g[i]};

@@ -161,7 +161,7 @@ bool vp_move_init(const mot_common& common, vp_state& state, const AxisValues& s
 
   const vp_step first = cal_move_step_data(common, points, {points.head(), std::max(s_start, 0.0)});
   if (!starts_on_path(common, start, first.q)) {
-    mot_log(MotMsg::kStartMismatch);
+    mot_log(MotMsg::StartMismatch);
     return false;
   }
   state.manual = manual;
@@ -184,7 +184,7 @@ bool vp_move(const mot_common& common, vp_state& state, bool manual) {
     return true;
   }
   update_reverse_move_step(common, state);
-  return test_move_steps(common, state, AtStop::GoOn) && move_1_step(common, state, MotMsg::kNegativeSpeedInMove);
+  return test_move_steps(common, state, AtStop::GoOn) && move_1_step(common, state, MotMsg::NegativeSpeedInMove);
 }
 
 bool vp_stop(const mot_common& common, vp_state& state, bool manual) {
@@ -199,13 +199,13 @@ bool vp_stop(const mot_common& common, vp_state& state, bool manual) {
     state.stop_method = has_curve ? vp_stop_method::AlongCurve : vp_stop_method::ByPlan;
   }
   if (state.stop_method == vp_stop_method::AlongCurve && !test_move_steps(common, state, AtStop::Stay)) return false;
-  return move_1_step(common, state, MotMsg::kNegativeSpeedInStop);
+  return move_1_step(common, state, MotMsg::NegativeSpeedInStop);
 }
 
 void vp_quick_stop(const mot_common& common, vp_state& state) {
   if (!state.running() || state.cur.v <= 0) return vp_hold(state);
   test_quick_stop_steps(common, state);
-  if (!move_1_step(common, state, MotMsg::kNegativeSpeedInQuickStop)) vp_hold(state);
+  if (!move_1_step(common, state, MotMsg::NegativeSpeedInQuickStop)) vp_hold(state);
 }
 
 void vp_hold(vp_state& state) {
