@@ -58,7 +58,7 @@ struct mot_cfg_drag_go {
 
 /// Collision supervision of one robot joint. A threshold of 0 is off.
 struct mot_cfg_col_sup {
-  double trigger_ratio = 0;  ///< The next two hold from this share of the motor's top speed on.
+  double trigger_ratio = 0;    ///< The next two hold from this share of the motor's top speed on.
   double trq_err_ratio = 0;    ///< Torque error, as a share of the rated torque.
   double vel_err_ratio = 0;    ///< Speed error, as a share of the motor's top speed.
   float trq_limit = 0;         ///< Measured torque, as a share of the rated torque.

@@ -17,16 +17,37 @@ constexpr double kMotorTopSpeed = 523.6;
 constexpr double kPerMille = 0.001;
 
 mot_cfg_joint rotary(double gear_ratio, double min_degrees, double max_degrees, double vel_max, double acc_time) {
-  return {.gear_ratio = gear_ratio, .pos_min = min_degrees * MATH_DegToRad, .pos_max = max_degrees * MATH_DegToRad, .vel_max = vel_max, .acc_time = acc_time, .m_vel_max = kMotorTopSpeed};
+  return {.gear_ratio = gear_ratio,
+          .pos_min = min_degrees * MATH_DegToRad,
+          .pos_max = max_degrees * MATH_DegToRad,
+          .vel_max = vel_max,
+          .acc_time = acc_time,
+          .m_vel_max = kMotorTopSpeed};
 }
 
 /// On a screw of 20 mm lead.
 mot_cfg_joint linear(double pos_min, double pos_max, double vel_max, double acc_time) {
-  return {.gear_ratio = 2 * MATH_Pi / 0.02, .type = 1, .pos_min = pos_min, .pos_max = pos_max, .vel_max = vel_max, .acc_time = acc_time, .m_vel_max = kMotorTopSpeed};
+  return {.gear_ratio = 2 * MATH_Pi / 0.02,
+          .type = 1,
+          .pos_min = pos_min,
+          .pos_max = pos_max,
+          .vel_max = vel_max,
+          .acc_time = acc_time,
+          .m_vel_max = kMotorTopSpeed};
 }
 
 mot_cfg_dynamics link(double mass, double mc_x, double inertia, double jm, double rate_trq) {
-  return {.mass = mass, .mc_x = mc_x, .icx = inertia, .icy = inertia, .icz = inertia, .jm = jm, .rate_trq = rate_trq, .rate_vel = 314.2, .hs_trq = 0.6 * rate_trq, .hs_vel = kMotorTopSpeed, .trq_ratio = 2.5};
+  return {.mass = mass,
+          .mc_x = mc_x,
+          .icx = inertia,
+          .icy = inertia,
+          .icz = inertia,
+          .jm = jm,
+          .rate_trq = rate_trq,
+          .rate_vel = 314.2,
+          .hs_trq = 0.6 * rate_trq,
+          .hs_vel = kMotorTopSpeed,
+          .trq_ratio = 2.5};
 }
 
 /// Changes the example cell's arm into another, and answers the joints at which it starts.
@@ -36,8 +57,10 @@ MATH64_Col fit_arm(Arm arm, mot_cfg_robot& robot) {
   if (arm == Arm::Scara) {
     robot.type = 401;
     robot.length = {0.4, 0.3, 0.3};
-    robot.joints = {rotary(80, -130, 130, 5, 0.25), rotary(50, -145, 145, 8, 0.25), linear(-0.2, 0, 1, 0.15), rotary(20, -360, 360, 20, 0.2)};
-    robot.dynamics = {link(6, 0.2, 0.1, 1e-4, 2.39), link(7, 0.12, 0.08, 6e-5, 1.27), link(1, 0, 0.005, 3e-5, 0.64), link(0.3, 0, 0.0005, 1e-5, 0.32)};
+    robot.joints = {rotary(80, -130, 130, 5, 0.25), rotary(50, -145, 145, 8, 0.25), linear(-0.2, 0, 1, 0.15),
+                    rotary(20, -360, 360, 20, 0.2)};
+    robot.dynamics = {link(6, 0.2, 0.1, 1e-4, 2.39), link(7, 0.12, 0.08, 6e-5, 1.27), link(1, 0, 0.005, 3e-5, 0.64),
+                      link(0.3, 0, 0.0005, 1e-5, 0.32)};
     return make_col({-0.6, 1.5, -0.1, 0});
   }
   robot.type = 403;
@@ -52,7 +75,8 @@ MATH64_Col fit_arm(Arm arm, mot_cfg_robot& robot) {
 void add_axes(const MotionRigOptions& options, mot_cfg& cfg) {
   cfg.ext.dof = options.ext_axes;
   cfg.ext.joints = {rotary(100, -360, 360, 2, 0.3), rotary(100, -360, 360, 3, 0.3), linear(-1, 1, 1, 0.3)};
-  cfg.ext.coord = {mot_pose{.x = 0.8, .z = 0.5}, mot_pose{.x = 0.8, .z = 0.6, .rx = MATH_Pi / 2}, mot_pose{.ry = MATH_Pi / 2}};
+  cfg.ext.coord = {mot_pose{.x = 0.8, .z = 0.5}, mot_pose{.x = 0.8, .z = 0.6, .rx = MATH_Pi / 2},
+                   mot_pose{.ry = MATH_Pi / 2}};
   cfg.base.fill({.enable = options.base_axes, .joint = linear(-1, 1, 1, 0.4)});
 
   int node = 0;
@@ -73,7 +97,8 @@ SimCellOptions with_drives(const MotionRigOptions& options) {
     const std::string bits = "encoder_bits: " + std::to_string(kEncoderBits);
     const std::string module = "{vendor: 0x00884443, product: 0x00000004}";
     std::string slaves = module;
-    for (int i = 0; i < extra_drives; ++i) slaves += "\n    - {vendor: 0x99998888, product: 0x00020001, axes: 1, " + bits + "}";
+    for (int i = 0; i < extra_drives; ++i)
+      slaves += "\n    - {vendor: 0x99998888, product: 0x00020001, axes: 1, " + bits + "}";
     for (int i = 0; i < kMaxRobotJoints; ++i) files.replace("local/sim.yml", "encoder_bits: 17", bits);
     files.replace("local/sim.yml", module, slaves);
     if (prepare) prepare(files);
@@ -136,12 +161,14 @@ bool MotionRig::await_state(mot_state_enum state, double limit_seconds) {
 }
 
 mot_move_id MotionRig::queue(const std::function<mot_move_id()>& move) {
-  const bool answered = run_until([] { return mot_ready_for_move_cmd() || !mot_accepts_moves(mot_get_motion_info().state); }, 120);
+  const bool answered =
+      run_until([] { return mot_ready_for_move_cmd() || !mot_accepts_moves(mot_get_motion_info().state); }, 120);
   return answered ? move() : kMoveBusy;
 }
 
 bool MotionRig::finish(double limit_seconds) {
-  return run_until([] { return !mot_get_motion_info().busy; }, limit_seconds) && mot_accepts_moves(mot_get_motion_info().state);
+  return run_until([] { return !mot_get_motion_info().busy; }, limit_seconds) &&
+         mot_accepts_moves(mot_get_motion_info().state);
 }
 
 bool MotionRig::move_to(const mot_joint_target& target) {
@@ -164,7 +191,9 @@ Trace::Sample MotionRig::sample_drives() const {
 
 mot_joints MotionRig::joints() const { return mot_unpack(common_, sample_drives().position); }
 
-MATH64_Frame3 MotionRig::pose(const mot_frames& frames) const { return GetSegmentTargetFrame(common_, joints(), frames); }
+MATH64_Frame3 MotionRig::pose(const mot_frames& frames) const {
+  return GetSegmentTargetFrame(common_, joints(), frames);
+}
 
 void MotionRig::clear_trace() {
   common_ = mot_get_common();

@@ -24,7 +24,9 @@ void Trace::reset(const mot_common& common) {
 
 mot_joints Trace::joints(int i) const { return mot_unpack(common_, (*this)[i].position); }
 
-MATH64_Frame3 Trace::pose(int i, const mot_frames& frames) const { return GetSegmentTargetFrame(common_, joints(i), frames); }
+MATH64_Frame3 Trace::pose(int i, const mot_frames& frames) const {
+  return GetSegmentTargetFrame(common_, joints(i), frames);
+}
 
 bool Trace::is_inner(int i) const { return i >= kReach && i + kReach < size(); }
 
@@ -56,11 +58,14 @@ double Trace::peak_of_axes(int axes, const std::function<double(int, int)>& meas
 }
 
 double Trace::peak_speed_ratio() const {
-  return peak_of_axes(common_.axis_count, [&](int i, int axis) { return std::abs(axis_speed(i, axis)) / common_.axis(axis).vel_max; });
+  return peak_of_axes(common_.axis_count,
+                      [&](int i, int axis) { return std::abs(axis_speed(i, axis)) / common_.axis(axis).vel_max; });
 }
 
 double Trace::peak_acceleration_ratio() const {
-  return peak_of_axes(common_.axis_count, [&](int i, int axis) { return std::abs(axis_acceleration(i, axis)) / common_.axis(axis).acc_max; });
+  return peak_of_axes(common_.axis_count, [&](int i, int axis) {
+    return std::abs(axis_acceleration(i, axis)) / common_.axis(axis).acc_max;
+  });
 }
 
 double Trace::peak_torque_ratio() const {

@@ -35,7 +35,7 @@ struct srv_feedback_t {
   std::uint32_t error_code = 0;      ///< The drive's own, 0 for none; see srv_get_error_msg.
   DriveMode mode = DriveMode::None;  ///< Of the last set-point sent.
   std::int32_t raw_position = 0;     ///< Counts as the drive reports them, not reversed.
-  int queue_level = 0;  ///< Set-points that still wait for the drive.
+  int queue_level = 0;               ///< Set-points that still wait for the drive.
   int underflow_count = 0;           ///< EtherCAT cycles that found no set-point.
   int overflow_count = 0;            ///< Motion cycles that did not fit into the queue.
   bool online = false;

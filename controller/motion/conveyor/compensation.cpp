@@ -12,10 +12,10 @@ namespace {
 /// The time over which a new encoder reading works into the estimate, s. It hides the encoder's steps.
 constexpr double kEstimateTime = 0.05;
 
-constexpr double kPositionGain = 25;      // 1/s
-constexpr double kSpeedTime = 0.004;      // s
-constexpr double kTopAcceleration = 3;    // m/s2
-constexpr double kArrived = 1e-8;         // m
+constexpr double kPositionGain = 25;       // 1/s
+constexpr double kSpeedTime = 0.004;       // s
+constexpr double kTopAcceleration = 3;     // m/s2
+constexpr double kArrived = 1e-8;          // m
 constexpr double kJointSpeedShare = 0.97;  // Beyond this the shift must not add to the path's speed.
 
 MATH64_Vector3 limited(const MATH64_Vector3& vector, double length) {
@@ -25,7 +25,8 @@ MATH64_Vector3 limited(const MATH64_Vector3& vector, double length) {
 
 }  // namespace
 
-AxisValues ConveyorCompensation::apply(const mot_common& common, const vp_step& step, Mode mode, double delay, LimitCheck limits) {
+AxisValues ConveyorCompensation::apply(const mot_common& common, const vp_step& step, Mode mode, double delay,
+                                       LimitCheck limits) {
   if (mode == Mode::Brake) {
     speed_ -= limited(speed_, kTopAcceleration * ECAT_COM_TIME);
     wanted_ = shift_ += speed_ * ECAT_COM_TIME;
@@ -57,8 +58,11 @@ MATH64_Vector3 ConveyorCompensation::wanted_shift(const vp_step& step, double de
 
 void ConveyorCompensation::estimate_target(const vp_cnv_target& target, double delay) {
   const cnv_reading belt = cnv_get(target.conveyor).value_or(cnv_reading{});
-  const double predicted = cnv_cal_target_pos(target.conveyor, belt.count, target.offset, target.latch).value_or(0) + belt.speed * delay;
-  target_pos_ = target_pos_ ? std::lerp(*target_pos_ + belt.speed * ECAT_COM_TIME, predicted, ECAT_COM_TIME / kEstimateTime) : predicted;
+  const double predicted =
+      cnv_cal_target_pos(target.conveyor, belt.count, target.offset, target.latch).value_or(0) + belt.speed * delay;
+  target_pos_ = target_pos_
+                    ? std::lerp(*target_pos_ + belt.speed * ECAT_COM_TIME, predicted, ECAT_COM_TIME / kEstimateTime)
+                    : predicted;
 }
 
 void ConveyorCompensation::pursue(const MATH64_Vector3& wanted) {
@@ -90,7 +94,8 @@ AxisValues ConveyorCompensation::shifted(const mot_common& common, const AxisVal
   const MATH64_Col joints = planned_joints + joint_shift_;
   joints_at_top_speed_ = false;
   for (int i = 0; i < last_joints_.count; ++i) {
-    joints_at_top_speed_ |= std::abs(joints[i] - last_joints_[i]) > kJointSpeedShare * common.axis(i).vel_max * ECAT_COM_TIME;
+    joints_at_top_speed_ |=
+        std::abs(joints[i] - last_joints_[i]) > kJointSpeedShare * common.axis(i).vel_max * ECAT_COM_TIME;
   }
   last_joints_ = joints;
 

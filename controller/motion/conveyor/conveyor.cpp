@@ -57,7 +57,8 @@ class Conveyor {
     target.pos = position(reading_.count, target.offset, target.latch);
     if (!std::isfinite(target.pos)) return false;
     int place = list_.count++;
-    for (; place > 0 && list_.targets[place - 1].pos < target.pos; --place) list_.targets[place] = list_.targets[place - 1];
+    for (; place > 0 && list_.targets[place - 1].pos < target.pos; --place)
+      list_.targets[place] = list_.targets[place - 1];
     list_.targets[place] = target;
     return true;
   }
@@ -114,10 +115,12 @@ auto with_conveyor(int index, Action action) -> std::optional<decltype(action(g_
 
 template <typename Action>
 bool change_conveyor(int index, Action action) {
-  return with_conveyor(index, [&](Conveyor& conveyor) {
-           action(conveyor);
-           return true;
-         }).has_value();
+  return with_conveyor(index,
+                       [&](Conveyor& conveyor) {
+                         action(conveyor);
+                         return true;
+                       })
+      .has_value();
 }
 
 }  // namespace
@@ -143,7 +146,9 @@ std::optional<cnv_reading> cnv_get(int index) {
 }
 
 std::optional<cnv_reading> cnv_get_rt_pos(int index) {
-  return with_conveyor(index, [](Conveyor& conveyor) { return cnv_reading{conveyor.count_now(), conveyor.reading().speed}; });
+  return with_conveyor(index, [](Conveyor& conveyor) {
+    return cnv_reading{conveyor.count_now(), conveyor.reading().speed};
+  });
 }
 
 std::optional<cnv_counters> cnv_get_info(int index) {

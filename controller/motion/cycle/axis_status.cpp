@@ -89,7 +89,8 @@ void update_axis_status(const mot_common& common, const Drives& drives, bool fol
   }
   info.prev_joints = info.joints;
   info.joints = mot_unpack(common, pos);
-  info.flange = mot_frame_to_pose(get_base_frame(common, info.joints.base) * rob_fwd_kine(common.robot, {}, info.joints.robot));
+  info.flange =
+      mot_frame_to_pose(get_base_frame(common, info.joints.base) * rob_fwd_kine(common.robot, {}, info.joints.robot));
 }
 
 void update_joint_pvt_max(const mot_common& common, bool following, mot_motion_info& info) {

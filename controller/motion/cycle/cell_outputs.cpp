@@ -51,8 +51,10 @@ void write_special_relays(const mot_common& common, const SystemIo& system, cons
   for (const mot_op_mode mode : {mot_op_mode::Manual, mot_op_mode::Auto, mot_op_mode::Remote}) {
     relays[kSmMode + static_cast<int>(mode)] = info.mode == mode;
   }
-  const std::array flags{info.emergency_stop, info.auto_stop, info.busy, info.ecat_ready, info.joint_limit_on, info.has_backup,
-                         info.move_forbidden, info.collision_input, info.track.active, info.track.error, info.search.triggered};
+  const std::array flags{info.emergency_stop, info.auto_stop,       info.busy,
+                         info.ecat_ready,     info.joint_limit_on,  info.has_backup,
+                         info.move_forbidden, info.collision_input, info.track.active,
+                         info.track.error,    info.search.triggered};
   std::ranges::copy(flags, &relays[kSmFlags]);
   std::ranges::copy(info.in_zone, &relays[kSmInZone]);
   std::ranges::copy(info.no_entry, &relays[kSmNoEntry]);

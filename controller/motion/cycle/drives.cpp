@@ -57,7 +57,9 @@ void Drives::read(const mot_common& common) {
 const MotorSample& Drives::answered_set_point(int axis, double lag) const {
   const Axis& drive = axes_[axis];
   // Counting back by the queue's level, not by a fixed time, makes this immune to the jitter of the threads.
-  const int age = drive.is_virtual ? 0 : drive.feedback.queue_level + kAnswerCycles + static_cast<int>(std::lround(lag / ECAT_COM_TIME));
+  const int age = drive.is_virtual
+                      ? 0
+                      : drive.feedback.queue_level + kAnswerCycles + static_cast<int>(std::lround(lag / ECAT_COM_TIME));
   return drive.history[(newest_ + kHistory - std::min(age, kHistory - 1)) % kHistory];
 }
 

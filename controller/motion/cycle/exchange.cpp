@@ -56,7 +56,8 @@ bool MotionExchange::all_done() const {
 }
 
 bool MotionExchange::accepts_move() const {
-  return !move_unreported() && !report_.move_waiting && report_.running_jog == 0 && done_ >= std::max(last_stop_, last_restore_);
+  return !move_unreported() && !report_.move_waiting && report_.running_jog == 0 &&
+         done_ >= std::max(last_stop_, last_restore_);
 }
 
 mot_move_id MotionExchange::post(QueuedMove& move, int id_count) {

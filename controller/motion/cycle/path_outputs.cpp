@@ -12,7 +12,8 @@ namespace {
 
 /// A later move counts too: a move may have no points, and its last may carry another's identifier.
 bool has_passed(const mot_move_progress& progress, const tp_dout_event& event) {
-  return progress.id > event.move_id || (progress.id == event.move_id && progress.fraction >= event.seg_pos - MATH_Epsilon64);
+  return progress.id > event.move_id ||
+         (progress.id == event.move_id && progress.fraction >= event.seg_pos - MATH_Epsilon64);
 }
 
 }  // namespace

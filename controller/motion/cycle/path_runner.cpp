@@ -155,7 +155,8 @@ bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions
   const bool manual = tp_.inputs.manual;
   bool made = true;
   if (starting || (!profile.running() && has_points())) {
-    made = vp_move_init(common_, profile, mot_pack(common_, tp_.inputs.commanded), manual, profile.head_pos, vel_scale_);
+    made =
+        vp_move_init(common_, profile, mot_pack(common_, tp_.inputs.commanded), manual, profile.head_pos, vel_scale_);
   } else if (profile.running()) {
     made = vp_move(common_, profile, manual);
   } else {
@@ -199,7 +200,8 @@ void PathRunner::emit(Mode mode, double queue_delay, PositionBlock& positions) {
   for (int k = 0; k < ECAT_SRV_INT_NUM; ++k) {
     const vp_step& step = profile.sub[k];
     positions[k] = compensation_.apply(common_, step, mode, queue_delay + (k + 1) * ECAT_COM_TIME + lag, limits);
-    if (profile.running()) note_progress(step, step.cnv_end.hold, cycle_end_delay - (ECAT_SRV_INT_NUM - 1 - k) * ECAT_COM_TIME);
+    if (profile.running())
+      note_progress(step, step.cnv_end.hold, cycle_end_delay - (ECAT_SRV_INT_NUM - 1 - k) * ECAT_COM_TIME);
   }
   // Once the path has ended, this also stands for later moves that had nothing to do.
   if (!profile.running()) note_progress(profile.cur_info, profile.cur.cnv_end.hold, cycle_end_delay);
@@ -214,12 +216,15 @@ void PathRunner::note_progress(const vp_move_info& step, bool on_hold, double de
   if (on_hold) {
     progress.fraction = 1;  // The rest on a conveyor target is the end of the move that led there.
   } else {
-    progress = {step.move_id, step.move_tag, step.seg_frac, step.seg_dist, first_guided_ != 0 && step.move_id >= first_guided_};
+    progress = {step.move_id, step.move_tag, step.seg_frac, step.seg_dist,
+                first_guided_ != 0 && step.move_id >= first_guided_};
   }
   outputs_.take_passed(tp_, progress, on_hold ? step.move_id : 0, delay);
 }
 
-int PathRunner::settling_cycles() const { return static_cast<int>(vp_get_move_delay_when_stop(common_) / ECAT_SRV_LOOP_TIME) + 1; }
+int PathRunner::settling_cycles() const {
+  return static_cast<int>(vp_get_move_delay_when_stop(common_) / ECAT_SRV_LOOP_TIME) + 1;
+}
 
 bool PathRunner::has_settled() const { return rest_cycles_ >= settling_cycles(); }
 
@@ -329,7 +334,8 @@ void PathRunner::finish_pass() {
 
   mot_motion_info& info = report_.info;
   idle_cycles_ = has_motion() ? 0 : std::min(idle_cycles_ + 1, settling_cycles());
-  const bool rests_on_target = info.state == MOT_STATE_MOVE && tp_.profile.cur.cnv_end.hold && idle_cycles_ == settling_cycles();
+  const bool rests_on_target =
+      info.state == MOT_STATE_MOVE && tp_.profile.cur.cnv_end.hold && idle_cycles_ == settling_cycles();
   const bool under_way = info.state >= MOT_STATE_MOVE && info.state <= MOT_STATE_EMERGSTOP && !rests_on_target;
   const bool active = mot_accepts_moves(info.state);
   info.busy = under_way || (active && has_motion());
@@ -341,9 +347,13 @@ void PathRunner::finish_pass() {
   report_.running_jog = jog_ ? jog_->id() : 0;
 
   const vp_state& profile = tp_.profile;
-  report_.debug = {profile.points.count(), static_cast<std::int32_t>(profile.points_time / ECAT_COM_TIME),
-                   static_cast<std::int32_t>(profile.rev_curve.size()), static_cast<std::int32_t>(profile.plan.size()),
-                   tp_.zone_wait, tp_.plan_error, static_cast<std::int32_t>(tp_.move_err)};
+  report_.debug = {profile.points.count(),
+                   static_cast<std::int32_t>(profile.points_time / ECAT_COM_TIME),
+                   static_cast<std::int32_t>(profile.rev_curve.size()),
+                   static_cast<std::int32_t>(profile.plan.size()),
+                   tp_.zone_wait,
+                   tp_.plan_error,
+                   static_cast<std::int32_t>(tp_.move_err)};
 }
 
 }  // namespace tesmar

@@ -15,13 +15,16 @@ namespace {
 /// The planner keeps each axis's top speed to within a per cent. This far beyond it, something is broken.
 constexpr double kImplausibleSpeedRatio = 1.25;
 
-void add_model_torques(const mot_common& common, const TorqueModel& model, const AxisValues& pos, const AxisValues& vel, const AxisValues& acc, MotorSamples& motors) {
+void add_model_torques(const mot_common& common, const TorqueModel& model, const AxisValues& pos, const AxisValues& vel,
+                       const AxisValues& acc, MotorSamples& motors) {
   const int dof = common.robot_dof();
-  const MATH64_Col rigid_body = rob_inverse_trq(common.robot, make_col(pos, dof), make_col(vel, dof), make_col(acc, dof), model.load, common.gravity, SpringTorque::Included);
+  const MATH64_Col rigid_body = rob_inverse_trq(common.robot, make_col(pos, dof), make_col(vel, dof),
+                                                make_col(acc, dof), model.load, common.gravity, SpringTorque::Included);
   for (int joint = 0; joint < dof; ++joint) {
     MotorSample& motor = motors[joint];
     const mot_joint_compensation& row = model.compensation[joint];
-    const double torque = rigid_body[joint] + mot_fric_exe(row, motor.vel / common.axis(joint).m_vel_max) + row.inertia * motor.acc;
+    const double torque =
+        rigid_body[joint] + mot_fric_exe(row, motor.vel / common.axis(joint).m_vel_max) + row.inertia * motor.acc;
     motor.trq = std::isfinite(torque) ? torque : 0;
   }
 }

@@ -28,9 +28,11 @@ constexpr SignalAccess kAccess[] = {
     {GO, kIoGroupCount, nullptr, [](int index, int value) { io_write_ext_go(index, value); }},
     {AO, kIoAnalogCount, nullptr, [](int index, int value) { io_write_ext_ao(index, value); }},
     {SR, kSystemRegisters, [](int index) -> int { return sys_reg_read_sys(index).value_or(0); }, nullptr},
-    {R, kUserRegisters, [](int index) -> int { return sys_reg_read_user(index).value_or(0); }, [](int index, int value) { sys_reg_write_user(index, value); }},
+    {R, kUserRegisters, [](int index) -> int { return sys_reg_read_user(index).value_or(0); },
+     [](int index, int value) { sys_reg_write_user(index, value); }},
     {SM, kPlcRelayCount, [](int index) -> int { return plc_get_sm(index); }, nullptr, true},
-    {M, kPlcRelayCount, [](int index) -> int { return plc_get_m(index); }, [](int index, int value) { plc_set_m(index, value != 0); }, true},
+    {M, kPlcRelayCount, [](int index) -> int { return plc_get_m(index); },
+     [](int index, int value) { plc_set_m(index, value != 0); }, true},
 };
 
 const SignalAccess* access_to(const mot_signal& signal) {

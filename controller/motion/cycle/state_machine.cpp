@@ -89,9 +89,7 @@ void MotionStateMachine::handle(MotionCommand command) {
     case MotionCommand::AutoEnable:
       if (!manual) start_enabling();
       break;
-    case MotionCommand::Disable:
-      request_stop(StopKind::Controlled, MOT_STATE_DISABLE);
-      break;
+    case MotionCommand::Disable: request_stop(StopKind::Controlled, MOT_STATE_DISABLE); break;
     case MotionCommand::ServoRecover:
       if (state() <= MOT_STATE_DISABLE) drives_.clear_alarms();
       alarms_being_cleared_ = state() == MOT_STATE_ERROR;
@@ -108,18 +106,12 @@ void MotionStateMachine::handle(MotionCommand command) {
     case MotionCommand::GetReady:
       if (state() == MOT_STATE_ENABLE) SwitchState(MOT_STATE_READY);
       break;
-    case MotionCommand::Stop:
-      request_stop(StopKind::Controlled, MOT_STATE_ENABLE);
-      break;
-    case MotionCommand::StopToReady:
-      request_stop(StopKind::Controlled, MOT_STATE_READY);
-      break;
+    case MotionCommand::Stop: request_stop(StopKind::Controlled, MOT_STATE_ENABLE); break;
+    case MotionCommand::StopToReady: request_stop(StopKind::Controlled, MOT_STATE_READY); break;
     case MotionCommand::TakeBackup:
       if (state() <= MOT_STATE_READY) path_.take_backup(set_points_.commanded());
       break;
-    case MotionCommand::DiscardBackup:
-      path_.discard_backup();
-      break;
+    case MotionCommand::DiscardBackup: path_.discard_backup(); break;
     case MotionCommand::Restore:
       if (state() == MOT_STATE_READY) path_.restore();
       break;
@@ -253,23 +245,15 @@ void MotionStateMachine::Loop_Logic() {
 
   switch (state()) {
     case MOT_STATE_ERROR:
-    case MOT_STATE_DISABLE:
-      return Loop_Unpowered();
-    case MOT_STATE_DISABLING:
-      return Loop_Disabling();
-    case MOT_STATE_ENABLING:
-      return Loop_Enabling();
-    case MOT_STATE_ENABLE:
-      return hold();
-    case MOT_STATE_READY:
-      return path_.has_points() ? Loop_Move() : hold();
-    case MOT_STATE_MOVE:
-      return Loop_Move();
+    case MOT_STATE_DISABLE: return Loop_Unpowered();
+    case MOT_STATE_DISABLING: return Loop_Disabling();
+    case MOT_STATE_ENABLING: return Loop_Enabling();
+    case MOT_STATE_ENABLE: return hold();
+    case MOT_STATE_READY: return path_.has_points() ? Loop_Move() : hold();
+    case MOT_STATE_MOVE: return Loop_Move();
     case MOT_STATE_STOP:
-    case MOT_STATE_EMERGSTOP:
-      return Loop_Stop();
-    case MOT_STATE_DRAG:
-      return Loop_DragGo();
+    case MOT_STATE_EMERGSTOP: return Loop_Stop();
+    case MOT_STATE_DRAG: return Loop_DragGo();
   }
 }
 
@@ -292,7 +276,8 @@ void MotionStateMachine::Loop_Enabling() {
   hold();
   if (const std::optional<int> axis = drives_.first_disabled()) {
     drives_.enable();
-    if (time_in_state_ > kEnableTimeout) raise({mot_error_code::Servo, StopKind::PowerOff, MotMsg::EnableTimeout, *axis + 1});
+    if (time_in_state_ > kEnableTimeout)
+      raise({mot_error_code::Servo, StopKind::PowerOff, MotMsg::EnableTimeout, *axis + 1});
   } else if (time_enabled_ < common_.cfg.motion.on_delay) {
     time_enabled_ += ECAT_SRV_LOOP_TIME;
   } else {
@@ -303,7 +288,8 @@ void MotionStateMachine::Loop_Enabling() {
 void MotionStateMachine::Loop_Disabling() {
   hold();
   // The brakes were applied in the first of these cycles.
-  if (time_in_state_ - ECAT_SRV_LOOP_TIME >= common_.cfg.motion.off_delay) request_stop(StopKind::PowerOff, MOT_STATE_DISABLE);
+  if (time_in_state_ - ECAT_SRV_LOOP_TIME >= common_.cfg.motion.off_delay)
+    request_stop(StopKind::PowerOff, MOT_STATE_DISABLE);
 }
 
 void MotionStateMachine::Loop_Move() {

@@ -75,9 +75,9 @@ class MotionStateMachine {
   PathRunner path_{common_, report_};
 
   mot_state_enum stop_goal_ = MOT_STATE_READY;
-  double time_in_state_ = 0;         ///< s
-  double time_enabled_ = 0;          ///< Since all drives have reported it, s.
-  double recovery_time_ = 0;         ///< For which a request to leave ERROR still stands, s.
+  double time_in_state_ = 0;          ///< s
+  double time_enabled_ = 0;           ///< Since all drives have reported it, s.
+  double recovery_time_ = 0;          ///< For which a request to leave ERROR still stands, s.
   double ignore_collision_time_ = 0;  ///< s
   bool alarms_being_cleared_ = false;
 };

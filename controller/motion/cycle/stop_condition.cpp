@@ -59,7 +59,8 @@ void StopConditionWatch::arm_touch_probes(const mot_common& common, const mot_si
 
   const LatchEdge edge = input.value != 0 ? LatchEdge::Rising : LatchEdge::Falling;
   probes_armed_ = true;
-  for (int i = 0; i < common.axis_count && probes_armed_; ++i) probes_armed_ = srv_set_touch_probe(i, *source, input.index, edge);
+  for (int i = 0; i < common.axis_count && probes_armed_; ++i)
+    probes_armed_ = srv_set_touch_probe(i, *source, input.index, edge);
   if (probes_armed_) return;
   reset_servo_touch_probe_for_search(common);
   mot_log(MotMsg::ProbeNotArmed);

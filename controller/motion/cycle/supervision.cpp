@@ -26,14 +26,16 @@ double collision_scale(const mot_cfg_motion& cfg, const MotionSettings& settings
   return on ? settings.col_sup_level * kPerCent : 0;
 }
 
-std::optional<MotMsg> check_collision(const mot_cfg_col_sup& cfg, double top_speed, double scale, const FollowingError& error) {
+std::optional<MotMsg> check_collision(const mot_cfg_col_sup& cfg, double top_speed, double scale,
+                                      const FollowingError& error) {
   if (std::abs(error.commanded_vel) < cfg.trigger_ratio * top_speed) return std::nullopt;
   if (exceeds(error.trq, cfg.trq_err_ratio * scale)) return MotMsg::TorqueError;
   if (exceeds(error.vel, cfg.vel_err_ratio * top_speed * scale)) return MotMsg::VelocityError;
   return std::nullopt;
 }
 
-std::optional<Fault> check_overload(const mot_cfg_col_sup& cfg, float program_limit, const srv_feedback_t& measured, int joint) {
+std::optional<Fault> check_overload(const mot_cfg_col_sup& cfg, float program_limit, const srv_feedback_t& measured,
+                                    int joint) {
   if (exceeds(measured.torque_ratio, cfg.trq_limit) || exceeds(measured.torque_ratio, program_limit)) {
     return Fault{mot_error_code::TorqueLimit, StopKind::Quick, MotMsg::TorqueLimit, joint + 1};
   }
@@ -62,7 +64,8 @@ CellInputs read_cell_inputs(const MotionSettings& settings) {
   return cell;
 }
 
-std::optional<Fault> find_standing_fault(const mot_common& common, const CellInputs& inputs, bool ignore_collision, const Drives& drives) {
+std::optional<Fault> find_standing_fault(const mot_common& common, const CellInputs& inputs, bool ignore_collision,
+                                         const Drives& drives) {
   if (!inputs.bus_started || common.axis_count == 0) return std::nullopt;
 
   bool bus_lost = !inputs.bus_in_op;
@@ -75,12 +78,14 @@ std::optional<Fault> find_standing_fault(const mot_common& common, const CellInp
   if (bus_lost) return Fault{mot_error_code::Ethercat, StopKind::PowerOff, MotMsg::BusLost};
   if (drive_error) return Fault{mot_error_code::Servo, StopKind::PowerOff};
   if (inputs.emergency_stop) return Fault{mot_error_code::EmergencyStop, StopKind::Quick, MotMsg::EmergencyStop};
-  if (inputs.collision && !ignore_collision) return Fault{mot_error_code::CollisionInput, StopKind::Quick, MotMsg::CollisionInput};
+  if (inputs.collision && !ignore_collision)
+    return Fault{mot_error_code::CollisionInput, StopKind::Quick, MotMsg::CollisionInput};
   if (inputs.auto_stop) return Fault{mot_error_code::AutoStop, StopKind::Controlled, MotMsg::AutoStop};
   return std::nullopt;
 }
 
-std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSettings& settings, const Drives& drives, Activity activity) {
+std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSettings& settings, const Drives& drives,
+                                     Activity activity) {
   if (const std::optional<int> axis = drives.first_disabled()) {
     return Fault{mot_error_code::Servo, StopKind::PowerOff, MotMsg::ServoDroppedOut, *axis + 1};
   }
@@ -89,7 +94,8 @@ std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSetti
   for (int i = 0; i < common.axis_count; ++i) {
     const bool on_robot = i < common.robot_dof();
     if (on_robot) {
-      if (auto fault = check_overload(cfg.robot.col_sup[i], settings.trq_limits[i], drives.feedback(i), i)) return fault;
+      if (auto fault = check_overload(cfg.robot.col_sup[i], settings.trq_limits[i], drives.feedback(i), i))
+        return fault;
       if (activity == Activity::HandGuided) continue;
     }
     const FollowingError error = drives.following_error(common, i);

@@ -44,12 +44,14 @@ struct CellInputs {
 CellInputs read_cell_inputs(const MotionSettings& settings);
 
 /// The gravest of the faults that stay until somebody mends their cause.
-std::optional<Fault> find_standing_fault(const mot_common& common, const CellInputs& inputs, bool ignore_collision, const Drives& drives);
+std::optional<Fault> find_standing_fault(const mot_common& common, const CellInputs& inputs, bool ignore_collision,
+                                         const Drives& drives);
 
 /// Which set of collision thresholds applies.
 enum class Activity { Standing, Jog, Path, HandGuided };
 
 /// Whether a powered drive has dropped out, is overloaded, or does not follow its set-points.
-std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSettings& settings, const Drives& drives, Activity activity);
+std::optional<Fault> find_axis_fault(const mot_common& common, const MotionSettings& settings, const Drives& drives,
+                                     Activity activity);
 
 }  // namespace tesmar

@@ -30,13 +30,15 @@ bool is_inside(const mot_common& common, const mot_motion_info& info, int zone) 
            is_between(info.flange.z, box.min_z, box.max_z, kLinearTolerance);
   }
   const mot_joint_zone& range = common.cfg.zones.joint[zone];
-  return is_between(info.axes[zone].joint_pos, range.min, range.max, common.joints[zone].is_linear() ? kLinearTolerance : kRotaryTolerance);
+  return is_between(info.axes[zone].joint_pos, range.min, range.max,
+                    common.joints[zone].is_linear() ? kLinearTolerance : kRotaryTolerance);
 }
 
 bool names_a_point(int number) { return number >= 1 && number <= kIoDigitalCount; }
 
 void log_forbidden(int zone) {
-  constexpr std::array kBaseMessages{MotMsg::BaseXZoneForbidden, MotMsg::BaseYZoneForbidden, MotMsg::BaseZZoneForbidden};
+  constexpr std::array kBaseMessages{MotMsg::BaseXZoneForbidden, MotMsg::BaseYZoneForbidden,
+                                     MotMsg::BaseZZoneForbidden};
   if (zone < kFirstExtSlot) {
     mot_log(MotMsg::RobotZoneForbidden, zone + 1);
   } else if (zone < kFirstBaseSlot) {
@@ -59,8 +61,10 @@ void update_zones(const mot_common& common, mot_motion_info& info) {
     const bool forbade = info.in_zone[zone] && info.no_entry[zone];
 
     info.in_zone[zone] = in_use && is_inside(common, info, zone);
-    info.no_entry[zone] = in_use && names_a_point(signals.forbid_di) && io_read_ext_di(signals.forbid_di - 1) != zones.signal_mode;
-    if (in_use && names_a_point(signals.sync_do)) io_write_ext_do(signals.sync_do - 1, info.in_zone[zone] != zones.signal_mode);
+    info.no_entry[zone] =
+        in_use && names_a_point(signals.forbid_di) && io_read_ext_di(signals.forbid_di - 1) != zones.signal_mode;
+    if (in_use && names_a_point(signals.sync_do))
+      io_write_ext_do(signals.sync_do - 1, info.in_zone[zone] != zones.signal_mode);
 
     if (!info.in_zone[zone] || !info.no_entry[zone]) continue;
     if (!forbade) log_forbidden(zone);

@@ -29,7 +29,9 @@ bool check(std::initializer_list<Rule> rules, MotMsg complaint, auto... place) {
 }
 
 template <typename T>
-bool within(T value, T lowest, T highest) { return value >= lowest && value <= highest; }
+bool within(T value, T lowest, T highest) {
+  return value >= lowest && value <= highest;
+}
 
 bool check_structure(const mot_cfg& cfg) {
   const int joints = rob_joint_count(static_cast<rob_mech_type>(cfg.robot.type));
@@ -38,7 +40,8 @@ bool check_structure(const mot_cfg& cfg) {
                 {"vmax", cfg.robot.vmax >= 0},
                 {"ext_joint dof", within(cfg.ext.dof, 0, kMaxExtAxes)},
                 {"mount_on_robot", within(cfg.ext.mount_on_robot, 0, kMaxExtAxes)},
-                {"sync_with_rob_joint", std::ranges::all_of(cfg.ext.sync, [](int joint) { return within(joint, 0, kMaxRobotJoints); })}},
+                {"sync_with_rob_joint",
+                 std::ranges::all_of(cfg.ext.sync, [](int joint) { return within(joint, 0, kMaxRobotJoints); })}},
                MotMsg::CfgInvalid);
 }
 

@@ -32,76 +32,134 @@ struct Keyed {
 };
 
 constexpr auto keyed_values(auto member, auto... keys) {
-  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...}, [](const char* key) { return field(key, std::identity()); }};
+  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...},
+               [](const char* key) { return field(key, std::identity()); }};
 }
 
 constexpr auto keyed_records(auto member, auto inner, auto... keys) {
-  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...}, [inner](const char* key) { return group(key, inner, kFlow); }};
+  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...},
+               [inner](const char* key) { return group(key, inner, kFlow); }};
 }
 
-constexpr auto kPose = fields(field("x", &mot_pose::x), field("y", &mot_pose::y), field("z", &mot_pose::z), field("rx", &mot_pose::rx), field("ry", &mot_pose::ry), field("rz", &mot_pose::rz));
+constexpr auto kPose = fields(field("x", &mot_pose::x), field("y", &mot_pose::y), field("z", &mot_pose::z),
+                              field("rx", &mot_pose::rx), field("ry", &mot_pose::ry), field("rz", &mot_pose::rz));
 
-constexpr auto kDrive = fields(field("gear_ratio", &mot_cfg_joint::gear_ratio), field("enc_res", &mot_cfg_joint::enc_res), field("inverse", &mot_cfg_joint::inverse), field("node_id", &mot_cfg_joint::node_id));
-constexpr auto kLimits = fields(field("pos_min", &mot_cfg_joint::pos_min), field("pos_max", &mot_cfg_joint::pos_max), field("vel_max", &mot_cfg_joint::vel_max), field("acc_time", &mot_cfg_joint::acc_time), field("m_vel_max", &mot_cfg_joint::m_vel_max));
-constexpr auto kHomes = keyed_values(&mot_cfg_joint::home, "home1", "home2", "home3", "home4", "home5", "home6", "home7", "home8");
+constexpr auto kDrive =
+    fields(field("gear_ratio", &mot_cfg_joint::gear_ratio), field("enc_res", &mot_cfg_joint::enc_res),
+           field("inverse", &mot_cfg_joint::inverse), field("node_id", &mot_cfg_joint::node_id));
+constexpr auto kLimits = fields(field("pos_min", &mot_cfg_joint::pos_min), field("pos_max", &mot_cfg_joint::pos_max),
+                                field("vel_max", &mot_cfg_joint::vel_max), field("acc_time", &mot_cfg_joint::acc_time),
+                                field("m_vel_max", &mot_cfg_joint::m_vel_max));
+constexpr auto kHomes =
+    keyed_values(&mot_cfg_joint::home, "home1", "home2", "home3", "home4", "home5", "home6", "home7", "home8");
 constexpr auto kJoint = fields(kDrive, field("type", &mot_cfg_joint::type), kLimits, group("home", kHomes, kFlow));
 
-constexpr auto kDynJoint = fields(field("mass", &mot_cfg_dynamics::mass), field("mc_x", &mot_cfg_dynamics::mc_x), field("mc_y", &mot_cfg_dynamics::mc_y), field("mc_z", &mot_cfg_dynamics::mc_z), field("icx", &mot_cfg_dynamics::icx), field("icy", &mot_cfg_dynamics::icy), field("icz", &mot_cfg_dynamics::icz));
-constexpr auto kDynMotor = fields(field("jm", &mot_cfg_dynamics::jm), field("jm_comp", &mot_cfg_dynamics::jm_comp), field("rate_trq", &mot_cfg_dynamics::rate_trq), field("rate_vel", &mot_cfg_dynamics::rate_vel), field("hs_trq", &mot_cfg_dynamics::hs_trq), field("hs_vel", &mot_cfg_dynamics::hs_vel), field("trq_ratio", &mot_cfg_dynamics::trq_ratio));
-constexpr auto kDragGo = fields(field("fric_ratio", &mot_cfg_drag_go::fric_ratio), field("vel_ratio", &mot_cfg_drag_go::vel_ratio));
-constexpr auto kColSup = fields(field("trigger_ratio", &mot_cfg_col_sup::trigger_ratio), field("trq_err_ratio", &mot_cfg_col_sup::trq_err_ratio), field("vel_err_ratio", &mot_cfg_col_sup::vel_err_ratio), field("trq_limit", &mot_cfg_col_sup::trq_limit), field("load_ratio_limit", &mot_cfg_col_sup::load_ratio_limit));
-constexpr auto kSpring = fields(field("active", &mot_cfg_spring::active), field("fix_x", &mot_cfg_spring::fix_x), field("fix_z", &mot_cfg_spring::fix_z), field("move_x", &mot_cfg_spring::move_x), field("move_z", &mot_cfg_spring::move_z), field("spr_k", &mot_cfg_spring::spr_k), field("spr_init_f", &mot_cfg_spring::spr_init_f));
+constexpr auto kDynJoint = fields(field("mass", &mot_cfg_dynamics::mass), field("mc_x", &mot_cfg_dynamics::mc_x),
+                                  field("mc_y", &mot_cfg_dynamics::mc_y), field("mc_z", &mot_cfg_dynamics::mc_z),
+                                  field("icx", &mot_cfg_dynamics::icx), field("icy", &mot_cfg_dynamics::icy),
+                                  field("icz", &mot_cfg_dynamics::icz));
+constexpr auto kDynMotor =
+    fields(field("jm", &mot_cfg_dynamics::jm), field("jm_comp", &mot_cfg_dynamics::jm_comp),
+           field("rate_trq", &mot_cfg_dynamics::rate_trq), field("rate_vel", &mot_cfg_dynamics::rate_vel),
+           field("hs_trq", &mot_cfg_dynamics::hs_trq), field("hs_vel", &mot_cfg_dynamics::hs_vel),
+           field("trq_ratio", &mot_cfg_dynamics::trq_ratio));
+constexpr auto kDragGo =
+    fields(field("fric_ratio", &mot_cfg_drag_go::fric_ratio), field("vel_ratio", &mot_cfg_drag_go::vel_ratio));
+constexpr auto kColSup = fields(
+    field("trigger_ratio", &mot_cfg_col_sup::trigger_ratio), field("trq_err_ratio", &mot_cfg_col_sup::trq_err_ratio),
+    field("vel_err_ratio", &mot_cfg_col_sup::vel_err_ratio), field("trq_limit", &mot_cfg_col_sup::trq_limit),
+    field("load_ratio_limit", &mot_cfg_col_sup::load_ratio_limit));
+constexpr auto kSpring = fields(field("active", &mot_cfg_spring::active), field("fix_x", &mot_cfg_spring::fix_x),
+                                field("fix_z", &mot_cfg_spring::fix_z), field("move_x", &mot_cfg_spring::move_x),
+                                field("move_z", &mot_cfg_spring::move_z), field("spr_k", &mot_cfg_spring::spr_k),
+                                field("spr_init_f", &mot_cfg_spring::spr_init_f));
 
-constexpr auto kGeometry = fields(field("type", &mot_cfg_robot::type), group("length", keyed_values(&mot_cfg_robot::length, "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"), kFlow));
+constexpr auto kGeometry = fields(
+    field("type", &mot_cfg_robot::type),
+    group("length", keyed_values(&mot_cfg_robot::length, "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"),
+          kFlow));
 
 constexpr auto kRobot = fields(
-    field("name", &mot_cfg_robot::name), field("dof", &mot_cfg_robot::dof), kGeometry, field("vmax", &mot_cfg_robot::vmax),
-    field("couple32", &mot_cfg_robot::couple32), field("couple34", &mot_cfg_robot::couple34), field("couple54", &mot_cfg_robot::couple54), field("couple64", &mot_cfg_robot::couple64), field("couple65", &mot_cfg_robot::couple65),
-    record("base", &mot_cfg_robot::base, kPose, kFlow),
-    numbered("joints", &mot_cfg_robot::joints, kJoint, kBlock),
-    numbered("dynamics", &mot_cfg_robot::dynamics, fields(group("dyn_joint", kDynJoint, kFlow), group("dyn_motor", kDynMotor, kFlow)), kBlock),
+    field("name", &mot_cfg_robot::name), field("dof", &mot_cfg_robot::dof), kGeometry,
+    field("vmax", &mot_cfg_robot::vmax), field("couple32", &mot_cfg_robot::couple32),
+    field("couple34", &mot_cfg_robot::couple34), field("couple54", &mot_cfg_robot::couple54),
+    field("couple64", &mot_cfg_robot::couple64), field("couple65", &mot_cfg_robot::couple65),
+    record("base", &mot_cfg_robot::base, kPose, kFlow), numbered("joints", &mot_cfg_robot::joints, kJoint, kBlock),
+    numbered("dynamics", &mot_cfg_robot::dynamics,
+             fields(group("dyn_joint", kDynJoint, kFlow), group("dyn_motor", kDynMotor, kFlow)), kBlock),
     numbered("drag_go", &mot_cfg_robot::drag_go, kDragGo), numbered("col_sup", &mot_cfg_robot::col_sup, kColSup),
-    record("spring_J2", &mot_cfg_robot::spring_J2, kSpring, kFlow), record("spring_J3", &mot_cfg_robot::spring_J3, kSpring, kFlow));
+    record("spring_J2", &mot_cfg_robot::spring_J2, kSpring, kFlow),
+    record("spring_J3", &mot_cfg_robot::spring_J3, kSpring, kFlow));
 
-constexpr auto kExt = fields(field("dof", &mot_cfg_ext::dof), field("mount_on_robot", &mot_cfg_ext::mount_on_robot),
-    group("sync_with_rob_joint", keyed_values(&mot_cfg_ext::sync, "sync1", "sync2", "sync3", "sync4", "sync5", "sync6"), kFlow),
-    numbered("joints", &mot_cfg_ext::joints, kJoint, kBlock), numbered("coord", &mot_cfg_ext::coord, kPose));
+constexpr auto kExt =
+    fields(field("dof", &mot_cfg_ext::dof), field("mount_on_robot", &mot_cfg_ext::mount_on_robot),
+           group("sync_with_rob_joint",
+                 keyed_values(&mot_cfg_ext::sync, "sync1", "sync2", "sync3", "sync4", "sync5", "sync6"), kFlow),
+           numbered("joints", &mot_cfg_ext::joints, kJoint, kBlock), numbered("coord", &mot_cfg_ext::coord, kPose));
 
 constexpr auto base_axis(int xyz, const char* key, const char* home_key) {
   const auto axis = [xyz](auto& cfg) -> auto& { return cfg.base[xyz]; };
   const auto joint = [xyz](auto& cfg) -> auto& { return cfg.base[xyz].joint; };
-  return group(key, fields(field("enable", [axis](auto& cfg) -> auto& { return axis(cfg).enable; }), record("joint", joint, fields(kDrive, kLimits), kFlow), record(home_key, joint, kHomes, kFlow)));
+  return group(key,
+               fields(field(
+                          "enable", [axis](auto& cfg) -> auto& { return axis(cfg).enable; }),
+                      record("joint", joint, fields(kDrive, kLimits), kFlow), record(home_key, joint, kHomes, kFlow)));
 }
 
 using Motion = mot_cfg_motion;
 constexpr auto kMotion = fields(
-    group("basic", fields(field("on_delay", &Motion::on_delay), field("off_delay", &Motion::off_delay), field("jog_acc_time_max", &Motion::jog_acc_time_max), field("move_dec_time_ratio", &Motion::move_dec_time_ratio), field("vel_ratio_with_jerk", &Motion::vel_ratio_with_jerk), field("servo_delay", &Motion::servo_delay), field("filter_level", &Motion::filter_level))),
-    group("error", fields(field("err_pos", &Motion::err_pos), field("err_vel", &Motion::err_vel), field("err_trq", &Motion::err_trq), field("col_sup_jog", &Motion::col_sup_jog), field("col_sup_path", &Motion::col_sup_path))),
-    group("limit", fields(field("cart_vel_rot", &Motion::cart_vel_rot), field("cart_vel_linear", &Motion::cart_vel_linear), field("joint_vel_rot", &Motion::joint_vel_rot), field("joint_vel_linear", &Motion::joint_vel_linear))),
-    group("cnv_track", fields(field("com_max_error", &Motion::com_max_error), field("com_joint_vel_ratio", &Motion::com_joint_vel_ratio))),
+    group("basic", fields(field("on_delay", &Motion::on_delay), field("off_delay", &Motion::off_delay),
+                          field("jog_acc_time_max", &Motion::jog_acc_time_max),
+                          field("move_dec_time_ratio", &Motion::move_dec_time_ratio),
+                          field("vel_ratio_with_jerk", &Motion::vel_ratio_with_jerk),
+                          field("servo_delay", &Motion::servo_delay), field("filter_level", &Motion::filter_level))),
+    group("error", fields(field("err_pos", &Motion::err_pos), field("err_vel", &Motion::err_vel),
+                          field("err_trq", &Motion::err_trq), field("col_sup_jog", &Motion::col_sup_jog),
+                          field("col_sup_path", &Motion::col_sup_path))),
+    group("limit",
+          fields(field("cart_vel_rot", &Motion::cart_vel_rot), field("cart_vel_linear", &Motion::cart_vel_linear),
+                 field("joint_vel_rot", &Motion::joint_vel_rot), field("joint_vel_linear", &Motion::joint_vel_linear))),
+    group("cnv_track", fields(field("com_max_error", &Motion::com_max_error),
+                              field("com_joint_vel_ratio", &Motion::com_joint_vel_ratio))),
     group("fake_di", fields(field("mode", &Motion::fake_di_mode), field("enable", &Motion::fake_di_enable))),
-    group("other", fields(field("ext_rdy_di", &Motion::ext_rdy_di), field("enable_prog_run_di", &Motion::enable_prog_run_di), field("ref_vel", &Motion::ref_vel), field("ref_trq", &Motion::ref_trq), field("check_dyn", &Motion::check_dyn), field("auto_adjust_rot_angle", &Motion::auto_adjust_rot_angle), field("enable_motion_error", &Motion::enable_motion_error))));
+    group("other",
+          fields(field("ext_rdy_di", &Motion::ext_rdy_di), field("enable_prog_run_di", &Motion::enable_prog_run_di),
+                 field("ref_vel", &Motion::ref_vel), field("ref_trq", &Motion::ref_trq),
+                 field("check_dyn", &Motion::check_dyn), field("auto_adjust_rot_angle", &Motion::auto_adjust_rot_angle),
+                 field("enable_motion_error", &Motion::enable_motion_error))));
 
-constexpr auto kZoneSignals = fields(field("forbid_di", &mot_zone_signals::forbid_di), field("sync_do", &mot_zone_signals::sync_do), field("enable", &mot_zone_signals::enable));
-constexpr auto kJointZone = fields(field("max", &mot_joint_zone::max), field("min", &mot_joint_zone::min), kZoneSignals);
-constexpr auto kCartZone = fields(field("max_x", &mot_cart_zone::max_x), field("max_y", &mot_cart_zone::max_y), field("max_z", &mot_cart_zone::max_z), field("min_x", &mot_cart_zone::min_x), field("min_y", &mot_cart_zone::min_y), field("min_z", &mot_cart_zone::min_z), kZoneSignals);
+constexpr auto kZoneSignals =
+    fields(field("forbid_di", &mot_zone_signals::forbid_di), field("sync_do", &mot_zone_signals::sync_do),
+           field("enable", &mot_zone_signals::enable));
+constexpr auto kJointZone =
+    fields(field("max", &mot_joint_zone::max), field("min", &mot_joint_zone::min), kZoneSignals);
+constexpr auto kCartZone =
+    fields(field("max_x", &mot_cart_zone::max_x), field("max_y", &mot_cart_zone::max_y),
+           field("max_z", &mot_cart_zone::max_z), field("min_x", &mot_cart_zone::min_x),
+           field("min_y", &mot_cart_zone::min_y), field("min_z", &mot_cart_zone::min_z), kZoneSignals);
 
 constexpr auto joint_zones(int first_slot, int count) {
   return [=](auto& zones) { return std::span(zones.joint).subspan(first_slot, count); };
 }
 
-constexpr auto kZoneSettings = fields(
-    numbered("rob_j_zone", joint_zones(0, kMaxRobotJoints), kJointZone), numbered("ext_j_zone", joint_zones(kFirstExtSlot, kMaxExtAxes), kJointZone),
-    keyed_records(joint_zones(kFirstBaseSlot, kBaseAxes), kJointZone, "base_j_zone_x", "base_j_zone_y", "base_j_zone_z"),
-    numbered("cart_zone", &mot_cfg_zones::cart, kCartZone), group("general", field("signal_mode", &mot_cfg_zones::signal_mode), kFlow));
+constexpr auto kZoneSettings = fields(numbered("rob_j_zone", joint_zones(0, kMaxRobotJoints), kJointZone),
+                                      numbered("ext_j_zone", joint_zones(kFirstExtSlot, kMaxExtAxes), kJointZone),
+                                      keyed_records(joint_zones(kFirstBaseSlot, kBaseAxes), kJointZone, "base_j_zone_x",
+                                                    "base_j_zone_y", "base_j_zone_z"),
+                                      numbered("cart_zone", &mot_cfg_zones::cart, kCartZone),
+                                      group("general", field("signal_mode", &mot_cfg_zones::signal_mode), kFlow));
 
-constexpr auto kCfg = fields(record("robot", &mot_cfg::robot, kRobot), record("ext_joint", &mot_cfg::ext, kExt),
-    base_axis(0, "base_x", "bx_home"), base_axis(1, "base_y", "by_home"), base_axis(2, "base_z", "bz_home"),
-    record("motion", &mot_cfg::motion, kMotion), record("interference_zone", &mot_cfg::zones, kZoneSettings));
+constexpr auto kCfg =
+    fields(record("robot", &mot_cfg::robot, kRobot), record("ext_joint", &mot_cfg::ext, kExt),
+           base_axis(0, "base_x", "bx_home"), base_axis(1, "base_y", "by_home"), base_axis(2, "base_z", "bz_home"),
+           record("motion", &mot_cfg::motion, kMotion), record("interference_zone", &mot_cfg::zones, kZoneSettings));
 
-constexpr auto kMotorZero = keyed_values(std::identity(), "J1", "J2", "J3", "J4", "J5", "J6", "E1", "E2", "E3", "E4", "E5", "E6", "BX", "BY", "BZ");
+constexpr auto kMotorZero = keyed_values(std::identity(), "J1", "J2", "J3", "J4", "J5", "J6", "E1", "E2", "E3", "E4",
+                                         "E5", "E6", "BX", "BY", "BZ");
 
-constexpr auto kCompensationRow = fields(keyed_values(&mot_joint_compensation::friction, "v1", "v5", "v10", "v20", "v30", "v40", "v50", "v60", "v70", "v80", "v90", "v100"), field("inertia", &mot_joint_compensation::inertia));
+constexpr auto kCompensationRow = fields(keyed_values(&mot_joint_compensation::friction, "v1", "v5", "v10", "v20",
+                                                      "v30", "v40", "v50", "v60", "v70", "v80", "v90", "v100"),
+                                         field("inertia", &mot_joint_compensation::inertia));
 constexpr auto kCompensation = keyed_records(std::identity(), kCompensationRow, "J1", "J2", "J3", "J4", "J5", "J6");
 
 template <typename Record>
@@ -139,15 +197,25 @@ void apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
 }
 
-bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) { return yaml::save(path, robot, kGeometry); }
+bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {
+  return yaml::save(path, robot, kGeometry);
+}
 
-std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path) { return load_record<mot_motor_zero>(path, kMotorZero); }
+std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path) {
+  return load_record<mot_motor_zero>(path, kMotorZero);
+}
 
-bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) { return yaml::save(path, zero, kMotorZero); }
+bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
+  return yaml::save(path, zero, kMotorZero);
+}
 
-std::optional<mot_compensation> load_compensation_file(std::string_view path) { return load_record<mot_compensation>(path, kCompensation); }
+std::optional<mot_compensation> load_compensation_file(std::string_view path) {
+  return load_record<mot_compensation>(path, kCompensation);
+}
 
-bool save_compensation_file(std::string_view path, const mot_compensation& table) { return yaml::save(path, table, kCompensation); }
+bool save_compensation_file(std::string_view path, const mot_compensation& table) {
+  return yaml::save(path, table, kCompensation);
+}
 
 std::optional<std::string> find_non_finite_key(const mot_cfg& cfg) {
   // Going by way of the file's text covers every field, those added later too.

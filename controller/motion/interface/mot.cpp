@@ -177,7 +177,8 @@ mot_restore_result mot_restore(mot_wait wait) {
 
 void mot_set_vel_scale(double scale) {
   if (std::isnan(scale)) return;
-  motion_exchange().change_settings([&](MotionSettings& settings) { settings.vel_scale = std::clamp(scale, kLowestOverride, 1.0); });
+  motion_exchange().change_settings(
+      [&](MotionSettings& settings) { settings.vel_scale = std::clamp(scale, kLowestOverride, 1.0); });
 }
 
 bool mot_set_load(const rob_load_data& load) {
@@ -219,7 +220,8 @@ void mot_set_ignore_collision_di(double seconds) {
 }
 
 void mot_set_tuning_mode(bool on, const mot_compensation& table) {
-  motion_exchange().change_settings([&](MotionSettings& settings) { settings.tuning_table = on ? std::optional(table) : std::nullopt; });
+  motion_exchange().change_settings(
+      [&](MotionSettings& settings) { settings.tuning_table = on ? std::optional(table) : std::nullopt; });
 }
 
 mot_probe_info mot_get_probe_info() { return motion_exchange().take_probe(); }
@@ -235,7 +237,12 @@ mot_track_result mot_track_start(int conveyor) {
   const std::optional<cnv_target> target = cnv_tgt_list_take_head(conveyor);
   if (!target) return mot_track_result::NotYet;
   interface->tracked = *target;
-  const mot_track_state track{.active = true, .conveyor = conveyor, .target = ++interface->targets_taken, .pos = target->pos, .latch = target->latch, .offset = target->offset};
+  const mot_track_state track{.active = true,
+                              .conveyor = conveyor,
+                              .target = ++interface->targets_taken,
+                              .pos = target->pos,
+                              .latch = target->latch,
+                              .offset = target->offset};
   motion_exchange().change_settings([&](MotionSettings& settings) { settings.track = track; });
   return mot_track_result::Started;
 }

@@ -79,19 +79,32 @@ bool mot_set_motor_zero(const mot_motor_zero& zero) {
 bool mot_save_motor_zero(const mot_motor_zero& zero) { return save_motor_zero_file(motion_file(kMotorZeroFile), zero); }
 
 bool mot_set_compensation(const mot_compensation& table) {
-  const auto is_sound = [](const mot_joint_compensation& row) { return check_finite(row.friction, "friction") && check_finite({&row.inertia, 1}, "inertia"); };
-  return std::ranges::all_of(table, is_sound) && change_common([&](mot_common& common) { common.compensation = table; });
+  const auto is_sound = [](const mot_joint_compensation& row) {
+    return check_finite(row.friction, "friction") && check_finite({&row.inertia, 1}, "inertia");
+  };
+  return std::ranges::all_of(table, is_sound) &&
+         change_common([&](mot_common& common) { common.compensation = table; });
 }
 
-bool mot_save_compensation(const mot_compensation& table) { return save_compensation_file(motion_file(kCompensationFile), table); }
+bool mot_save_compensation(const mot_compensation& table) {
+  return save_compensation_file(motion_file(kCompensationFile), table);
+}
 
-std::optional<mot_compensation> mot_load_compensation() { return load_compensation_file(motion_file(kCompensationFile)); }
+std::optional<mot_compensation> mot_load_compensation() {
+  return load_compensation_file(motion_file(kCompensationFile));
+}
 
-std::optional<double> mot_find_robot_motor_zero(int joint, std::int32_t enc_lap) { return find_motor_zero(0, kMaxRobotJoints, joint, enc_lap); }
+std::optional<double> mot_find_robot_motor_zero(int joint, std::int32_t enc_lap) {
+  return find_motor_zero(0, kMaxRobotJoints, joint, enc_lap);
+}
 
-std::optional<double> mot_find_ext_motor_zero(int axis, std::int32_t enc_lap) { return find_motor_zero(kFirstExtSlot, kMaxExtAxes, axis, enc_lap); }
+std::optional<double> mot_find_ext_motor_zero(int axis, std::int32_t enc_lap) {
+  return find_motor_zero(kFirstExtSlot, kMaxExtAxes, axis, enc_lap);
+}
 
-std::optional<double> mot_find_base_motor_zero(int axis, std::int32_t enc_lap) { return find_motor_zero(kFirstBaseSlot, kBaseAxes, axis, enc_lap); }
+std::optional<double> mot_find_base_motor_zero(int axis, std::int32_t enc_lap) {
+  return find_motor_zero(kFirstBaseSlot, kBaseAxes, axis, enc_lap);
+}
 
 mot_motor_zero mot_find_motor_zero() {
   const InterfaceLock interface;

@@ -13,17 +13,22 @@ namespace {
 constexpr double kJogShare = 0.45;
 
 constexpr int kDirectionsPerFrame = 3;
-constexpr mot_inc_frame kJogFrames[] = {mot_inc_frame::World, mot_inc_frame::RobotBase, mot_inc_frame::Tool, mot_inc_frame::User};
+constexpr mot_inc_frame kJogFrames[] = {mot_inc_frame::World, mot_inc_frame::RobotBase, mot_inc_frame::Tool,
+                                        mot_inc_frame::User};
 constexpr double mot_pose::*kTranslations[] = {&mot_pose::x, &mot_pose::y, &mot_pose::z};
 constexpr double mot_pose::*kRotations[] = {&mot_pose::rx, &mot_pose::ry, &mot_pose::rz};
 
 /// How far a jog goes; nothing for a continuous one.
 using Increment = std::optional<double>;
 
-bool is_sound(Increment increment, double speed) { return speed != 0 && std::isfinite(speed) && std::isfinite(increment.value_or(0)); }
+bool is_sound(Increment increment, double speed) {
+  return speed != 0 && std::isfinite(speed) && std::isfinite(increment.value_or(0));
+}
 
 /// The increment with the sign of the speed; for a continuous jog, what `rate` covers in a second.
-double signed_travel(Increment increment, double speed, double rate) { return increment.value_or(rate) * MATH_sign(speed); }
+double signed_travel(Increment increment, double speed, double rate) {
+  return increment.value_or(rate) * MATH_sign(speed);
+}
 
 /// The planner takes an axis's `acc_time` to reach any speed. That is too long for a finger on a key.
 double jog_acc_ratio(const mot_common& common) {
@@ -36,7 +41,8 @@ double jog_acc_ratio(const mot_common& common) {
 }
 
 bool is_same_jog(const mot_move_cmd& a, const mot_move_cmd& b) {
-  return a.type == b.type && a.inc_frame == b.inc_frame && a.frames == b.frames && a.increment == b.increment && a.pose_increment == b.pose_increment;
+  return a.type == b.type && a.inc_frame == b.inc_frame && a.frames == b.frames && a.increment == b.increment &&
+         a.pose_increment == b.pose_increment;
 }
 
 mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
@@ -64,7 +70,8 @@ constexpr AxisGroup kRobotGroup{0, kMaxRobotJoints};
 constexpr AxisGroup kExtGroup{kFirstExtSlot, kMaxExtAxes};
 constexpr AxisGroup kBaseGroup{kFirstBaseSlot, kBaseAxes};
 
-mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_path_type_enum path_type, Increment increment, double factor) {
+mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_path_type_enum path_type,
+                     Increment increment, double factor) {
   const bool coordinated = mot_is_coordinated(path_type);
   MoveBuilder move(coordinated ? mot_move_type::IncCoord : mot_move_type::IncJoint, {.load = load});
   const mot_common& common = move.interface().common;
@@ -74,12 +81,14 @@ mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_p
   const double manual_limit = joint.is_linear() ? common.cfg.motion.joint_vel_linear : common.cfg.motion.joint_vel_rot;
   mot_move_cmd& cmd = move.require(is_sound(increment, factor), MotMsg::InvalidAxisJog).by({}).cmd();
   cmd.speed = kJogShare * std::min(std::abs(factor), 1.0);
-  cmd.increment.at_slot(group.first + axis) = signed_travel(increment, factor, cmd.speed * std::min(manual_limit, joint.vel_max));
+  cmd.increment.at_slot(group.first + axis) =
+      signed_travel(increment, factor, cmd.speed * std::min(manual_limit, joint.vel_max));
   if (coordinated) cmd.frames.path_type = path_type;
   return queue_jog(move, increment);
 }
 
-mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, Increment increment, double speed, const rob_load_data& load) {
+mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH64_Frame3& user,
+                     const MATH64_Frame3& tool, Increment increment, double speed, const rob_load_data& load) {
   MoveBuilder move(type, {.load = load});
   const int code = static_cast<int>(direction);
   const bool sound = is_sound(increment, speed) && valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame);
@@ -89,7 +98,8 @@ mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH
     const mot_cfg_motion& limits = move.interface().common.cfg.motion;
     cmd.speed = kJogShare * std::min(std::abs(speed), linear ? limits.cart_vel_linear : limits.cart_vel_rot);
     cmd.inc_frame = kJogFrames[code / kDirectionsPerFrame];
-    cmd.pose_increment.*(linear ? kTranslations : kRotations)[code % kDirectionsPerFrame] = signed_travel(increment, speed, cmd.speed);
+    cmd.pose_increment.*(linear ? kTranslations : kRotations)[code % kDirectionsPerFrame] =
+        signed_travel(increment, speed, cmd.speed);
   }
   return queue_jog(move, increment);
 }
@@ -112,27 +122,33 @@ mot_move_id mot_jog_rob_joint_inc(int joint, const rob_load_data& load, double i
   return jog_axis(kRobotGroup, joint, load, mot_path_type_enum::World, increment, speed);
 }
 
-mot_move_id mot_jog_ext_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment, double speed) {
+mot_move_id mot_jog_ext_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment,
+                                  double speed) {
   return jog_axis(kExtGroup, axis, load, path_type, increment, speed);
 }
 
-mot_move_id mot_jog_base_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment, double speed) {
+mot_move_id mot_jog_base_joint_inc(int axis, const rob_load_data& load, mot_path_type_enum path_type, double increment,
+                                   double speed) {
   return jog_axis(kBaseGroup, axis, load, path_type, increment, speed);
 }
 
-mot_move_id mot_jog_linear(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed, const rob_load_data& load) {
+mot_move_id mot_jog_linear(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool,
+                           double speed, const rob_load_data& load) {
   return jog_tool(mot_move_type::IncLinear, direction, user, tool, std::nullopt, speed, load);
 }
 
-mot_move_id mot_jog_rot(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed, const rob_load_data& load) {
+mot_move_id mot_jog_rot(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double speed,
+                        const rob_load_data& load) {
   return jog_tool(mot_move_type::IncRot, direction, user, tool, std::nullopt, speed, load);
 }
 
-mot_move_id mot_jog_linear_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double increment, double speed, const rob_load_data& load) {
+mot_move_id mot_jog_linear_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool,
+                               double increment, double speed, const rob_load_data& load) {
   return jog_tool(mot_move_type::IncLinear, direction, user, tool, increment, speed, load);
 }
 
-mot_move_id mot_jog_rot_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool, double increment, double speed, const rob_load_data& load) {
+mot_move_id mot_jog_rot_inc(mot_jog_type_enum direction, const MATH64_Frame3& user, const MATH64_Frame3& tool,
+                            double increment, double speed, const rob_load_data& load) {
   return jog_tool(mot_move_type::IncRot, direction, user, tool, increment, speed, load);
 }
 

@@ -37,36 +37,47 @@ std::optional<MotMsg> check_carrying_axes(const MATH64_Col& ext, int ext_axis) {
 
 }  // namespace
 
-std::optional<int> mot_get_joint_cfg(const MATH64_Col& robot_joints) { return rob_get_joint_cfg(InterfaceLock()->common.robot, robot_joints); }
+std::optional<int> mot_get_joint_cfg(const MATH64_Col& robot_joints) {
+  return rob_get_joint_cfg(InterfaceLock()->common.robot, robot_joints);
+}
 
 MATH64_Frame3 mot_get_target_by_joint(const mot_joints& joints, const mot_frames& frames) {
   return GetSegmentTargetFrame(InterfaceLock()->common, joints, frames);
 }
 
-std::optional<MATH64_Col> mot_get_joint_by_target(const MATH64_Frame3& target, const mot_joints& reference, const mot_frames& frames) {
+std::optional<MATH64_Col> mot_get_joint_by_target(const MATH64_Frame3& target, const mot_joints& reference,
+                                                  const mot_frames& frames) {
   const IkResult solution = solve_target(InterfaceLock()->common, reference, frames, target, reference.robot, kCfgNone);
   return solution ? std::optional(solution.joints) : std::nullopt;
 }
 
-MATH64_Frame3 mot_get_tool0_by_rob_target(const MATH64_Frame3& target, const mot_joints& joints, const mot_frames& frames) {
+MATH64_Frame3 mot_get_tool0_by_rob_target(const MATH64_Frame3& target, const mot_joints& joints,
+                                          const mot_frames& frames) {
   const InterfaceLock interface;
   const ToolInWorld in_world = GetSegmentExEndFrame(interface->common, joints.ext, frames, target);
-  return MATH64_Frame3Inverse(get_base_frame(interface->common, joints.base)) * in_world.target * MATH64_Frame3Inverse(in_world.tool);
+  return MATH64_Frame3Inverse(get_base_frame(interface->common, joints.base)) * in_world.target *
+         MATH64_Frame3Inverse(in_world.tool);
 }
 
-MATH64_Frame3 mot_get_rob_target_by_tool0(const MATH64_Frame3& flange, const mot_joints& joints, const mot_frames& frames) {
+MATH64_Frame3 mot_get_rob_target_by_tool0(const MATH64_Frame3& flange, const mot_joints& joints,
+                                          const mot_frames& frames) {
   const InterfaceLock interface;
   const mot_common& common = interface->common;
-  const MATH64_Frame3 in_world = get_base_frame(common, joints.base) * flange * get_tcp_wrt_tool0(common, joints.ext, frames.tool);
-  const MATH64_Frame3 target = MATH64_Frame3Inverse(get_ext_coord_frame(common, joints.ext, frames.user, frames.path_type)) * in_world;
+  const MATH64_Frame3 in_world =
+      get_base_frame(common, joints.base) * flange * get_tcp_wrt_tool0(common, joints.ext, frames.tool);
+  const MATH64_Frame3 target =
+      MATH64_Frame3Inverse(get_ext_coord_frame(common, joints.ext, frames.user, frames.path_type)) * in_world;
   return frames.path_type == mot_path_type_enum::FixedTool ? MATH64_Frame3Inverse(target) : target;
 }
 
-MATH64_Frame3 mot_get_ext_coord_frame(const MATH64_Col& ext_joints, const MATH64_Frame3& user, mot_path_type_enum path_type) {
+MATH64_Frame3 mot_get_ext_coord_frame(const MATH64_Col& ext_joints, const MATH64_Frame3& user,
+                                      mot_path_type_enum path_type) {
   return get_ext_coord_frame(InterfaceLock()->common, ext_joints, user, path_type);
 }
 
-MATH64_Frame3 mot_get_base_frame(const MATH64_Col& base_joints) { return get_base_frame(InterfaceLock()->common, base_joints); }
+MATH64_Frame3 mot_get_base_frame(const MATH64_Col& base_joints) {
+  return get_base_frame(InterfaceLock()->common, base_joints);
+}
 
 std::array<double, kMaxRobotJoints> mot_get_motor_by_joint(const std::array<double, kMaxRobotJoints>& joints) {
   AxisValues by_slot{};
@@ -85,9 +96,14 @@ AxisValues mot_get_motor_by_joint2(const AxisValues& joints) {
   return motors;
 }
 
-std::optional<MATH64_Frame3> mot_calib_user(const MATH64_Vector3& a, const MATH64_Vector3& b, const MATH64_Vector3& c) { return calib_user(a, b, c); }
+std::optional<MATH64_Frame3> mot_calib_user(const MATH64_Vector3& a, const MATH64_Vector3& b, const MATH64_Vector3& c) {
+  return calib_user(a, b, c);
+}
 
-std::optional<MATH64_Frame3> mot_calib_user2(const MATH64_Vector3& a, const MATH64_Vector3& b, const MATH64_Vector3& c) { return calib_user2(a, b, c); }
+std::optional<MATH64_Frame3> mot_calib_user2(const MATH64_Vector3& a, const MATH64_Vector3& b,
+                                             const MATH64_Vector3& c) {
+  return calib_user2(a, b, c);
+}
 
 std::optional<mot_tool_calibration> mot_calib_tool_xy(const std::array<MATH64_Col, 3>& samples) {
   return as_tool(calib_tool_xy(robot_model(), samples));
@@ -114,7 +130,8 @@ std::optional<mot_joint_calibration> mot_calib_joint_6STD(const std::array<MATH6
   return as_joint_zeros(calib_joint_zero_6std(robot_model(), samples));
 }
 
-std::optional<MATH64_Frame3> mot_calib_coord(const MATH64_Frame3& tool, const std::array<mot_joints, 3>& samples, int ext_axis) {
+std::optional<MATH64_Frame3> mot_calib_coord(const MATH64_Frame3& tool, const std::array<mot_joints, 3>& samples,
+                                             int ext_axis) {
   const mot_common common = mot_get_common();
   if (!valid_index(ext_axis, common.ext_dof())) return std::nullopt;
   const bool linear = common.joints[kFirstExtSlot + ext_axis].is_linear();

@@ -22,15 +22,19 @@ bool are_finite(std::initializer_list<double> values) {
 bool is_finite(const mot_pose& pose) { return are_finite({pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz}); }
 
 bool is_sound(const mot_egm_target& sample) {
-  return is_finite(make_col(sample.values, kMaxRobotJoints)) && are_finite({sample.progress_start, sample.progress_end}) &&
-         sample.time >= kShortestEgmTime && sample.time <= kLongestEgmTime;
+  return is_finite(make_col(sample.values, kMaxRobotJoints)) &&
+         are_finite({sample.progress_start, sample.progress_end}) && sample.time >= kShortestEgmTime &&
+         sample.time <= kLongestEgmTime;
 }
 
 mot_move_id queue_door(MoveBuilder& move, double height) {
   const rob_mech_type type = move.interface().common.robot.type;
-  const bool has_lift = type == rob_mech_type::Scara || type == rob_mech_type::ScaraLiftFirst || type == rob_mech_type::Rprr;
+  const bool has_lift =
+      type == rob_mech_type::Scara || type == rob_mech_type::ScaraLiftFirst || type == rob_mech_type::Rprr;
   move.cmd().door_height = height;
-  return move.require(has_lift, MotMsg::DoorNotSupported).require(std::isfinite(height), MotMsg::InvalidParameter).queue();
+  return move.require(has_lift, MotMsg::DoorNotSupported)
+      .require(std::isfinite(height), MotMsg::InvalidParameter)
+      .queue();
 }
 
 mot_move_id queue_coordinated(MoveBuilder& move, mot_path_type_enum path_type) {
@@ -38,11 +42,15 @@ mot_move_id queue_coordinated(MoveBuilder& move, mot_path_type_enum path_type) {
   return move.in({.path_type = path_type}).require(mot_is_coordinated(path_type), MotMsg::InvalidParameter).queue();
 }
 
-mot_move_id queue_pose_increment(mot_move_type type, const mot_pose_increment& increment, const mot_frames& frames, const mot_move_params& params) {
+mot_move_id queue_pose_increment(mot_move_type type, const mot_pose_increment& increment, const mot_frames& frames,
+                                 const mot_move_params& params) {
   MoveBuilder move(type, params);
   move.cmd().inc_frame = increment.frame;
   move.cmd().pose_increment = increment.pose;
-  return move.require(is_finite(increment.pose), MotMsg::InvalidFrame).by({.ext = increment.ext, .base = increment.base}).in(frames).queue();
+  return move.require(is_finite(increment.pose), MotMsg::InvalidFrame)
+      .by({.ext = increment.ext, .base = increment.base})
+      .in(frames)
+      .queue();
 }
 
 /// Where the first `count` splines end. A coefficient that is not finite shows there.
@@ -69,7 +77,8 @@ mot_move_id mot_move_j_door(const mot_joint_target& target, double height, const
   return queue_door(MoveBuilder(DoorJoint, params).to(target), height);
 }
 
-mot_move_id mot_move_p_door(const mot_pose_target& target, double height, const mot_frames& frames, const mot_move_params& params) {
+mot_move_id mot_move_p_door(const mot_pose_target& target, double height, const mot_frames& frames,
+                            const mot_move_params& params) {
   return queue_door(MoveBuilder(DoorPoint, params).to(target).in(frames), height);
 }
 
@@ -77,7 +86,8 @@ mot_move_id mot_move_l(const mot_pose_target& target, const mot_frames& frames, 
   return MoveBuilder(Linear, params).to(target).in(frames).queue();
 }
 
-mot_move_id mot_move_c(const std::optional<MATH64_Frame3>& via, const mot_pose_target& target, const mot_frames& frames, const mot_move_params& params) {
+mot_move_id mot_move_c(const std::optional<MATH64_Frame3>& via, const mot_pose_target& target, const mot_frames& frames,
+                       const mot_move_params& params) {
   MoveBuilder move(Circ, params);
   move.cmd().via_frame = via.value_or(MATH64_Frame3{});
   move.require(is_finite(move.cmd().via_frame), MotMsg::InvalidFrame).to(target).in(frames);
@@ -85,7 +95,8 @@ mot_move_id mot_move_c(const std::optional<MATH64_Frame3>& via, const mot_pose_t
   return move.queue();
 }
 
-mot_move_id mot_move_c2(const MATH64_Vector3& centre, const MATH64_Vector3& axis, const mot_pose_target& target, const mot_frames& frames, const mot_move_params& params) {
+mot_move_id mot_move_c2(const MATH64_Vector3& centre, const MATH64_Vector3& axis, const mot_pose_target& target,
+                        const mot_frames& frames, const mot_move_params& params) {
   MoveBuilder move(Circ2, params);
   move.cmd().centre = centre;
   move.cmd().axis = axis;
@@ -93,7 +104,8 @@ mot_move_id mot_move_c2(const MATH64_Vector3& centre, const MATH64_Vector3& axis
   return move.to(target).in(frames).queue();
 }
 
-mot_move_id mot_move_rot(const MATH64_Vector3& axis, double angle, const mot_pose_target& others, const mot_frames& frames, const mot_move_params& params) {
+mot_move_id mot_move_rot(const MATH64_Vector3& axis, double angle, const mot_pose_target& others,
+                         const mot_frames& frames, const mot_move_params& params) {
   MoveBuilder move(Rot, params);
   move.cmd().axis = axis;
   move.cmd().angle = angle;
@@ -102,10 +114,13 @@ mot_move_id mot_move_rot(const MATH64_Vector3& axis, double angle, const mot_pos
   return move.queue();
 }
 
-mot_move_id mot_move_spline(const mot_spline_data& splines, int joint_cfg, const mot_frames& frames, const mot_move_params& params) {
+mot_move_id mot_move_spline(const mot_spline_data& splines, int joint_cfg, const mot_frames& frames,
+                            const mot_move_params& params) {
   MoveBuilder move(Spline, params);
   move.cmd().spline = splines;
-  mot_pose_target end{.joint_cfg = joint_cfg, .ext = spline_ends(splines.ext, move.interface().common.ext_dof()), .base = spline_ends(splines.base, kBaseAxes)};
+  mot_pose_target end{.joint_cfg = joint_cfg,
+                      .ext = spline_ends(splines.ext, move.interface().common.ext_dof()),
+                      .base = spline_ends(splines.base, kBaseAxes)};
   if (splines.tool) {
     const auto end_of = [&](int xyz) { return MATH64_spline_get_p(splines.tool->position[xyz], 1); };
     end.frame = {{end_of(0), end_of(1), end_of(2)}, MATH64_QuatRotation(splines.tool->end)};
@@ -113,15 +128,18 @@ mot_move_id mot_move_spline(const mot_spline_data& splines, int joint_cfg, const
   return move.to(end).in(frames).queue();
 }
 
-mot_move_id mot_move_coord(const mot_joint_target& target, mot_path_type_enum path_type, const mot_move_params& params) {
-  return queue_coordinated(MoveBuilder(Coord, params).to(mot_joint_target{.ext = target.ext, .base = target.base}), path_type);
+mot_move_id mot_move_coord(const mot_joint_target& target, mot_path_type_enum path_type,
+                           const mot_move_params& params) {
+  return queue_coordinated(MoveBuilder(Coord, params).to(mot_joint_target{.ext = target.ext, .base = target.base}),
+                           path_type);
 }
 
 mot_move_id mot_inc_j(const mot_joint_target& increment, const mot_move_params& params) {
   return MoveBuilder(IncJoint, params).by(increment).queue();
 }
 
-mot_move_id mot_inc_coord(const mot_joint_target& increment, mot_path_type_enum path_type, const mot_move_params& params) {
+mot_move_id mot_inc_coord(const mot_joint_target& increment, mot_path_type_enum path_type,
+                          const mot_move_params& params) {
   return queue_coordinated(MoveBuilder(IncCoord, params).by({.ext = increment.ext, .base = increment.base}), path_type);
 }
 
@@ -134,17 +152,28 @@ mot_move_id mot_inc_rot(const mot_pose_increment& increment, const mot_frames& f
 }
 
 mot_move_id mot_search_l(const mot_search_data& search, const rob_load_data& load, const mot_move_addin& addin) {
-  const mot_move_addin options{.tag = addin.tag, .rot_speed = addin.rot_speed, .acc_ratio = addin.acc_ratio, .speed_lock = addin.speed_lock, .flag = addin.flag, .until = search.input};
+  const mot_move_addin options{.tag = addin.tag,
+                               .rot_speed = addin.rot_speed,
+                               .acc_ratio = addin.acc_ratio,
+                               .speed_lock = addin.speed_lock,
+                               .flag = addin.flag,
+                               .until = search.input};
   MoveBuilder move(Search, {.load = load, .addin = options});
   move.cmd().until_data = search;
-  const bool finite = is_finite(search.direction) && are_finite({search.length, search.speed, search.return_length, search.return_speed, search.return_zone});
-  return move.require(finite, MotMsg::InvalidSearch).require(search.length > 0, MotMsg::InvalidSearchLength).require(search.speed > 0, MotMsg::InvalidSearchSpeed).queue();
+  const bool finite = is_finite(search.direction) && are_finite({search.length, search.speed, search.return_length,
+                                                                 search.return_speed, search.return_zone});
+  return move.require(finite, MotMsg::InvalidSearch)
+      .require(search.length > 0, MotMsg::InvalidSearchLength)
+      .require(search.speed > 0, MotMsg::InvalidSearchSpeed)
+      .queue();
 }
 
-mot_move_id mot_srv_track_tcp(const MATH64_Frame3& offset, const MATH64_Frame3& tool, const rob_load_data& load, double speed) {
+mot_move_id mot_srv_track_tcp(const MATH64_Frame3& offset, const MATH64_Frame3& tool, const rob_load_data& load,
+                              double speed) {
   MoveBuilder move(SrvTrackTcp, {.speed = speed, .load = load});
   const mot_frames frames{.tool = tool};
-  const MATH64_Frame3 now = GetSegmentTargetFrame(move.interface().common, motion_exchange().report().info.joints, frames);
+  const MATH64_Frame3 now =
+      GetSegmentTargetFrame(move.interface().common, motion_exchange().report().info.joints, frames);
   return move.in(frames).to(mot_pose_target{.frame = now * offset}).queue();
 }
 

@@ -41,7 +41,8 @@ void MoveBuilder::take_options(const mot_move_addin& addin) {
 
   const bool sound_event = !addin.event || (is_settable(addin.event->output) && std::isfinite(addin.event->offset));
   const bool sound_until = !addin.until || is_watchable(*addin.until);
-  require(sound_event && sound_until && std::isfinite(addin.rot_speed) && std::isfinite(addin.conveyor.latch_pos), MotMsg::InvalidParameter);
+  require(sound_event && sound_until && std::isfinite(addin.rot_speed) && std::isfinite(addin.conveyor.latch_pos),
+          MotMsg::InvalidParameter);
 }
 
 MoveBuilder& MoveBuilder::require(bool sound, MotMsg complaint, int argument) {

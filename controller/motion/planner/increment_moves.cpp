@@ -46,11 +46,11 @@ PlanResult MotionMoveIncrement(const mot_common& common, tp_state& state, mot_mo
   if (cmd.type == mot_move_type::IncLinear || cmd.type == mot_move_type::IncRot) {
     set_target_pose(common, start, cmd);
     return cmd.type == mot_move_type::IncLinear ? MotionMoveLinear(common, state, cmd)
-                                                 : MotionMoveRot(common, state, cmd);
+                                                : MotionMoveRot(common, state, cmd);
   }
   if (cmd.jog && state.inputs.soft_limits) stop_at_soft_limits(common, start, cmd.target);
   return cmd.type == mot_move_type::IncJoint ? MotionMoveJoint(common, state, cmd)
-                                              : MotionMoveCoord(common, state, cmd);
+                                             : MotionMoveCoord(common, state, cmd);
 }
 
 }  // namespace tesmar

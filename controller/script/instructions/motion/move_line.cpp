@@ -22,10 +22,8 @@ struct SignalKind {
 constexpr SignalKind kStopInputs[] = {{DI, mot_signal_kind::DI, 1}, {GI, mot_signal_kind::GI, 1},
                                       {SR, mot_signal_kind::SR, 0}, {R, mot_signal_kind::R, 0},
                                       {SM, mot_signal_kind::SM, 0}, {M, mot_signal_kind::M, 0}};
-constexpr SignalKind kDigitalOutputs[] = {{DO, mot_signal_kind::DO, 1},
-                                          {GO, mot_signal_kind::GO, 1},
-                                          {R, mot_signal_kind::R, 0},
-                                          {M, mot_signal_kind::M, 0}};
+constexpr SignalKind kDigitalOutputs[] = {
+    {DO, mot_signal_kind::DO, 1}, {GO, mot_signal_kind::GO, 1}, {R, mot_signal_kind::R, 0}, {M, mot_signal_kind::M, 0}};
 constexpr SignalKind kAnalogOutputs[] = {{AO, mot_signal_kind::AO, 1}};
 
 constexpr std::pair<std::string_view, mot_trigger_type> kTriggers[] = {

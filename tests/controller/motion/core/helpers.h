@@ -16,7 +16,9 @@ inline constexpr int kSpareDo = 20;
 
 inline mot_motion_info status() { return mot_get_motion_info(); }
 
-constexpr int number_of(MotMsg message) { return static_cast<int>(LogModule::Motion) * 1000 + static_cast<int>(message); }
+constexpr int number_of(MotMsg message) {
+  return static_cast<int>(LogModule::Motion) * 1000 + static_cast<int>(message);
+}
 
 inline MATH64_Frame3 moved(MATH64_Frame3 frame, const MATH64_Vector3& by) {
   frame.pos += by;
