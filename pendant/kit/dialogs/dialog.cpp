@@ -34,7 +34,7 @@ UIDialog::UIDialog(QWidget* parent)
       column_(new QVBoxLayout(this)),
       titleLabel_(VUtils::createLabel({})) {
   setFixedSize(kDialogSize);
-  titleLabel_->setObjectName("dialogTitle");
+  titleLabel_->setIndent(10);
   titleLabel_->setFont(Look::headingFont());
   titleLabel_->setTextFormat(Qt::PlainText);
   column_->setSpacing(0);

@@ -9,12 +9,6 @@
 
 using namespace ime_pinyin;
 
-#ifdef __SANITIZE_ADDRESS__
-// The library frees an array with a plain delete, and keeps part of its dictionary when it is closed.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libgooglepinyin"; }
-#endif
-
 namespace {
 
 constexpr std::size_t kMaxLength = 32;  // Of a spelling and of a word.
