@@ -131,12 +131,12 @@ InsResult BITCHECK_Handler(InsCall& call) {
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"ADD", ADD_Handler},           {"SUB", SUB_Handler},           {"MUL", MUL_Handler},
-    {"DIV", DIV_Handler},           {"MOD", MOD_Handler},           {"INC", INC_Handler},
-    {"DEC", DEC_Handler},           {"SET", SET_Handler},           {"BITAND", BITAND_Handler},
-    {"BITOR", BITOR_Handler},       {"BITXOR", BITXOR_Handler},     {"BITNEG", BITNEG_Handler},
-    {"BITSET", BITSET_Handler},     {"BITCLEAR", BITCLEAR_Handler}, {"BITCHECK", BITCHECK_Handler},
-    {"BITLSH", BITLSH_Handler},     {"BITRSH", BITRSH_Handler},
+    {"ADD", ADD_Handler},       {"SUB", SUB_Handler},           {"MUL", MUL_Handler},
+    {"DIV", DIV_Handler},       {"MOD", MOD_Handler},           {"INC", INC_Handler},
+    {"DEC", DEC_Handler},       {"SET", SET_Handler},           {"BITAND", BITAND_Handler},
+    {"BITOR", BITOR_Handler},   {"BITXOR", BITXOR_Handler},     {"BITNEG", BITNEG_Handler},
+    {"BITSET", BITSET_Handler}, {"BITCLEAR", BITCLEAR_Handler}, {"BITCHECK", BITCHECK_Handler},
+    {"BITLSH", BITLSH_Handler}, {"BITRSH", BITRSH_Handler},
 };
 
 }  // namespace

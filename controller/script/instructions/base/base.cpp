@@ -5,9 +5,9 @@
 namespace tesmar {
 
 void se_base_register() {
-  for (const InstructionFamily family : {kIoInstructions, kTimeInstructions, kPrintInstructions, kArithmeticInstructions,
-                                         kMathInstructions, kStringInstructions, kPointInstructions, kSocketInstructions,
-                                         kSerialInstructions}) {
+  for (const InstructionFamily family :
+       {kIoInstructions, kTimeInstructions, kPrintInstructions, kArithmeticInstructions, kMathInstructions,
+        kStringInstructions, kPointInstructions, kSocketInstructions, kSerialInstructions}) {
     for (const auto& [name, handler] : family) {
       se_reg_ins(name, handler);
       for (int id = 0; id < kBackTaskCount; ++id) se_back_task_reg_ins(id, name, handler);

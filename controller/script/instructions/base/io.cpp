@@ -94,7 +94,8 @@ InsResult PULSE_Handler(InsCall& call) {
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"DIN", DIN_Handler}, {"DOUT", DOUT_Handler}, {"AIN", AIN_Handler}, {"AOUT", AOUT_Handler}, {"PULSE", PULSE_Handler},
+    {"DIN", DIN_Handler},   {"DOUT", DOUT_Handler},   {"AIN", AIN_Handler},
+    {"AOUT", AOUT_Handler}, {"PULSE", PULSE_Handler},
 };
 
 }  // namespace

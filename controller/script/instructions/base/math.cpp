@@ -97,13 +97,15 @@ InsResult CONVR_Handler(InsCall& call) {
   sys_reg_read_multiple_user(first_of_pair(call.arg(2)), pair);
   const WordType& type = choose(call.arg(3), kWordTypes);
   const auto [high, low] = choose(call.arg(4), kWordOrders).apply(pair);
-  call.arg(1).variable(Accept::Real | Accept::Integer | Accept::Boolean).store(type.value(std::uint32_t{high} << 16 | low));
+  call.arg(1)
+      .variable(Accept::Real | Accept::Integer | Accept::Boolean)
+      .store(type.value(std::uint32_t{high} << 16 | low));
   return InsResult::Done;
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"SIN", SIN_Handler},   {"COS", COS_Handler},     {"TAN", TAN_Handler},     {"ASIN", ASIN_Handler},
-    {"ACOS", ACOS_Handler}, {"ATAN", ATAN_Handler},   {"ATAN2", ATAN2_Handler}, {"SQRT", SQRT_Handler},
+    {"SIN", SIN_Handler},     {"COS", COS_Handler},         {"TAN", TAN_Handler},     {"ASIN", ASIN_Handler},
+    {"ACOS", ACOS_Handler},   {"ATAN", ATAN_Handler},       {"ATAN2", ATAN2_Handler}, {"SQRT", SQRT_Handler},
     {"CONVR", CONVR_Handler}, {"CONVD2R", CONVD2R_Handler},
 };
 

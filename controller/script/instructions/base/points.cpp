@@ -43,7 +43,8 @@ InsResult take_position(InsCall& call, bool as_joints) {
   point.is_joint = as_joints;
   point.config = mot_get_joint_cfg(joints.robot).value_or(0);
   if (!as_joints) {
-    const mot_frames frames{.user = to_frame(se_query_USER(user - 1)->pose), .tool = to_frame(se_query_TOOL(tool - 1)->pose)};
+    const mot_frames frames{.user = to_frame(se_query_USER(user - 1)->pose),
+                            .tool = to_frame(se_query_TOOL(tool - 1)->pose)};
     set_pose(point, to_se_pose(mot_get_target_by_joint(joints, frames)));
   }
   point_destination(call).store(point);
@@ -97,7 +98,8 @@ InsResult MULMAT_Handler(InsCall& call) {
   call.require_arguments(3);
   const rpc_se_point a = call.arg(2).point();
   const rpc_se_point b = call.arg(3).point();
-  return store_frame(call, cartesian_frame(a, SeMsg::MulmatNeedsCartesian) * cartesian_frame(b, SeMsg::MulmatNeedsCartesian));
+  return store_frame(call,
+                     cartesian_frame(a, SeMsg::MulmatNeedsCartesian) * cartesian_frame(b, SeMsg::MulmatNeedsCartesian));
 }
 
 InsResult INVMAT_Handler(InsCall& call) {
@@ -122,8 +124,9 @@ InsResult CALCIRCLE_Handler(InsCall& call) {
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"SETP", SETP_Handler},     {"MPOINT", SETP_Handler},   {"GETFRAME", GETFRAME_Handler}, {"GETJOINT", GETJOINT_Handler},
-    {"MFRAME", MFRAME_Handler}, {"MULMAT", MULMAT_Handler}, {"INVMAT", INVMAT_Handler},     {"CALCIRCLE", CALCIRCLE_Handler},
+    {"SETP", SETP_Handler},         {"MPOINT", SETP_Handler},         {"GETFRAME", GETFRAME_Handler},
+    {"GETJOINT", GETJOINT_Handler}, {"MFRAME", MFRAME_Handler},       {"MULMAT", MULMAT_Handler},
+    {"INVMAT", INVMAT_Handler},     {"CALCIRCLE", CALCIRCLE_Handler},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Showing values in the log.
 
+#include <tuple>
+
 #include "controller/core/clock.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/script/instructions/base/families.h"
@@ -16,8 +18,8 @@ constexpr SeMsg kPrintMessages[kTaskCount] = {SeMsg::Print, SeMsg::PrintBack1, S
 
 /// Prints "<kind>[<index>]:" and then what the format says.
 void print_value(const InsCall& call, const Operand& operand, std::string_view format, const auto&... values) {
-  print_message(call, format_text("%s[%d]:%s", se_data_type_name(operand.type), operand.index,
-                                  format_text(format, values...)));
+  print_message(
+      call, format_text("%s[%d]:%s", se_data_type_name(operand.type), operand.index, format_text(format, values...)));
 }
 
 /// Points are shown in single precision.
@@ -35,7 +37,8 @@ void print_point(const InsCall& call, const Operand& operand, const rpc_se_point
   const mot_common common = mot_get_common();
   print_axes(call, operand, point.is_joint == 1 ? "J1=%.3f J2=%.3f J3=%.3f J4=%.3f J5=%.3f J6=%.3f" : kPoseFormat,
              point.robot_values);
-  if (common.ext_dof() > 0) print_axes(call, operand, "E1=%.3f E2=%.3f E3=%.3f E4=%.3f E5=%.3f E6=%.3f", point.ext_axes);
+  if (common.ext_dof() > 0)
+    print_axes(call, operand, "E1=%.3f E2=%.3f E3=%.3f E4=%.3f E5=%.3f E6=%.3f", point.ext_axes);
   if (common.base_enabled(0) || common.base_enabled(1) || common.base_enabled(2)) {
     print_axes(call, operand, "BX=%.3f BY=%.3f BZ=%.3f", point.base_axes);
   }

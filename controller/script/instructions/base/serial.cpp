@@ -27,7 +27,9 @@ int named_place(const InsCall& call) {
 }
 
 /// 0 none, 1 odd, 2 even; any other number is the code of the letter itself.
-char parity_letter(std::int32_t parity) { return parity >= 0 && parity <= 2 ? "NOE"[parity] : static_cast<char>(parity); }
+char parity_letter(std::int32_t parity) {
+  return parity >= 0 && parity <= 2 ? "NOE"[parity] : static_cast<char>(parity);
+}
 
 /// ID=result SERIAL=name BAUD=n DATABIT=n PARITY=n STOPBIT=n
 InsResult rs232_open_handler(InsCall& call) {
@@ -84,9 +86,9 @@ InsResult rs232_recv_handler(InsCall& call) {
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"RS232OPEN", rs232_open_handler},   {"COMOPEN", com_open_handler},   {"RS232CLOSE", rs232_close_handler},
-    {"COMCLOSE", rs232_close_handler},   {"RS232SEND", rs232_send_handler}, {"COMSEND", rs232_send_handler},
-    {"RS232RECV", rs232_recv_handler},   {"COMRECV", rs232_recv_handler},
+    {"RS232OPEN", rs232_open_handler}, {"COMOPEN", com_open_handler},     {"RS232CLOSE", rs232_close_handler},
+    {"COMCLOSE", rs232_close_handler}, {"RS232SEND", rs232_send_handler}, {"COMSEND", rs232_send_handler},
+    {"RS232RECV", rs232_recv_handler}, {"COMRECV", rs232_recv_handler},
 };
 
 }  // namespace

@@ -193,13 +193,11 @@ InsResult sock_status_handler(InsCall& call) {
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"SOCK_LISTEN", sock_listen_handler},   {"TCPLISTEN", sock_listen_handler},
-    {"SOCK_ACCEPT", sock_accept_handler},   {"TCPACCEPT", sock_accept_handler},
-    {"SOCK_CONNECT", sock_connect_handler}, {"TCPCONNECT", sock_connect_handler},
-    {"SOCK_CLOSE", sock_close_handler},     {"TCPCLOSE", sock_close_handler},
-    {"SOCK_SEND", sock_send_handler},       {"TCPSEND", sock_send_handler},
-    {"SOCK_RECV", sock_recv_handler},       {"TCPRECV", sock_recv_handler},
-    {"SOCK_STATUS", sock_status_handler},   {"TCPSTATUS", sock_status_handler},
+    {"SOCK_LISTEN", sock_listen_handler}, {"TCPLISTEN", sock_listen_handler},     {"SOCK_ACCEPT", sock_accept_handler},
+    {"TCPACCEPT", sock_accept_handler},   {"SOCK_CONNECT", sock_connect_handler}, {"TCPCONNECT", sock_connect_handler},
+    {"SOCK_CLOSE", sock_close_handler},   {"TCPCLOSE", sock_close_handler},       {"SOCK_SEND", sock_send_handler},
+    {"TCPSEND", sock_send_handler},       {"SOCK_RECV", sock_recv_handler},       {"TCPRECV", sock_recv_handler},
+    {"SOCK_STATUS", sock_status_handler}, {"TCPSTATUS", sock_status_handler},
 };
 
 }  // namespace

@@ -46,7 +46,8 @@ se_string as_text(const InsCall& call, const Argument& value) {
   if (type == Type::D || type == Type::LD || type == Type::P || type == Type::LP) return real ? print("%f", *real) : "";
 
   // The foreground takes the whole part of a literal such as 2.7; the background tasks take all of it.
-  const bool keeps_fraction = !call.in_foreground() && type == Type::None && value.text().find('.') != std::string::npos;
+  const bool keeps_fraction =
+      !call.in_foreground() && type == Type::None && value.text().find('.') != std::string::npos;
   const std::optional<std::int32_t> integer = se_query_ins_int(call, value.text());
   if (integer && !keeps_fraction) return print("%.0f", *integer);
   return real ? print("%f", *real) : se_string(value.string());
@@ -103,8 +104,9 @@ InsResult STR2NUM_Handler(InsCall& call) {
 }
 
 constexpr NamedInstruction kRows[] = {
-    {"SETS", SETS_Handler},         {"STRCMP", STRCMP_Handler}, {"STRADD", STRADD_Handler},   {"STRSUB", STRSUB_Handler},
-    {"STRSPLIT", STRSPLIT_Handler}, {"STRLEN", STRLEN_Handler}, {"STR2NUM", STR2NUM_Handler},
+    {"SETS", SETS_Handler},       {"STRCMP", STRCMP_Handler},     {"STRADD", STRADD_Handler},
+    {"STRSUB", STRSUB_Handler},   {"STRSPLIT", STRSPLIT_Handler}, {"STRLEN", STRLEN_Handler},
+    {"STR2NUM", STR2NUM_Handler},
 };
 
 }  // namespace
