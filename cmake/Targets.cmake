@@ -96,6 +96,9 @@ if(TESMAR_TESTS)
 endif()
 
 if(TESMAR_PENDANT)
+  get_target_property(QT_MOC Qt5::moc IMPORTED_LOCATION)
+  configure_file(cmake/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
   # The pendant waits for people and the network, never for its own code: -O1 serves, and builds much faster.
   add_library(kilvaren_qt INTERFACE)
   target_link_libraries(kilvaren_qt INTERFACE Qt5::Widgets)
@@ -110,7 +113,8 @@ endif()
 function(kilvaren_use_qt name header)
   target_link_libraries(${name} PUBLIC kilvaren_qt)
   target_precompile_headers(${name} REUSE_FROM ${header})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2
+                                           AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
 endfunction()
 
 function(kilvaren_library name)
