@@ -1,0 +1,265 @@
+// Program files and global data files: their formats, editing, and what happens when the storage fails.
+#include "controller/script/engine/files.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <random>
+
+#include "controller/script/engine/data.h"
+#include "controller/script/engine/file_formats.h"
+#include "tests/support/programs.h"
+
+namespace tesmar::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Files : public testing::Test {
+ protected:
+  Files() { se_file_del_all(); }
+
+  void load(std::string_view file, std::string_view content) {
+    files_.write(file, content);
+    cell_.log().clear();
+    ASSERT_TRUE(se_reload_all());
+  }
+
+  static Lines names() {
+    Lines found;
+    for (int slot = 0; slot < se_file_get_num(); ++slot) found.emplace_back(se_file_get_name(slot)->view());
+    return found;
+  }
+
+  static Lines lines_of(int slot) {
+    Lines found;
+    for (int line = 0; line < se_file_get_ins_num(slot); ++line) found.push_back(*se_file_get_ins(slot, line));
+    return found;
+  }
+
+  bool refused_with(int code) {
+    const bool logged = cell_.log().has(108'000 + code);
+    cell_.log().clear();
+    return logged;
+  }
+
+  SimCell cell_;
+  const TempCell& files_ = cell_.files();
+};
+
+TEST_F(Files, AProgramIsReadInAnyOrderAndWrittenInItsFormat) {
+  load("prog/A.prog",
+       "@an older memo\n"
+       "$LP[2]=[[1.23456,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],1,2,0]\r\n"
+       "MOVDONE\n"
+       "\n"
+       "@MEMO_LS[128]=a=b\r\n"
+       "@MEMO_LB[0]=out of range\r\n"
+       " @MEMO_LI[1]=indented\r\n"
+       "$LP[1001]=[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],1,2,0,0]\r\n"
+       "@MEMO_FILE=\r\n"
+       "NOSUCH 1");
+  EXPECT_EQ(cell_.log().text_of(108'072), "Prog file A line 3 found unknown cmd");
+
+  ASSERT_TRUE(se_file_save(0));
+  EXPECT_EQ(files_.read("prog/A.prog"),
+            "MOVDONE\r\n\r\nNOSUCH 1\r\n"
+            "$LP[2]=[[1.235,2.000,3.000,4.000,5.000,6.000],[0.000,0.000,0.000,0.000,0.000,0.000],[0.000,0.000,0.000],1,2,1,0]\r\n"
+            "@MEMO_LS[128]=a=b\r\n"
+            "@MEMO_FILE=an older memo");
+}
+
+TEST_F(Files, LinesBeyondTheLimitsAreCutOrDropped) {
+  load("prog/A.prog", "//" + std::string(298, 'x') + "\r\n" + std::string(1000, '\n'));
+  EXPECT_EQ(se_file_get_ins(0, 0)->size(), 255U);
+  EXPECT_EQ(se_file_get_ins(0, 1), "");
+  EXPECT_EQ(se_file_get_ins_num(0), 1000);
+  EXPECT_THAT(cell_.log().text_of(108'080), HasSubstr("A line 1 "));
+  EXPECT_EQ(cell_.log().text_of(108'002), "Load prog file A failed in line 1001, already read 1000 lines");
+  EXPECT_FALSE(se_file_insert_ins(0, 0, "RET"));
+}
+
+TEST_F(Files, ProgramsAreListedByNumberAndCreatedInAlphabeticalOrder) {
+  for (const char* name : {"10", "9", "a1", "D2", ""}) files_.write(std::string("prog/") + name + ".prog", "");
+  ASSERT_TRUE(se_file_load_all());
+  EXPECT_THAT(names(), ElementsAre("9", "10", "D2", "a1"));
+
+  EXPECT_EQ(se_file_new_from_template("c", 4), 2);
+  EXPECT_EQ(se_file_copy(2, "B"), 2);
+  EXPECT_TRUE(se_file_rename(0, "Z"));
+  EXPECT_TRUE(se_file_del(se_file_get_index_by_name("d2")));
+  EXPECT_THAT(names(), ElementsAre("Z", "10", "B", "c", "a1"));
+
+  ASSERT_TRUE(se_file_load_all());
+  EXPECT_THAT(names(), ElementsAre("10", "B", "Z", "a1", "c"));
+  EXPECT_EQ(lines_of(1), lines_of(4));
+  EXPECT_TRUE(se_file_get_time(1));
+}
+
+TEST_F(Files, TemplatesHaveTheirLines) {
+  for (const auto& [number, count] : {std::pair(1, 30), {2, 28}, {3, 24}, {4, 50}, {5, 0}}) {
+    EXPECT_EQ(se_file_get_ins_num(se_file_new_from_template("T" + std::to_string(number), number)), count);
+  }
+}
+
+TEST_F(Files, CreatingIsRefusedWithAReason) {
+  ASSERT_EQ(se_file_new("MAIN"), 0);
+  for (const std::string& name : Lines{"", "../escape", "a\nb", std::string(40, 'n')}) {
+    EXPECT_TRUE(se_file_new(name) == kNoProgram && refused_with(102)) << name;
+    EXPECT_TRUE(!se_file_rename(0, name) && refused_with(102)) << name;
+  }
+  EXPECT_TRUE(se_file_copy(0, "main") == kNoProgram && refused_with(103));
+  EXPECT_TRUE(!se_file_rename(0, "Main") && refused_with(153));
+  EXPECT_EQ(se_file_copy(1, "B"), kNoProgram);
+
+  ASSERT_TRUE(se_open_prog(0));
+  EXPECT_TRUE(se_file_new("B") == kNoProgram && refused_with(48));
+  EXPECT_TRUE(!se_file_del(0) && refused_with(48));
+  EXPECT_TRUE(!se_reload_all() && refused_with(30));
+  se_close_prog();
+
+  for (int i = 0; i < 120; ++i) files_.write("prog/" + std::to_string(i) + ".prog", "");
+  ASSERT_TRUE(se_file_load_all());
+  EXPECT_EQ(se_file_get_num(), 100);
+  EXPECT_TRUE(se_file_new("B") == kNoProgram && refused_with(101));
+}
+
+TEST_F(Files, EditsAndMemosSurviveARestart) {
+  const int slot = se_file_new("A");
+  EXPECT_TRUE(se_file_insert_ins(slot, 0, "// two"));
+  EXPECT_TRUE(se_file_insert_ins(slot, 0, "// one"));
+  EXPECT_TRUE(se_file_insert_ins(slot, 2, "// three\r\nABORT"));
+  EXPECT_TRUE(se_file_modify_ins(slot, 0, "// first"));
+  EXPECT_TRUE(se_file_del_ins(slot, 1));
+  EXPECT_FALSE(se_file_modify_ins(slot, 0, " $LP[1]="));
+  EXPECT_FALSE(se_file_insert_ins(slot, 3, ""));
+  EXPECT_FALSE(se_file_del_ins(slot, 2));
+  EXPECT_TRUE(se_file_set_LP_init_value(slot, 999, {.config = 7}));
+  cell_.run_for(0.1);
+  EXPECT_THAT(files_.read("prog/A.prog"), HasSubstr("// first"));
+
+  EXPECT_TRUE(se_file_set_memo(slot, "memo\nABORT"));
+  EXPECT_TRUE(se_file_local_memo_set(slot, LocalTable::LP, 999, std::string(60, 'm')));
+  EXPECT_FALSE(se_file_local_memo_set(slot, LocalTable::LI, 128, ""));
+  cell_.restart();
+  EXPECT_THAT(lines_of(slot), ElementsAre("// first", "// three"));
+  EXPECT_EQ(se_file_get_memo(slot), "memo");
+  EXPECT_EQ(se_file_local_memo_get_all(slot, LocalTable::LP).at(999).size(), 47U);
+  EXPECT_EQ(se_file_get_LP_init_value(slot, 999)->config, 7);
+}
+
+TEST_F(Files, AFailedWriteOrRemovalLosesNothing) {
+  load("prog/A.prog", "RET\r\n");
+  files_.block_saving("prog/B.prog");
+  EXPECT_TRUE(!se_file_rename(0, "B") && refused_with(3));
+  EXPECT_THAT(names(), ElementsAre("A"));
+  EXPECT_EQ(files_.read("prog/A.prog"), "RET\r\n");
+
+  files_.block_saving("prog/A.prog");
+  EXPECT_TRUE(!se_file_save(0) && refused_with(3));
+
+  files_.remove("prog/A.prog");
+  files_.write("prog/A.prog/in the way", "");
+  EXPECT_FALSE(se_file_del(0));
+  EXPECT_FALSE(se_file_del_all());
+  std::filesystem::remove_all(files_.path("prog/A.prog"));
+  EXPECT_TRUE(se_file_del(0)) << "a file that is gone counts as removed";
+}
+
+TEST_F(Files, AFailedSaveIsReportedOnceAndTriedAgain) {
+  files_.block_saving("prog/GI.data");
+  se_data_set_I(6, 42);
+  cell_.run_for(12);
+  EXPECT_EQ(cell_.log().count(108'003), 1);
+
+  files_.block_saving("prog/GI.data", false);
+  cell_.run_for(6);
+  EXPECT_EQ(files_.read("prog/GI.data"), "I[7]=42\r\n@");
+}
+
+TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
+  se_data_reset_global_vars();
+  se_data_reset_robot_vars();
+  se_data_set_B(999, true);
+  se_data_set_D(0, -1.5);
+  se_data_set_S(2, " hello world\r\nS[4]=injected");
+  se_data_set_CLOCK(63, 2);
+  se_data_set_P(1, {{1.0005, 0, -3}, {}, {}, 1, 2, 1, 5});
+  se_data_set_TOOL(0, {.stationary = 1});
+  se_data_set_USER(63, {{1, 2, 3, 4, 5, 6}, 101});
+  se_data_set_LOAD(1, {.mass = 2, .izz = 7});
+  se_data_set_active_TOOL(kNoFrame);
+  se_data_set_active_USER(63);
+  se_data_set_active_LOAD(1);
+  const std::pair<const char*, const char*> expected[] = {
+      {"prog/GB.data", "B[1000]=1\r\n@"},
+      {"prog/GI.data", "@"},
+      {"prog/GD.data", "D[1]=-1.500000\r\n@"},
+      {"prog/GS.data", "S[3]= hello world\r\n@"},
+      {"prog/GClock.data", "CLOCK[64]=2.000000\r\n@"},
+      {"prog/GP.data", "P[2]=[[1.000,0,-3.000,0,0,0],[0,0,0,0,0,0],[0,0,0],1,2,1,5]\r\n@"},
+      {"prog/GlobalTUL.data",
+       "TOOL[1]=[0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,1]\r\n"
+       "USER[64]=[1.000000,2.000000,3.000000,4.000000,5.000000,6.000000,101,0]\r\n"
+       "LOAD[2]=[2.000000,0.000000,0.000000,0.000000,0.000000,0.000000,7.000000]\r\n"
+       "act_tool=-1 act_user=63 act_load=1\r\n"},
+  };
+  cell_.restart();
+  for (const auto& [file, text] : expected) EXPECT_EQ(files_.read(file), text);
+
+  for (const auto& [file, text] : expected) files_.remove(file);
+  ASSERT_TRUE(se_file_save_all(true));
+  for (const auto& [file, text] : expected) EXPECT_EQ(files_.read(file), text) << "written from what was read back";
+  EXPECT_EQ(se_copy_USER(63)->mounting, 101);
+}
+
+TEST_F(Files, TheCombinedDataFileGoesOnlyOnceItsSuccessorsAreWritten) {
+  files_.block_saving("prog/GP.data");
+  load("prog/GlobalData.data", "I[2]=7\r\nS[1]=word\r\nP[1]=[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],0,0,1]\r\n");
+  EXPECT_EQ(global_value("I[2] + P[1.6] + P[1.18]"), 13);
+  EXPECT_TRUE(files_.exists("prog/GlobalData.data"));
+
+  files_.block_saving("prog/GP.data", false);
+  cell_.run_for(6);
+  EXPECT_FALSE(files_.exists("prog/GlobalData.data"));
+  cell_.restart();
+  EXPECT_EQ(global_value("I[2] + P[1.6]"), 13);
+  EXPECT_EQ(se_data_get_S(0), "word");
+}
+
+/// Words of the language and stray bytes in random order.
+std::string jumble(std::mt19937& dice, int lines) {
+  static const Lines kWords = {
+      "IF ", "ELSEIF ", "ELSE", "END", "WHILE ", "REPEAT ", "FOR ", " TO ", "JUMP ", "*a", "CALL JOB:", "A", "RET", "PAUSE ",
+      "RESUME ", "ABORT ", "WAIT ", " T=", "MOVL ", "SFTON ", "MSHIFT ", "I[", "LI[", "D[", "P[", "R[", "S[", "TOOL[", "$LP[",
+      "@MEMO_LP[", "act_load=", "]", "]=", "[", ".", ",", "(", ")", "=", " ", " MOD ", "/", "-", "\"", "0", "1", "2147483648",
+      "1.e999", "nan", "I[1]", "I[1] = ", "[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],", "\r", "\xff", std::string(1, '\0')};
+  std::string text;
+  for (int line = 0; line < lines; ++line) {
+    for (unsigned words = dice() % 7; words > 0; --words) text += kWords[dice() % kWords.size()];
+    text += '\n';
+  }
+  return text;
+}
+
+TEST_F(Files, AnyBytesInAFileAreSurvived) {
+  std::mt19937 dice(1);
+  for (const DataFile file : kDataFiles) files_.write("prog/" + std::string(name_of(file)), jumble(dice, 5000));
+  load("prog/A.prog", jumble(dice, 5000));
+  EXPECT_TRUE(se_file_save_all(true));
+
+  int started = 0;
+  for (int round = 0; round < 1500; ++round) {
+    se_back_task_close(0);
+    files_.write("prog/A.prog", jumble(dice, 3));
+    ASSERT_TRUE(se_file_load(0));
+    if (!se_back_task_open(0, 0)) continue;
+    started += se_back_task_run(0);
+    for (int pass = 0; pass < 10; ++pass) se_back_task_loop();
+  }
+  EXPECT_GT(started, 500);
+}
+
+}  // namespace
+}  // namespace tesmar::test
