@@ -10,6 +10,8 @@
 #include "controller/devices/io/retained_outputs.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/platform/host.h"
+#include "controller/script/engine/engine.h"
+#include "controller/script/engine/files.h"
 
 namespace tesmar {
 namespace {
@@ -43,15 +45,24 @@ struct Housekeeping {
 
 Housekeeping g_state;
 
+void open_background_programs() {
+  for (int task = 0; task < kBackgroundTasks; ++task) {
+    const BackgroundEntry entry = main_get_se_back_task_file(task);
+    if (se_back_task_open(task, se_file_get_index_by_name(entry.file)) && entry.run != 0) se_back_task_run(task);
+  }
+}
+
 void become_ready() {
   g_state.ready = true;
   kMainMessages.info(MainMessage::Ready);
   g_state.outputs.restore();
+  open_background_programs();
 }
 
 void save_operating_state() {
   OperatingState state = main_get_operating_state();
   state.vel_scale = mot_get_motion_info().vel_scale;
+  state.run_mode = se_get_run_mode();
   if (std::exchange(g_state.last_offered, state) != state) main_set_operating_state(state);
 }
 

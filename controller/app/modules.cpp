@@ -13,6 +13,7 @@
 #include "controller/devices/servo/servo.h"
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
+#include "controller/script/engine/engine.h"
 
 namespace tesmar {
 namespace {
@@ -26,7 +27,7 @@ struct Module {
   void (*exit)();
 };
 
-// The order: interpreter, register map, Modbus, fieldbus, remote
+// The order: register map, Modbus, fieldbus, remote
 // operation, auto-tuning, record/replay, welding, vision, palletising, conveyor tracking, search, stamping, seam
 // tracking. Opening the interpreter empties its registry, so every package comes after it.
 const std::vector<Module> kModules = {
@@ -36,6 +37,7 @@ const std::vector<Module> kModules = {
     {"srv", srv_init, nullptr, nullptr, nullptr},
     {"cnv", cnv_init, nullptr, nullptr, nullptr},
     {"mot", [] { return mot_init(kConfigFolder); }, mot_open, mot_close, nullptr},
+    {"se", [] { return se_init(kProgramFolder); }, se_open, se_close, se_exit},
 };
 
 std::size_t g_initialised = 0;
@@ -69,11 +71,16 @@ std::optional<std::string> open_modules() {
 // tracking, programs, search, then what the operator had switched.
 void restore_saved_state() {
   ecat_probe_start();
+  se_reload_all();
   mot_set_vel_scale(main_get_operating_state().vel_scale);
+  se_set_run_mode(main_get_operating_state().run_mode);
   restore_addresses();
 }
 
-void bring_to_rest() { mot_disable(); }
+void bring_to_rest() {
+  se_pause();
+  mot_disable();
+}
 
 void close_modules() {
   while (g_opened > 0) {

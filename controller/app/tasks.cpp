@@ -10,6 +10,7 @@
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/rpc/rpc_server.h"
+#include "controller/script/engine/engine.h"
 
 namespace tesmar {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kBusFirstCycle = 10;
 constexpr int kMotionPriority = 30;
 constexpr int kMotionCpu = 1;
 constexpr int kPlcCpu = 2;
+constexpr int kScriptPauseUs = 100;
 constexpr int kPollPeriodUs = 10'000;
 
 void ecat_task(std::int64_t wake_ns) {
@@ -46,6 +48,13 @@ void rt_task(std::int64_t wake_ns) {
   g_mot_task_stat.update(start_us);
   if (!sys_get_target().plc_has_own_thread) plc_task(wake_ns);
   g_app_task_stat.update(start_us);
+}
+
+void se_task(std::int64_t /*wake_ns*/) {
+  const std::uint64_t start_us = sys_get_time_us();
+  se_loop();
+  se_back_task_loop();
+  g_se_task_stat.update(start_us);
 }
 
 constexpr std::int64_t kRpcWaitUs = 1000;
@@ -86,6 +95,8 @@ std::vector<Task> controller_tasks() {
                    .priority = target.motion_is_realtime ? kMotionPriority : kOrdinaryPriority,
                    .cpu = kMotionCpu,
                    .settles = true});
+  tasks.push_back({.name = "tesmar_se", .setup_name = "setup_se_task", .period_us = kScriptPauseUs, .pass = se_task});
+  tasks.push_back({.name = "tesmar_save", .setup_name = "setup_save_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) { se_save_loop(); }});
   tasks.push_back({.name = "tesmar_io", .setup_name = "io_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) {
                      io_task_loop();
                    }});

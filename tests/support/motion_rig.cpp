@@ -147,14 +147,16 @@ void MotionRig::set_mode(mot_op_mode mode) {
   static_cast<void>(run_until([] { return mot_get_motion_info().state <= MOT_STATE_DISABLE; }, 5));
 }
 
-bool MotionRig::enable() {
+bool switch_drives_on(SimCell& cell) {
   if (mot_get_motion_info().state == MOT_STATE_DISABLE && !mot_auto_enable()) {
     io_write_sys_di(kSysDiEnablingSwitch, false);
-    run_for(2 * ECAT_SRV_LOOP_TIME);
+    cell.run_for(2 * ECAT_SRV_LOOP_TIME);
     io_write_sys_di(kSysDiEnablingSwitch, true);
   }
-  return run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, 5) && mot_get_ready(mot_wait::Yes);
+  return cell.run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, 5);
 }
+
+bool MotionRig::enable() { return switch_drives_on(*this) && mot_get_ready(mot_wait::Yes); }
 
 bool MotionRig::await_state(mot_state_enum state, double limit_seconds) {
   return run_until([state] { return mot_get_motion_info().state == state; }, limit_seconds);

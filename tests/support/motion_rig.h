@@ -42,6 +42,9 @@ struct MotionRigOptions {
   SimCellOptions cell{};
 };
 
+/// Brings the drives of any cell to ENABLE, as its mode asks for.
+[[nodiscard]] bool switch_drives_on(SimCell& cell);
+
 class MotionRig : public SimCell {
  public:
   /// Throws, with the controller's log, when the configuration is refused or the drives do not come on.

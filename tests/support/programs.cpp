@@ -7,7 +7,7 @@
 #include "controller/script/engine/expression.h"
 #include "controller/script/engine/files.h"
 #include "controller/script/engine/state.h"
-#include "tests/support/robot.h"
+#include "tests/support/motion_rig.h"
 
 namespace tesmar::test {
 namespace {
@@ -46,7 +46,7 @@ void open_program(SimCell& cell, std::string_view name, int task) {
   const int slot = se_file_get_index_by_name(name);
   if (task == kForegroundTask) {
     se_close_prog();
-    enable_robot(cell);
+    require(switch_drives_on(cell), cell, "switching the drives on");
     require(se_open_prog(slot), cell, "opening " + std::string(name));
   } else {
     se_back_task_close(task - 1);

@@ -176,6 +176,11 @@ void close_program() {
   kSeMessages.info(SeMsg::ProgramClosed);
 }
 
+bool motion_is_done() {
+  const mot_motion_info motion = mot_get_motion_info();
+  return !motion.busy && mot_accepts_moves(motion.state);
+}
+
 bool se_query_ins_in_step() {
   return engine.state == se_run_state::StepForward || engine.state == se_run_state::StepBackward ||
          engine.state == se_run_state::Stepping;

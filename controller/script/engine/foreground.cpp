@@ -14,7 +14,6 @@ se_engine& engine = g_SEMain;
 /// Whether a state's handler wants the program paused after its pass.
 enum class Verdict { GoOn, Pause };
 
-bool robot_is_busy() { return mot_get_motion_info().busy; }
 bool at_end_of_file() { return engine.top().pp_ins == engine.top_program().line_count(); }
 LineExecutor current_line() { return {kForegroundTask, engine.top_program(), engine.top()}; }
 
@@ -48,7 +47,7 @@ void push_frame(int file_index) {
 void pop_frame() { --engine.pp_stack; }
 
 Verdict abort_when_robot_stands() {
-  if (robot_is_busy()) return Verdict::GoOn;
+  if (!motion_is_done()) return Verdict::GoOn;
   engine.prog_end = true;
   engine.close_at_end = true;
   kSeMessages.info(SeMsg::Aborted, engine.top_program().name.c_str(), engine.top().pp_ins + 1);
@@ -85,7 +84,7 @@ Verdict run_past_end_of_file() {
     ++engine.statis.cycle_count;
     return Verdict::GoOn;
   }
-  if (robot_is_busy()) return Verdict::GoOn;
+  if (!motion_is_done()) return Verdict::GoOn;
   engine.prog_end = true;
   rewind(engine.top());
   ++engine.statis.cycle_count;
@@ -186,14 +185,14 @@ Verdict loop_steping() {
     frame.ins_pending = result == InsResult::Again;
     return result == InsResult::Failed ? Verdict::Pause : Verdict::GoOn;
   }
-  if (robot_is_busy()) return Verdict::GoOn;
+  if (!motion_is_done()) return Verdict::GoOn;
   ++engine.exec_seq;
   advance_to(frame, engine.step_next_ins);
   return Verdict::Pause;
 }
 
 Verdict loop_run_backup_path() {
-  if (!robot_is_busy()) begin_step();
+  if (motion_is_done()) begin_step();
   return Verdict::GoOn;
 }
 

@@ -135,6 +135,9 @@ bool se_reg_ins(std::string_view name, se_ins_decl exec_handler, se_ins_decl bac
 /// The same for background task 0 to 3, which must be closed.
 bool se_back_task_reg_ins(int back_task_id, std::string_view name, se_ins_decl exec_handler);
 
+/// Whether the robot has finished every queued move. One that was stopped on the way has not.
+bool motion_is_done();
+
 /// Whether the foreground is executing a single step. For handlers: takes no lock.
 bool se_query_ins_in_step();
 

@@ -467,10 +467,10 @@ TEST_F(MovesWithTurntable, ACoordinatedMoveKeepsTheToolOnTheTurningWork) {
   EXPECT_NEAR(rig_.joints().base[2], 0.05, 1e-5);
 }
 
-TEST(DoorMove, LiftsByItsHeightOnTheWay) {
+TEST(DoorMove, TravelsAtItsHeight) {
   MotionRig rig({.arm = Arm::Scara});
   se_data_set_P(0, joint_point({30, 60, -100, 0}));
-  EXPECT_EQ(run_program(rig, {"JUMPJ P[1] VJ=50 ZJ=0 LIMZ=60"}), ran_to_end());
+  EXPECT_EQ(run_program(rig, {"JUMPJ P[1] VJ=50 ZJ=0 LIMZ=-40"}), ran_to_end());
   EXPECT_NEAR(rig.trace().peak([&](int i) { return rig.trace().joints(i).robot[2] + 0.1; }), 0.06, 0.002);
   EXPECT_NEAR(rig.joints().robot[0], from_degrees(30), 1e-5);
 }

@@ -263,7 +263,7 @@ TEST(ProgramEnableInput, MustBeOnToStartAndToGoOn) {
 
 TEST_F(Running, LosingTheDrivesPauses) {
   run_program(cell_, {"WHILE 1", "END"}, kForegroundTask, 0.5);
-  mot_auto_disable();
+  mot_disable();
   EXPECT_EQ(await_task(cell_), failed_at(1, {14}));
 }
 

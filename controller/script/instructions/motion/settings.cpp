@@ -38,7 +38,7 @@ MATH64_Frame3 cal_local_frame(const Argument& argument) {
 
 }  // namespace
 
-InsResult MOVDONE_Handler(InsCall& /*call*/) { return mot_get_motion_info().busy ? InsResult::Again : InsResult::Done; }
+InsResult MOVDONE_Handler(InsCall& /*call*/) { return motion_is_done() ? InsResult::Done : InsResult::Again; }
 
 InsResult MOVLOAD_Handler(InsCall& call) {
   call.require_arguments(1);
