@@ -431,7 +431,7 @@ TEST_F(Moves, TrackedMovesRideWithTheConveyor) {
   cnv_setup(1, {.active = true, .is_virtual = true, .vir_pulse_per_second = 5000, .len_per_pulse = kBeltSpeed / 5000, .track_end_pos = 1});
   go_to_P1();
   EXPECT_EQ(run_program(rig_, {"SYSTART ID=2", "SYGETDATA P[20] EXT=I[1] TOOL[3] POS=D[1]", "SYMOVL P[1] V=300 Z=0 CTP=20",
-                               "SYMOVC P[2] V=300 Z=0 CTP=20", "SYMOVC P[3] V=300 Z=0 CTP=20", "SYEND ID=2"}, kForegroundTask, 1).line, 1);
+                               "SYMOVC P[2] V=300 Z=0 CTP=20", "SYMOVC P[3] V=300 Z=0 CTP=20", "MOVDONE", "SYEND ID=2"}, kForegroundTask, 1).line, 1);
   cnv_tgt_list_add_tail(1, {.latch = cnv_get(1)->count, .offset = 0.01, .tag = 7, .pose = {0.1, 0.2}, .extra = {0, 0, MATH_Pi / 2}});
 
   // On the belt the path is the taught one.
