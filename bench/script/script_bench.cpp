@@ -34,9 +34,11 @@ double pass_cost_ns() {
 
 /// The whole pass counts, with its supervision and its idle background tasks.
 bool line_meets_goal(SimCell& cell, const char* line) {
-  const bool runs = run_program(cell, Lines(kMaxLines, line), kForegroundTask, 0.5).kind == ProgramEnd::Kind::StillRunning;
+  const bool runs =
+      run_program(cell, Lines(kMaxLines, line), kForegroundTask, 0.5).kind == ProgramEnd::Kind::StillRunning;
   const double cost = pass_cost_ns();
-  std::printf("%-48s %6.0f ns  %5.2f %% of the pass (goal %.0f %%)\n", line, cost, 100 * cost / kPassNs, 100 * kLineGoal);
+  std::printf("%-48s %6.0f ns  %5.2f %% of the pass (goal %.0f %%)\n", line, cost, 100 * cost / kPassNs,
+              100 * kLineGoal);
   return runs && cost <= kLineGoal * kPassNs;
 }
 
@@ -56,7 +58,8 @@ bool meets_all_goals() {
   SimCell cell;
   se_set_run_mode(SE_RUN_CYCLE);
   bool met = true;
-  for (const char* line : {"// nothing", "I[1] = I[1] + 1", "P[1.3] = (D[1] + 2.5) * I[2] - R[7] MOD 3", "ADD I[1] 1", "MUL D[1] P[2.3]"}) {
+  for (const char* line : {"// nothing", "I[1] = I[1] + 1", "P[1.3] = (D[1] + 2.5) * I[2] - R[7] MOD 3", "ADD I[1] 1",
+                           "MUL D[1] P[2.3]"}) {
     met &= line_meets_goal(cell, line);
   }
   return memory_meets_goal(cell) && met;

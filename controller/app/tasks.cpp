@@ -96,7 +96,10 @@ std::vector<Task> controller_tasks() {
                    .cpu = kMotionCpu,
                    .settles = true});
   tasks.push_back({.name = "tesmar_se", .setup_name = "setup_se_task", .period_us = kScriptPauseUs, .pass = se_task});
-  tasks.push_back({.name = "tesmar_save", .setup_name = "setup_save_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) { se_save_loop(); }});
+  tasks.push_back(
+      {.name = "tesmar_save", .setup_name = "setup_save_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) {
+         se_save_loop();
+       }});
   tasks.push_back({.name = "tesmar_io", .setup_name = "io_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) {
                      io_task_loop();
                    }});

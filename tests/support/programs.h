@@ -48,7 +48,9 @@ struct ProgramEnd {
 std::ostream& operator<<(std::ostream& out, const ProgramEnd& end);
 
 inline ProgramEnd ran_to_end() { return {}; }
-inline ProgramEnd failed_at(int line, std::vector<int> errors = {}) { return {ProgramEnd::Kind::Stopped, line, errors}; }
+inline ProgramEnd failed_at(int line, std::vector<int> errors = {}) {
+  return {ProgramEnd::Kind::Stopped, line, errors};
+}
 inline ProgramEnd paused_at(int line) { return failed_at(line); }
 
 /// Runs the cell until the task is no longer active, or the time is up.

@@ -178,7 +178,8 @@ void close_program() {
 
 bool motion_is_done() {
   const mot_motion_info motion = mot_get_motion_info();
-  return !motion.busy && mot_accepts_moves(motion.state);
+  // Resting on a conveyor's target counts; slowing down after letting go of it does not.
+  return !motion.busy && (motion.state == MOT_STATE_READY || (motion.state == MOT_STATE_MOVE && motion.track.active));
 }
 
 bool se_query_ins_in_step() {

@@ -67,15 +67,14 @@ LineOutcome LineExecutor::execute() {
 }
 
 InsResult LineExecutor::call_handler(se_ins_decl handler) {
-  const bool is_motion_line = line().instruction->target_handler != nullptr;
   InsResult result = InsResult::Failed;
   try {
-    if (is_motion_line && call_.first_call()) update_pre_cent_point(program_, call_);
+    if (line().instruction->target_handler && call_.first_call()) update_pre_cent_point(program_, call_);
     result = handler(call_);
   } catch (const LineFailure&) {
   }
-  // A failed line starts afresh, but a motion line has to remember whether its move is queued.
-  frame_.ins_started = result != InsResult::Failed || is_motion_line;
+  // A failed line starts afresh, unless that would queue its move a second time.
+  frame_.ins_started = result != InsResult::Failed || call_.move_is_queued();
   if (result == InsResult::Failed) fail(SeMsg::LineFailed, SeMsg::BackLineFailed);
   return result;
 }

@@ -14,7 +14,8 @@
 //   }
 //
 // Failing unwinds the handler with an exception that the engine catches, so hold locks and other
-// resources through RAII. A failed line pauses its task and starts afresh when the task goes on.
+// resources through RAII. A failed line pauses its task and starts afresh when the task goes on,
+// unless it has queued a move.
 #pragma once
 
 #include <cstdint>
@@ -95,6 +96,8 @@ class Argument {
 struct InsCall : Scope {
   /// True on the first call for this execution of the line: the time to start timers and the like.
   bool first_call() const { return !frame.ins_started; }
+  /// Whether this execution of the line has recorded a move (se_move_push_move_id).
+  bool move_is_queued() const { return frame.moves.line_of(exec_seq).has_value(); }
   bool in_foreground() const { return task == kForegroundTask; }
 
   /// Arguments count from 1 and do not include the name of the instruction.

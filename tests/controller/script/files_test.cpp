@@ -65,7 +65,8 @@ TEST_F(Files, AProgramIsReadInAnyOrderAndWrittenInItsFormat) {
   ASSERT_TRUE(se_file_save(0));
   EXPECT_EQ(files_.read("prog/A.prog"),
             "MOVDONE\r\n\r\nNOSUCH 1\r\n"
-            "$LP[2]=[[1.235,2.000,3.000,4.000,5.000,6.000],[0.000,0.000,0.000,0.000,0.000,0.000],[0.000,0.000,0.000],1,2,1,0]\r\n"
+            "$LP[2]=[[1.235,2.000,3.000,4.000,5.000,6.000],[0.000,0.000,0.000,0.000,0.000,0.000],[0.000,0.000,0.000],1,"
+            "2,1,0]\r\n"
             "@MEMO_LS[128]=a=b\r\n"
             "@MEMO_FILE=an older memo");
 }
@@ -230,11 +231,61 @@ TEST_F(Files, TheCombinedDataFileGoesOnlyOnceItsSuccessorsAreWritten) {
 
 /// Words of the language and stray bytes in random order.
 std::string jumble(std::mt19937& dice, int lines) {
-  static const Lines kWords = {
-      "IF ", "ELSEIF ", "ELSE", "END", "WHILE ", "REPEAT ", "FOR ", " TO ", "JUMP ", "*a", "CALL JOB:", "A", "RET", "PAUSE ",
-      "RESUME ", "ABORT ", "WAIT ", " T=", "MOVL ", "SFTON ", "MSHIFT ", "I[", "LI[", "D[", "P[", "R[", "S[", "TOOL[", "$LP[",
-      "@MEMO_LP[", "act_load=", "]", "]=", "[", ".", ",", "(", ")", "=", " ", " MOD ", "/", "-", "\"", "0", "1", "2147483648",
-      "1.e999", "nan", "I[1]", "I[1] = ", "[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],", "\r", "\xff", std::string(1, '\0')};
+  static const Lines kWords = {"IF ",
+                               "ELSEIF ",
+                               "ELSE",
+                               "END",
+                               "WHILE ",
+                               "REPEAT ",
+                               "FOR ",
+                               " TO ",
+                               "JUMP ",
+                               "*a",
+                               "CALL JOB:",
+                               "A",
+                               "RET",
+                               "PAUSE ",
+                               "RESUME ",
+                               "ABORT ",
+                               "WAIT ",
+                               " T=",
+                               "MOVL ",
+                               "SFTON ",
+                               "MSHIFT ",
+                               "I[",
+                               "LI[",
+                               "D[",
+                               "P[",
+                               "R[",
+                               "S[",
+                               "TOOL[",
+                               "$LP[",
+                               "@MEMO_LP[",
+                               "act_load=",
+                               "]",
+                               "]=",
+                               "[",
+                               ".",
+                               ",",
+                               "(",
+                               ")",
+                               "=",
+                               " ",
+                               " MOD ",
+                               "/",
+                               "-",
+                               "\"",
+                               "0",
+                               "1",
+                               "2147483648",
+                               "1.e999",
+                               "nan",
+                               "I[1]",
+                               "I[1] = ",
+                               "[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],",
+                               "\r",
+                               "\xff",
+                               std::string(1, '\0')};
   std::string text;
   for (int line = 0; line < lines; ++line) {
     for (unsigned words = dice() % 7; words > 0; --words) text += kWords[dice() % kWords.size()];

@@ -118,12 +118,30 @@ TEST_F(Variables, OperandsReadAsIntegersAndAsReals) {
     std::optional<int> integer;
     std::optional<double> real;
   } rows[] = {
-      {"B[2]", 1, 1},           {"D[1]", -2, -2.7},         {"D[2]", INT32_MAX, 1e30},   {"CLOCK[64]", 1, 1.5},
-      {"P[2.3]", 30, 30.5},     {"P[I[5].3]", 30, 30.5},    {"P[R[4]][I[1]]", 30, 30.5}, {"P[LI[128].7]", 7, 7},
-      {"P[2.13]", 13, 13},      {"P[2.19]", 9, 9},          {"LP[1000.19]", 3, 3},       {"R[3]", -32767, -32767},
-      {"R[3.16]", 1, 1},        {"R[3.2]", 0, 0},           {"R[3][16]", -32767, -32767}, {"TOOL[1.6]", kFails, 90},
-      {"LOAD[64.6]", kFails, 6}, {"ON", 1, 1},              {"OFF", 0, 0},               {"+1.9", 1, 1.9},
-      {"12abc", 12, 12},        {"1e3", 1, 1},              {"1.5e3", 1, 1500},          {"3000000000", INT32_MAX, 3e9},
+      {"B[2]", 1, 1},
+      {"D[1]", -2, -2.7},
+      {"D[2]", INT32_MAX, 1e30},
+      {"CLOCK[64]", 1, 1.5},
+      {"P[2.3]", 30, 30.5},
+      {"P[I[5].3]", 30, 30.5},
+      {"P[R[4]][I[1]]", 30, 30.5},
+      {"P[LI[128].7]", 7, 7},
+      {"P[2.13]", 13, 13},
+      {"P[2.19]", 9, 9},
+      {"LP[1000.19]", 3, 3},
+      {"R[3]", -32767, -32767},
+      {"R[3.16]", 1, 1},
+      {"R[3.2]", 0, 0},
+      {"R[3][16]", -32767, -32767},
+      {"TOOL[1.6]", kFails, 90},
+      {"LOAD[64.6]", kFails, 6},
+      {"ON", 1, 1},
+      {"OFF", 0, 0},
+      {"+1.9", 1, 1.9},
+      {"12abc", 12, 12},
+      {"1e3", 1, 1},
+      {"1.5e3", 1, 1500},
+      {"3000000000", INT32_MAX, 3e9},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(se_query_ins_int(scope_, row.text), row.integer) << row.text;
@@ -131,9 +149,10 @@ TEST_F(Variables, OperandsReadAsIntegersAndAsReals) {
   }
   EXPECT_EQ(se_query_ins_int(scope_, "D[3]"), 0);
 
-  for (const char* text : {"", "abc", "I[", "I[0]", "I[1001]", "LD[129]", "D[LI[200]]", "B[I[0]]", "B[D[1]]", "P[2]", "P[2.0]",
-                           "P[2.20]", "P[2.I[0]]", "R[1024]", "R[3.17]", "SM[512]", "DI[0]", "GO[33]", "TOOL[0.1]", "LOAD[1.7]",
-                           "S[1]", "I[-2147483648]", "I[99999999999]"}) {
+  for (const char* text :
+       {"",        "abc",    "I[",        "I[0]",      "I[1001]",   "LD[129]",        "D[LI[200]]",    "B[I[0]]",
+        "B[D[1]]", "P[2]",   "P[2.0]",    "P[2.20]",   "P[2.I[0]]", "R[1024]",        "R[3.17]",       "SM[512]",
+        "DI[0]",   "GO[33]", "TOOL[0.1]", "LOAD[1.7]", "S[1]",      "I[-2147483648]", "I[99999999999]"}) {
     EXPECT_EQ(se_query_ins_float(scope_, text), kFails) << text;
   }
 }
@@ -143,12 +162,15 @@ TEST_F(Variables, OperandsReadAsStringsPointsAndFrames) {
   EXPECT_EQ(se_query_ins_string(scope_, "\"a b\""), "a b");
   EXPECT_EQ(se_query_ins_string(scope_, "\"open"), "open");
   EXPECT_EQ(se_query_ins_string(scope_, "\"\""), "");
-  for (const char* text : {"\"", "S[129]", "I[1]", "word"}) EXPECT_EQ(se_query_ins_string(scope_, text), kFails) << text;
+  for (const char* text : {"\"", "S[129]", "I[1]", "word"})
+    EXPECT_EQ(se_query_ins_string(scope_, text), kFails) << text;
 
   EXPECT_EQ(se_query_ins_point(scope_, "P[I[5]]")->config, 9);
   EXPECT_FALSE(se_query_ins_point(scope_, "LP[1001]"));
-  const rpc_se_point literal = se_query_ins_point(scope_, "[[1,2,3,4,5,6],[7,8,9,10,11,12],[13,14,15.5],1,2,0,5]").value();
-  EXPECT_EQ(std::tuple(literal.base_axes[2], literal.user_index, literal.is_joint, literal.config), std::tuple(15.5, 2, 0, 5));
+  const rpc_se_point literal =
+      se_query_ins_point(scope_, "[[1,2,3,4,5,6],[7,8,9,10,11,12],[13,14,15.5],1,2,0,5]").value();
+  EXPECT_EQ(std::tuple(literal.base_axes[2], literal.user_index, literal.is_joint, literal.config),
+            std::tuple(15.5, 2, 0, 5));
   EXPECT_EQ(se_query_ins_point(scope_, "[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],1,2,0]")->is_joint, 1) << "the older form";
   EXPECT_FALSE(se_query_ins_point(scope_, "[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],1,2]"));
 
@@ -172,16 +194,45 @@ TEST_F(Variables, ADestinationMustBeOfAnAcceptedForm) {
 
 TEST_F(Variables, ExpressionsFollowTheirPrecedence) {
   const std::pair<const char*, std::optional<double>> rows[] = {
-      {"1 + 2 * 3", 7}, {"(1 + 2) * -3", -9}, {"10 - 4 - 3", 3}, {"7 / 2", 3.5}, {"-7 DIV 2", -3}, {"-7 MOD 3", -1},
-      {"I[1] = 3 AND B[2] = ON", 1}, {"1 OR 0 AND 0", 1}, {"5 XOR 3", 6}, {"2.7 XOR 0", 2}, {"1 < 2 < 1", 0},
-      {"1 = 1.0000005", 1}, {"1 = 1.000002", 0}, {"1 <> 2", 1}, {"1 != 1", 0}, {"2 <= 2 AND 2 >= 3", 0},
-      {"P[2.3] * 2", 61}, {"D[ I[1] ] <> D[3]", 1}, {"R[3.1]", 1},
+      {"1 + 2 * 3", 7},
+      {"(1 + 2) * -3", -9},
+      {"10 - 4 - 3", 3},
+      {"7 / 2", 3.5},
+      {"-7 DIV 2", -3},
+      {"-7 MOD 3", -1},
+      {"I[1] = 3 AND B[2] = ON", 1},
+      {"1 OR 0 AND 0", 1},
+      {"5 XOR 3", 6},
+      {"2.7 XOR 0", 2},
+      {"1 < 2 < 1", 0},
+      {"1 = 1.0000005", 1},
+      {"1 = 1.000002", 0},
+      {"1 <> 2", 1},
+      {"1 != 1", 0},
+      {"2 <= 2 AND 2 >= 3", 0},
+      {"P[2.3] * 2", 61},
+      {"D[ I[1] ] <> D[3]", 1},
+      {"R[3.1]", 1},
       // Tolerated.
-      {"FOO + 1", 1}, {"1 2", 1}, {"1 + 2 # 3", 3}, {"1e3", 1},
+      {"FOO + 1", 1},
+      {"1 2", 1},
+      {"1 + 2 # 3", 3},
+      {"1e3", 1},
       // Would trap or be undefined in 32 bits.
-      {"-2147483648 MOD -1", 0}, {"-2147483648 DIV -1", INT32_MAX}, {"D[2] XOR D[3]", INT32_MAX},
-      {"", kFails}, {"1 +", kFails}, {"(1", kFails}, {"--1", kFails}, {"I[1", kFails}, {"I[0]", kFails}, {"T", kFails},
-      {"P[I[5].3]", kFails}, {"P[2][3]", kFails}, {"\"text\"", kFails}, {"1 \"open", kFails},
+      {"-2147483648 MOD -1", 0},
+      {"-2147483648 DIV -1", INT32_MAX},
+      {"D[2] XOR D[3]", INT32_MAX},
+      {"", kFails},
+      {"1 +", kFails},
+      {"(1", kFails},
+      {"--1", kFails},
+      {"I[1", kFails},
+      {"I[0]", kFails},
+      {"T", kFails},
+      {"P[I[5].3]", kFails},
+      {"P[2][3]", kFails},
+      {"\"text\"", kFails},
+      {"1 \"open", kFails},
   };
   for (const auto& [text, value] : rows) EXPECT_EQ(se_calc_expr(scope_, text), value) << text;
 
@@ -200,7 +251,8 @@ TEST(Messages, BothLanguagesTakeTheSameArguments) {
     for (std::size_t at = text.find('%'); at != text.npos; at = text.find('%', at + 1)) found += text.at(at + 1);
     return found;
   };
-  for (const Message<SeMsg>& row : kSeMessages.rows()) EXPECT_EQ(placeholders(row.english), placeholders(row.chinese)) << row.english;
+  for (const Message<SeMsg>& row : kSeMessages.rows())
+    EXPECT_EQ(placeholders(row.english), placeholders(row.chinese)) << row.english;
 }
 
 }  // namespace

@@ -140,20 +140,48 @@ TEST_F(Moves, FaultyLinesAreRefusedBeforeAnythingMoves) {
   se_data_set_P(8, {.is_joint = 2});
   const std::string move = "MOVL P[1] V=100 Z=0 ";
   const std::pair<std::string, std::vector<int>> rows[] = {
-      {"MOVL P[1] V=100", {}},        {"MOVL I[1] V=100 Z=0", {64}},   {"MOVL P[9] V=100 Z=0", {64}},
-      {"MOVL P[7] V=100 Z=0", {65}},  {"MOVJ P[8] VJ=10 ZJ=0", {66}},  {"ABSJ P[1] VJ=10 ZJ=0", {185}},
-      {move + "V=D[1]", {67}},        {move + "ZJ=x", {68}},           {move + "ACC=D[1]", {85}},
-      {move + "LIMZ=", {85}},         {move + "VROT", {147}},          {move + "CTP=x", {96}},
-      {move + "COORD=x", {69}},       {move + "COORD=0", {}},          {move + "COORD=7", {73}},
-      {move + "UNTIL DI[3]", {70}},   {move + "UNTIL DI[0]=1", {70}},  {move + "UNTIL DO[1]=1", {70}},
-      {move + "DOUT DO[5]", {86}},    {move + "DOUT R[1.17] 1", {86}}, {move + "AOUT DO[1] 1", {87}},
-      {move + "EDIS=D[1]", {151}},    {move + "TOFFSET=I[1]", {}},     {"SFTON", {}},
-      {"SFTON X=1 Y=abc", {82}},      {"CHANGETF 3", {82}},            {"CHANGEUF USER=65", {195}},
-      {"MOVLOAD LOAD[65]", {82}},     {"MOVUNIT ROB=1 EXT=1", {}},     {"MOVUNIT ROB=1 BASE=1 EXT=1", {82}},
-      {"COLSUP YES LEVEL=50", {60}},  {"COLSUP OFF 50", {82}},         {"SETTRQLMT 1 2 3 4 x 6", {82}},
-      {"MSHIFT P[1] P[2] Y=D[2]", {82}}, {"MSHIFT P[1] P[5]", {65, 82}}, {"SYSTART ID=5", {97}},
-      {"SYEND ID=0", {98}},           {"SYRESET ID=0", {99}},          {"SYSTART 1", {82}},
-      {"SYGETDATA P[20] EXT=D[2]", {60}}, {"SYGETDATA P[20] EXT=I[1] TOOL[65]", {82}}, {"SYGETDATA I[1] EXT=I[1]", {82}},
+      {"MOVL P[1] V=100", {}},
+      {"MOVL I[1] V=100 Z=0", {64}},
+      {"MOVL P[9] V=100 Z=0", {64}},
+      {"MOVL P[7] V=100 Z=0", {65}},
+      {"MOVJ P[8] VJ=10 ZJ=0", {66}},
+      {"ABSJ P[1] VJ=10 ZJ=0", {185}},
+      {move + "V=D[1]", {67}},
+      {move + "ZJ=x", {68}},
+      {move + "ACC=D[1]", {85}},
+      {move + "LIMZ=", {85}},
+      {move + "VROT", {147}},
+      {move + "CTP=x", {96}},
+      {move + "COORD=x", {69}},
+      {move + "COORD=0", {}},
+      {move + "COORD=7", {73}},
+      {move + "UNTIL DI[3]", {70}},
+      {move + "UNTIL DI[0]=1", {70}},
+      {move + "UNTIL DO[1]=1", {70}},
+      {move + "DOUT DO[5]", {86}},
+      {move + "DOUT R[1.17] 1", {86}},
+      {move + "AOUT DO[1] 1", {87}},
+      {move + "EDIS=D[1]", {151}},
+      {move + "TOFFSET=I[1]", {}},
+      {"SFTON", {}},
+      {"SFTON X=1 Y=abc", {82}},
+      {"CHANGETF 3", {82}},
+      {"CHANGEUF USER=65", {195}},
+      {"MOVLOAD LOAD[65]", {82}},
+      {"MOVUNIT ROB=1 EXT=1", {}},
+      {"MOVUNIT ROB=1 BASE=1 EXT=1", {82}},
+      {"COLSUP YES LEVEL=50", {60}},
+      {"COLSUP OFF 50", {82}},
+      {"SETTRQLMT 1 2 3 4 x 6", {82}},
+      {"MSHIFT P[1] P[2] Y=D[2]", {82}},
+      {"MSHIFT P[1] P[5]", {65, 82}},
+      {"SYSTART ID=5", {97}},
+      {"SYEND ID=0", {98}},
+      {"SYRESET ID=0", {99}},
+      {"SYSTART 1", {82}},
+      {"SYGETDATA P[20] EXT=D[2]", {60}},
+      {"SYGETDATA P[20] EXT=I[1] TOOL[65]", {82}},
+      {"SYGETDATA I[1] EXT=I[1]", {82}},
   };
   for (const auto& [line, errors] : rows) {
     EXPECT_EQ(run({line}), failed_at(1, errors)) << line;
@@ -161,10 +189,22 @@ TEST_F(Moves, FaultyLinesAreRefusedBeforeAnythingMoves) {
   }
 }
 
+TEST_F(Moves, AFailedMoveIsMadeOnceItsFaultIsMended) {
+  se_data_set_D(0, NAN);
+  EXPECT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0", "MOVL P[2] V=D[1] Z=0"}), failed_at(2, {67}));
+  se_data_set_D(0, 500);
+  start_task(rig_);
+  await_task(rig_);
+  EXPECT_LT(missed(kP1), kOnPath);
+  EXPECT_LT(away_from(kP2), kOnTarget);
+}
+
 TEST_F(Moves, ConsecutiveArcLinesMakeACircle) {
   go_to_P1();
   const std::string start = "MOVL P[1] V=200 Z=0";
-  EXPECT_EQ(run({start, "MOVC P[2] V=200 Z=0", "// between", "I[1] = 1", "MOVC P[3] V=200 Z=0", "MOVC P[4] V=200 Z=0", "MOVC P[1] V=200 Z=0"}), ran_to_end());
+  EXPECT_EQ(run({start, "MOVC P[2] V=200 Z=0", "// between", "I[1] = 1", "MOVC P[3] V=200 Z=0", "MOVC P[4] V=200 Z=0",
+                 "MOVC P[1] V=200 Z=0"}),
+            ran_to_end());
   EXPECT_LT(off_circle(), kOnPath);
   EXPECT_LT(std::max({missed(kP2), missed(kP3), missed(kP4)}), kOnPath);
   EXPECT_NEAR(top_speed(), 200, 4);
@@ -176,7 +216,8 @@ TEST_F(Moves, ConsecutiveArcLinesMakeACircle) {
   EXPECT_LT(missed(Mm{950, 0, 900} + Mm{-1, -1, 0} * (50 / std::sqrt(2))), kOnPath);
 
   const Mm chord_middle = (kP1 + kP2) / 2;
-  for (const Lines& rest : {Lines{"MOVL P[3] V=200 Z=0"}, Lines{"SFTOFF", "MOVC P[3] V=200 Z=0"}, Lines{"MOVC P[2] V=200 Z=0"}}) {
+  for (const Lines& rest :
+       {Lines{"MOVL P[3] V=200 Z=0"}, Lines{"SFTOFF", "MOVC P[3] V=200 Z=0"}, Lines{"MOVC P[2] V=200 Z=0"}}) {
     Lines lines = {start, "MOVC P[2] V=200 Z=0"};
     lines.insert(lines.end(), rest.begin(), rest.end());
     EXPECT_EQ(run(lines), ran_to_end());
@@ -192,7 +233,8 @@ TEST_F(Moves, AnArcUnderAStationaryToolIsStillAnArc) {
   int index = 0;
   for (const Mm& flange : {kP1, kP2, kP3}) {
     rpc_se_point point{.tool_index = 1};
-    set_pose(point, to_se_pose(mot_get_rob_target_by_tool0(to_frame(pose_of(tool_down_at(flange))), rig_.joints(), frames)));
+    set_pose(point,
+             to_se_pose(mot_get_rob_target_by_tool0(to_frame(pose_of(tool_down_at(flange))), rig_.joints(), frames)));
     se_data_set_P(10 + index++, point);
   }
   go_to_P1();
@@ -204,7 +246,8 @@ TEST_F(Moves, AnArcUnderAStationaryToolIsStillAnArc) {
 TEST_F(Moves, SplineLinesPassThroughTheirPointsInOneCurve) {
   se_data_set_P(6, tool_down_at({700, -200, 850}));
   se_data_set_P(7, tool_down_at({600, -100, 800}));
-  const Lines all = {"MOVL P[1] V=200 Z=0", "MOVS P[2] V=200 Z=0", "MOVS P[3] V=200 Z=0", "MOVS P[4] V=200 Z=0", "MOVS P[7] V=200 Z=0", "MOVS P[8] V=200 Z=0"};
+  const Lines all = {"MOVL P[1] V=200 Z=0", "MOVS P[2] V=200 Z=0", "MOVS P[3] V=200 Z=0",
+                     "MOVS P[4] V=200 Z=0", "MOVS P[7] V=200 Z=0", "MOVS P[8] V=200 Z=0"};
   const Mm points[] = {kP1, kP2, kP3, kP4, {700, -200, 850}, {600, -100, 800}};
   for (const int count : {3, 4, 6}) {
     go_to_P1();
@@ -308,7 +351,8 @@ TEST_F(Moves, AMotionThatCannotBeRestoredPausesAndIsKept) {
 
 TEST_F(Moves, StepsGoForwardAndBackOverLinesArcsAndCalls) {
   add_program(rig_, "SUB", {"MOVL P[3] V=300 Z=10", "MOVS P[4] V=300 Z=10", "MOVS P[1] V=300 Z=10 DOUT DO[5] 1"});
-  open_lines(rig_, {"MOVJ P[5] VJ=100 ZJ=10", "MOVL P[1] V=300 Z=10", "MOVC P[2] V=300 Z=10", "MOVC P[3] V=300 Z=10", "CALL JOB:SUB"});
+  open_lines(rig_, {"MOVJ P[5] VJ=100 ZJ=10", "MOVL P[1] V=300 Z=10", "MOVC P[2] V=300 Z=10", "MOVC P[3] V=300 Z=10",
+                    "CALL JOB:SUB"});
   const Mm home{790, 0, 1080};
   const struct {
     bool (*direction)();
@@ -316,9 +360,9 @@ TEST_F(Moves, StepsGoForwardAndBackOverLinesArcsAndCalls) {
     Mm end;
     bool on_circle = false;
   } steps[] = {
-      {se_step_fwd, 2, home}, {se_step_fwd, 3, kP1}, {se_step_fwd, 4, kP2, true}, {se_step_fwd, 5, kP3, true},
-      {se_step_fwd, 1, kP3},  {se_step_fwd, 2, kP3}, {se_step_fwd, 3, kP4},       {se_step_bwd, 2, kP4},
-      {se_step_bwd, 1, kP3},  {se_step_bwd, 5, kP3}, {se_step_bwd, 4, kP3},       {se_step_bwd, 3, kP2, true},
+      {se_step_fwd, 2, home},      {se_step_fwd, 3, kP1},  {se_step_fwd, 4, kP2, true}, {se_step_fwd, 5, kP3, true},
+      {se_step_fwd, 1, kP3},       {se_step_fwd, 2, kP3},  {se_step_fwd, 3, kP4},       {se_step_bwd, 2, kP4},
+      {se_step_bwd, 1, kP3},       {se_step_bwd, 5, kP3},  {se_step_bwd, 4, kP3},       {se_step_bwd, 3, kP2, true},
       {se_step_bwd, 2, kP1, true}, {se_step_bwd, 1, home}, {se_step_bwd, 1, home},
   };
   for (const auto& expected : steps) {
@@ -347,7 +391,8 @@ TEST_F(Moves, ABackwardStepOnAnArcThatTheRobotIsAtTheStartOfStays) {
 
 TEST_F(Moves, AStepAfterAPauseFirstFinishesTheInterruptedMotion) {
   go_to_P1();
-  open_lines(rig_, {"MOVL P[1] V=100 Z=0", "MOVC P[2] V=100 Z=0", "MOVC P[3] V=100 Z=0", "MOVC P[4] V=100 Z=0", "MOVDONE"});
+  open_lines(rig_,
+             {"MOVL P[1] V=100 Z=0", "MOVC P[2] V=100 Z=0", "MOVC P[3] V=100 Z=0", "MOVC P[4] V=100 Z=0", "MOVDONE"});
   start_task(rig_);
   run_until_y_exceeds(30);
   se_pause();
@@ -369,17 +414,19 @@ TEST_F(Moves, MshiftMeasuresWhatSftonNeeds) {
   rpc_se_point home = joint_point({0, 0, 0, 0, 90, 0});
   home.tool_index = home.user_index = 1;
   se_data_set_P(7, home);
-  EXPECT_EQ(run({"MSHIFT P[1] P[7] X=D[1] Y=D[2] Z=LD[3] RX=B[1] RY=LI[1] RZ=D[6]", "SFTON X=D[1] Y=D[2] Z=LD[3] RZ=D[6] RTCP",
-                 "MOVL P[1] V=1000 Z=0", "MSHIFT P[1] P[8] X=D[7]"}),
+  EXPECT_EQ(run({"MSHIFT P[1] P[7] X=D[1] Y=D[2] Z=LD[3] RX=B[1] RY=LI[1] RZ=D[6]",
+                 "SFTON X=D[1] Y=D[2] Z=LD[3] RZ=D[6] RTCP", "MOVL P[1] V=1000 Z=0", "MSHIFT P[1] P[8] X=D[7]"}),
             ran_to_end());
   EXPECT_TRUE(MATH64_Frame3Equal2(rig_.pose(), to_frame(pose_of(*se_data_get_P(6))), 1e-5));
   EXPECT_NEAR(global_value("D[7]"), 90, 1e-6) << "a joint point counts by its pose";
 }
 
 TEST(Offsets, CanBeTakenOffATargetAgain) {
-  const MATH64_Frame3 taught = to_frame({700, 10, 900, 170, 5, 20}), tool = to_frame({1, 2, 3, 10, 20, 30}), user = to_frame({4, 5, 6, 40, 50, 60});
+  const MATH64_Frame3 taught = to_frame({700, 10, 900, 170, 5, 20}), tool = to_frame({1, 2, 3, 10, 20, 30}),
+                      user = to_frame({4, 5, 6, 40, 50, 60});
   const MATH64_Frame3 in_tool = taught * tool;
-  EXPECT_TRUE(MATH64_Frame3Equal(se_get_target_without_offset({in_tool.pos + user.pos, user.rot * in_tool.rot}, tool, user), taught));
+  EXPECT_TRUE(MATH64_Frame3Equal(
+      se_get_target_without_offset({in_tool.pos + user.pos, user.rot * in_tool.rot}, tool, user), taught));
 }
 
 struct Process {
@@ -404,8 +451,9 @@ TEST_F(Moves, AWorkingProcessGetsTheMovesWithTheirOptions) {
     return InsResult::Done;
   });
   se_data_set_LOAD(63, {.mass = 2, .z = 50, .ixx = 1000});
-  EXPECT_EQ(run({"MOVACC ACC=20", "MOVLOAD LOAD[64]", "MOVL P[1] V=250 Z=5 VR=90 UNTIL SR[7.2]=1 AOUT AO[2] 500 STIME=100",
-                 "MOVLOAD LOAD[0]", "CORRECT", "MOVUNIT ROB=1 EXT=0 BASE=1", "MOVL P[1] V=1 Z=0 ACC=300", "MOVJ P[1] VJ=1 ZJ=0"}),
+  EXPECT_EQ(run({"MOVACC ACC=20", "MOVLOAD LOAD[64]",
+                 "MOVL P[1] V=250 Z=5 VR=90 UNTIL SR[7.2]=1 AOUT AO[2] 500 STIME=100", "MOVLOAD LOAD[0]", "CORRECT",
+                 "MOVUNIT ROB=1 EXT=0 BASE=1", "MOVL P[1] V=1 Z=0 ACC=300", "MOVJ P[1] VJ=1 ZJ=0"}),
             failed_at(8, {136}));
   ASSERT_EQ(g_process.moves.size(), 2U);
   const auto& [speed, zone, load, addin] = g_process.moves[0];
@@ -428,11 +476,20 @@ TEST_F(Moves, AWorkingProcessGetsTheMovesWithTheirOptions) {
 TEST_F(Moves, TrackedMovesRideWithTheConveyor) {
   constexpr double kBeltSpeed = 0.05;
   se_set_conveyor_link({.user_id = [](int conveyor) { return conveyor + 10; }});
-  cnv_setup(1, {.active = true, .is_virtual = true, .vir_pulse_per_second = 5000, .len_per_pulse = kBeltSpeed / 5000, .track_end_pos = 1});
+  cnv_setup(1, {.active = true,
+                .is_virtual = true,
+                .vir_pulse_per_second = 5000,
+                .len_per_pulse = kBeltSpeed / 5000,
+                .track_end_pos = 1});
   go_to_P1();
-  EXPECT_EQ(run_program(rig_, {"SYSTART ID=2", "SYGETDATA P[20] EXT=I[1] TOOL[3] POS=D[1]", "SYMOVL P[1] V=300 Z=0 CTP=20",
-                               "SYMOVC P[2] V=300 Z=0 CTP=20", "SYMOVC P[3] V=300 Z=0 CTP=20", "MOVDONE", "SYEND ID=2"}, kForegroundTask, 1).line, 1);
-  cnv_tgt_list_add_tail(1, {.latch = cnv_get(1)->count, .offset = 0.01, .tag = 7, .pose = {0.1, 0.2}, .extra = {0, 0, MATH_Pi / 2}});
+  EXPECT_EQ(run_program(rig_,
+                        {"SYSTART ID=2", "SYGETDATA P[20] EXT=I[1] TOOL[3] POS=D[1]", "SYMOVL P[1] V=300 Z=0 CTP=20",
+                         "SYMOVC P[2] V=300 Z=0 CTP=20", "SYMOVC P[3] V=300 Z=0 CTP=20", "MOVDONE", "SYEND ID=2"},
+                        kForegroundTask, 1)
+                .line,
+            1);
+  cnv_tgt_list_add_tail(
+      1, {.latch = cnv_get(1)->count, .offset = 0.01, .tag = 7, .pose = {0.1, 0.2}, .extra = {0, 0, MATH_Pi / 2}});
 
   // On the belt the path is the taught one.
   double nearest_to_p2 = kRadius, nearest_to_chord = kRadius;
@@ -445,7 +502,9 @@ TEST_F(Moves, TrackedMovesRideWithTheConveyor) {
   EXPECT_LT(nearest_to_p2, 3);
   EXPECT_GT(nearest_to_chord, 20);
   EXPECT_GT(place().x, kP3.x + 30);
-  EXPECT_EQ(global_value("I[1] = 7 AND P[20.1] = 100 AND P[20.2] = 200 AND P[20.6] = 90 AND P[20.16] = 3 AND P[20.17] = 11"), 1);
+  EXPECT_EQ(
+      global_value("I[1] = 7 AND P[20.1] = 100 AND P[20.2] = 200 AND P[20.6] = 90 AND P[20.16] = 3 AND P[20.17] = 11"),
+      1);
   EXPECT_NEAR(global_value("D[1]"), 10, 3);
 }
 

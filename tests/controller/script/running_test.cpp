@@ -36,9 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Tasks, EveryTask, testing::Values(kForegroundTask, 3));
 TEST_P(EveryTask, ControlLinesLeadThroughTheProgram) {
   const std::pair<Lines, int> rows[] = {
       {{"", "// note", "*label", mark("1"), "RET", mark("2")}, 1},
-      {{"FOR I[2] = 1 TO 4", "IF I[2] = 1", mark("7"), "ELSEIF I[2] = 2", "ELSEIF I[2] = 3", mark("8"), "ELSE", mark("9"), "END", "END"}, 789},
+      {{"FOR I[2] = 1 TO 4", "IF I[2] = 1", mark("7"), "ELSEIF I[2] = 2", "ELSEIF I[2] = 3", mark("8"), "ELSE",
+        mark("9"), "END", "END"},
+       789},
       {{"IF 0", mark("1"), "END", "IF 1", "END", mark("2")}, 2},
-      {{"REPEAT 2", "REPEAT 2", mark("1"), "END", mark("2"), "END", "REPEAT 0", mark("3"), "END", "REPEAT 2", "END"}, 112112},
+      {{"REPEAT 2", "REPEAT 2", mark("1"), "END", mark("2"), "END", "REPEAT 0", mark("3"), "END", "REPEAT 2", "END"},
+       112112},
       {{"FOR LI[1]=3 downto 1", mark("LI[1]"), "END", mark("LI[1]")}, 3211},
       {{"FOR R[9] = 3 TO 1", mark("1"), "END", mark("5")}, 5},
       {{"FOR I[2] = 1 TO 6", "I[2] = I[2] + 1", mark("I[2]"), "END"}, 246},
@@ -59,13 +62,16 @@ TEST_P(EveryTask, AssignmentsStoreByTheKindOfTheirTarget) {
     const char* expression;
     double stored;
   } rows[] = {
-      {"B[1000]", "0.5", 1},   {"I[1]", "-2.7", -2},     {"I[1]", "3000000000", INT32_MAX}, {"D[1]", "1 / 4", 0.25},
-      {"P[2.15]", "1.5", 1.5}, {"P[2.16]", "1.5", 1},    {"TOOL[64.6]", "1.5", 1.5},        {"USER[1.1]", "1.5", 1.5},
-      {"R[10]", "65535", -1},  {"R[11.3]", "2", 1},      {"M[511]", "256", 0},              {"M[511]", "257", 1},
-      {"LB[1]", "0.5", 1},     {"LI[128]", "2.9", 2},    {"LD[1]", "2.5", 2.5},             {"LP[1.19]", "3", 3},
+      {"B[1000]", "0.5", 1},      {"I[1]", "-2.7", -2},      {"I[1]", "3000000000", INT32_MAX},
+      {"D[1]", "1 / 4", 0.25},    {"P[2.15]", "1.5", 1.5},   {"P[2.16]", "1.5", 1},
+      {"TOOL[64.6]", "1.5", 1.5}, {"USER[1.1]", "1.5", 1.5}, {"R[10]", "65535", -1},
+      {"R[11.3]", "2", 1},        {"M[511]", "256", 0},      {"M[511]", "257", 1},
+      {"LB[1]", "0.5", 1},        {"LI[128]", "2.9", 2},     {"LD[1]", "2.5", 2.5},
+      {"LP[1.19]", "3", 3},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(run({std::string(row.target) + " = " + row.expression, std::string("D[9] = ") + row.target}), ran_to_end());
+    EXPECT_EQ(run({std::string(row.target) + " = " + row.expression, std::string("D[9] = ") + row.target}),
+              ran_to_end());
     EXPECT_EQ(global_value("D[9]"), row.stored) << row.target;
   }
   EXPECT_EQ(se_copy_USER(0)->pose.x, 1.5);
@@ -144,7 +150,8 @@ TEST_P(EveryTask, AHandlerIsCalledUntilDoneAndStartsAfreshAfterAFailure) {
 }
 
 TEST_P(EveryTask, APassAllocatesNothingAndWritesNoFile) {
-  open_lines(cell_, {"WHILE 1", "FOR LI[1] = 1 TO 3", "I[1] = I[1] + 1", "P[1.1] = I[1] / 3", "END", "END"}, GetParam());
+  open_lines(cell_, {"WHILE 1", "FOR LI[1] = 1 TO 3", "I[1] = I[1] + 1", "P[1.1] = I[1] / 3", "END", "END"},
+             GetParam());
   start_task(cell_, GetParam());
   cell_.run_for(0.1);
   cell_.files().remove("prog/GI.data");
@@ -179,8 +186,11 @@ class Running : public testing::Test {
 };
 
 TEST_F(Running, ACalledProgramHasItsOwnLocalsAndReturns) {
-  add_program(cell_, "Sub", {mark("LI[1] + LP[1.1]"), "LI[1] = 5", "LP[1.1] = 5", "RET", mark("9"), "$LP[1]=[[2,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,0,0]"});
-  EXPECT_EQ(run_program(cell_, {"LI[1] = 7", "REPEAT 2", "CALL JOB:SUB", "END", "CALL JOB:Sub IF 0", mark("LI[1]")}), ran_to_end());
+  add_program(cell_, "Sub",
+              {mark("LI[1] + LP[1.1]"), "LI[1] = 5", "LP[1.1] = 5", "RET", mark("9"),
+               "$LP[1]=[[2,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,0,0]"});
+  EXPECT_EQ(run_program(cell_, {"LI[1] = 7", "REPEAT 2", "CALL JOB:SUB", "END", "CALL JOB:Sub IF 0", mark("LI[1]")}),
+            ran_to_end());
   EXPECT_EQ(global_value("I[1]"), 227);
 
   EXPECT_EQ(run_program(cell_, {"CALL JOB:TEST"}), failed_at(1, {8}));
@@ -251,7 +261,9 @@ TEST_F(Running, AStartNeedsDrivesAndWellFormedPrograms) {
 }
 
 TEST(ProgramEnableInput, MustBeOnToStartAndToGoOn) {
-  SimCell cell({.prepare = [](const TempCell& files) { files.replace("config/motion.yml", "enable_prog_run_di: 0", "enable_prog_run_di: 20"); }});
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("config/motion.yml", "enable_prog_run_di: 0", "enable_prog_run_di: 20");
+  }});
   open_lines(cell, {"WHILE 1", "END"});
   EXPECT_FALSE(se_resume());
   io_write_ext_di(19, true);
@@ -270,10 +282,12 @@ TEST_F(Running, LosingTheDrivesPauses) {
 TEST_F(Running, StepsFollowBranchesAndCallsForwardAndTheTextBackward) {
   add_program(cell_, "SUB", {"MOVDONE"});
   open_lines(cell_, {"IF 0", mark("1"), "END", "CALL JOB:SUB", mark("2")});
-  for (const char* place : {"TEST:3", "TEST:4", "SUB:1", "SUB:2", "TEST:4", "TEST:5", "TEST:6", "TEST:1", "TEST:3", "TEST:4", "SUB:1", "SUB:2"}) {
+  for (const char* place : {"TEST:3", "TEST:4", "SUB:1", "SUB:2", "TEST:4", "TEST:5", "TEST:6", "TEST:1", "TEST:3",
+                            "TEST:4", "SUB:1", "SUB:2"}) {
     EXPECT_EQ(step(se_step_fwd), place);
   }
-  for (const char* place : {"SUB:1", "TEST:4", "TEST:3", "TEST:2", "TEST:1", "TEST:1"}) EXPECT_EQ(step(se_step_bwd), place);
+  for (const char* place : {"SUB:1", "TEST:4", "TEST:3", "TEST:2", "TEST:1", "TEST:1"})
+    EXPECT_EQ(step(se_step_bwd), place);
   EXPECT_EQ(global_value("I[1]"), 2);
   EXPECT_EQ(cell_.log().count(108'045), 1);
   EXPECT_FALSE(cell_.log().has(108'039) || cell_.log().has(108'075));
@@ -307,12 +321,13 @@ TEST_F(Running, ApplicationsAreToldAndAsked) {
   se_step_abord();
   se_set_pointer(1);
   se_close_prog();
-  EXPECT_THAT(g_events, ElementsAre(pair(SE_APP_EVENT_OPEN_PROG, Stopped), pair(SE_APP_EVENT_START, Running),
-                                    pair(SE_APP_EVENT_PRE_PAUSE, Running), pair(SE_APP_EVENT_PAUSE, Stopped),
-                                    pair(SE_APP_EVENT_PP_TO_MAIN, Stopped), pair(SE_APP_EVENT_STEP_BACKWARD, StepBackward),
-                                    pair(SE_APP_EVENT_STEP_ABORT, StepBackward), pair(SE_APP_EVENT_PRE_PAUSE, StepBackward),
-                                    pair(SE_APP_EVENT_PAUSE, Stopped), pair(SE_APP_EVENT_SET_POINTER, Stopped),
-                                    pair(SE_APP_EVENT_CLOSE_PROG, Closed)));
+  EXPECT_THAT(g_events,
+              ElementsAre(pair(SE_APP_EVENT_OPEN_PROG, Stopped), pair(SE_APP_EVENT_START, Running),
+                          pair(SE_APP_EVENT_PRE_PAUSE, Running), pair(SE_APP_EVENT_PAUSE, Stopped),
+                          pair(SE_APP_EVENT_PP_TO_MAIN, Stopped), pair(SE_APP_EVENT_STEP_BACKWARD, StepBackward),
+                          pair(SE_APP_EVENT_STEP_ABORT, StepBackward), pair(SE_APP_EVENT_PRE_PAUSE, StepBackward),
+                          pair(SE_APP_EVENT_PAUSE, Stopped), pair(SE_APP_EVENT_SET_POINTER, Stopped),
+                          pair(SE_APP_EVENT_CLOSE_PROG, Closed)));
 }
 
 TEST_F(Running, TasksPauseAndResumeEachOther) {
@@ -339,7 +354,8 @@ TEST_F(Running, LocalsOfTheCurrentFrameAreReachableFromOutside) {
   EXPECT_TRUE(se_data_get_multi_LD(reals, 126));
   EXPECT_THAT(reals, ElementsAre(0, 2.5));
   EXPECT_FALSE(se_data_get_multi_LD(reals, 127));
-  EXPECT_TRUE(se_data_set_LB(0, true) && se_data_set_LI(1, 20) && se_data_set_LP(2, {{300}}) && se_data_set_LS(0, "text"));
+  EXPECT_TRUE(se_data_set_LB(0, true) && se_data_set_LI(1, 20) && se_data_set_LP(2, {{300}}) &&
+              se_data_set_LS(0, "text"));
   EXPECT_EQ(se_data_get_LS(0), "text");
 
   for (int start = 0; start < 2; ++start) {  // Setting a point makes the PAUSE line start afresh.

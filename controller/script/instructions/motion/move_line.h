@@ -22,7 +22,7 @@ struct MoveLine {
   mot_move_addin addin;
   double speed = 0;          ///< As written: per cent or mm/s.
   double zone = 0;           ///< As written: per cent or mm.
-  double door_height = 0;  ///< Position of the lift joint while a JUMPJ travels, m.
+  double door_height = 0;    ///< Position of the lift joint while a JUMPJ travels, m.
   double conveyor_pos = 0;   ///< Where the conveyor stood when the point was taught, m.
   bool final_point = false;  ///< FPT: the arc ends here.
   bool no_wait = false;

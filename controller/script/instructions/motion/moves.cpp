@@ -15,9 +15,6 @@ namespace {
 
 using enum move_kind;
 
-/// The move of the line that the foreground is on has been queued.
-bool g_move_queued = false;
-
 constexpr bool is_path(move_kind kind) { return kind == Linear || kind == Circular || kind == Spline; }
 
 bool process_is_working() { return g_proxy.is_working && g_proxy.is_working(); }
@@ -131,7 +128,6 @@ InsResult after_queuing(InsCall& call, mot_move_id id, bool no_wait) {
   if (id == kMoveBusy) return InsResult::Again;
   if (id < 0) return InsResult::Failed;
   se_move_push_move_id(call);
-  g_move_queued = true;
   return no_wait ? InsResult::Done : InsResult::Again;
 }
 
@@ -143,8 +139,7 @@ void refuse_joint_move_in_process(move_kind kind) {
 
 InsResult execute_move(InsCall& call, MoveInstruction instruction) {
   const move_kind kind = instruction.kind;
-  if (call.first_call()) g_move_queued = false;
-  if (g_move_queued) {
+  if (call.move_is_queued()) {
     const bool ask_process = is_path(kind) && !instruction.tracked && g_proxy.is_ready_for_move;
     const InsResult process = ask_process ? g_proxy.is_ready_for_move() : InsResult::Done;
     return process == InsResult::Done ? done_when_planner_is_ready() : process;
@@ -163,8 +158,7 @@ InsResult execute_move(InsCall& call, MoveInstruction instruction) {
 
 /// Moves to the previous line's target the way this line came from there, and sets no output on the way.
 InsResult step_move_back(InsCall& call, MoveInstruction instruction) {
-  if (call.first_call()) g_move_queued = false;
-  if (g_move_queued) return done_when_planner_is_ready();
+  if (call.move_is_queued()) return done_when_planner_is_ready();
   if (!mot_ready_for_move_cmd()) return InsResult::Again;
 
   refuse_joint_move_in_process(instruction.kind);

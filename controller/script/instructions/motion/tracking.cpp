@@ -37,6 +37,12 @@ int tracked_user_frame() {
   return g_move.conveyor_id != 0 && link.user_id ? link.user_id(g_move.conveyor_id - 1) : 0;
 }
 
+/// A TOOL[...] whose index cannot be read stands for no tool.
+int tool_number(const Scope& scope, const Argument& argument) {
+  const bool unreadable = argument.type() == se_data_type_enum::TOOL && !se_query_ins_index(scope, argument.text());
+  return unreadable ? 0 : argument.index_of(se_data_type_enum::TOOL);
+}
+
 /// The point keeps its height and its axes. The target's turn about z adds to its own orientation.
 rpc_se_point placed_on(const cnv_target& target, rpc_se_point point, int tool) {
   const double height = pose_of(point).z;
@@ -77,7 +83,7 @@ InsResult SYRESET_Handler(InsCall& call) {
 InsResult SYGETDATA_Handler(InsCall& call) {
   call.require_arguments(2);
   const cnv_target target = mot_get_cnv_track_ext();
-  const int tool = call.has_arg(3) ? call.arg(3).index_of(se_data_type_enum::TOOL) : 0;
+  const int tool = call.has_arg(3) ? tool_number(call, call.arg(3)) : 0;
   if (call.has_arg(4)) {
     call.arg(4)
         .after("POS=")
