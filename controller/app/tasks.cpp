@@ -24,6 +24,7 @@ constexpr int kMotionCpu = 1;
 constexpr int kPlcCpu = 2;
 constexpr int kScriptPauseUs = 100;
 constexpr int kPollPeriodUs = 10'000;
+constexpr int kRpcWaitUs = 1000;
 
 void ecat_task(std::int64_t wake_ns) {
   const std::uint64_t start_us = sys_get_time_us();
@@ -57,7 +58,11 @@ void se_task(std::int64_t /*wake_ns*/) {
   g_se_task_stat.update(start_us);
 }
 
-constexpr std::int64_t kRpcWaitUs = 1000;
+/// An ordinary thread that runs a module's loop and then pauses.
+template <auto kLoop>
+Task polling(const char* name, const char* setup_name) {
+  return {.name = name, .setup_name = setup_name, .period_us = kPollPeriodUs, .pass = [](std::int64_t) { kLoop(); }};
+}
 
 std::unique_ptr<rpc_sock_server> g_rpc_server;
 
@@ -96,13 +101,8 @@ std::vector<Task> controller_tasks() {
                    .cpu = kMotionCpu,
                    .settles = true});
   tasks.push_back({.name = "tesmar_se", .setup_name = "setup_se_task", .period_us = kScriptPauseUs, .pass = se_task});
-  tasks.push_back(
-      {.name = "tesmar_save", .setup_name = "setup_save_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) {
-         se_save_loop();
-       }});
-  tasks.push_back({.name = "tesmar_io", .setup_name = "io_task", .period_us = kPollPeriodUs, .pass = [](std::int64_t) {
-                     io_task_loop();
-                   }});
+  tasks.push_back(polling<se_save_loop>("tesmar_save", "setup_save_task"));
+  tasks.push_back(polling<io_task_loop>("tesmar_io", "setup_io_task"));
   return tasks;
 }
 
