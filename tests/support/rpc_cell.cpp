@@ -1,5 +1,7 @@
 #include "tests/support/rpc_cell.h"
 
+#include "controller/devices/io/io.h"
+#include "controller/motion/interface/mot.h"
 #include "controller/rpc/rpc_server.h"
 
 namespace tesmar::test {
@@ -25,5 +27,12 @@ RpcCell::RpcCell(SimCellOptions options)
       }),
       client_(rpc_client_start("127.0.0.1", server_->port())),
       raw_(server_->port()) {}
+
+bool RpcCell::make_ready() {
+  io_write_sys_di(kSysDiAutoMode, true);
+  mot_set_vel_scale(1);
+  return run_until(mot_auto_enable, 1) && run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, 5) &&
+         mot_get_ready(mot_wait::Yes);
+}
 
 }  // namespace tesmar::test

@@ -23,7 +23,10 @@ class RpcCell : public SimCell {
   Payload call(std::int32_t id, const Payload& payload = {}) { return raw_.call(id, payload); }
   RawConnection& raw() { return raw_; }
 
-  const auto& functions() const { return server_->functions(); }
+  rpc_sock_server& server() { return *server_; }
+
+  /// Automatic mode, servos on, ready for moves at full override. False when the robot does not get there.
+  [[nodiscard]] bool make_ready();
 
  private:
   std::unique_ptr<rpc_sock_server> server_;
