@@ -277,7 +277,7 @@ TEST_F(RpcMotion, NothingMovesForABadIndexOrWhileAProgramRuns) {
   EXPECT_FALSE(cell.ask(2064, Payload(16).put(4, -2)));
 
   const int slot = se_file_new("wait");
-  ASSERT_TRUE(se_file_insert_ins(slot, 0, "WAIT DI[100] 1") && se_open_prog(slot) && se_resume()) << cell.log().dump();
+  ASSERT_TRUE(se_file_insert_ins(slot, 0, "WAIT DI[100] = ON T=600000") && se_open_prog(slot) && se_resume()) << cell.log().dump();
   EXPECT_EQ(cell.call(2001, Payload(96).put(88, 1.0)), Payload(8));
   EXPECT_EQ(cell.call(2009, Payload(408).put(208, 1.0)), Payload(8));
   EXPECT_EQ(cell.log().count(201006), 2);

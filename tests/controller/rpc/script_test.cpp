@@ -167,8 +167,8 @@ TEST_F(RpcScript, TakesTheToolAndTheUserFrameOutOfATarget) {
 }
 
 TEST_F(RpcScript, RunControlAndTheCallStack) {
-  write_program("inner", {"NOP", "WAIT DI[100] 1"});
-  write_program("outer", {"SET I[1] 1", "SET I[2] 1", "CALL \"inner\""});
+  write_program("inner", {"NOP", "WAIT DI[100] = ON T=600000"});
+  write_program("outer", {"SET I[1] 1", "SET I[2] 1", "CALL JOB:inner"});
   ASSERT_TRUE(cell.make_ready());
   EXPECT_FALSE(rpc_se_close_prog(client));
   EXPECT_EQ(cell.call(3001, block(2, 0)).i64(), 0);
@@ -191,7 +191,7 @@ TEST_F(RpcScript, RunControlAndTheCallStack) {
 }
 
 TEST_F(RpcScript, BackgroundTasksRunTheirEntryFiles) {
-  write_program("watch", {"SET I[1] 5", "WAIT DI[100] 1"});
+  write_program("watch", {"SET I[1] 5", "WAIT DI[100] = ON T=600000"});
   EXPECT_FALSE(rpc_se_open_back_task(client, 2));
   cell.call(3073, Payload(56).put(0, 2).text(8, "watch").put(48, 1));
   EXPECT_EQ(cell.call(3071), Payload(176).text(80, "watch").put(168, 1));
