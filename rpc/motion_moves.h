@@ -92,7 +92,7 @@ template <class Frames>
 struct rpc_mot_rot_move {
   rpc_mot_robot robot{};
   rpc_mot_path_type_enum path_type{};
-  rpc_mot_vector axis{};
+  rpc_mot_vector axis{};  ///< In the tool frame.
   double angle{};
   rpc_mot_frame target{};  ///< Not read.
   rpc_mot_ext_joint ext{};

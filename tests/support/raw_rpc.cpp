@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <ostream>
+
 namespace tesmar::test {
 namespace {
 
@@ -28,6 +30,13 @@ FileDescriptor connect_to(std::uint16_t port) {
 }
 
 }  // namespace
+
+void PrintTo(const Payload& payload, std::ostream* out) {
+  *out << payload.size() << " bytes";
+  for (std::size_t i = 0; i < payload.size(); ++i) {
+    if (const int byte = payload.get<std::uint8_t>(i)) *out << " @" << i << '=' << byte;
+  }
+}
 
 std::string RawFrame::bytes() const {
   Payload frame(kHeaderSize + payload.size());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,9 @@ struct Payload {
     if (end > size()) throw std::out_of_range("a payload of " + std::to_string(size()) + " bytes is too short");
   }
 };
+
+/// For failed expectations: the size, and the bytes that are not 0.
+void PrintTo(const Payload& payload, std::ostream* out);
 
 struct RawFrame {
   std::int32_t id = 0;

@@ -101,6 +101,7 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
 }
 
 TEST_F(RpcFiles, Listings) {
+  files.remove("root");
   for (const std::string& name : {std::string("a"), std::string("sub/inner"), std::string(80, 'x')})
     files.write("root/" + name, "");
   EXPECT_EQ(cell.call(16, Payload(8).put(0, 14113)), Payload(88).put(0, 1).text(8, "a"));

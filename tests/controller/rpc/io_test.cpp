@@ -59,6 +59,7 @@ TEST(RpcIo, TheConfigurationIsSavedMadeLiveAndReadBackAsItWasSent) {
 
 TEST(RpcDiagnostics, ReportsTheBusAndTheCycles) {
   RpcCell cell;
+  cell.run_for(1);  // The counters are cleared once the bus is ready.
   platform::sim::bus::inject_frame_error(2);
   platform::sim::bus::set_operational(6, false);
   cell.run_for(2);

@@ -194,7 +194,7 @@ TEST_F(RpcMotion, EveryVariantOfEveryCartesianMoveArrives) {
     expect_arrival(circle, move(472, 104).put(8, pose_of(shifted(start, {0.02, 0.02, 0}))).put(56, pose_of(aside)), aside);
     const MATH64_Vector3 centre = shifted(start, {0.02, 0.01, 0}).pos;
     expect_arrival(circle_plus, move(400, 176).put(8, centre).doubles(32, {0, 0, -1}).put(56, pose_of(start)), start);
-    expect_arrival(rotation, move(384, 160).doubles(8, {0, 0, 1, 0.1}), turned_about_z(start, 0.1));
+    expect_arrival(rotation, move(384, 160).doubles(8, {0, 0, 1, 0.1}), start * frame_of({0, 0, 0, 0, 0, 0.1}));
   }
 }
 
