@@ -17,7 +17,8 @@ using Taught = rpc_mot_query<rpc_mot_taught<N>>;
 template <std::size_t N>
 std::array<MATH64_Col, N> samples_of(const Taught<N>& taught) {
   std::array<MATH64_Col, N> samples;
-  pair_each(samples, taught.value, [](MATH64_Col& sample, const auto& joints) { sample = from_wire(rpc_mot_joint{joints}).robot; });
+  pair_each(samples, taught.value,
+            [](MATH64_Col& sample, const auto& joints) { sample = from_wire(rpc_mot_joint{joints}).robot; });
   return samples;
 }
 
@@ -59,7 +60,8 @@ rpc_checked<rpc_mot_scara_zero_fit> MotionCalibJointScara_Handler(const Taught<4
 rpc_checked<rpc_mot_6std_zero_fit> MotionCalibJoint_Handler(const Taught<12>& taught) {
   const auto fit = mot_calib_joint_6STD(samples_of(taught));
   if (!fit) return {};
-  return {true, {fit->error, fit->offsets, mot_get_motor_by_joint(fit->offsets), {fit->tool.x, fit->tool.y, fit->tool.z}}};
+  return {true,
+          {fit->error, fit->offsets, mot_get_motor_by_joint(fit->offsets), {fit->tool.x, fit->tool.y, fit->tool.z}}};
 }
 
 template <auto calibrate>
@@ -70,7 +72,8 @@ rpc_checked<rpc_mot_frame> MotionCalibUser_Handler(const rpc_mot_query<rpc_mot_u
 
 rpc_checked<rpc_mot_frame> MotionCalibExtCoord_Handler(const rpc_mot_ext_coord_request& request) {
   const auto& [a, b, c] = request.taught;
-  return frame_reply(mot_calib_coord(from_wire(request.tool), {from_wire(a), from_wire(b), from_wire(c)}, request.axis));
+  return frame_reply(
+      mot_calib_coord(from_wire(request.tool), {from_wire(a), from_wire(b), from_wire(c)}, request.axis));
 }
 
 template <auto find>

@@ -15,7 +15,9 @@ MATH64_Frame3 from_wire(const rpc_mot_frame& frame) {
 }
 
 rob_load_data from_wire(const rpc_mot_load& load) {
-  return {load.mass, {load.x, load.y, load.z}, MATH64_InertiaInit(load.ixx, load.iyy, load.izz, load.ixy, load.iyz, load.ixz)};
+  return {load.mass,
+          {load.x, load.y, load.z},
+          MATH64_InertiaInit(load.ixx, load.iyy, load.izz, load.ixy, load.iyz, load.ixz)};
 }
 
 mot_joints from_wire(const rpc_mot_joint& joints) {

@@ -196,13 +196,15 @@ bool mot_set_cfg_Handler(const rpc_mot_cfg& request) {
   if (refuse_while_motion_enabled()) return false;
   mot_cfg cfg;
   pair_cfg(request, cfg, FromWire{});
-  return report(mot_set_cfg(cfg) && mot_save_cfg(cfg), MainMessage::MotionConfigSaved, MainMessage::MotionConfigNotSaved);
+  return report(mot_set_cfg(cfg) && mot_save_cfg(cfg), MainMessage::MotionConfigSaved,
+                MainMessage::MotionConfigNotSaved);
 }
 
 bool mot_set_motor_zero_Handler(const rpc_mot_motor_zero& request) {
   if (refuse_while_motion_enabled()) return false;
   const auto zero = std::bit_cast<mot_motor_zero>(request);
-  return report(mot_set_motor_zero(zero) && mot_save_motor_zero(zero), MainMessage::MotorZeroSaved, MainMessage::MotorZeroNotSaved);
+  return report(mot_set_motor_zero(zero) && mot_save_motor_zero(zero), MainMessage::MotorZeroSaved,
+                MainMessage::MotorZeroNotSaved);
 }
 
 bool is_selected(const rpc_mot_axis_flags& flags, int slot) {

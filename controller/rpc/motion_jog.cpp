@@ -15,7 +15,8 @@ mot_move_id with_amount(const rpc_mot_jog_step& amount, auto jog) { return jog(a
 
 template <auto jog>
 constexpr auto MotionJogJoint_Handler = [](const auto& request) {
-  return with_amount(request.amount, [&](auto... amount) { return jog(request.joint, from_wire(request.load), amount...); });
+  return with_amount(request.amount,
+                     [&](auto... amount) { return jog(request.joint, from_wire(request.load), amount...); });
 };
 
 template <auto jog>

@@ -52,8 +52,9 @@ rpc_mot_solution MotionGetJointByTarget_Handler(const rpc_mot_nearest_request& r
 rpc_mot_solution MotionInverseKine_Handler(const rpc_mot_inverse_request2& request, mot_path_type_enum path_type) {
   MATH64_Frame3 target = from_wire(request.arm.target);
   if (path_type == mot_path_type_enum::FixedTool) target = MATH64_Frame3Inverse(target);
-  const IkResult solution = rob_inverse_kine2(mot_get_common().robot, mot_get_base_frame(make_col(request.base, kBaseAxes)),
-                                              from_wire(request.arm.tool), from_wire(request.arm.user) * target, request.arm.configuration);
+  const IkResult solution =
+      rob_inverse_kine2(mot_get_common().robot, mot_get_base_frame(make_col(request.base, kBaseAxes)),
+                        from_wire(request.arm.tool), from_wire(request.arm.user) * target, request.arm.configuration);
   return solution ? to_solution(solution.joints) : rpc_mot_solution{};
 }
 

@@ -11,7 +11,10 @@ namespace tesmar {
 namespace {
 
 mot_signal to_signal(const rpc_mot_signal& signal) {
-  return {.kind = static_cast<mot_signal_kind>(signal.kind), .index = signal.index, .bit = signal.sub_index, .value = signal.value};
+  return {.kind = static_cast<mot_signal_kind>(signal.kind),
+          .index = signal.index,
+          .bit = signal.sub_index,
+          .value = signal.value};
 }
 
 mot_weave_data to_weave(const rpc_mot_weave& weave) {
@@ -68,7 +71,8 @@ constexpr auto MotionMoveRotation_Handler = [](const auto& move, mot_pose_target
   return mot_move_rot(from_wire(move.axis), move.angle, target, rest...);
 };
 
-std::optional<mot_move_id> queue_cartesian(const auto& move, mot_path_type_enum path_type, int configuration, auto queue) {
+std::optional<mot_move_id> queue_cartesian(const auto& move, mot_path_type_enum path_type, int configuration,
+                                           auto queue) {
   const auto setup = resolve(move.frames, path_type);
   if (!setup) return std::nullopt;
   const mot_joint_target others = other_axes_of(move);
@@ -104,7 +108,8 @@ constexpr auto MotionIncTcp_Handler = [](const auto& request) -> std::optional<m
   const auto setup = resolve(step.frames, increment_path_type(request));
   if (!setup) return std::nullopt;
   const mot_joint_target others = other_axes_of(step);
-  const mot_pose_increment increment{static_cast<mot_inc_frame>(request.frame), std::bit_cast<mot_pose>(step.increment), others.ext, others.base};
+  const mot_pose_increment increment{static_cast<mot_inc_frame>(request.frame), std::bit_cast<mot_pose>(step.increment),
+                                     others.ext, others.base};
   return queue(increment, setup->frames, params_of(step, setup->load));
 };
 

@@ -112,7 +112,8 @@ void rpc_mot_status_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcMotSetVelScale, [](const auto& request) { mot_set_vel_scale(request.scale); });
   server.RegFunc(kRpcMotSetLoad, [](const auto& request) { return mot_set_load(from_wire(request.load)); });
   server.RegFunc(kRpcMotSetIgnoreCollisionDi, mot_set_ignore_collision_di);
-  server.RegFunc(kRpcMotSetColSupData, [](const auto& request) { mot_set_col_sup_data(request.on != 0, request.level); });
+  server.RegFunc(kRpcMotSetColSupData,
+                 [](const auto& request) { mot_set_col_sup_data(request.on != 0, request.level); });
 
   server.RegFunc(kRpcMotReadServo, mot_read_servo_Handler);
   server.RegFunc(kRpcMotGetServoErrorInfo, mot_get_servo_error_info_Handler);

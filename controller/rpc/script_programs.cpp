@@ -38,7 +38,9 @@ bool SEFileCopy_Handler(const rpc_se_two_names& names) {
   return se_file_copy(slot_of(names.name), names.new_name.view()) != kNoProgram;
 }
 
-bool SEFileRename_Handler(const rpc_se_two_names& names) { return se_file_rename(slot_of(names.name), names.new_name.view()); }
+bool SEFileRename_Handler(const rpc_se_two_names& names) {
+  return se_file_rename(slot_of(names.name), names.new_name.view());
+}
 
 rpc_checked_after<rpc_memo> SEFileGetMemo_Handler(const rpc_se_name& name) {
   const auto memo = se_file_get_memo(slot_of(name));
@@ -46,7 +48,9 @@ rpc_checked_after<rpc_memo> SEFileGetMemo_Handler(const rpc_se_name& name) {
   return {memo->view(), true};
 }
 
-bool SEFileSetMemo_Handler(const rpc_se_memo_request& request) { return se_file_set_memo(slot_of(request.name), request.memo.view()); }
+bool SEFileSetMemo_Handler(const rpc_se_memo_request& request) {
+  return se_file_set_memo(slot_of(request.name), request.memo.view());
+}
 
 /// Every save writes a new file, so the two times are one.
 rpc_checked_after<rpc_se_file_times> SEFileGetTime_Handler(const rpc_se_name& name) {

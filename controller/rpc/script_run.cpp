@@ -28,9 +28,13 @@ rpc_se_info to_wire(const se_info& info) {
           .active_load = info.active_load};
 }
 
-rpc_padded<rpc_se_run_mode_enum> SEGetRunMode_Handler() { return {static_cast<rpc_se_run_mode_enum>(se_get_run_mode())}; }
+rpc_padded<rpc_se_run_mode_enum> SEGetRunMode_Handler() {
+  return {static_cast<rpc_se_run_mode_enum>(se_get_run_mode())};
+}
 
-bool SESetRunMode_Handler(const rpc_padded<rpc_se_run_mode_enum>& mode) { return se_set_run_mode(static_cast<int>(mode.value)); }
+bool SESetRunMode_Handler(const rpc_padded<rpc_se_run_mode_enum>& mode) {
+  return se_set_run_mode(static_cast<int>(mode.value));
+}
 
 rpc_se_info SEGetInfo_Handler() {
   rpc_se_info info = to_wire(se_get_info());

@@ -1,5 +1,5 @@
-// The script-engine family: variables and frames. Global and local tables differ only in the interpreter's function, which
-// is the template argument of each handler.
+// The script-engine family: variables and frames. Global and local tables differ only in the interpreter's function,
+// which is the template argument of each handler.
 #include "rpc/script_variables.h"
 
 #include "controller/core/numbers.h"

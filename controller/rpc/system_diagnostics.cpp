@@ -22,7 +22,8 @@ constexpr auto i32(auto value) { return static_cast<std::int32_t>(value); }
 
 rpc_sys_cycle_statis to_wire(const CycleStatistics& statistics) {
   const auto [period, run] = statistics.read();
-  return {u32(period.last), u32(period.longest), u32(period.shortest), u32(run.last), u32(run.longest), u32(run.shortest)};
+  return {u32(period.last), u32(period.longest), u32(period.shortest),
+          u32(run.last),    u32(run.longest),    u32(run.shortest)};
 }
 
 rpc_sys_probe SysGetProbe_Handler() {

@@ -31,8 +31,8 @@ RpcCell::RpcCell(SimCellOptions options)
 bool RpcCell::make_ready() {
   io_write_sys_di(kSysDiAutoMode, true);
   mot_set_vel_scale(1);
-  return run_until(mot_auto_enable, 1) && run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, 5) &&
-         mot_get_ready(mot_wait::Yes);
+  return run_until(mot_auto_enable, 1) &&
+         run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, 5) && mot_get_ready(mot_wait::Yes);
 }
 
 }  // namespace tesmar::test

@@ -73,7 +73,8 @@ class RpcHostile : public testing::TestWithParam<bool> {
   void prepare_cell() {
     if (cell && in_state()) return;
     cell.emplace();
-    cell->server().RegFunc(kSoil, [](std::uint32_t size, RpcExchange& exchange) { exchange.append(std::string(size, kStale)); });
+    cell->server().RegFunc(
+        kSoil, [](std::uint32_t size, RpcExchange& exchange) { exchange.append(std::string(size, kStale)); });
     const int slot = se_file_new(kProgram);
     if (GetParam()) se_open_prog(slot);
     ASSERT_TRUE((!GetParam() || cell->make_ready()) && in_state()) << cell->log().dump();
@@ -110,7 +111,8 @@ TEST_P(RpcHostile, EveryFunctionRefusesOrAnswers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RpcHostile, testing::Bool(), [](const auto& info) { return info.param ? "Ready" : "Disabled"; });
+INSTANTIATE_TEST_SUITE_P(, RpcHostile, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Ready" : "Disabled"; });
 
 }  // namespace
 }  // namespace tesmar::test

@@ -46,9 +46,12 @@ TEST(RpcIo, TheConfigurationIsSavedMadeLiveAndReadBackAsItWasSent) {
 
   const io_cfg live = io_get_cfg();
   const IoBoardConfig& board = live.boards[2];
-  EXPECT_EQ(std::tuple(board.scan_rate, board.host, board.port, board.slave, board.doc, board.aia), std::tuple(20, "10.1.2.3", 502, 7, 16, 30));
-  EXPECT_EQ(std::tuple(live.enc_flt[7], live.sys_io.outputs[0], live.sys_io.cab_mode_pin, live.retain_do), std::tuple(9, 4, 6, 1));
-  EXPECT_EQ(std::tuple(live.serial_ports[1].serial, live.serial_ports[1].parity, live.serial_ports[1].flow), std::tuple("/dev/ttyS1", 'O', 3));
+  EXPECT_EQ(std::tuple(board.scan_rate, board.host, board.port, board.slave, board.doc, board.aia),
+            std::tuple(20, "10.1.2.3", 502, 7, 16, 30));
+  EXPECT_EQ(std::tuple(live.enc_flt[7], live.sys_io.outputs[0], live.sys_io.cab_mode_pin, live.retain_do),
+            std::tuple(9, 4, 6, 1));
+  EXPECT_EQ(std::tuple(live.serial_ports[1].serial, live.serial_ports[1].parity, live.serial_ports[1].flow),
+            std::tuple("/dev/ttyS1", 'O', 3));
   EXPECT_EQ(cell.call(1015), Payload(264).put(0, 1).put(8, 1).put(24, 1).put(40, 1));
 
   cell.files().block_saving("config/io.yml");

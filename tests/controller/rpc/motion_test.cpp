@@ -87,7 +87,8 @@ class RpcMotion : public testing::Test {
   void expect_arrival(int id, const Payload& request, const MATH64_Frame3& target) {
     run(id, request);
     EXPECT_TRUE(MATH64_Frame3Equal2(tool_pose(), target, kReached))
-        << id << " ended at " << testing::PrintToString(pose_of(tool_pose())) << ", not " << testing::PrintToString(pose_of(target));
+        << id << " ended at " << testing::PrintToString(pose_of(tool_pose())) << ", not "
+        << testing::PrintToString(pose_of(target));
   }
 
   static double axis(int slot) { return mot_get_motion_info().axes[slot].joint_pos; }
@@ -110,7 +111,10 @@ TEST_F(RpcMotion, EveryPartOfTheConfigurationHasItsPlace) {
   wire.put(128 + 96, 0.25).put(768 + 136 + 56, 0.5).put(1584 + 24, 0.75).put(1680 + 32 + 28, 80.0F).put(1976, 1.5);
   wire.put(2024 + 40, 0.125).put(2416 + 40, 900.0).put(2496 + 128 + 24, 2.5).put(2496 + 768 + 48, 0.3).put(3564, 2);
   wire.put(3712 + 40, 310.0).put(3712 + 48, 0.4).put(3712 + 124, 9).put(3968 + 112, 2.0).put(3968 + 144, true);
-  wire.put(3968 + 176, 1).put(3968 + 180, 17).put(4152 + 384 + 8, -0.6).put(4152 + 480 + 192 + 48, std::array{20, 21, 1});
+  wire.put(3968 + 176, 1)
+      .put(3968 + 180, 17)
+      .put(4152 + 384 + 8, -0.6)
+      .put(4152 + 480 + 192 + 48, std::array{20, 21, 1});
   wire.put(5656, true);
   ASSERT_EQ(cell.call(2048, wire).i64(), 1) << cell.log().dump();
 
@@ -120,8 +124,12 @@ TEST_F(RpcMotion, EveryPartOfTheConfigurationHasItsPlace) {
             std::tuple(0.25, 0.5, 0.75, 80, 1.5, 0.125, 900));
   EXPECT_EQ(std::tuple(ext.joints[1].vel_max, ext.coord[1].x, ext.sync[1]), std::tuple(2.5, 0.3, 2));
   EXPECT_EQ(std::tuple(base[1].joint.m_vel_max, base[1].joint.home[0], base[1].joint.node_id), std::tuple(310, 0.4, 9));
-  EXPECT_EQ(std::tuple(motion.vel_ratio_with_jerk, motion.auto_adjust_rot_angle, motion.col_sup_path, motion.enable_prog_run_di), std::tuple(2, true, true, 17));
-  EXPECT_EQ(std::tuple(zones.joint[12].min, zones.cart[3].forbid_di, zones.cart[3].sync_do, zones.cart[3].enable, zones.signal_mode), std::tuple(-0.6, 20, 21, true, true));
+  EXPECT_EQ(std::tuple(motion.vel_ratio_with_jerk, motion.auto_adjust_rot_angle, motion.col_sup_path,
+                       motion.enable_prog_run_di),
+            std::tuple(2, true, true, 17));
+  EXPECT_EQ(std::tuple(zones.joint[12].min, zones.cart[3].forbid_di, zones.cart[3].sync_do, zones.cart[3].enable,
+                       zones.signal_mode),
+            std::tuple(-0.6, 20, 21, true, true));
   EXPECT_EQ(cell.call(2047), wire);
 }
 
@@ -150,7 +158,8 @@ TEST_F(RpcMotion, TheStatusHasRecordsOnlyForTheAxesThatExist) {
   cell.call(2024, Payload(16).put(8, 0.4));
   const Payload status = cell.call(2020, Payload(8));
   ASSERT_EQ(status.size(), 2224);
-  EXPECT_EQ(std::tuple(status.i32(0), status.i32(4), status.i32(20), status.i32(32), status.f64(64)), std::tuple(601, 1, 5, 1, 0.4));
+  EXPECT_EQ(std::tuple(status.i32(0), status.i32(4), status.i32(20), status.i32(32), status.f64(64)),
+            std::tuple(601, 1, 5, 1, 0.4));
   EXPECT_EQ((status.get<std::array<int, 6>>(40)), (std::array{6, 1, 0, 1, 0, 1}));
 
   const auto record = [](int slot) { return 120 + 136 * slot; };
@@ -183,7 +192,9 @@ TEST_F(RpcMotion, EveryVariantOfEveryCartesianMoveArrives) {
   const struct {
     int variant, point, line, circle, circle_plus, rotation;
     std::size_t extra;  // The payload's size over that of variant 2.
-  } kVariants[] = {{1, 2010, 2011, 2012, 2013, 2014, 160}, {2, 2069, 2077, 2079, 2081, 2083, 0}, {3, 2076, 2078, 2080, 2082, 2084, 176}};
+  } kVariants[] = {{1, 2010, 2011, 2012, 2013, 2014, 160},
+                   {2, 2069, 2077, 2079, 2081, 2083, 0},
+                   {3, 2076, 2078, 2080, 2082, 2084, 176}};
   for (const auto& [variant, point, line, circle, circle_plus, rotation, extra] : kVariants) {
     const auto move = [&](std::size_t size, std::size_t frames_at) {
       Payload request(size + extra);
@@ -191,7 +202,8 @@ TEST_F(RpcMotion, EveryVariantOfEveryCartesianMoveArrives) {
     };
     expect_arrival(point, move(352, 56).put(8, pose_of(aside)), aside);
     expect_arrival(line, move(344, 56).put(8, pose_of(start)), start);
-    expect_arrival(circle, move(472, 104).put(8, pose_of(shifted(start, {0.02, 0.02, 0}))).put(56, pose_of(aside)), aside);
+    expect_arrival(circle, move(472, 104).put(8, pose_of(shifted(start, {0.02, 0.02, 0}))).put(56, pose_of(aside)),
+                   aside);
     const MATH64_Vector3 centre = shifted(start, {0.02, 0.01, 0}).pos;
     expect_arrival(circle_plus, move(400, 176).put(8, centre).doubles(32, {0, 0, -1}).put(56, pose_of(start)), start);
     expect_arrival(rotation, move(384, 160).doubles(8, {0, 0, 1, 0.1}), start * frame_of({0, 0, 0, 0, 0, 0.1}));
@@ -252,7 +264,10 @@ TEST_F(RpcMotion, OptionsRideAlongWithAMove) {
   go_to_posture();
   constexpr std::size_t kOptions = 224;
   Payload move = Payload(408).put(8, kPosture).put(8, 0.4).put(208, 1.0).put(kOptions, std::int64_t{77} << 32);
-  move.put(kOptions + 32, std::array{1, 1}).put(kOptions + 48, 1).put<std::int16_t>(kOptions + 52, 20).put(kOptions + 56, 1);
+  move.put(kOptions + 32, std::array{1, 1})
+      .put(kOptions + 48, 1)
+      .put<std::int16_t>(kOptions + 52, 20)
+      .put(kOptions + 56, 1);
   run(2009, move);
   EXPECT_EQ(mot_get_motion_info().move.tag, std::int64_t{77} << 32);
   EXPECT_EQ(cell.call(1003, Payload(8).put(0, 20)).i32(), 1);
@@ -261,7 +276,8 @@ TEST_F(RpcMotion, OptionsRideAlongWithAMove) {
 TEST_F(RpcMotion, ASearchEndsAtItsInput) {
   go_to_posture();
   const double start = mot_get_motion_info().flange.z;
-  const rpc_mot_move_search_data search{.input = {.index = 30, .value = 1}, .direction = {0, 0, -1}, .length = 0.2, .speed = 0.02};
+  const rpc_mot_move_search_data search{
+      .input = {.index = 30, .value = 1}, .direction = {0, 0, -1}, .length = 0.2, .speed = 0.02};
   ASSERT_TRUE(rpc_mot_search_l(cell.client(), {}, {}, search));
   ASSERT_TRUE(cell.run_until([&] { return mot_get_motion_info().flange.z < start - 0.01; }));
   cell.call(1002, Payload(8).put(0, 30).put(4, 1));
@@ -277,7 +293,8 @@ TEST_F(RpcMotion, NothingMovesForABadIndexOrWhileAProgramRuns) {
   EXPECT_FALSE(cell.ask(2064, Payload(16).put(4, -2)));
 
   const int slot = se_file_new("wait");
-  ASSERT_TRUE(se_file_insert_ins(slot, 0, "WAIT DI[100] = ON T=600000") && se_open_prog(slot) && se_resume()) << cell.log().dump();
+  ASSERT_TRUE(se_file_insert_ins(slot, 0, "WAIT DI[100] = ON T=600000") && se_open_prog(slot) && se_resume())
+      << cell.log().dump();
   EXPECT_EQ(cell.call(2001, Payload(96).put(88, 1.0)), Payload(8));
   EXPECT_EQ(cell.call(2009, Payload(408).put(208, 1.0)), Payload(8));
   EXPECT_EQ(cell.log().count(201006), 2);
@@ -297,19 +314,27 @@ TEST_F(RpcMotion, PositionsAndKinematicsAgreeInEveryVariant) {
   EXPECT_EQ(cell.call(2089, Payload(56).put(8, kPosture)).i64(), configuration);
   EXPECT_THAT(cell.call(2022, Payload(224).put(8, kPosture).put(56, kUser).put(104, kTool)).get<Six>(0), near(pose));
 
-  const auto nearest = [&](std::size_t size, const Six& target) { return Payload(size).put(8, kPosture).put(56, target).put(104, kUser).put(152, kTool); };
-  const auto inverse = [&](std::size_t size, const Six& target) { return Payload(size).put(4, configuration).put(16, target).put(64, kUser).put(112, kTool); };
+  const auto nearest = [&](std::size_t size, const Six& target) {
+    return Payload(size).put(8, kPosture).put(56, target).put(104, kUser).put(152, kTool);
+  };
+  const auto inverse = [&](std::size_t size, const Six& target) {
+    return Payload(size).put(4, configuration).put(16, target).put(64, kUser).put(112, kTool);
+  };
   const Six inverted = cell.call(2075, Payload(120).put(8, kUser).put(56, kTool).put(104, 1)).get<Six>(48);
   EXPECT_THAT(inverted, near(pose_of(MATH64_Frame3Inverse(tool_pose()))));
-  const std::pair<int, Payload> kQueries[] = {{2023, nearest(272, pose)}, {2073, nearest(288, inverted).put(272, 2)}, {2055, inverse(160, pose)},
-                                              {2059, inverse(232, pose)}, {2074, inverse(248, inverted).put(232, 1)}};
+  const std::pair<int, Payload> kQueries[] = {{2023, nearest(272, pose)},
+                                              {2073, nearest(288, inverted).put(272, 2)},
+                                              {2055, inverse(160, pose)},
+                                              {2059, inverse(232, pose)},
+                                              {2074, inverse(248, inverted).put(232, 1)}};
   for (const auto& [id, request] : kQueries) {
     const Payload solution = cell.call(id, request);
     EXPECT_EQ(solution.i64(), 1) << id;
     EXPECT_THAT(solution.get<Six>(8), near(kPosture)) << id;
   }
   EXPECT_EQ(cell.call(2055, inverse(160, {9})), Payload(56));
-  EXPECT_NEAR(cell.call(2070, Payload(128).put(8, kPosture)).f64(0), kPosture[0] * mot_get_cfg().robot.joints[0].gear_ratio, 1e-9);
+  EXPECT_NEAR(cell.call(2070, Payload(128).put(8, kPosture)).f64(0),
+              kPosture[0] * mot_get_cfg().robot.joints[0].gear_ratio, 1e-9);
 }
 
 TEST_F(RpcMotion, CalibrationsReturnWhatTheTouchesWereMadeWith) {
@@ -319,7 +344,8 @@ TEST_F(RpcMotion, CalibrationsReturnWhatTheTouchesWereMadeWith) {
   const MATH64_Frame3 touch = tool_pose(reference);
   Payload exact(584), skewed(584);
   for (int i = 0; i < 12; ++i) {
-    const MATH64_Frame3 tilted{touch.pos, touch.rot * MATH64_Rotation3RPY(0.4 * std::sin(i * 2.1), 0.4 * std::cos(i * 1.3), 0.15 * i - 0.8)};
+    const MATH64_Frame3 tilted{
+        touch.pos, touch.rot * MATH64_Rotation3RPY(0.4 * std::sin(i * 2.1), 0.4 * std::cos(i * 1.3), 0.15 * i - 0.8)};
     const auto joints = mot_get_joint_by_target(tilted, reference, {frame_of(kUser), frame_of(kTool)});
     ASSERT_TRUE(joints) << i;
     for (int j = 0; j < 6; ++j) {
@@ -341,7 +367,8 @@ TEST_F(RpcMotion, CalibrationsReturnWhatTheTouchesWereMadeWith) {
   EXPECT_EQ(cell.call(2039, exact), Payload(128)) << "this is no SCARA";
 
   const Payload points = Payload(80).doubles(8, {1, 2, 3, 1, 4, 3, 0, 3, 3});
-  EXPECT_THAT(cell.call(2029, points).get<Six>(8), Pointwise(DoubleNear(1e-9), Six{1, 2, 3, 0, 0, std::numbers::pi / 2}));
+  EXPECT_THAT(cell.call(2029, points).get<Six>(8),
+              Pointwise(DoubleNear(1e-9), Six{1, 2, 3, 0, 0, std::numbers::pi / 2}));
   EXPECT_NEAR(cell.call(2053, points).f64(16), 3, 1e-9);
   EXPECT_EQ(cell.call(2029, Payload(80)), Payload(56));
 

@@ -32,7 +32,8 @@ TEST(RpcProcess, FromAFreshControllerToAFinishedProgramAndAJog) {
   ASSERT_TRUE(eventually([&] { return status().i32(20) == kEnabled; })) << controller.log();
   rpc.call(2024, Payload(16).put(8, 1.0));
 
-  const char* const kLines[] = {"SET I[7] 42", "ABSJ [[10,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,1,0] VJ=50 ZJ=0", "SET S[1] \"done\""};
+  const char* const kLines[] = {"SET I[7] 42", "ABSJ [[10,0,0,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,1,0] VJ=50 ZJ=0",
+                                "SETS S[1] \"done\""};
   ASSERT_EQ(rpc.call(3010, Payload(40).text(0, "first")).i32(), 1);
   for (int index = 0; const char* line : kLines) {
     ASSERT_EQ(rpc.call(3017, Payload(304).text(0, "first").put(40, index++).text(48, line)).i64(), 1);

@@ -38,7 +38,7 @@ class RpcScript : public testing::Test {
 };
 
 TEST_F(RpcScript, ProgramsAreCreatedCopiedRenamedAndDeleted) {
-  write_program("a", {"NOP"});
+  write_program("a", {"SET I[3] 1"});
   EXPECT_FALSE(rpc_se_file_new(client, "a"));
   EXPECT_EQ(cell.call(3021, name(88, "a").text(40, "first")).i64(), 1);
   EXPECT_EQ(cell.call(3011, name(80, "a").text(40, "b")).i64(), 1);
@@ -69,23 +69,24 @@ TEST_F(RpcScript, LinesAreEditedAndReadInBlocks) {
   std::vector<std::string> lines;
   for (int i = 0; i < 120; ++i) lines.push_back("SET I[1] " + std::to_string(i));
   write_program("p", lines);
-  EXPECT_EQ(cell.call(3016, name(304, "p").put(40, 119).text(48, "NOP")).i64(), 1);
+  EXPECT_EQ(cell.call(3016, name(304, "p").put(40, 119).text(48, "SET I[3] 1")).i64(), 1);
   EXPECT_EQ(cell.call(3018, name(48, "p").put(40, 0)).i64(), 1);
   EXPECT_EQ(cell.call(3014, name(48, "p")), Payload(264).text(0, lines[1]).put(256, 1));
 
   const auto read = [&](int first, int count) { return cell.call(3015, name(48, "p").put(40, first).put(44, count)); };
-  EXPECT_EQ(read(117, 2), Payload(25608).text(0, lines[118]).text(256, "NOP").put(25600, 1));
+  EXPECT_EQ(read(117, 2), Payload(25608).text(0, lines[118]).text(256, "SET I[3] 1").put(25600, 1));
   for (const auto& [first, count] : {std::pair(117, 3), {0, 101}, {-1, 1}, {0, -1}, {INT32_MAX, 100}}) {
     EXPECT_TRUE(read(first, count) == Payload(25608)) << first << ' ' << count;
   }
 }
 
 TEST_F(RpcScript, LocalMemosAndInitialPointsBelongToTheirProgramAndTable) {
-  write_program("p", {"NOP"});
+  write_program("p", {"SET I[3] 1"});
   for (int table = 0; table < 5; ++table) {
     const std::string memo = "table " + std::to_string(table);
     EXPECT_EQ(cell.call(3105 + table, Payload(96).put(4, 127).text(8, "p").text(48, memo)).i64(), 1);
-    EXPECT_TRUE(cell.call(3100 + table, Payload(48).text(8, "p")) == Payload(table == 3 ? 48000 : 6144).text(127 * 48, memo));
+    EXPECT_TRUE(cell.call(3100 + table, Payload(48).text(8, "p")) ==
+                Payload(table == 3 ? 48000 : 6144).text(127 * 48, memo));
     EXPECT_EQ(se_file_local_memo_get_all(0, static_cast<LocalTable>(table))[127], memo);
   }
 
@@ -96,14 +97,14 @@ TEST_F(RpcScript, LocalMemosAndInitialPointsBelongToTheirProgramAndTable) {
 }
 
 TEST_F(RpcScript, NumericTablesAreSeparateAndTheirBlocksBounded) {
-  write_program("p", {"NOP"});
+  write_program("p", {"SET I[3] 1"});
   ASSERT_TRUE(rpc_se_open_prog(client, "p"));
   const struct {
     int set, all, multi, entries;
     std::size_t all_at;
     std::string value;
-  } kTables[] = {{3087, 3086, 3091, 1000, 0, "\1"},   {3089, 3088, 3094, 128, 8, "\1"},
-                 {3032, 3031, 3092, 1000, 0, "glob"}, {3051, 3050, 3095, 128, 8, "locl"},
+  } kTables[] = {{3087, 3086, 3091, 1000, 0, "\1"},       {3089, 3088, 3094, 128, 8, "\1"},
+                 {3032, 3031, 3092, 1000, 0, "glob"},     {3051, 3050, 3095, 128, 8, "locl"},
                  {3034, 3033, 3093, 1000, 0, "a global"}, {3053, 3052, 3096, 128, 8, "a local!"}};
   for (const auto& [set, all, multi, entries, all_at, value] : kTables) {
     SCOPED_TRACE(set);
@@ -123,7 +124,8 @@ TEST_F(RpcScript, PointsAndStringsInBlocks) {
   EXPECT_EQ(cell.call(3036, Payload(144).put(0, 999).text(8, point.bytes)).i64(), 1);
   EXPECT_EQ(cell.call(3063, block(998, 2)).bytes.substr(8 + 136, 136), point.bytes);
   const Payload summary = cell.call(3084);
-  EXPECT_EQ(std::tuple(summary.get<char>(999), summary.get<char>(1999), summary.get<std::uint8_t>(2999)), std::tuple(1, 3, 255));
+  EXPECT_EQ(std::tuple(summary.get<char>(999), summary.get<char>(1999), summary.get<std::uint8_t>(2999)),
+            std::tuple(1, 3, 255));
   for (const Payload& refused : {block(0, 17), block(999, 2), block(INT32_MAX, 1)}) {
     EXPECT_EQ(cell.call(3063, refused).i64() + cell.call(3069, refused).i64(), 0);
   }
@@ -142,7 +144,8 @@ TEST_F(RpcScript, PointsAndStringsInBlocks) {
 TEST_F(RpcScript, ToolsUserFramesAndLoads) {
   EXPECT_EQ(cell.call(3043, Payload(64).put(0, 63).put(8, 1.5).put(56, 1)).i64(), 1);
   EXPECT_EQ(cell.call(3046, Payload(64).put(0, 1).put(48, 2.5).put(56, std::array{101, 7})).i64(), 1);
-  EXPECT_EQ(cell.call(3046, Payload(60).put(0, 2).put(56, 102)).i64(), 1);  // Half of the optional words counts as none.
+  EXPECT_EQ(cell.call(3046, Payload(60).put(0, 2).put(56, 102)).i64(),
+            1);  // Half of the optional words counts as none.
   EXPECT_EQ(cell.call(3049, Payload(64).put(0, 1).put(8, 3.5)).i64(), 1);
   EXPECT_EQ(cell.call(3041, Payload(1)).bytes.substr(63 * 48), Payload(560).put(0, 1.5).put(48 + 63 * 4, 1).bytes);
   EXPECT_EQ(cell.call(3044, Payload(1)).bytes.substr(3072), Payload(512).put(4, 101).put(256 + 4, 7).bytes);
@@ -161,13 +164,14 @@ TEST_F(RpcScript, ToolsUserFramesAndLoads) {
 
 TEST_F(RpcScript, TakesTheToolAndTheUserFrameOutOfATarget) {
   constexpr double kQuarter = std::numbers::pi / 2;
-  const Payload pose = cell.call(3097, Payload(152).doubles(8, {1, 2, 3}).put(56 + 16, 0.5).doubles(104, {1, 0, 0, 0, 0, kQuarter}));
+  const Payload pose =
+      cell.call(3097, Payload(152).doubles(8, {1, 2, 3}).put(56 + 16, 0.5).doubles(104, {1, 0, 0, 0, 0, kQuarter}));
   using Six = std::array<double, 6>;
   EXPECT_THAT(pose.get<Six>(0), testing::Pointwise(testing::DoubleNear(1e-12), Six{2, 0, 2.5, 0, 0, -kQuarter}));
 }
 
 TEST_F(RpcScript, RunControlAndTheCallStack) {
-  write_program("inner", {"NOP", "WAIT DI[100] = ON T=600000"});
+  write_program("inner", {"SET I[3] 1", "WAIT DI[100] = ON T=600000"});
   write_program("outer", {"SET I[1] 1", "SET I[2] 1", "CALL JOB:inner"});
   ASSERT_TRUE(cell.make_ready());
   EXPECT_FALSE(rpc_se_close_prog(client));
@@ -181,9 +185,11 @@ TEST_F(RpcScript, RunControlAndTheCallStack) {
   EXPECT_TRUE(rpc_se_pause(client));
   cell.run_for(0.5);
   const Payload info = cell.call(3002), stack = cell.call(3062);
-  EXPECT_EQ(std::tuple(info.i32(0), info.i32(4), info.text_at(8), info.i32(48), info.i64(96)), std::tuple(1, 1, "inner", 1, 1));
+  EXPECT_EQ(std::tuple(info.i32(0), info.i32(4), info.text_at(8), info.i32(48), info.i64(96)),
+            std::tuple(1, 1, "inner", 1, 1));
   EXPECT_NEAR(info.i64(72), 500, 50);
-  EXPECT_EQ(std::tuple(stack.text_at(0), stack.text_at(40), stack.i32(324), stack.i32(352)), std::tuple("outer", "inner", 1, 2));
+  EXPECT_EQ(std::tuple(stack.text_at(0), stack.text_at(40), stack.i32(324), stack.i32(352)),
+            std::tuple("outer", "inner", 1, 2));
 
   EXPECT_TRUE(rpc_se_pptomain(client));
   EXPECT_EQ(cell.call(3002).text_at(8), "outer");
