@@ -18,7 +18,7 @@ using Registration = rpc_sock_server::Registration;
 
 constexpr RpcFunction<std::uint32_t, rpc_none> kSoil{-1};
 constexpr char kStale = '\xA5';
-constexpr std::string_view kProgram = "\1";  // What a small integer reads as, so that some requests name it.
+constexpr std::string_view kProgram = "e";  // What the word 101 reads as, so that some requests name it.
 
 Payload noise(std::size_t size, std::mt19937& random) {
   Payload payload(size);
