@@ -56,15 +56,21 @@ function(tesmar_program name)
 endfunction()
 
 # Tests are compiled for build speed; what they exercise is optimised in its own library.
-function(tesmar_add_test_program name)
+function(tesmar_add_test_executable name)
   add_executable(${name})
   tesmar_fill_target(${name} ${ARGN})
   target_compile_options(${name} PRIVATE -O0)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
-                                           CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/isolated;${CMAKE_CROSSCOMPILING_EMULATOR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+endfunction()
+
+# Its cases are labelled with their folder below tests/, by which ./check picks them.
+function(tesmar_add_test_program name)
+  tesmar_add_test_executable(${name} ${ARGN})
+  set(launcher ${PROJECT_SOURCE_DIR}/scripts/isolated ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 600 LABELS ${label})
+                       PROPERTIES TIMEOUT 1200 LABELS ${label})
 endfunction()
 
 # A GoogleTest program in the build's tests/ folder. CTest runs each case through scripts/isolated.

@@ -27,9 +27,9 @@ bool eventually(const std::function<bool()>& condition, double limit_seconds) {
   return true;
 }
 
-ControllerProcess::ControllerProcess(const TempCell& cell, std::string program)
-    : cell_(cell), program_(std::move(program)) {
-  std::filesystem::copy_file(build_path("bin/" + program_), cell_.path("bin/" + program_),
+ControllerProcess::ControllerProcess(const TempCell& cell, const std::string& program, std::string emulator)
+    : cell_(cell), program_(std::filesystem::path(program).filename()), emulator_(std::move(emulator)) {
+  std::filesystem::copy_file(build_path("bin/" + program), cell_.path("bin/" + program_),
                              std::filesystem::copy_options::overwrite_existing);
   start();
 }
@@ -46,7 +46,9 @@ void ControllerProcess::start() {
   if (pid_ > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no controller behind.
   close_range(STDERR_FILENO + 1, ~0U, 0);
-  if (chdir(folder.c_str()) == 0) execl(path.c_str(), path.c_str(), nullptr);
+  if (chdir(folder.c_str()) != 0) _exit(127);
+  if (emulator_.empty()) execl(path.c_str(), path.c_str(), nullptr);
+  execlp(emulator_.c_str(), emulator_.c_str(), path.c_str(), nullptr);
   _exit(127);
 }
 

@@ -16,8 +16,9 @@ namespace tesmar::test {
 
 class ControllerProcess {
  public:
-  /// Copies the program from the build into the cell's `bin/` and starts it there.
-  explicit ControllerProcess(const TempCell& cell, std::string program = "tesmar");
+  /// Copies the program into the cell's `bin/` and starts it there. Its path counts from the build's own `bin/`; one
+  /// that was built for another processor needs an emulator.
+  explicit ControllerProcess(const TempCell& cell, const std::string& program = "tesmar", std::string emulator = "");
   ~ControllerProcess();
   ControllerProcess(const ControllerProcess&) = delete;
   ControllerProcess& operator=(const ControllerProcess&) = delete;
@@ -42,6 +43,7 @@ class ControllerProcess {
 
   const TempCell& cell_;
   std::string program_;
+  std::string emulator_;
   pid_t pid_ = 0;
   int status_ = 0;
   std::size_t log_start_ = 0;

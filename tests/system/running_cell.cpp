@@ -1,0 +1,100 @@
+#include "tests/system/running_cell.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "controller/devices/io/io.h"
+#include "pendant/rpc/io.h"
+#include "pendant/rpc/script_programs.h"
+#include "pendant/rpc/script_variables.h"
+#include "pendant/rpc/system.h"
+
+namespace tesmar::test {
+namespace {
+
+const TempCell& prepared(const TempCell& files, const std::function<void(const TempCell&)>& prepare) {
+  if (prepare) prepare(files);
+  return files;
+}
+
+constexpr auto kSettings = rpc_param_category_enum::Settings;
+constexpr auto kPendantStore = rpc_param_category_enum::PendantStore;
+
+/// Changes a setting, the pendant's store, a program and a variable. False once the controller is gone.
+bool save_everywhere(Client* client, int value) {
+  return rpc_sys_set_int(client, kSettings, "pe_mask", value) &&
+         rpc_sys_set_string(client, kPendantStore, "count", std::to_string(value)) &&
+         rpc_se_file_modify_ins(client, "DEMO", 0, "// " + std::to_string(value)) &&
+         rpc_se_save_file(client, "DEMO") && rpc_se_data_set_gi(client, 999, value);
+}
+
+}  // namespace
+
+RunningCell::RunningCell(const std::function<void(const TempCell&)>& prepare, const std::string& program,
+                         const std::string& emulator)
+    : process_(prepared(files_, prepare), program, emulator) {
+  reconnect();
+}
+
+void RunningCell::reconnect() {
+  const auto connected = [&] {
+    client_.reset(rpc_client_start("127.0.0.1", kRpcPort));
+    return client_ != nullptr;
+  };
+  if (!eventually(connected)) throw std::runtime_error("the controller does not answer\n" + process_.log());
+}
+
+bool RunningCell::start_program(std::string_view name) {
+  return eventually([&] { return motion().ecat_ready; }) && rpc_io_write_sys_di(client(), kSysDiAutoMode, true) &&
+         eventually([&] { return motion().mode == rpc_mot_mode_enum::Auto; }) && rpc_mot_auto_enable(client()) &&
+         eventually([&] { return motion().state == rpc_mot_state_enum::Enable; }) &&
+         rpc_mot_set_vel_scale(client(), 1) && rpc_se_open_prog(client(), name) && rpc_se_start(client());
+}
+
+rpc_mot_motion_info RunningCell::motion() const {
+  rpc_mot_motion_info info;
+  EXPECT_TRUE(rpc_mot_get_info(client(), info));
+  return info;
+}
+
+rpc_se_info RunningCell::program() const {
+  rpc_se_info info;
+  EXPECT_TRUE(rpc_se_get_info(client(), info));
+  return info;
+}
+
+void kill_while_saving(RunningCell& cell, int kills) {
+  std::mt19937 random(1);
+  int confirmed = 1;
+  int program_lines = 0;
+  ASSERT_TRUE(rpc_se_file_get_ins_num(cell.client(), "DEMO", program_lines));
+  for (int kill = 0; kill < kills; ++kill) {
+    ASSERT_TRUE(save_everywhere(cell.client(), confirmed));
+    {
+      const std::jthread writer([&] {
+        while (save_everywhere(cell.client(), confirmed + 1)) ++confirmed;
+      });
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 50'000));
+      cell.process().stop(SIGKILL);
+    }
+    cell.process().start();
+    cell.reconnect();
+
+    int setting = 0;
+    int lines = 0;
+    std::string stored;
+    ASSERT_TRUE(rpc_sys_get_int(cell.client(), kSettings, "pe_mask", setting));
+    ASSERT_TRUE(rpc_sys_get_string(cell.client(), kPendantStore, "count", stored));
+    ASSERT_TRUE(rpc_se_file_get_ins_num(cell.client(), "DEMO", lines));
+    for (const int value : {setting, std::stoi(stored), std::stoi(cell.files().read("prog/DEMO.prog").substr(2))}) {
+      ASSERT_TRUE(value == confirmed || value == confirmed + 1) << value << " after " << confirmed;
+    }
+    ASSERT_EQ(lines, program_lines);
+    ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
+  }
+}
+
+}  // namespace tesmar::test

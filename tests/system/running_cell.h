@@ -1,0 +1,42 @@
+/// The example cell under the real controller program, with the pendant's RPC client connected to it.
+#pragma once
+
+#include <memory>
+
+#include "pendant/rpc/client.h"
+#include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/script_run.h"
+#include "tests/support/controller_process.h"
+
+namespace tesmar::test {
+
+class RunningCell {
+ public:
+  /// The arguments are those of `ControllerProcess`. Returns when the controller answers, before its bus is up.
+  explicit RunningCell(const std::function<void(const TempCell&)>& prepare = {}, const std::string& program = "tesmar",
+                       const std::string& emulator = "");
+
+  /// Waits until the controller, which has been started anew, answers again.
+  void reconnect();
+
+  /// Waits for the bus, selects automatic mode, switches the drives on and starts a program at full speed.
+  [[nodiscard]] bool start_program(std::string_view name);
+
+  rpc_mot_motion_info motion() const;
+  rpc_se_info program() const;
+
+  Client* client() const { return client_.get(); }
+  const TempCell& files() const { return files_; }
+  ControllerProcess& process() { return process_; }
+
+ private:
+  TempCell files_{TempCell::Content::Example};
+  ControllerProcess process_;
+  std::unique_ptr<Client> client_;
+};
+
+/// Kills the controller that many times in the middle of saving, and checks after each start that every file is whole
+/// and that nothing it had confirmed is lost.
+void kill_while_saving(RunningCell& cell, int kills);
+
+}  // namespace tesmar::test
