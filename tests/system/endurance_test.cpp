@@ -53,7 +53,8 @@ TEST(Threads, OnlyTheX86ControllerGivesThePlcItsOwn) {
   for (const auto& [program, has_plc_thread] : {std::pair("tesmar", false), std::pair("tesmar_linux32", true)}) {
     RunningCell cell({}, program);
     std::vector<std::string> names;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(cell.process().pid()) + "/task")) {
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(cell.process().pid()) + "/task")) {
       std::getline(std::ifstream(task.path() / "comm"), names.emplace_back());
     }
     EXPECT_THAT(names, testing::IsSupersetOf({"tesmar_ecat", "tesmar_rt", "tesmar_se", "tesmar_io", "tesmar_rpc"}));

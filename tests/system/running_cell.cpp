@@ -21,14 +21,14 @@ const TempCell& prepared(const TempCell& files, const std::function<void(const T
 }
 
 constexpr auto kSettings = rpc_param_category_enum::Settings;
-constexpr auto kPendantStore = rpc_param_category_enum::PendantStore;
+constexpr auto kPendantStore = rpc_param_category_enum::Pendant;
 
 /// Changes a setting, the pendant's store, a program and a variable. False once the controller is gone.
 bool save_everywhere(Client* client, int value) {
   return rpc_sys_set_int(client, kSettings, "pe_mask", value) &&
          rpc_sys_set_string(client, kPendantStore, "count", std::to_string(value)) &&
-         rpc_se_file_modify_ins(client, "DEMO", 0, "// " + std::to_string(value)) &&
-         rpc_se_save_file(client, "DEMO") && rpc_se_data_set_gi(client, 999, value);
+         rpc_se_file_modify_ins(client, "DEMO", 0, "// " + std::to_string(value)) && rpc_se_save_file(client, "DEMO") &&
+         rpc_se_data_set_gi(client, 999, value);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void RunningCell::reconnect() {
 
 bool RunningCell::start_program(std::string_view name) {
   return eventually([&] { return motion().ecat_ready; }) && rpc_io_write_sys_di(client(), kSysDiAutoMode, true) &&
-         eventually([&] { return motion().mode == rpc_mot_mode_enum::Auto; }) && rpc_mot_auto_enable(client()) &&
+         eventually([&] { return motion().mode == rpc_mot_mode_enum::Automatic; }) && rpc_mot_auto_enable(client()) &&
          eventually([&] { return motion().state == rpc_mot_state_enum::Enable; }) &&
          rpc_mot_set_vel_scale(client(), 1) && rpc_se_open_prog(client(), name) && rpc_se_start(client());
 }
