@@ -40,6 +40,21 @@ FieldForm::FieldForm(QWidget* parent) : QWidget(parent), sectionList_(new QListW
 
 Rule& FieldForm::section(const QString& title) {
   startPage();
+  return listSection(title);
+}
+
+Rule& FieldForm::section(const QString& title, QWidget* page) {
+  QList<FieldForm*> forms = page->findChildren<FieldForm*>();
+  if (auto* form = qobject_cast<FieldForm*>(page)) forms << form;
+  sections_->addWidget(page);
+  sectionRules_.push_back(&allFields_);
+  Rule& rule = listSection(title);
+  for (FieldForm* form : forms) form->allFields().enabledWhen([&rule] { return rule.enabled(); });
+  innerForms_ += forms;
+  return rule;
+}
+
+Rule& FieldForm::listSection(const QString& title) {
   sectionList_->addItem(title);
   const int wanted = sectionList_->fontMetrics().horizontalAdvance(title) + kSectionListPadding;
   sectionList_->setFixedWidth(std::max(sectionList_->minimumWidth(), wanted));
@@ -115,9 +130,9 @@ void FieldForm::columnTitles(const QStringList& titles) {
 
 Rule& FieldForm::label(const QString& text) {
   startRow();
-  QLabel* title = VUtils::createLabel(text);
-  grid_->addWidget(title, row_, kLabelCell);
-  Rule& rule = rules_.emplace_back().govern(title);
+  rowLabel_ = VUtils::createLabel(text);
+  grid_->addWidget(rowLabel_, row_, kLabelCell);
+  Rule& rule = rules_.emplace_back().govern(rowLabel_);
   rowRule_ = &rule;
   return rule;
 }
@@ -174,7 +189,10 @@ void FieldForm::refresh() {
   for (int index = 0; index < sections_->count(); ++index) {
     // The scroll area stays enabled: fields that the operator may not change can still be read.
     const Rule& rule = *sectionRules_[std::size_t(index)];
-    static_cast<QScrollArea*>(sections_->widget(index))->widget()->setEnabled(rule.enabled());
+    auto* scroller = qobject_cast<QScrollArea*>(sections_->widget(index));
+    if (scroller) scroller->widget()->setEnabled(rule.enabled());
     sectionList_->setRowHidden(index, !rule.visible());
+    if (index == currentSection() && !rule.visible()) setCurrentSection(0);
   }
+  for (FieldForm* form : innerForms_) form->refresh();
 }

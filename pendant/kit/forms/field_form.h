@@ -31,6 +31,8 @@ class Field {
   Field& width(int pixels) { return editor_->setFixedWidth(pixels), *this; }
   /// A text after the editor.
   Field& unit(const QString& text);
+  /// The label of the field's row is asked for anew on every refresh, as when its unit depends on another field.
+  Field& labelledBy(std::function<QString()> text);
   /// Runs whenever the editor's value changes, also when a record is shown.
   Field& onChange(std::function<void()> reaction);
 
@@ -57,6 +59,8 @@ class FieldForm : public QWidget {
 
   /// Starts a section, which the operator chooses from a list at the left. The rule covers all its fields.
   Rule& section(const QString& title);
+  /// A section that is a finished widget. The forms in it follow the section's rule and are refreshed with this one.
+  Rule& section(const QString& title, QWidget* page);
   int currentSection() const;
   void setCurrentSection(int index);
   /// Continues at the top of a new column of labels and editors.
@@ -92,6 +96,7 @@ class FieldForm : public QWidget {
   friend class Field;
 
   void startPage();
+  Rule& listSection(const QString& title);
   QGridLayout& grid();
   void startRow();
   Rule& place(const QString& label, QWidget* editor);
@@ -104,10 +109,12 @@ class FieldForm : public QWidget {
   std::deque<Rule> rules_;
   std::vector<const Rule*> sectionRules_;
   std::vector<std::pair<QLabel*, std::function<QString()>>> readOuts_;
+  QList<FieldForm*> innerForms_;
 
   // Where the next field goes.
   QHBoxLayout* columns_ = nullptr;
   QGridLayout* grid_ = nullptr;
+  QLabel* rowLabel_ = nullptr;
   const Rule* rowRule_ = nullptr;
   int row_ = -1;
   int nextCell_ = 0;
@@ -116,6 +123,12 @@ class FieldForm : public QWidget {
 template <class Editor>
 Field<Editor>& Field<Editor>::unit(const QString& text) {
   form_.placeUnit(text, rule_);
+  return *this;
+}
+
+template <class Editor>
+Field<Editor>& Field<Editor>::labelledBy(std::function<QString()> text) {
+  form_.readOuts_.emplace_back(form_.rowLabel_, std::move(text));
   return *this;
 }
 
