@@ -26,6 +26,7 @@ MainWindow::MainWindow(PageRegistry pages, QWidget* parent) : QMainWindow(parent
   setCentralWidget(new SplashForm);
   QTimer::singleShot(kSplashMs, this, [this, pages = std::move(pages)] {
     setCentralWidget(new MainForm(pages));
+    centralWidget()->show();
     VSystem::instance().connectToRc();
   });
 }

@@ -12,9 +12,17 @@ namespace {
 constexpr int kOpenHeight = 105;
 constexpr int kFoldedHeight = 34;
 constexpr int kRowHeight = 20;
+constexpr QSize kIconSize(16, 16);
 constexpr int kMaxRows = 200;
 constexpr int kButtonSize = 24;
 constexpr int kButtonGap = 5;
+
+/// The newest row is always the selected one, and must not tint its icon.
+QIcon createLevelIcon(const QString& path, int rgb = UIGlobal::kUntinted) {
+  QIcon icon = UIGlobal::createIcon(path, rgb);
+  icon.addPixmap(icon.pixmap(kIconSize), QIcon::Selected);
+  return icon;
+}
 
 QString lineText(const rpc_sys_log_info& record) {
   const rpc_sys_date_time& time = record.time;
@@ -28,15 +36,15 @@ QString lineText(const rpc_sys_log_info& record) {
 
 OutputView::OutputView(QWidget* parent)
     : QListWidget(parent),
-      debugIcon_(UIGlobal::createIcon(":/assets/icons/action/ic_bug_report_24px.svg")),
-      infoIcon_(UIGlobal::createIcon(":/assets/icons/action/ic_info_24px.svg", Look::kInformation)),
-      warningIcon_(UIGlobal::createIcon(":/assets/icons/alert/ic_warning_24px.svg", Look::kWarning)),
-      errorIcon_(UIGlobal::createIcon(":/assets/icons/alert/ic_error_24px.svg", Look::kCritical)),
+      debugIcon_(createLevelIcon(":/assets/icons/action/ic_bug_report_24px.svg")),
+      infoIcon_(createLevelIcon(":/assets/icons/action/ic_info_24px.svg", Look::kInformation)),
+      warningIcon_(createLevelIcon(":/assets/icons/alert/ic_warning_24px.svg", Look::kWarning)),
+      errorIcon_(createLevelIcon(":/assets/icons/alert/ic_error_24px.svg", Look::kCritical)),
       clearButton_(createButton("clearLog", ":/assets/icons/action/ic_delete_forever_24px.svg")),
       zoomButton_(createButton("foldLog", {})) {
   setFrameShape(QFrame::NoFrame);
   setFont(Look::font(10));
-  setIconSize({16, 16});
+  setIconSize(kIconSize);
   setFolded(false);
   connect(clearButton_, &QToolButton::clicked, this, &QListWidget::clear);
   connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(height() == kOpenHeight); });

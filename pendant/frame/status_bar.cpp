@@ -138,8 +138,7 @@ void StatusBar::updateProgramCells() {
   program_->setText(robot + (engine.hasActiveProgram() ? engine.activeProgram() : tr("None")));
 
   const unsigned ms = engine.runTimeMs();
-  runTime_->setText(
-      QString::asprintf("%02u:%02u:%02u.%03u", ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000));
+  runTime_->setText(QString::asprintf("%02u:%02u:%02u.%03u", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000));
   runState_->setIconPath(iconPath(runStateIcon(engine.state())));
   programMode_->setIconPath(iconPath(engine.runMode() == RunMode::Cycle ? "repeat" : "repeat_once"));
 }

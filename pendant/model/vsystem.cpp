@@ -70,6 +70,7 @@ bool VSystem::connectToRc() {
   }
   reloadFiles();
   rewindLog();
+  qDebug("Connected and loaded");
   emit connected();
   return true;
 }

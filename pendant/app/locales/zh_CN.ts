@@ -1,4 +1,3184 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Robot Name</source>
+        <translation>机器人名称</translation>
+    </message>
+    <message>
+        <source>Robot Type</source>
+        <translation>机器人类型</translation>
+    </message>
+    <message>
+        <source>Robot Role</source>
+        <translation>机器人用途</translation>
+    </message>
+    <message>
+        <source>Controller Model</source>
+        <translation>控制器型号</translation>
+    </message>
+    <message>
+        <source>Controller Firmware</source>
+        <translation>控制器固件</translation>
+    </message>
+    <message>
+        <source>Controller Software</source>
+        <translation>控制器软件</translation>
+    </message>
+    <message>
+        <source>TPU Software</source>
+        <translation>示教器软件</translation>
+    </message>
+</context>
+<context>
+    <name>ActionPage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationsForm</name>
+    <message>
+        <source>ArcWelding</source>
+        <translation>弧焊</translation>
+    </message>
+    <message>
+        <source>Sensor Track</source>
+        <translation>传感器跟踪</translation>
+    </message>
+    <message>
+        <source>Stamping</source>
+        <translation>冲压</translation>
+    </message>
+    <message>
+        <source>Laser Welding</source>
+        <translation>激光焊</translation>
+    </message>
+    <message>
+        <source>Palletizing</source>
+        <translation>码垛</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>视觉</translation>
+    </message>
+    <message>
+        <source>Conveyor</source>
+        <translation>传送带</translation>
+    </message>
+    <message>
+        <source>Search &amp; Offset</source>
+        <translation>寻位与偏移</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>录制回放</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>Bg Task</source>
+        <translation>后台任务</translation>
+    </message>
+    <message>
+        <source>SoftPLC</source>
+        <translation>软PLC</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>Authority</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>程序员</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>厂家</translation>
+    </message>
+    <message>
+        <source>Operation Failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Please make the servo power down first.</source>
+        <translation>请先关闭伺服。</translation>
+    </message>
+    <message>
+        <source>Please close the program first.</source>
+        <translation>请先关闭程序。</translation>
+    </message>
+</context>
+<context>
+    <name>AuthorityForm</name>
+    <message>
+        <source>Operating Authority</source>
+        <translation>操作权限</translation>
+    </message>
+    <message>
+        <source>Current Mode</source>
+        <translation>当前权限</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Only the administrator and manufacturer can set passwords.</source>
+        <translation>只有管理员和厂家可以设置密码。</translation>
+    </message>
+</context>
+<context>
+    <name>AuthoritySelectForm</name>
+    <message>
+        <source>Operator is logged in</source>
+        <translation>操作员已登录</translation>
+    </message>
+    <message>
+        <source>Failed to log in as operator</source>
+        <translation>操作员登录失败</translation>
+    </message>
+    <message>
+        <source>Programmer is logged in</source>
+        <translation>程序员已登录</translation>
+    </message>
+    <message>
+        <source>Failed to log in as programmer</source>
+        <translation>程序员登录失败</translation>
+    </message>
+    <message>
+        <source>Programmer password error</source>
+        <translation>程序员密码错误</translation>
+    </message>
+    <message>
+        <source>Administrator is logged in</source>
+        <translation>管理员已登录</translation>
+    </message>
+    <message>
+        <source>Failed to log in as administrator</source>
+        <translation>管理员登录失败</translation>
+    </message>
+    <message>
+        <source>Administrator password error</source>
+        <translation>管理员密码错误</translation>
+    </message>
+    <message>
+        <source>Manufacturer is logged in</source>
+        <translation>厂家已登录</translation>
+    </message>
+    <message>
+        <source>Failed to log in as manufacturer</source>
+        <translation>厂家登录失败</translation>
+    </message>
+    <message>
+        <source>Manufacturer password error</source>
+        <translation>厂家密码错误</translation>
+    </message>
+    <message>
+        <source>Select Operating Authority</source>
+        <translation>选择操作权限</translation>
+    </message>
+</context>
+<context>
+    <name>AutoModeDialog</name>
+    <message>
+        <source>Confirm Mode</source>
+        <translation>确认模式</translation>
+    </message>
+    <message>
+        <source>Automatic mode has been selected.
+
+Click OK to confirm.
+To cancel switch back to manual mode.</source>
+        <translation>已选择自动模式。
+
+点击“确定”以确认。
+如需取消，请切换回手动模式。</translation>
+    </message>
+</context>
+<context>
+    <name>CellPreferences</name>
+    <message>
+        <source>Home%1</source>
+        <translation>原点%1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>ArcWelding</source>
+        <translation>弧焊</translation>
+    </message>
+    <message>
+        <source>Palletizing</source>
+        <translation>码垛</translation>
+    </message>
+    <message>
+        <source>Stamping</source>
+        <translation>冲压</translation>
+    </message>
+    <message>
+        <source>Painting</source>
+        <translation>喷涂</translation>
+    </message>
+    <message>
+        <source>Grinding</source>
+        <translation>打磨</translation>
+    </message>
+    <message>
+        <source>Laser Welding</source>
+        <translation>激光焊</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeSetForm</name>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>设置日期和时间</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorInfoDialog</name>
+    <message>
+        <source>Robot Joint %1</source>
+        <translation>机器人关节%1</translation>
+    </message>
+    <message>
+        <source>Ext Joint %1</source>
+        <translation>外部轴%1</translation>
+    </message>
+    <message>
+        <source>Base X</source>
+        <translation>基座X轴</translation>
+    </message>
+    <message>
+        <source>Base Y</source>
+        <translation>基座Y轴</translation>
+    </message>
+    <message>
+        <source>Base Z</source>
+        <translation>基座Z轴</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Clear alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Axit</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>错误码</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>System error:%1</source>
+        <translation>系统错误：%1</translation>
+    </message>
+    <message>
+        <source>Info:</source>
+        <translation>信息：</translation>
+    </message>
+    <message>
+        <source>Advise:</source>
+        <translation>建议：</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransfer</name>
+    <message>
+        <source>Invalid folder or filename</source>
+        <translation>文件夹或文件名无效</translation>
+    </message>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>Failed to copy file to controller</source>
+        <translation>无法将文件复制到控制器</translation>
+    </message>
+    <message>
+        <source>Failed to obtain file from controller</source>
+        <translation>无法从控制器获取文件</translation>
+    </message>
+    <message>
+        <source>File writing is incomplete</source>
+        <translation>文件写入不完整</translation>
+    </message>
+    <message>
+        <source>Failed to create directory: %1</source>
+        <translation>无法创建目录：%1</translation>
+    </message>
+    <message>
+        <source>Failed to open new file</source>
+        <translation>无法创建新文件</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsForm</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>System Update</source>
+        <translation>系统升级</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Instruction Language</source>
+        <translation>指令语言</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日期和时间</translation>
+    </message>
+</context>
+<context>
+    <name>Instruction</name>
+    <message>
+        <source>Group DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group DO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished">负载</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asynchronous execution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store the value of the input or output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the value of digital input or output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital input or output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output ON or OFF to digital signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the value of analog input or output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog input or output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output voltage value to analog output port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output value(0~10000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for the signal to match the specified status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output a pulse to the digital signal (first output ON, wait for a period of time and then output OFF).
+ASYNC indicates that this instruction is executed without waiting for the robot movement to finish.
+NWAIT indicates that the next instruction will be executed without waiting for the current instruction to complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to the specified label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label or anchor point, jump destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call a sub program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort the current program and return to the caller program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditional Judgment, if</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditional Judgment, else if</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditional judgment, else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop run from first value to final value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop run when conditions are met</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat multiple times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement block ending, used in conjunction with IF/FOR/WHILE/REPEAT etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assignment statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Point 2 to Point 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is added by data 2, the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is subtracted by data 2, the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is multiplied by data 2, the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is divided by data 2, the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is divided by data 2, the remainder is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is added by 1, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is subtracted by 1, the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take sine calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take cosine calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take tangent calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take arc sine calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take arc cosine calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take arc tangent calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take arc tangent2 calculation &quot;ATAN(y/x)&quot; of data y and data x, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 2: y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 3: x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take square root calculation of data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the user coordinate system by three points, and the result is stored in data 1, using OXY by default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User coordinate system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the center of the circle by three points, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert two registers to other data types, such as floating point, 32-bit integer, or 32-bit unsigned integer. LE represents Little-endian mode, BE represents Big-endian mode, LEBS represents Little-endian and byte swap, BEBS represents Big-endian and byte swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert a floating point into two registers. LE represents Little-endian mode, BE represents Big-endian mode, LEBS represents Little-endian and byte swap, BEBS represents Big-endian and byte swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the matrix product at data 2 and data 3, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the inverse matrix at data 2, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for a specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing instruction, you can view the timer values on the variables page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause a task. MAIN indicates a foreground task, ALL indicates a complete pause, BACK indicates a background task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume task execution. MAIN indicates a foreground task, ALL indicates a complete pause, BACK indicates a background task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the program and close the program file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the input string information, which can be viewed in the output window at the bottom of TPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the current system time, in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the current robot point, where the robot information is cartisian position. Note: This instruction waits for the robot movement to end before executing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the current robot point, where the robot information is joint angle. Note: This instruction waits for the robot movement to end before executing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets the number of seconds from system startup to the current time, in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the global data to the hard disk, data will not be lost when power goes down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign String 2 to String 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare string 2 with string 3, and the result is stored in data 1. The result 0 indicates that two strings are equal and non-0 indicates unequal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of characters to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect strings 1 and 2 (numbers are automatically converted to strings) and store the result in string 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve a substring from STR. The substring starts at a specified character position and continues to the end of the string or contains a specified number of characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split the string into multiple strings by separator and return the string with the specified serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split char</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get string length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert a string to an integer or float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 and data 2 are bitwise AND, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 and data 2 are bitwise OR, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 2 is reversed bit by bit and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 and data 2 are bitwise XOR, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain the specified bit of data 1 and store the result in data 1. It&apos;s going to be 0 or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the specified bit of data 1 to 0, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the specified bit of data 1 to 1, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is shifted to the left by the specified number of bits, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data 1 is shifted to the right by the specified number of bits, and the result is stored in data 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a server-side socket, and Data 1 returns the socket id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept the remote client connection and Data 2 saves the new socket id. This interface can only be used in cases where the local is the server side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client socket id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to a remote server. Data 1 saves socket id. This interface can only be used in cases where the controller is the client side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send data to a connected socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive data from a connected socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query the status of a connected socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a serial port with a specified serial number. You can configure parameters in Settings/Connection/Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send data to a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive data from a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceleration(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External coord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time after the start point(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to the end point(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance from the start point(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to the end point(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed(mm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation speed(deg/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis pan distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis pan distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-axis pan distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotating angle around the X-axis(deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotating angle around the Y-axis(deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotating angle around the Z-axis(deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J%1 Torque Limit(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conveyor tracking number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conveyor teach position(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach the target joints by joint motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach the target point by joint motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach the target point by straight-line motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach the target point by arc motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curvature changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach the target point by curve motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incremental motion relative to current position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach the target point through an arch-shaped path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-value of the arch top(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for the motion to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set mechanical unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the acceleration ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start shifting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position is fixed during rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop shifting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the offset from two points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or stop the collision supervision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold multiplier(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the global speed ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Ratio(1-100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the torque limit for each joint as a percentage of the rated torque, with 0 indicating removal of the limit and 300 indicating a limit of three times the rated torque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the tool coordinate used for subsequent motion instructions. A parameter of 0 indicates that the mandatory designation is cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool coordinate system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the user coordinate used for subsequent motion instructions. A parameter of 0 indicates that the mandatory designation is cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the record file into memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing back the record file, the robot performs the action sequence in the record file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start conveyor tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop conveyor tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the current conveyor tracking queue information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach a tracking synchronization point by straight-line motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach a tracking synchronization point by arc motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get point information and additional information for the current activity target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger the camera to take a picture and record the encoder pulse count of the specified conveyor, and subsequent SYADDTGT instructions will use the number of pulses recorded here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a tracking target to the tracking target queue of the specified conveyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the target number in the tracking target queue of the specified conveyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision technics number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palletizing number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position in the layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stack index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welddata Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welding Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welding Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Config Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start vision system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop vision system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger the vision system to take a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until receive target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get result number if received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send commands to the vision system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the number of results from the vision system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a parameter from the vision system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear location information saved by vision system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset pallet index to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the current layer number in the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the current layer number in the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the current stack in the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the current stack in the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the current points in the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approach point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catch point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retreat point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish one stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check if the index is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To store ending flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize the orientation of P2(the transition point) according to P1(the start point) and P3(the end point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start picking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a work object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop picking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start placing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place a work object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop placing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inform the press to stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc welding start instruction, so that the robot begins to perform arc welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc welding end instruction, makes the robot finish arc welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change welding current and voltage during welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change welding job number during welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start weave welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weavedata Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop weave welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradually change the welding current and voltage during welding, The interval of gradually changing conditions is set according to the distance from the moving start point, Without this setting, the entire interval of the move command is the interval of the gradient condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradually change the welding current and voltage during welding, The interval of gradually changing conditions is set according to the distance from the moving target, Without this setting, the entire interval of the move command is the interval of the gradient condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot welding, welding at the current position with specified milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start equal spacing spot welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop equal spacing spot welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start segment welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welding Speed(mm/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop segment welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open laser seam tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close laser seam tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the target point with the laser scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start sensor tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop sensor tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search start instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search end instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the target point by straight-line motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the 1D offset and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the 2D offset and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the 3D offset and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the 2D1R offset and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the 3D3R offset and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the circle offset and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the offset from 2 points and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the offset from 6 points and start the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the offset data after OFFSETX instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on or off auxiliary printing information for search and offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IoCache</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
+    </message>
+    <message>
+        <source>Registers</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>MODBUS TCP Master</source>
+        <translation>MODBUS TCP 主站</translation>
+    </message>
+    <message>
+        <source>MODBUS RTU Master</source>
+        <translation>MODBUS RTU 主站</translation>
+    </message>
+</context>
+<context>
+    <name>JogProxy</name>
+    <message>
+        <source>The program is running</source>
+        <translation>程序正在运行</translation>
+    </message>
+    <message>
+        <source>The servo is not powered on</source>
+        <translation>伺服未上电</translation>
+    </message>
+    <message>
+        <source>The system in Auto mode</source>
+        <translation>系统处于自动模式</translation>
+    </message>
+    <message>
+        <source>The system in Remote mode</source>
+        <translation>系统处于远程模式</translation>
+    </message>
+    <message>
+        <source>Failed to get motion ready</source>
+        <translation>运动准备失败</translation>
+    </message>
+    <message>
+        <source>Failed to move joint, please confirm and try again</source>
+        <translation>关节运动失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Please confirm that the controller is in manual and script engine is stopped</source>
+        <translation>请确认控制器处于手动模式且程序已停止</translation>
+    </message>
+    <message>
+        <source>Failed to move point, please confirm and try again</source>
+        <translation>运动到点失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>This operation cannot be performed because %1</source>
+        <translation>无法执行此操作：%1</translation>
+    </message>
+    <message>
+        <source>This operation cannot be performed because the program is running</source>
+        <translation>程序正在运行，无法执行此操作</translation>
+    </message>
+    <message>
+        <source>Script engine is not in paused state. Confirm it and try again</source>
+        <translation>程序未处于暂停状态，请确认后重试</translation>
+    </message>
+    <message>
+        <source>The current pointer and cursor are different.
+Are you sure to jump to line %1 to continue to step</source>
+        <translation>程序指针与光标位置不同。
+是否跳转到第%1行继续单步运行？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Failed to step forwards</source>
+        <translation>单步前进失败</translation>
+    </message>
+    <message>
+        <source>Failed to step backwards</source>
+        <translation>单步后退失败</translation>
+    </message>
+    <message>
+        <source>Joint Coordinate</source>
+        <translation>关节坐标系</translation>
+    </message>
+    <message>
+        <source>Cart Coordinate</source>
+        <translation>直角坐标系</translation>
+    </message>
+    <message>
+        <source>User Coordinate</source>
+        <translation>用户坐标系</translation>
+    </message>
+    <message>
+        <source>Tool Coordinate</source>
+        <translation>工具坐标系</translation>
+    </message>
+    <message>
+        <source>0.01inc</source>
+        <translation>0.01增量</translation>
+    </message>
+    <message>
+        <source>0.1inc</source>
+        <translation>0.1增量</translation>
+    </message>
+    <message>
+        <source>1inc</source>
+        <translation>1增量</translation>
+    </message>
+    <message>
+        <source>Set active user failed</source>
+        <translation>激活用户坐标系失败</translation>
+    </message>
+    <message>
+        <source>Set active tool failed</source>
+        <translation>激活工具失败</translation>
+    </message>
+    <message>
+        <source>Set active load failed</source>
+        <translation>激活负载失败</translation>
+    </message>
+    <message>
+        <source>Set velocity ratio failed</source>
+        <translation>设置速度倍率失败</translation>
+    </message>
+    <message>
+        <source>Please switch the system to manual mode first</source>
+        <translation>请先将系统切换到手动模式</translation>
+    </message>
+    <message>
+        <source>Failed to switch to drag &amp; go mode</source>
+        <translation>切换拖动示教模式失败</translation>
+    </message>
+</context>
+<context>
+    <name>JoggingForm</name>
+    <message>
+        <source>Jogging</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Drag &amp;&amp; Go</source>
+        <translation>拖动示教</translation>
+    </message>
+    <message>
+        <source>Clear Error</source>
+        <translation>清除错误</translation>
+    </message>
+    <message>
+        <source>Goto Zero</source>
+        <translation>回零位</translation>
+    </message>
+    <message>
+        <source>Auto Enable</source>
+        <translation>自动使能</translation>
+    </message>
+    <message>
+        <source>Prog Mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Jogging Settings</source>
+        <translation>点动设置</translation>
+    </message>
+    <message>
+        <source>Mechanical Unit</source>
+        <translation>机械单元</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Axis Coordination</source>
+        <translation>协同轴</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>External Axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
+    </message>
+    <message>
+        <source>Guard</source>
+        <translation>安全开关</translation>
+    </message>
+    <message>
+        <source>Resolve Collision</source>
+        <translation>解除碰撞</translation>
+    </message>
+    <message>
+        <source>Unmount Udisk</source>
+        <translation>卸载U盘</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <source>Range Finder</source>
+        <translation>测距</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Remove Joint Limits</source>
+        <translation>解除关节限位</translation>
+    </message>
+    <message>
+        <source>Set Joint Limits</source>
+        <translation>启用关节限位</translation>
+    </message>
+    <message>
+        <source>Confirm to reboot the system?</source>
+        <translation>确定要重启系统吗？</translation>
+    </message>
+    <message>
+        <source>Robot goto zero</source>
+        <translation>机器人回零位</translation>
+    </message>
+    <message>
+        <source>External axes goto zero</source>
+        <translation>外部轴回零位</translation>
+    </message>
+    <message>
+        <source>Base axes goto zero</source>
+        <translation>基座轴回零位</translation>
+    </message>
+    <message>
+        <source>All axes goto zero</source>
+        <translation>所有轴回零位</translation>
+    </message>
+    <message>
+        <source>Robot goes home</source>
+        <translation>机器人回原点</translation>
+    </message>
+    <message>
+        <source>External axes go home</source>
+        <translation>外部轴回原点</translation>
+    </message>
+    <message>
+        <source>Base axes go home</source>
+        <translation>基座轴回原点</translation>
+    </message>
+    <message>
+        <source>All axes go home</source>
+        <translation>所有轴回原点</translation>
+    </message>
+    <message>
+        <source>Failed to set joint limits</source>
+        <translation>启用关节限位失败</translation>
+    </message>
+    <message>
+        <source>Confirm to remove joint limits?</source>
+        <translation>确定要解除关节限位吗？</translation>
+    </message>
+    <message>
+        <source>Failed to remove joint limits</source>
+        <translation>解除关节限位失败</translation>
+    </message>
+    <message>
+        <source>U disk doesn&apos;t exist</source>
+        <translation>U盘不存在</translation>
+    </message>
+    <message>
+        <source>Failed to umount</source>
+        <translation>卸载失败</translation>
+    </message>
+    <message>
+        <source>Failed to remove /mnt/udisk</source>
+        <translation>无法删除 /mnt/udisk</translation>
+    </message>
+    <message>
+        <source>U disk unmounted successfully</source>
+        <translation>U盘已卸载</translation>
+    </message>
+    <message>
+        <source>Failed to unmount u disk, please try again</source>
+        <translation>卸载U盘失败，请重试</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>E-STOP</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>Enabling switch</source>
+        <translation>使能开关</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Ext axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>零位</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>Fwd/Bwd</source>
+        <translation>前进/后退</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Coord</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Speed −</source>
+        <translation>速度 −</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Wheel −</source>
+        <translation>手轮 −</translation>
+    </message>
+    <message>
+        <source>Wheel +</source>
+        <translation>手轮 +</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>按键面板</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>This operation cannot be performed because the system is not in manual mode or is not authorized</source>
+        <translation>系统未处于手动模式或权限不足，无法执行此操作</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectForm</name>
+    <message>
+        <source>Choose Language</source>
+        <translation>选择语言</translation>
+    </message>
+    <message>
+        <source>Failed to set the controller language</source>
+        <translation>设置控制器语言失败</translation>
+    </message>
+    <message>
+        <source>Please reboot the system to update language display</source>
+        <translation>请重启系统以更新显示语言</translation>
+    </message>
+</context>
+<context>
+    <name>LocalSettings</name>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+</context>
+<context>
+    <name>MotionConfiguration</name>
+    <message>
+        <source>Failed to get motion config</source>
+        <translation>获取运动配置失败</translation>
+    </message>
+    <message>
+        <source>Robot config saved successfully</source>
+        <translation>机器人配置已保存</translation>
+    </message>
+    <message>
+        <source>Failed to save robot config</source>
+        <translation>保存机器人配置失败</translation>
+    </message>
+    <message>
+        <source>External axis config saved successfully</source>
+        <translation>外部轴配置已保存</translation>
+    </message>
+    <message>
+        <source>Failed to save external axis config</source>
+        <translation>保存外部轴配置失败</translation>
+    </message>
+    <message>
+        <source>Base config saved successfully</source>
+        <translation>基座配置已保存</translation>
+    </message>
+    <message>
+        <source>Failed to save base config</source>
+        <translation>保存基座配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to save motion config</source>
+        <translation>保存运动配置失败</translation>
+    </message>
+    <message>
+        <source>Cubic interfere zone config saved successfully</source>
+        <translation>立方体干涉区配置已保存</translation>
+    </message>
+    <message>
+        <source>Failed to save cubic interfere zone</source>
+        <translation>保存立方体干涉区失败</translation>
+    </message>
+    <message>
+        <source>Axis interfere zone config saved successfully</source>
+        <translation>轴干涉区配置已保存</translation>
+    </message>
+    <message>
+        <source>Failed to save axis interfere zone</source>
+        <translation>保存轴干涉区失败</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>1DOF</source>
+        <translation>1DOF</translation>
+    </message>
+    <message>
+        <source>2DOF</source>
+        <translation>2DOF</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>RRR</source>
+        <translation>RRR</translation>
+    </message>
+    <message>
+        <source>SCARA</source>
+        <translation>SCARA</translation>
+    </message>
+    <message>
+        <source>SCARA2</source>
+        <translation>SCARA2</translation>
+    </message>
+    <message>
+        <source>DELTA</source>
+        <translation>DELTA</translation>
+    </message>
+    <message>
+        <source>PLT_R</source>
+        <translation>PLT_R</translation>
+    </message>
+    <message>
+        <source>PLT_P</source>
+        <translation>PLT_P</translation>
+    </message>
+    <message>
+        <source>XYZR</source>
+        <translation>XYZR</translation>
+    </message>
+    <message>
+        <source>RPRR</source>
+        <translation>RPRR</translation>
+    </message>
+    <message>
+        <source>RPPR</source>
+        <translation>RPPR</translation>
+    </message>
+    <message>
+        <source>5DOF</source>
+        <translation>5DOF</translation>
+    </message>
+    <message>
+        <source>6STD</source>
+        <translation>6STD</translation>
+    </message>
+    <message>
+        <source>UR</source>
+        <translation>UR</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>No Coord</source>
+        <translation>无协同</translation>
+    </message>
+    <message>
+        <source>Coord%1</source>
+        <translation>协同轴%1</translation>
+    </message>
+    <message>
+        <source>Coord12</source>
+        <translation>协同轴12</translation>
+    </message>
+    <message>
+        <source>Coord34</source>
+        <translation>协同轴34</translation>
+    </message>
+    <message>
+        <source>Coord56</source>
+        <translation>协同轴56</translation>
+    </message>
+    <message>
+        <source>CoordBase</source>
+        <translation>协同基座</translation>
+    </message>
+</context>
+<context>
+    <name>MotionErrors</name>
+    <message>
+        <source>Error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>1.push &lt;clear alarm&gt; button to recover system</source>
+        <translation>1.按&lt;清除报警&gt;按钮恢复系统</translation>
+    </message>
+    <message>
+        <source>1.Check that the actual load of the robot is consistent with the set load</source>
+        <translation>1.检查机器人的实际负载是否与设定负载一致</translation>
+    </message>
+    <message>
+        <source>1.Check the target position</source>
+        <translation>1.检查目标位置</translation>
+    </message>
+    <message>
+        <source>2.Check to see if the offset instruction is used</source>
+        <translation>2.检查是否使用了偏移指令</translation>
+    </message>
+    <message>
+        <source>1.Modify the target position to avoid singularities</source>
+        <translation>1.修改目标位置以避开奇异点</translation>
+    </message>
+    <message>
+        <source>2.Check the working condition of the robot</source>
+        <translation>2.检查机器人的工况</translation>
+    </message>
+    <message>
+        <source>3.Check the parameters of the robot and servo</source>
+        <translation>3.检查机器人和伺服的参数</translation>
+    </message>
+    <message>
+        <source>System is in offline state</source>
+        <translation>系统处于离线状态</translation>
+    </message>
+    <message>
+        <source>Check network and retry</source>
+        <translation>请检查网络后重试</translation>
+    </message>
+    <message>
+        <source>Motion calculation error</source>
+        <translation>运动计算错误</translation>
+    </message>
+    <message>
+        <source>system internal calculation error</source>
+        <translation>系统内部计算错误</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>system is in E_STOP state</source>
+        <translation>系统处于急停状态</translation>
+    </message>
+    <message>
+        <source>1.check TPU E_STOP signal and recover signal, push &lt;clear alarm&gt; button to recover system</source>
+        <translation>1.检查并恢复示教器急停信号，然后按&lt;清除报警&gt;按钮恢复系统</translation>
+    </message>
+    <message>
+        <source>Auto Stop</source>
+        <translation>自动停止</translation>
+    </message>
+    <message>
+        <source>system is in AUTO_STOP state</source>
+        <translation>系统处于自动停止状态</translation>
+    </message>
+    <message>
+        <source>1.check AUTO_STOP signal and recover signal, push &lt;clear alarm&gt; button to recover system</source>
+        <translation>1.检查并恢复自动停止信号，然后按&lt;清除报警&gt;按钮恢复系统</translation>
+    </message>
+    <message>
+        <source>Guard Stop</source>
+        <translation>安全开关停止</translation>
+    </message>
+    <message>
+        <source>When the robot is moving, the safety switch fails and causes an emergency stop</source>
+        <translation>机器人运动时安全开关断开，导致紧急停止</translation>
+    </message>
+    <message>
+        <source>1.check safety switch, then push &lt;clear alarm&gt; button to recover system</source>
+        <translation>1.检查安全开关，然后按&lt;清除报警&gt;按钮恢复系统</translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation>检测到碰撞</translation>
+    </message>
+    <message>
+        <source>A collision is detected</source>
+        <translation>检测到碰撞</translation>
+    </message>
+    <message>
+        <source>2.Check the robot for collisions</source>
+        <translation>2.检查机器人是否发生碰撞</translation>
+    </message>
+    <message>
+        <source>3.Push &lt;clear alarm&gt; button to recover system</source>
+        <translation>3.按&lt;清除报警&gt;按钮恢复系统</translation>
+    </message>
+    <message>
+        <source>Collision Stop</source>
+        <translation>碰撞停止</translation>
+    </message>
+    <message>
+        <source>system is in COLLISION_STOP state</source>
+        <translation>系统处于碰撞停止状态</translation>
+    </message>
+    <message>
+        <source>1.check COLLISION_STOP signal and recover signal to auto recover system</source>
+        <translation>1.检查并恢复碰撞停止信号，系统将自动恢复</translation>
+    </message>
+    <message>
+        <source>2.push &lt;ignore&gt; button to close dialog box, push &lt;collision free&gt; to recover system temporary, jog robot away</source>
+        <translation>2.按&lt;忽略&gt;按钮关闭对话框，按&lt;解除碰撞&gt;临时恢复系统，点动机器人离开</translation>
+    </message>
+    <message>
+        <source>EtherCAT state error</source>
+        <translation>EtherCAT状态错误</translation>
+    </message>
+    <message>
+        <source>EtherCAT device drop OP state or is offline</source>
+        <translation>EtherCAT设备退出OP状态或已离线</translation>
+    </message>
+    <message>
+        <source>2.push &lt;ignore&gt; button to close dialog box, fix EtherCAT device and push &lt;recover&gt; button to recover system</source>
+        <translation>2.按&lt;忽略&gt;按钮关闭对话框，修复EtherCAT设备后按&lt;清除错误&gt;按钮恢复系统</translation>
+    </message>
+    <message>
+        <source>Servo Error</source>
+        <translation>伺服错误</translation>
+    </message>
+    <message>
+        <source>Servo error code is found</source>
+        <translation>伺服报告了错误码</translation>
+    </message>
+    <message>
+        <source>2.push &lt;ignore&gt; button to close dialog box, push &lt;recover&gt; button to recover servo and system</source>
+        <translation>2.按&lt;忽略&gt;按钮关闭对话框，按&lt;清除错误&gt;按钮恢复伺服和系统</translation>
+    </message>
+    <message>
+        <source>Joint Exceed Torque Limit</source>
+        <translation>关节力矩超限</translation>
+    </message>
+    <message>
+        <source>Robot Joint Exceed Torque Limit</source>
+        <translation>机器人关节力矩超限</translation>
+    </message>
+    <message>
+        <source>1.Check the torque of the problem joint and the set torque limit</source>
+        <translation>1.检查该关节的力矩和设定的力矩限值</translation>
+    </message>
+    <message>
+        <source>Joint Exceed Load Rate Limit</source>
+        <translation>关节负载率超限</translation>
+    </message>
+    <message>
+        <source>Robot Joint Exceed Load Rate Limit</source>
+        <translation>机器人关节负载率超限</translation>
+    </message>
+    <message>
+        <source>1.Check the load rate of the problem joint and the set load rate</source>
+        <translation>1.检查该关节的负载率和设定的负载率限值</translation>
+    </message>
+    <message>
+        <source>Motion Internal Error</source>
+        <translation>运动内部错误</translation>
+    </message>
+    <message>
+        <source>1.Save the system backup and contact technical support personnel</source>
+        <translation>1.保存系统备份并联系技术支持人员</translation>
+    </message>
+    <message>
+        <source>Joint Out of Limit</source>
+        <translation>关节超出限位</translation>
+    </message>
+    <message>
+        <source>Robot Joint Out of Limit</source>
+        <translation>机器人关节超出限位</translation>
+    </message>
+    <message>
+        <source>Ext Axis Out of Limit</source>
+        <translation>外部轴超出限位</translation>
+    </message>
+    <message>
+        <source>External Axis Out of Limit</source>
+        <translation>外部轴超出限位</translation>
+    </message>
+    <message>
+        <source>Base X Out of Limit</source>
+        <translation>基座X轴超出限位</translation>
+    </message>
+    <message>
+        <source>Base X Axis Out of Limit</source>
+        <translation>基座X轴超出限位</translation>
+    </message>
+    <message>
+        <source>Base Y Out of Limit</source>
+        <translation>基座Y轴超出限位</translation>
+    </message>
+    <message>
+        <source>Base Y Axis Out of Limit</source>
+        <translation>基座Y轴超出限位</translation>
+    </message>
+    <message>
+        <source>Base Z Out of Limit</source>
+        <translation>基座Z轴超出限位</translation>
+    </message>
+    <message>
+        <source>Base Z Axis Out of Limit</source>
+        <translation>基座Z轴超出限位</translation>
+    </message>
+    <message>
+        <source>Joint Lack of Torque</source>
+        <translation>关节力矩不足</translation>
+    </message>
+    <message>
+        <source>2.Modify acceleration and deceleration times</source>
+        <translation>2.修改加减速时间</translation>
+    </message>
+    <message>
+        <source>Out of Reach</source>
+        <translation>目标不可达</translation>
+    </message>
+    <message>
+        <source>Singularity</source>
+        <translation>奇异点</translation>
+    </message>
+    <message>
+        <source>Only Rz Supported</source>
+        <translation>仅支持Rz</translation>
+    </message>
+    <message>
+        <source>1.Set rx and ry of the target point to 0</source>
+        <translation>1.将目标点的rx和ry设为0</translation>
+    </message>
+    <message>
+        <source>Invalid Config</source>
+        <translation>形态无效</translation>
+    </message>
+    <message>
+        <source>1.Check the target position and robot form</source>
+        <translation>1.检查目标位置和机器人形态</translation>
+    </message>
+    <message>
+        <source>Inverse Kinematics Calc Error</source>
+        <translation>逆解计算错误</translation>
+    </message>
+    <message>
+        <source>Tracking Error</source>
+        <translation>跟踪错误</translation>
+    </message>
+    <message>
+        <source>1.Check and modify conveyor tracking parameters</source>
+        <translation>1.检查并修改传送带跟踪参数</translation>
+    </message>
+    <message>
+        <source>Weave Error</source>
+        <translation>摆焊错误</translation>
+    </message>
+    <message>
+        <source>1.Check and modify weave parameters</source>
+        <translation>1.检查并修改摆焊参数</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordSetForm</name>
+    <message>
+        <source>Set Password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>程序员</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Operating Mode</source>
+        <translation>权限级别</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Password Confirmation</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>The password is made up of 1-6 digits.</source>
+        <translation>密码由1到6位数字组成。</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>密码为空。</translation>
+    </message>
+    <message>
+        <source>The two passwords you entered did not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>Failed to set password.</source>
+        <translation>设置密码失败。</translation>
+    </message>
+    <message>
+        <source>Password set successfully.</source>
+        <translation>密码设置成功。</translation>
+    </message>
+</context>
+<context>
+    <name>PendantKeys</name>
+    <message>
+        <source>The system is in remote mode. Physical buttons are invalid.</source>
+        <translation>系统处于远程模式，物理按键无效。</translation>
+    </message>
+    <message>
+        <source>Enable fake remote di first</source>
+        <translation>请先启用虚拟远程模式输入</translation>
+    </message>
+    <message>
+        <source>Enable fake auto di first</source>
+        <translation>请先启用虚拟自动模式输入</translation>
+    </message>
+</context>
+<context>
+    <name>PositionColumn</name>
+    <message>
+        <source>J%1</source>
+        <translation>J%1</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>BX</source>
+        <translation>BX</translation>
+    </message>
+    <message>
+        <source>BY</source>
+        <translation>BY</translation>
+    </message>
+    <message>
+        <source>BZ</source>
+        <translation>BZ</translation>
+    </message>
+</context>
+<context>
+    <name>RangeFinderView</name>
+    <message>
+        <source>Reference Point(Not Set)</source>
+        <translation>参考点（未设置）</translation>
+    </message>
+    <message>
+        <source>DIS</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Range Finder</source>
+        <translation>测距</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>Moving Distance(mm)</source>
+        <translation>移动距离(mm)</translation>
+    </message>
+    <message>
+        <source>Reference Point</source>
+        <translation>参考点</translation>
+    </message>
+    <message>
+        <source>Please teach the reference point first</source>
+        <translation>请先示教参考点</translation>
+    </message>
+</context>
+<context>
+    <name>RobotForm</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User Coordinates</source>
+        <translation>用户坐标系</translation>
+    </message>
+    <message>
+        <source>Loads</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>External Axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
+    </message>
+    <message>
+        <source>Motion Config</source>
+        <translation>运动配置</translation>
+    </message>
+    <message>
+        <source>Zero &amp; Home</source>
+        <translation>零位与原点</translation>
+    </message>
+    <message>
+        <source>Interfere Zone</source>
+        <translation>干涉区</translation>
+    </message>
+    <message>
+        <source>Confirm to exit the tool calibration form?</source>
+        <translation>确定要退出工具标定吗？</translation>
+    </message>
+    <message>
+        <source>Confirm to exit the user calibration form?</source>
+        <translation>确定要退出用户坐标系标定吗？</translation>
+    </message>
+    <message>
+        <source>Exit Calibration</source>
+        <translation>退出标定</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEngineProxy</name>
+    <message>
+        <source>Failed to close program</source>
+        <translation>关闭程序失败</translation>
+    </message>
+    <message>
+        <source>Please stop draggo, then try again</source>
+        <translation>请先停止拖动示教，然后重试</translation>
+    </message>
+    <message>
+        <source>Please enable the system, then try again</source>
+        <translation>请先使能系统，然后重试</translation>
+    </message>
+    <message>
+        <source>Please open a program first</source>
+        <translation>请先打开一个程序</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>TCP is different from where it was before the program was paused!
+ Please confirm to start the program?</source>
+        <translation>TCP与程序暂停前的位置不同！
+确定要启动程序吗？</translation>
+    </message>
+    <message>
+        <source>The program backup information is cleared,
+ Robot Pointer is not the same as before the pause!
+ Please confirm to start the program?</source>
+        <translation>程序的备份信息已清除，
+机器人指针与暂停前不同！
+确定要启动程序吗？</translation>
+    </message>
+    <message>
+        <source>Operation failed, please check and retry</source>
+        <translation>操作失败，请检查后重试</translation>
+    </message>
+    <message>
+        <source>Failed to set program pointer %1</source>
+        <translation>无法将程序指针设到第%1行</translation>
+    </message>
+    <message>
+        <source>Failed to pptomain</source>
+        <translation>程序指针返回主程序失败</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>备份与恢复</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Initializing EtherCAT</source>
+        <translation>正在初始化EtherCAT</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>未使能</translation>
+    </message>
+    <message>
+        <source>Disabling</source>
+        <translation>正在下使能</translation>
+    </message>
+    <message>
+        <source>Enabling</source>
+        <translation>正在使能</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已使能</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>运动中</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>拖动</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>抱闸</translation>
+    </message>
+    <message>
+        <source>T%1</source>
+        <translation>T%1</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <translation>L%1</translation>
+    </message>
+    <message>
+        <source>FWD</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>BWD</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The program is running and cannot switch the load</source>
+        <translation>程序正在运行，无法切换负载</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation>I/O</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>TablePage</name>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+</context>
+<context>
+    <name>TeachPointsPage</name>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Confirm to remove all point information?</source>
+        <translation>确定要删除所有点位信息吗？</translation>
+    </message>
+    <message>
+        <source>All the points should be teached first</source>
+        <translation>请先示教所有点</translation>
+    </message>
+    <message>
+        <source>Failed to teach current point</source>
+        <translation>示教当前点失败</translation>
+    </message>
+    <message>
+        <source>The selected point is empty</source>
+        <translation>所选的点为空</translation>
+    </message>
+</context>
+<context>
+    <name>TsCalibrateDialog</name>
+    <message>
+        <source>Calibrate the touch screen</source>
+        <translation>校准触摸屏</translation>
+    </message>
+    <message>
+        <source>Confirm to calibrate the touch screen? Press any + button to confirm or any - button to cancel</source>
+        <translation>确定要校准触摸屏吗？按任意 + 键确认，按任意 - 键取消</translation>
+    </message>
+</context>
+<context>
+    <name>UIComboDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UIFileDialog</name>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>此文件夹为空</translation>
+    </message>
+    <message>
+        <source>Parent Dir</source>
+        <translation>上级目录</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>我的电脑</translation>
+    </message>
+</context>
+<context>
+    <name>UIInstructionMenu</name>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation type="unfinished">I/O</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished">系统</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation type="unfinished">视觉</translation>
+    </message>
+    <message>
+        <source>Palletizing</source>
+        <translation type="unfinished">码垛</translation>
+    </message>
+    <message>
+        <source>Stamping</source>
+        <translation type="unfinished">冲压</translation>
+    </message>
+    <message>
+        <source>Arc Welding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp; Offset</source>
+        <translation type="unfinished">寻位与偏移</translation>
+    </message>
+    <message>
+        <source>Conveyor Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UIKeyboard</name>
+    <message>
+        <source>zh</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>英</translation>
+    </message>
+</context>
+<context>
+    <name>UIMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Yes To All</source>
+        <translation>全部是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>No To All</source>
+        <translation>全部否</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UIPasswordDialog</name>
+    <message>
+        <source>Input Password</source>
+        <translation>输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>UIProgressDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UISetnumDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UIViewController</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
+    <name>UnitHelper</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>VSystem</name>
+    <message>
+        <source>Failed to connect to controller at %1</source>
+        <translation>无法连接到控制器 %1</translation>
+    </message>
+    <message>
+        <source>Failed to get system information</source>
+        <translation>获取系统信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to load motion config</source>
+        <translation>加载运动配置失败</translation>
+    </message>
+    <message>
+        <source>Network invailable, please check connection</source>
+        <translation>网络不可用，请检查连接</translation>
+    </message>
+    <message>
+        <source>Clear servo errors failed, please confirm and try again</source>
+        <translation>清除伺服错误失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Clear system errors failed, please confirm and try again</source>
+        <translation>清除系统错误失败，请确认后重试</translation>
+    </message>
+</context>
+<context>
+    <name>VUtils</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>U disk does not exist!</source>
+        <translation>U盘不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>VariableCache</name>
+    <message>
+        <source>Failed to set B[%1] with %2</source>
+        <translation>无法将B[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set I[%1] with %2</source>
+        <translation>无法将I[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set D[%1] with %2</source>
+        <translation>无法将D[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set S[%1] with %2</source>
+        <translation>无法将S[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set GCLOCK[%1] with %2</source>
+        <translation>无法将GCLOCK[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set P[%1]</source>
+        <translation>设置P[%1]失败</translation>
+    </message>
+    <message>
+        <source>Failed to set LB[%1] with %2</source>
+        <translation>无法将LB[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set LI[%1] with %2</source>
+        <translation>无法将LI[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set LD[%1] with %2</source>
+        <translation>无法将LD[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set LS[%1] with %2</source>
+        <translation>无法将LS[%1]设为%2</translation>
+    </message>
+    <message>
+        <source>Failed to set LP[%1] initial value</source>
+        <translation>设置LP[%1]的初始值失败</translation>
+    </message>
+    <message>
+        <source>Failed to set LP[%1]</source>
+        <translation>设置LP[%1]失败</translation>
+    </message>
+    <message>
+        <source>T%1</source>
+        <translation>T%1</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>LOAD%1</source>
+        <translation>LOAD%1</translation>
+    </message>
+    <message>
+        <source>The string length is up to %1, and the excess is truncated</source>
+        <translation>字符串最长为%1字节，超出部分已截断</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesForm</name>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Global Points(P)</source>
+        <translation>全局位置(P)</translation>
+    </message>
+    <message>
+        <source>Global Booleans(B)</source>
+        <translation>全局布尔(B)</translation>
+    </message>
+    <message>
+        <source>Global Integers(I)</source>
+        <translation>全局整数(I)</translation>
+    </message>
+    <message>
+        <source>Global Decimals(D)</source>
+        <translation>全局实数(D)</translation>
+    </message>
+    <message>
+        <source>Global Strings(S)</source>
+        <translation>全局字符串(S)</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Local Points(LP)</source>
+        <translation>局部位置(LP)</translation>
+    </message>
+    <message>
+        <source>Local Booleans(LB)</source>
+        <translation>局部布尔(LB)</translation>
+    </message>
+    <message>
+        <source>Local Integers(LI)</source>
+        <translation>局部整数(LI)</translation>
+    </message>
+    <message>
+        <source>Local Decimals(LD)</source>
+        <translation>局部实数(LD)</translation>
+    </message>
+    <message>
+        <source>Local Strings(LS)</source>
+        <translation>局部字符串(LS)</translation>
+    </message>
+</context>
 </TS>

@@ -30,7 +30,8 @@ class DialogWatcher : public QObject {
 
  private:
   void look() {
-    auto* dialog = qobject_cast<UIDialog*>(QApplication::activePopupWidget());
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* dialog = qobject_cast<UIDialog*>(popup ? popup : QApplication::activeModalWidget());
     const auto* progress = qobject_cast<UIProgressDialog*>(dialog);
     if (!dialog || answering_.contains(dialog) || (progress && !progress->hasResult())) return waiting_.invalidate();
 

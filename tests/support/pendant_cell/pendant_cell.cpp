@@ -1,5 +1,6 @@
 #include "tests/support/pendant_cell/pendant_cell.h"
 
+#include <QProcess>
 #include <QTest>
 #include <stdexcept>
 
@@ -10,6 +11,14 @@
 #include "pendant/platform/sim/sim.h"
 
 namespace sim = platform::sim;
+
+void installPendant(const tesmar::test::TempCell& cell) {
+  QStringList arguments{"-r", "-t", QString::fromStdString(cell.path("bin"))};
+  for (const char* name : {"kilvaren", "assets", "locales", "settings.ini"}) {
+    arguments << QString::fromStdString(tesmar::test::build_path("bin/") + name);
+  }
+  if (QProcess::execute("cp", arguments) != 0) throw std::runtime_error("The pendant is not built");
+}
 
 PendantCell::PendantCell(const std::function<void(PageRegistry&)>& registerPages,
                          const std::function<void(const Files&)>& prepare)
@@ -31,6 +40,7 @@ PendantCell::PendantCell(const std::function<void(PageRegistry&)>& registerPages
   if (!ui::waitFor([this] { return system_->isConnected(); })) throw std::runtime_error("The pendant did not connect");
   form().startPolling();
   require([this] { return system_->isEcatReady(); }, "the bus to be ready");
+  refresh();
 }
 
 PendantCell::~PendantCell() {
@@ -38,6 +48,15 @@ PendantCell::~PendantCell() {
   ui::settle();
   system_.reset();
   sim::setApplicationDirectory(earlierDirectory_);
+}
+
+RpcTap& PendantCell::tap() {
+  if (!tap_) {
+    tap_ = std::make_unique<RpcTap>();
+    system_->setHost(RpcTap::kHost);
+    if (!system_->connectToRc()) throw std::runtime_error("The pendant did not connect to the tap");
+  }
+  return *tap_;
 }
 
 UIViewController& PendantCell::open(const QString& className) {

@@ -19,7 +19,11 @@
 #include "pendant/platform/controls.h"
 #include "tests/support/controller_process.h"
 #include "tests/support/pendant/operator.h"
+#include "tests/support/pendant_cell/rpc_tap.h"
 #include "tests/support/temp_cell.h"
+
+/// Copies the pendant program and the files beside it from the build into the cell, for whoever starts it as a process.
+void installPendant(const tesmar::test::TempCell& cell);
 
 class PendantCell {
  public:
@@ -38,6 +42,8 @@ class PendantCell {
   tesmar::test::ControllerProcess& controller() { return *controller_; }
   VSystem& system() { return *system_; }
   MainForm& form() { return *MainForm::instance(); }
+  /// The first call reconnects the pendant through a tap.
+  RpcTap& tap();
   QWidget* screen() { return window_.get(); }
 
   // Pages
@@ -88,6 +94,7 @@ class PendantCell {
   Files files_{Files::Content::Example};
   const QString earlierDirectory_;
   std::unique_ptr<tesmar::test::ControllerProcess> controller_;
+  std::unique_ptr<RpcTap> tap_;
   std::unique_ptr<VSystem> system_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -1,0 +1,100 @@
+// The pendant without its controller.
+#include <gmock/gmock.h>
+
+#include <QTest>
+#include <csignal>
+
+#include "pendant/frame/output_view.h"
+#include "pendant/platform/sim/sim.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+using platform::KeyCode;
+using platform::LedLine;
+using platform::sim::isLedLit;
+
+TEST(Connection, AKilledControllerIsReportedAndReloadedAndAHeldKeyIsForgotten) {
+  PendantCell cell;
+  VSystem& system = cell.system();
+  ASSERT_TRUE(system.setMemo(VarType::TOOL, 0, "gripper"));
+  cell.logIn(Level::Administrator);
+  cell.setServo(true);
+  const double start = system.curSeRobJoint[0];
+  cell.press(KeyCode::A1Plus);
+  ASSERT_TRUE(cell.waitFor([&] { return system.curSeRobJoint[0] > start + 0.1; }));
+
+  // From here on only the pendant's own timers are at work.
+  cell.controller().stop(SIGKILL);
+  ASSERT_TRUE(ui::waitFor([&] { return cell.statusText() == "Offline"; }));
+  EXPECT_TRUE(isLedLit(LedLine::Alarm));
+  EXPECT_FALSE(isLedLit(LedLine::Servo));
+  cell.screenshot("frame_offline");
+
+  system.toolMemos = {};
+  const QSignalSpy connections(&system, &VSystem::connected);
+  cell.controller().start();
+  ASSERT_TRUE(ui::waitFor([&] { return cell.statusText() == "Disabled"; }, 60'000));
+  EXPECT_EQ(connections.count(), 1);
+  EXPECT_EQ(system.memo(VarType::TOOL, 0), "gripper");
+  EXPECT_EQ(system.authority->role(), Level::Operator);
+
+  cell.setServo(true);
+  const double before = system.curSeRobJoint[0];
+  QTest::qWait(400);
+  cell.refresh();
+  EXPECT_NEAR(system.curSeRobJoint[0], before, 1e-3);
+
+  cell.release(KeyCode::A1Plus);
+  cell.press(KeyCode::A1Plus);
+  EXPECT_TRUE(cell.waitFor([&] { return system.curSeRobJoint[0] > before + 0.1; }));
+}
+
+TEST(Connection, APendantThatHangsDoesNotLeaveTheRobotJogging) {
+  PendantCell cell;
+  VSystem& system = cell.system();
+  cell.setServo(true);
+  system.jogProxy->setRatio(0.05);
+  cell.press(KeyCode::A1Plus);
+  ASSERT_TRUE(cell.waitFor([&] { return system.motionState() == MotionState::Move; }));
+
+  // No event loop, so no repeats and no stop.
+  EXPECT_TRUE(
+      tesmar::test::eventually([&] { return system.syncMotionInfo() && system.motionState() != MotionState::Move; }));
+  system.syncFrameInfo();
+  EXPECT_LT(system.curSeRobJoint[0], 30);
+}
+
+TEST(Connection, ARefusedReloadIsTriedAgain) {
+  PendantCell cell;
+  cell.tap().refuse(kRpcSysGetInfo);
+  EXPECT_TRUE(cell.system().connectToRc());
+  EXPECT_EQ(cell.system().rpc, nullptr);
+  EXPECT_TRUE(cell.waitForLog("Failed to get system information"));
+  cell.tap().relayAll();
+  EXPECT_TRUE(cell.waitFor([&] { return cell.system().rpc != nullptr; }));
+}
+
+TEST(Connection, WithoutAControllerMessagesAreShownAtOnceAndRepeatsAreFolded) {
+  const auto system = std::make_unique<VSystem>();
+  system->info("Before the form");
+  MainWindow window({});
+  window.show();
+  ASSERT_TRUE(ui::waitFor(MainForm::instance));
+  const auto* pane = window.findChild<OutputView*>();
+  ASSERT_EQ(pane->count(), 2);
+  EXPECT_TRUE(pane->item(0)->text().endsWith(" Before the form"));
+  EXPECT_TRUE(pane->item(1)->text().endsWith(" Failed to connect to controller at 127.0.0.1"));
+
+  for (int i = 0; i < 3; ++i) system->warn("Again");
+  EXPECT_TRUE(pane->item(2)->text().endsWith(" Again(3)"));
+  for (int i = 0; i < 198; ++i) system->info(QString::number(i));
+  EXPECT_EQ(pane->count(), 200);
+  EXPECT_TRUE(pane->item(0)->text().contains("Failed to connect"));
+
+  ui::answer("Ok");
+  system->toggleAutoEnable();
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Network invailable, please check connection"});
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The physical keys, the mode switch and the LEDs, from device record to the real controller.
+#include <gmock/gmock.h>
+
+#include <QTest>
+
+#include "pendant/frame/position_column.h"
+#include "pendant/platform/sim/sim.h"
+#include "rpc/motion_jog.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+using platform::Button;
+using platform::KeyCode;
+using platform::LedLine;
+using testing::IsEmpty;
+namespace sim = platform::sim;
+
+class Keys : public testing::Test {
+ protected:
+  double joint(int index) { return system.curSeRobJoint[index]; }
+
+  PendantCell cell;
+  VSystem& system = cell.system();
+};
+
+TEST_F(Keys, TheWheelGoesOnWithTheAxisLastJogged) {
+  cell.setServo(true);
+  system.jogProxy->setJogMode(JogMode::Whole);
+  const double start = joint(2);
+  cell.press(KeyCode::A3Plus);
+  ASSERT_TRUE(cell.waitFor([&] { return std::abs(joint(2) - start - 1) < 1e-3; }));
+  cell.awaitRest();
+  cell.release(KeyCode::A3Plus);
+
+  cell.turnWheel(-1);
+  EXPECT_TRUE(cell.waitFor([&] { return std::abs(joint(2) - start - 0.9) < 1e-3; })) << joint(2) - start;
+}
+
+TEST_F(Keys, TheZeroKeyMovesWhileHeldOrRunsOnAfterAClick) {
+  cell.setServo(true);
+  system.jogProxy->setRatio(1);
+  SeRobJoint away = system.curSeRobJoint;
+  away[0] = 20;
+  cell.moveTo(away);
+
+  system.jogProxy->setRatio(0.05);
+  cell.press(KeyCode::Origin);
+  ASSERT_TRUE(cell.waitFor([&] { return joint(0) < 19.9; }));
+  cell.release(KeyCode::Origin);
+  cell.awaitRest();
+  EXPECT_GT(joint(0), 1);
+
+  system.jogProxy->setRatio(1);
+  ASSERT_TRUE(system.setStepButtonManner(StepButtonManner::Click));
+  cell.tapKey(KeyCode::Origin);
+  EXPECT_TRUE(cell.waitFor([&] { return std::abs(joint(0)) < 1e-3; }));
+}
+
+TEST_F(Keys, AKeyLetGoWhileKeysAreLockedIsNotStillHeldAfterwards) {
+  RpcTap& tap = cell.tap();
+  ASSERT_TRUE(system.setPeMaskBit(PeBit::DisableKeysInRemoteMode, true));
+  cell.press(KeyCode::A1Plus);
+  cell.setMode(OperationMode::Remote);
+  cell.release(KeyCode::A1Plus);
+  cell.tapKey(KeyCode::Coordinates);
+  EXPECT_TRUE(cell.waitForLog("The system is in remote mode. Physical buttons are invalid."));
+  EXPECT_EQ(system.jogProxy->frame(), JogFrame::Joint);
+
+  cell.setMode(OperationMode::Manual);
+  cell.setServo(true);
+  QTest::qWait(50);
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
+}
+
+TEST_F(Keys, AutomaticModeCanNeedAConfirmationThatTheSwitchCancels) {
+  ASSERT_TRUE(system.setPeMaskBit(PeBit::AutoModeAlert, true));
+  const QSignalSpy leaving(&system, &VSystem::leavingManualMode);
+  ui::answer([](UIDialog& dialog) {
+    ui::screenshot(&dialog, "frame_auto_mode");
+    sim::sendButton(Button::Automatic);
+    sim::sendButton(Button::Manual);
+  });
+  sim::sendButton(Button::Automatic);
+  ASSERT_TRUE(ui::waitFor([] { return !ui::takeMessages().isEmpty(); }));
+  cell.refresh();
+  EXPECT_FALSE(system.getSysDi(SysDi::AutoMode));
+  EXPECT_EQ(leaving.count(), 0);
+
+  ui::answer("Ok");
+  cell.setMode(OperationMode::Automatic);
+  cell.setMode(OperationMode::Remote);
+  cell.setMode(OperationMode::Automatic);
+  EXPECT_EQ(leaving.count(), 1);
+  cell.setServo(true);
+  EXPECT_TRUE(cell.waitFor([] { return sim::isLedLit(LedLine::Servo); }));
+}
+
+TEST_F(Keys, TheSwitchOnlySetsAVirtualMode) {
+  rpc_mot_cfg_motion motion = system.motionCfg.motion;
+  motion.fake_di_mode = 0;
+  ASSERT_TRUE(system.saveMotionCfg(motion));
+  sim::sendButton(Button::Remote);
+  EXPECT_TRUE(cell.waitForLog("Enable fake remote di first"));
+  EXPECT_EQ(system.reportedMode(), OperationMode::Manual);
+
+  motion.fake_di_mode = 1;
+  ASSERT_TRUE(system.saveMotionCfg(motion));
+  EXPECT_TRUE(cell.waitFor([&] { return system.reportedMode() == OperationMode::Remote; }));
+}
+
+TEST_F(Keys, FreeKeysAndLedsFollowTheirSignalsInManualModeOnly) {
+  using enum PhyBtnSlot::Kind;
+  system.phyBtnSlots = {{{DigitalOutput, 20}, {GlobalBoolean, 1000}, {DigitalOutput, 20}, {GlobalBoolean, 1000}}};
+  cell.tapKey(KeyCode::A7Minus);
+  cell.tapKey(KeyCode::A7Plus);
+  EXPECT_TRUE(cell.waitFor([] { return sim::isLedLit(LedLine::User1) && sim::isLedLit(LedLine::User2); }));
+
+  cell.setMode(OperationMode::Automatic);
+  cell.tapKey(KeyCode::A7Plus);
+  EXPECT_TRUE(system.getGb(999));
+}
+
+TEST_F(Keys, TouchCalibrationStopsTheJogAndItsAnswerDoesNotJog) {
+  RpcTap& tap = cell.tap();
+  cell.setServo(true);
+  cell.press(KeyCode::A1Minus);
+  ui::answer([&](UIDialog& dialog) {
+    EXPECT_EQ(tap.take(kRpcMotStop).size(), 1U);
+    tap.take(kRpcMotJogJoint);
+    ui::screenshot(&dialog, "frame_touch_calibration");
+    sim::setKey(KeyCode::A1Minus, false);
+    sim::setKey(KeyCode::A6Plus, false);
+    sim::setKey(KeyCode::A2Plus, true);
+  });
+  cell.press(KeyCode::A6Plus);
+  EXPECT_EQ(sim::recordedCommands(), (QStringList{"ts_calibrate", "reboot"}));
+  QTest::qWait(50);
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
+  EXPECT_FALSE(system.inhibitErrInfoDialog());
+}
+
+TEST_F(Keys, ThePositionColumnShowsTheJoggedUnit) {
+  rpc_mot_motion_info robot = system.motionInfo;
+  robot.rob_axis_num = 4;
+  robot.ext_axis_num = 1;
+  robot.base_enable = {0, 1, 0};
+  cell.tap().answer(kRpcMotGetInfo, robot);
+  const auto names = [&] {
+    cell.refresh();
+    QStringList result;
+    for (const UIPosItem* item : cell.form().findChildren<UIPosItem*>()) {
+      if (item->isEnabled()) result << item->name();
+    }
+    return result.join(' ');
+  };
+  EXPECT_EQ(names(), "J1 J2 J3 J4");
+  const std::pair<KeyCode, const char*> steps[] = {{KeyCode::Coordinates, "X Y Z Rz"},
+                                                   {KeyCode::ExternalAxes, "E1"},
+                                                   {KeyCode::ExternalAxes, "BY"},
+                                                   {KeyCode::ExternalAxes, "E1"},
+                                                   {KeyCode::Robot, "X Y Z Rz"}};
+  for (const auto& [key, expected] : steps) {
+    cell.tapKey(key);
+    EXPECT_EQ(names(), expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// What the jog controller sends. The tap plays the robot, so that it can have any axes and be in any state.
+#include <gmock/gmock.h>
+
+#include "rpc/motion_jog.h"
+#include "rpc/motion_kinematics.h"
+#include "rpc/motion_moves.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+class Jog : public testing::Test {
+ protected:
+  Jog() {
+    robot.state = MotionState::Enable;
+    setRobot();
+    tap.answer(kRpcMotGetReady, 1);
+    tap.answer(kRpcMotMoveJoint, 1);
+    tap.answer(kRpcMotMovePoint.by_index, 1);
+  }
+
+  void setRobot() {
+    tap.answer(kRpcMotGetInfo, robot);
+    system.syncMotionInfo();
+  }
+
+  /// The event loop does not run in these tests, so the ticks are exactly those given here.
+  void hold(int key, bool down, int ticks = 1) {
+    system.axisKeyStates[2 * (std::abs(key) - 1) + (key > 0)] = down;
+    while (ticks-- > 0) jog.updateJog();
+  }
+
+  void tapKey(int key) {
+    hold(key, true);
+    hold(key, false);
+  }
+
+  template <typename Function>
+  auto only(const Function& function) {
+    const auto requests = tap.take(function);
+    EXPECT_THAT(requests, SizeIs(1));
+    return requests.at(0);
+  }
+
+  PendantCell cell;
+  RpcTap& tap = cell.tap();
+  VSystem& system = cell.system();
+  JogProxy& jog = *system.jogProxy;
+  rpc_mot_motion_info robot = system.motionInfo;
+};
+
+TEST_F(Jog, AHeldKeyIsRepeatedEveryFifthTickAndStoppedOnce) {
+  hold(+2, true, 5);
+  const auto first = only(kRpcMotJogJoint);
+  EXPECT_EQ(first.joint, 1);
+  EXPECT_EQ(first.amount.speed, 1);
+
+  jog.setFrame(JogFrame::Tool);  // Only for the next press.
+  hold(+2, true, 11);
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(3));
+
+  hold(-3, true, 20);
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
+  EXPECT_THAT(tap.take(kRpcMotJogLine2), IsEmpty());
+}
+
+TEST_F(Jog, AJogThatIsNoLongerAllowedStopsAndDoesNotResume) {
+  hold(+1, true);
+  robot.mode = OperationMode::Automatic;
+  setRobot();
+  jog.updateJog();
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+
+  robot.mode = OperationMode::Manual;
+  setRobot();
+  for (int tick = 0; tick < 20; ++tick) jog.updateJog();
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1));
+
+  // A program that has taken over is not stopped.
+  hold(+1, true);
+  tap.answer(kRpcSeGetInfo, {.state = RunState::Running});
+  system.scriptEngineProxy->sync();
+  jog.updateJog();
+  EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+}
+
+TEST_F(Jog, CartesianKeysChooseDirectionAndIncrement) {
+  struct Case {
+    int joints;
+    JogFrame frame;
+    JogMode mode;
+    int key;
+    int direction;
+    double increment;
+  };
+  const Case cases[] = {
+      {6, JogFrame::Tool, JogMode::Tenth, -1, 6, -0.0001},
+      {6, JogFrame::Cart, JogMode::Hundredth, +3, 5, 0.00001},
+      {6, JogFrame::User, JogMode::Whole, +2, 10, 0.001},
+      {6, JogFrame::Cart, JogMode::Whole, -4, 3, -kDegree},
+      {4, JogFrame::User, JogMode::Tenth, +4, 11, kDegree / 10},
+  };
+  jog.setToolId(4);
+  jog.setUserId(JogProxy::kNone);
+  for (const Case& c : cases) {
+    robot.rob_axis_num = c.joints;
+    setRobot();
+    jog.setFrame(c.frame);
+    jog.setJogMode(c.mode);
+    hold(c.key, true, 12);
+    hold(c.key, false);
+    const auto request = only(std::abs(c.key) <= 3 ? kRpcMotJogLineInc2 : kRpcMotJogRotationInc2);
+    EXPECT_EQ(static_cast<int>(request.direction), c.direction);
+    EXPECT_DOUBLE_EQ(request.amount.increment, c.increment);
+    EXPECT_EQ(request.frames.tool, 4);
+    EXPECT_EQ(request.frames.user, -1);
+  }
+  tapKey(+5);
+  EXPECT_THAT(tap.take(kRpcMotJogRotationInc2), IsEmpty());
+}
+
+TEST_F(Jog, KeysAddressOnlyTheAxesThatTheUnitHas) {
+  jog.setMechUnit(MechUnit::ExternalAxes);
+  EXPECT_EQ(jog.mechUnit(), MechUnit::Robot);
+
+  robot.ext_axis_num = 2;
+  robot.axis_info[kFirstExtAxis + 1].is_linear = 1;
+  robot.base_enable = {0, 1, 1};
+  setRobot();
+  jog.setAxisCoord(AxisCoordItem::Ext12);
+  jog.setMechUnit(MechUnit::ExternalAxes);
+  jog.wheelScroll(-2);
+  const auto notch = only(kRpcMotJogExtInc);
+  EXPECT_EQ(notch.axis, 1);
+  EXPECT_EQ(static_cast<int>(notch.path_type), 112);
+  EXPECT_DOUBLE_EQ(notch.amount.increment, -0.0001);
+
+  jog.setMechUnit(MechUnit::Base);
+  tapKey(+3);
+  jog.wheelScroll(+3);
+  tapKey(-2);
+  EXPECT_EQ(only(kRpcMotJogBase).axis, 2);
+  EXPECT_THAT(tap.take(kRpcMotJogBaseInc), IsEmpty());
+}
+
+TEST_F(Jog, SpeedKeysFollowTheSchema) {
+  struct Case {
+    SpeedSchema schema;
+    double from, up, down;
+  };
+  const Case cases[] = {
+      {SpeedSchema::Standard, 0.3, 0.5, 0.25},   {SpeedSchema::Standard, 0.25, 0.5, 0.1},
+      {SpeedSchema::Standard, 1, 1, 0.75},       {SpeedSchema::FivePercent, 0.05, 0.1, 0.01},
+      {SpeedSchema::FivePercent, 0.98, 1, 0.93}, {SpeedSchema::TenPercent, 0.01, 0.1, 0.01},
+  };
+  for (const Case& c : cases) {
+    system.setSpeedSchema(c.schema);
+    jog.setRatio(c.from);
+    jog.speedUp();
+    EXPECT_NEAR(jog.ratio(), c.up, 1e-9);
+    jog.setRatio(c.from);
+    jog.speedDown();
+    EXPECT_NEAR(jog.ratio(), c.down, 1e-9);
+  }
+  EXPECT_EQ(jog.jogMode(), JogMode::Whole);  // Below the lowest ratio come the increments.
+  for (int press = 0; press < 5; ++press) jog.speedDown();
+  EXPECT_EQ(jog.jogMode(), JogMode::Hundredth);
+}
+
+TEST_F(Jog, GroupsThatAreNotChosenStayWhereTheyAre) {
+  tap.answer(kRpcMotGetCurJoint2, {.rob = {1, 1}, .ext = {2}, .base = {3}});
+  system.motionCfg.robot.joint[1].home[2] = 0.7;
+  ASSERT_TRUE(jog.goHome(2, {true, false, false}));
+  rpc_mot_joint_target target = only(kRpcMotMoveJoint).target;
+  EXPECT_THAT((std::array{target.rob[1], target.ext[0], target.base[0]}), testing::ElementsAre(0.7, 2, 3));
+
+  ASSERT_TRUE(jog.gotoJointOrigin({false, false, true}));
+  target = only(kRpcMotMoveJoint).target;
+  EXPECT_THAT((std::array{target.rob[1], target.ext[0], target.base[0]}), testing::ElementsAre(1, 2, 0));
+
+  // Without the present position they would be sent to zero.
+  tap.refuse(kRpcMotGetCurJoint2);
+  EXPECT_FALSE(jog.gotoJointOrigin({false, false, true}));
+  EXPECT_THAT(tap.take(kRpcMotMoveJoint), IsEmpty());
+}
+
+TEST_F(Jog, APointMovesInItsOwnFramesAndUnits) {
+  system.motionCfg.robot.joint[1].type = 1;
+  ASSERT_TRUE(jog.movePoint(rpc_se_point{.robot_values = {90, 90}, .is_joint = 1}));
+  const rpc_mot_rob_joint joints = only(kRpcMotMoveJoint).target.rob;
+  EXPECT_DOUBLE_EQ(joints[0], 90 * kDegree);
+  EXPECT_DOUBLE_EQ(joints[1], 0.09);
+
+  jog.setToolId(7);
+  const rpc_se_point point{.robot_values = {500, 0, 0, 0, 0, 180}, .user_index = 3};
+  ASSERT_TRUE(jog.movePoint(point));
+  const auto move = only(kRpcMotMovePoint.by_index).move;
+  EXPECT_EQ(move.frames.user, 2);
+  EXPECT_EQ(move.frames.tool, -1);
+
+  robot.mode = OperationMode::Automatic;
+  setRobot();
+  EXPECT_FALSE(jog.movePoint(point) || jog.goHome(0));
+  EXPECT_TRUE(cell.waitForLog("This operation cannot be performed because The system in Auto mode"));
+}
+
+TEST_F(Jog, AStepStartsOnlyFromTheLineUnderTheCursor) {
+  ui::answer("Ok");
+  EXPECT_FALSE(jog.step());
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Script engine is not in paused state. Confirm it and try again"});
+
+  tap.answer(kRpcSeGetInfo, {.state = RunState::Stopped, .pp_ins = 3});
+  system.scriptEngineProxy->sync();
+  int cursor = 5;
+  jog.setCursorLineSource([&cursor] { return cursor; });
+  ui::answer("Yes");
+  EXPECT_FALSE(jog.step());
+  EXPECT_TRUE(ui::takeMessages().value(0).contains("jump to line 6"));
+  EXPECT_EQ(only(kRpcSeSetPointer).value, 5);
+  EXPECT_THAT(tap.take(kRpcSeStepFwd), IsEmpty());
+
+  cursor = 3;
+  jog.switchStepDirection();
+  EXPECT_TRUE(jog.step());
+  EXPECT_THAT(tap.take(kRpcSeStepBwd), SizeIs(1));
+}
+
+TEST_F(Jog, AStartAsksBeforeItGoesOnFromElsewhere) {
+  ScriptEngineProxy& engine = *system.scriptEngineProxy;
+  ui::answer("Ok");
+  engine.start();
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Please open a program first"});
+
+  tap.answer(kRpcSeGetInfo, {.state = RunState::Stopped, .name = {"MAIN"}});
+  tap.answer(kRpcSeStartCheck, {.moved = 1, .backup_gone = 1});
+  engine.sync();
+  for (const char* second : {"No", "Yes"}) {
+    EXPECT_THAT(tap.take(kRpcSeStart), IsEmpty());
+    ui::answer("Yes");
+    ui::answer(second);
+    engine.start();
+  }
+  EXPECT_THAT(tap.take(kRpcSeStart), SizeIs(1));
+
+  // Started from outside since the last refresh.
+  tap.answer(kRpcSeGetInfo, {.state = RunState::Running, .name = {"MAIN"}});
+  engine.stop();
+  EXPECT_THAT(tap.take(kRpcSePause), SizeIs(1));
+}
+
+}  // namespace
