@@ -19,7 +19,7 @@ bool robot_is_under_way(const InsCall& call) {
   if (!call.in_foreground()) return false;
   const mot_motion_info info = mot_get_motion_info();
   const bool follows_conveyor = info.track.active && info.track.conveyors[info.track.conveyor].synchronous;
-  return info.busy && !follows_conveyor;
+  return !follows_conveyor && !motion_is_done();
 }
 
 bool holds_for_robot(const InsCall& call, int async_position) {
