@@ -12,7 +12,9 @@ TEST(KilledController, FindsWholeDataFilesAndGoesOnFromThem) {
   const TempCell cell(TempCell::Content::Example);
   cell.write("config/main.yml", cell.read("config/main.yml") + "se_back_file: COUNT\nse_back_run: 1\n");
   cell.write("prog/COUNT.prog", "WHILE 1\nFOR LI[1] = 1 TO 1000\nI[LI[1]] = I[LI[1]] + 1\nEND\nEND\n");
-  const auto first_value = [&] { return cell.exists("prog/GI.data") ? std::stoi(cell.read("prog/GI.data").substr(5)) : 0; };
+  const auto first_value = [&] {
+    return cell.exists("prog/GI.data") ? std::stoi(cell.read("prog/GI.data").substr(5)) : 0;
+  };
 
   ControllerProcess controller(cell);
   for (int round = 0, saved = 0; round < 2; ++round) {
