@@ -1,6 +1,7 @@
 // The script-engine family: run control and the background tasks.
 #include "rpc/script_run.h"
 
+#include "controller/core/numbers.h"
 #include "controller/core/settings.h"
 #include "controller/rpc/families.h"
 #include "controller/script/engine/engine.h"
@@ -83,8 +84,10 @@ rpc_se_entry_file_list SEGetBackTaskFileList_Handler() {
   return list;
 }
 
-void SESetBackTaskFile_Handler(const rpc_indexed<rpc_se_entry_file>& request) {
-  main_set_se_back_task_file(request.index, {request.value.name.view(), request.value.run});
+/// A task that does not exist is ignored; a failed save is an error.
+RpcStatus SESetBackTaskFile_Handler(const rpc_indexed<rpc_se_entry_file>& request) {
+  return {!valid_index(request.index, kBackgroundTasks) ||
+          main_set_se_back_task_file(request.index, {request.value.name.view(), request.value.run})};
 }
 
 bool SEOpenBackTask_Handler(const rpc_word& task) {

@@ -52,7 +52,9 @@ Payload near_miss(std::size_t size, std::mt19937& random) {
 std::vector<Payload> hostile_requests(std::int32_t id, const Registration& function) {
   std::vector<Payload> requests{Payload(function.request_size + 8, '\xFF')};
   if (function.request_size <= 1) return requests;
-  std::mt19937 random(id + 1000 * testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle));
+  // The same requests on every run, unless --gtest_shuffle asks for others.
+  std::seed_seq seed{id, GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0};
+  std::mt19937 random(seed);
   requests.push_back(noise(function.min_request, random));
   requests.push_back(noise(function.request_size + 100, random));
   for (int i = 0; i < 12; ++i) requests.push_back(near_miss(function.request_size, random));

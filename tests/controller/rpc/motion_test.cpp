@@ -3,7 +3,6 @@
 #include <bit>
 #include <numbers>
 
-#include "controller/kinematics/robot.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/motion/interface/mot_config.h"
 #include "controller/motion/interface/mot_kinematics.h"
@@ -11,8 +10,6 @@
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/engine.h"
 #include "controller/script/engine/files.h"
-#include "pendant/rpc/motion_config.h"
-#include "pendant/rpc/motion_kinematics.h"
 #include "pendant/rpc/motion_moves.h"
 #include "tests/support/rpc_cell.h"
 
@@ -20,6 +17,7 @@ namespace tesmar::test {
 namespace {
 
 using testing::DoubleNear;
+using testing::HasSubstr;
 using testing::Pointwise;
 using Six = std::array<double, 6>;
 
@@ -150,6 +148,22 @@ TEST_F(RpcMotion, TheSetUpCannotChangeWhileTheServosAreOn) {
   EXPECT_FALSE(cell.ask(2042, Payload(24, 1)));
   EXPECT_EQ(cell.log().count(kMotionNotDisabled), 3);
   EXPECT_EQ(cell.call(2047), cfg);
+}
+
+TEST_F(RpcMotion, TurnsAreClearedOnTheSelectedAxesOnly) {
+  mot_cfg cfg = mot_get_cfg();
+  cfg.base[2] = {true, cfg.robot.joints[5]};  // Base Z takes the sixth drive.
+  cfg.robot.joints[5].node_id = 0;
+  ASSERT_TRUE(mot_set_cfg(cfg));
+  cell.run_for(0.1);
+  cell.log().clear();
+
+  cell.call(2042, Payload(24).put(1, true).put(8, true).put(16, true).put(18, true));
+  cell.run_for(2);
+  std::vector<std::string> outcomes;
+  for (const sys_log_info_t& record : cell.log().records()) outcomes.emplace_back(record.text.view());
+  EXPECT_THAT(outcomes, testing::UnorderedElementsAre(HasSubstr("slot 2 sub device 1 clear"),
+                                                      HasSubstr("slot 6 sub device 1 clear")));
 }
 
 TEST_F(RpcMotion, TheStatusHasRecordsOnlyForTheAxesThatExist) {

@@ -200,6 +200,8 @@ TEST_F(RpcScript, BackgroundTasksRunTheirEntryFiles) {
   write_program("watch", {"SET I[1] 5", "WAIT DI[100] = ON T=600000"});
   EXPECT_FALSE(rpc_se_open_back_task(client, 2));
   cell.call(3073, Payload(56).put(0, 2).text(8, "watch").put(48, 1));
+  cell.files().block_saving("config/main.yml");
+  EXPECT_FALSE(rpc_se_set_back_task_entry_file(client, 1, "watch", 1));
   EXPECT_EQ(cell.call(3071), Payload(176).text(80, "watch").put(168, 1));
   EXPECT_EQ(cell.call(3072, block(4, 0)), Payload(48));
 
