@@ -109,7 +109,8 @@ void MainForm::buildLayout() {
 
 void MainForm::connectSignals() {
   connect(&statusTimer_, &QTimer::timeout, this, &MainForm::refresh);
-  connect(&keyTimer_, &QTimer::timeout, keys_, &PendantKeys::poll);
+  // Queued, because a timer does not fire while its own slot runs a dialog.
+  connect(&keyTimer_, &QTimer::timeout, keys_, &PendantKeys::poll, Qt::QueuedConnection);
   connect(&system_, &VSystem::connected, this, &MainForm::onHostConnected);
   connect(&system_, &VSystem::logPrinted, outputView_, &OutputView::print);
 

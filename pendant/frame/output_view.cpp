@@ -1,5 +1,6 @@
 #include "pendant/frame/output_view.h"
 
+#include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -16,6 +17,9 @@ constexpr QSize kIconSize(16, 16);
 constexpr int kMaxRows = 200;
 constexpr int kButtonSize = 24;
 constexpr int kButtonGap = 5;
+constexpr int kButtonsWidth = 2 * (kButtonSize + kButtonGap);
+constexpr int kTextMargins = 14;
+constexpr int kNarrowestText = 490;  ///< Stands in while the pane has not been laid out yet.
 
 /// The newest row is always the selected one, and must not tint its icon.
 QIcon createLevelIcon(const QString& path, int rgb = UIGlobal::kUntinted) {
@@ -45,6 +49,11 @@ OutputView::OutputView(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setFont(Look::font(10));
   setIconSize(kIconSize);
+  setWordWrap(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollMode(ScrollPerPixel);
+  setResizeMode(Adjust);
+  setViewportMargins(0, 0, kButtonsWidth, 0);
   setFolded(false);
   connect(clearButton_, &QToolButton::clicked, this, &QListWidget::clear);
   connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(height() == kOpenHeight); });
@@ -77,13 +86,22 @@ QIcon OutputView::levelIcon(rpc_sys_log_level_enum level) const {
 void OutputView::print(const rpc_sys_log_info& record, int repeats) {
   const QString text = lineText(record);
   if (repeats > 0) {
-    if (count() > 0) item(count() - 1)->setText(text + QString("(%1)").arg(repeats + 1));
+    if (count() > 0) setRowText(*item(count() - 1), text + QString("(%1)").arg(repeats + 1));
     return;
   }
-  auto* row = new QListWidgetItem(levelIcon(record.level), text, this);
-  if (!text.contains('\n')) row->setSizeHint({0, kRowHeight});
+  setRowText(*new QListWidgetItem(levelIcon(record.level), {}, this), text);
   if (count() > kMaxRows) delete takeItem(0);
   setCurrentRow(count() - 1);
+}
+
+// A long message takes a second line. It is measured once here, which spares the list from measuring all rows anew
+// whenever one is added.
+void OutputView::setRowText(QListWidgetItem& row, const QString& text) {
+  const int room = width() - kButtonsWidth - verticalScrollBar()->sizeHint().width() - kIconSize.width() - kTextMargins;
+  const int height =
+      fontMetrics().boundingRect(0, 0, std::max(room, kNarrowestText), 0, Qt::TextWordWrap, text).height();
+  row.setText(text);
+  row.setSizeHint({0, std::max(kRowHeight, height + 2)});
 }
 
 void OutputView::wheelScroll(bool down) {
@@ -94,6 +112,6 @@ void OutputView::wheelScroll(bool down) {
 // This is the viewport's event, so it also comes when the scroll bar appears.
 void OutputView::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
-  zoomButton_->move(viewport()->width() - kButtonSize - kButtonGap, 2);
-  clearButton_->move(zoomButton_->x() - kButtonSize - kButtonGap, 2);
+  clearButton_->move(viewport()->width(), 2);
+  zoomButton_->move(viewport()->width() + kButtonSize + kButtonGap, 2);
 }

@@ -23,6 +23,7 @@ class OutputView : public QListWidget {
 
  private:
   QToolButton* createButton(const QString& name, const QString& icon);
+  void setRowText(QListWidgetItem& row, const QString& text);
   void setFolded(bool folded);
   QIcon levelIcon(rpc_sys_log_level_enum level) const;
 

@@ -1,5 +1,6 @@
 #include "pendant/frame/pendant_keys.h"
 
+#include <QScopedValueRollback>
 #include <optional>
 
 #include "pendant/frame/ts_calibrate_dialog.h"
@@ -33,9 +34,20 @@ PendantKeys::PendantKeys(VSystem& system, QWidget* screen) : QObject(screen), sy
 }
 
 void PendantKeys::poll() {
-  driver_.updateIOBtns();
-  if (system_.isAxisKeyPressed(-1) && system_.isAxisKeyPressed(+6)) calibrateTouchScreen();
+  if (polling_) return pollUnderDialog();
+  {
+    const QScopedValueRollback polling(polling_, true);
+    driver_.updateIOBtns();
+    if (system_.isAxisKeyPressed(-1) && system_.isAxisKeyPressed(+6)) calibrateTouchScreen();
+  }
+  if (std::exchange(underDialog_, false)) system_.jogProxy->cancelKeyJog();  // It takes a new press to jog.
   system_.jogProxy->updateJog();
+}
+
+void PendantKeys::pollUnderDialog() {
+  underDialog_ = true;
+  system_.jogProxy->endKeyJog();
+  driver_.updateIOBtns();
 }
 
 bool PendantKeys::needDisablePhysicalKey() const {
@@ -46,15 +58,18 @@ void PendantKeys::onDeviceKeyPressed(Key key) {
   if (UIKeyboard* keyboard = UIKeyboard::instance()) keyboard->clearFocusObject();
   if (needDisablePhysicalKey()) return system_.info(tr("The system is in remote mode. Physical buttons are invalid."));
 
+  if (const auto index = axisKeyIndex(key)) system_.axisKeyStates[*index] = true;
+  if (underDialog_) return;
+
   JogProxy& jog = *system_.jogProxy;
   if (key == Key::origin) originMoveStarted_ = jog.gotoJointOrigin();
   if (key == Key::home) homeMoveStarted_ = jog.goHome(0);
   if (key == Key::step) stepStarted_ = jog.step();
-  if (const auto index = axisKeyIndex(key)) system_.axisKeyStates[*index] = true;
 }
 
 void PendantKeys::onDeviceKeyReleased(Key key) {
   endMotionOf(key);  // Letting go is never refused.
+  if (underDialog_ && key != Key::stop) return;
   if (system_.rpc && !needDisablePhysicalKey()) runReleaseAction(key);
 }
 
@@ -125,10 +140,9 @@ void PendantKeys::adoptOperationMode() {
 void PendantKeys::calibrateTouchScreen() {
   system_.jogProxy->cancelKeyJog();
   system_.setInhibitErrInfoDialog(true);
-  if (TsCalibrateDialog([this] { driver_.updateIOBtns(); }, screen_).exec() == QMessageBox::Yes) {
+  if (TsCalibrateDialog(screen_).exec() == QMessageBox::Yes) {
     for (const char* command : {"ts_calibrate", "sync", "reboot"}) VUtils::systemCall(command);
   }
-  system_.jogProxy->cancelKeyJog();  // The key that gave the answer is still down.
   system_.setInhibitErrInfoDialog(false);
 }
 

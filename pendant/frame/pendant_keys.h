@@ -18,6 +18,9 @@ class PendantKeys : public QObject {
   ScanKeyLib& driver() { return driver_; }
 
   /// The 10 ms tick: acts on the keys that have changed, then jogs.
+  ///
+  /// A key may open a dialog, and the ticks must go on inside it: letting go of a key still ends its motion, and the
+  /// stop key still stops. Nothing else is acted on until that dialog has closed.
   void poll();
 
   void updateLeds();
@@ -34,6 +37,7 @@ class PendantKeys : public QObject {
   void wheelTurned(bool down);
 
  private:
+  void pollUnderDialog();
   bool needDisablePhysicalKey() const;
   void onDeviceKeyPressed(GLOBAL_KEY_TYPE key);
   void onDeviceKeyReleased(GLOBAL_KEY_TYPE key);
@@ -49,6 +53,8 @@ class PendantKeys : public QObject {
   VSystem& system_;
   QWidget* const screen_;
   ScanKeyLib driver_;
+  bool polling_ = false;
+  bool underDialog_ = false;  ///< A tick has come while another was waiting for a dialog.
   bool originMoveStarted_ = false;
   bool homeMoveStarted_ = false;
   bool stepStarted_ = false;

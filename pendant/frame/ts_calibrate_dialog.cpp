@@ -10,16 +10,13 @@ constexpr int kKeyPeriodMs = 20;
 
 }  // namespace
 
-TsCalibrateDialog::TsCalibrateDialog(const std::function<void()>& readKeys, QWidget* parent)
+TsCalibrateDialog::TsCalibrateDialog(QWidget* parent)
     : UIMessageBox(QMessageBox::Question, tr("Calibrate the touch screen"),
                    tr("Confirm to calibrate the touch screen? Press any + button to confirm or any - button to cancel"),
                    QMessageBox::Yes | QMessageBox::No, parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);  // A stray touch must not close it, as it would a pop-up.
   auto* timer = new QTimer(this);
-  connect(timer, &QTimer::timeout, this, [this, readKeys] {
-    readKeys();
-    answerByKey();
-  });
+  connect(timer, &QTimer::timeout, this, &TsCalibrateDialog::answerByKey);
   timer->start(kKeyPeriodMs);
 }
 

@@ -88,7 +88,9 @@ class JogProxy : public QObject {
   bool canJog() const { return !jogObstacle(); }
   /// The 10 ms tick: starts, repeats and ends the jog of the held axis key.
   void updateJog();
-  /// Ends a key jog and forgets the held keys, so that only a new press moves the robot again.
+  /// Stops the robot if a key is jogging it.
+  void endKeyJog();
+  /// Also forgets the held keys, so that only a new press moves the robot again.
   void cancelKeyJog();
   /// One notch of the hand wheel: 0.1 mm or degree.
   void wheelScroll(int key);
@@ -133,7 +135,6 @@ class JogProxy : public QObject {
   void changeRatio(double ratio);
 
   void startKeyJog(int key);
-  void endKeyJog();
   int jogAxisCount() const;
   void jog(int key, Manner manner);
   void jogAxis(int axis, double sign, JogMode mode);

@@ -7,6 +7,7 @@
 UIPasswordDialog::UIPasswordDialog(QWidget* parent) : UISetnumDialog(tr("Input Password"), parent) {
   edit()->setMaxLength(Authority::kPasswordLength);
   edit()->setEchoMode(QLineEdit::Password);
+  connect(edit(), &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
 QString UIPasswordDialog::password() const { return edit()->text().trimmed(); }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kPanelWidth = 275;
+constexpr int kMargin = 6;
 /// How long the collision input is ignored, for the operator to jog the robot clear.
 constexpr double kCollisionReleaseSeconds = 15;
 
@@ -49,12 +50,11 @@ JoggingForm::JoggingForm(QWidget* parent)
       rangeFinder_(new RangeFinderView(this)) {
   auto* content = new QWidget;
   auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(8, 6, 8, 0);
+  grid->setContentsMargins(kMargin, kMargin, kMargin, 0);
   grid->addWidget(createSettingsWidget(), 0, 0, 2, 1);
   grid->addWidget(createSpeedWidget(), 0, 1);
   grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 6);
-  grid->setColumnStretch(1, 5);
+  grid->setColumnStretch(0, 1);
   setContentView(content);
   layout()->addWidget(actionBar_);
 
@@ -98,6 +98,7 @@ QWidget* JoggingForm::createSettingsWidget() {
 
 QWidget* JoggingForm::createSpeedWidget() {
   auto* group = new QGroupBox(tr("Speed"));
+  group->setFixedWidth(kPanelWidth - kMargin);  // So that the side panels cover it exactly.
   (new QVBoxLayout(group))->addWidget(new SpeedSelectWidget);
   return group;
 }

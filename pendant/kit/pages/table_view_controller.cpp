@@ -22,6 +22,12 @@ UITableView::UITableView(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new UITableViewStyledItemDelegate(this));
 }
 
+// A list that was laid out wider than it ends up, as one built before it is pushed, would keep its rows that wide.
+void UITableView::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  doItemsLayout();
+}
+
 QWidget* UITableViewDelegate::cellForRowAt(UITableView*, int section, int row) {
   return new UITableViewCell(QString("%1,%2").arg(section).arg(row));
 }

@@ -16,6 +16,9 @@ class UITableView : public QListWidget {
   /// The cell widgets, section by section.
   QVector<QVector<QWidget*>>& sections() { return sections_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QVector<QVector<QWidget*>> sections_;
 };

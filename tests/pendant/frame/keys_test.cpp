@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "pendant/frame/position_column.h"
+#include "pendant/kit/dialogs/dialog.h"
 #include "pendant/platform/sim/sim.h"
 #include "rpc/motion_jog.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -55,6 +56,23 @@ TEST_F(Keys, TheZeroKeyMovesWhileHeldOrRunsOnAfterAClick) {
   ASSERT_TRUE(system.setStepButtonManner(StepButtonManner::Click));
   cell.tapKey(KeyCode::Origin);
   EXPECT_TRUE(cell.waitFor([&] { return std::abs(joint(0)) < 1e-3; }));
+}
+
+TEST_F(Keys, LettingGoStopsTheRobotEvenUnderADialogThatAnotherKeyOpened) {
+  RpcTap& tap = cell.tap();
+  cell.setServo(true);
+  system.jogProxy->setRatio(0.05);
+  cell.press(KeyCode::Origin);
+  ui::answer([&](UIDialog& dialog) {
+    sim::setKey(KeyCode::A1Plus, true);
+    sim::setKey(KeyCode::Origin, false);
+    EXPECT_TRUE(ui::waitFor([&] { return !tap.take(kRpcMotStop).empty(); }));
+    ui::tap(&dialog, "Ok");
+  });
+  sim::setKey(KeyCode::Step, true);  // Through the pendant's own timer.
+  ASSERT_TRUE(ui::waitFor([] { return !ui::takeMessages().isEmpty(); }));
+  QTest::qWait(50);
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
 }
 
 TEST_F(Keys, AKeyLetGoWhileKeysAreLockedIsNotStillHeldAfterwards) {

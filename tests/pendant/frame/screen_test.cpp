@@ -6,6 +6,7 @@
 #include "pendant/frame/read_out.h"
 #include "pendant/kit/dialogs/dialog.h"
 #include "pendant/kit/keyboard/keyboard.h"
+#include "pendant/kit/pages/table_view_cell.h"
 #include "pendant/kit/widgets/table_widget.h"
 #include "pendant/platform/sim/sim.h"
 #include "rpc/motion_kinematics.h"
@@ -192,6 +193,7 @@ TEST_F(Screen, GeneralSettingsFollowTheLevel) {
   EXPECT_TRUE(cell.waitForLog("This operation cannot be performed because the system is not in manual mode"));
   tap("About");
   look("about");
+  EXPECT_LE(cell.page().findChild<UITableViewCell*>()->width(), cell.page().width());
   EXPECT_THAT(ui::texts(&cell.page()), testing::IsSupersetOf({"6STD", "General", "1.5.0(23010617)"}));
 
   cell.open("GeneralSettingsForm");
