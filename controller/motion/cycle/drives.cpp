@@ -91,6 +91,11 @@ AxisValues Drives::resting_positions(const mot_common& common) const {
   return positions;
 }
 
+bool Drives::have_room() const {
+  const auto fits = [](const Axis& axis) { return axis.feedback.queue_level + ECAT_SRV_INT_NUM < ECAT_SRV_INT_FIFO_LEN; };
+  return restart_ || std::all_of(axes_.begin(), axes_.begin() + count_, fits);
+}
+
 void Drives::write(const mot_common& common, const SetPointBlock& block, DriveMode robot_mode) {
   const mot_cfg_motion& cfg = common.cfg.motion;
   for (int i = 0; i < count_; ++i) {

@@ -58,6 +58,9 @@ class Drives {
   /// encoder agrees with it, so that a robot that has not been moved keeps its exact position.
   AxisValues resting_positions(const mot_common& common) const;
 
+  /// Whether every drive's queue can take another block.
+  bool have_room() const;
+
   /// Queues a block. In `DriveMode::CyclicTorque` the robot's motors follow its torques.
   void write(const mot_common& common, const SetPointBlock& block, DriveMode robot_mode);
 

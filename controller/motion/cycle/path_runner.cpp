@@ -19,6 +19,9 @@ using Mode = ConveyorCompensation::Mode;
 /// The speed ratio of the last degree or millimetre to a backup's position.
 constexpr double kApproachSpeed = 0.1;
 
+/// Counting cycles stops here, far beyond any delay.
+constexpr int kLongIdle = 1000;
+
 /// The values of `mot_backup_info::number`.
 constexpr int kBackupWithMotion = 0;
 constexpr int kBackupOfPosition = 1;
@@ -69,7 +72,8 @@ void PathRunner::setup() {
   clear({});
 }
 
-void PathRunner::update_inputs(const MotionSettings& settings) {
+void PathRunner::update_inputs(const MotionSettings& settings, double queue_delay) {
+  queue_delay_ = queue_delay;
   tp_.inputs.manual = report_.info.mode == mot_op_mode::Manual;
   tp_.inputs.soft_limits = settings.joint_limit_on;
   load_ = settings.new_load.value_or(load_);
@@ -150,7 +154,7 @@ void PathRunner::plan() {
   if (standing && !has_points()) note_progress(tp_.profile.cur_info, false, 0);
 }
 
-bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions) {
+bool PathRunner::run(bool starting, PositionBlock& positions) {
   vp_state& profile = tp_.profile;
   const bool manual = tp_.inputs.manual;
   bool made = true;
@@ -161,7 +165,7 @@ bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions
     made = vp_move(common_, profile, manual);
   } else {
     vp_hold(profile);
-    emit(Mode::Settle, queue_delay, positions);
+    emit(Mode::Settle, positions);
     return true;
   }
   if (!made) {
@@ -169,7 +173,7 @@ bool PathRunner::run(bool starting, double queue_delay, PositionBlock& positions
     tp_.move_err = mot_move_err::Internal;
     return false;
   }
-  emit(Mode::Follow, queue_delay, positions);
+  emit(Mode::Follow, positions);
   rest_cycles_ = 0;
   return true;
 }
@@ -179,7 +183,7 @@ void PathRunner::brake(bool quick, PositionBlock& positions) {
   jog_.reset();
   if (!is_moving()) {
     vp_hold(profile);
-    emit(Mode::Brake, 0, positions);
+    emit(Mode::Brake, positions);
     return;
   }
   if (!quick && !vp_stop(common_, profile, tp_.inputs.manual)) {
@@ -187,19 +191,19 @@ void PathRunner::brake(bool quick, PositionBlock& positions) {
     tp_.move_err = mot_move_err::Internal;
   }
   if (quick) vp_quick_stop(common_, profile);
-  emit(Mode::Brake, 0, positions);
+  emit(Mode::Brake, positions);
   rest_cycles_ = 0;
 }
 
-void PathRunner::emit(Mode mode, double queue_delay, PositionBlock& positions) {
+void PathRunner::emit(Mode mode, PositionBlock& positions) {
   const vp_state& profile = tp_.profile;
   const LimitCheck limits = tp_.inputs.soft_limits ? LimitCheck::On : LimitCheck::Off;
   const double lag = mot_filter_get_move_delay() + common_.cfg.motion.servo_delay;
-  const double cycle_end_delay = vp_get_move_delay(common_);
+  const double cycle_end_delay = vp_get_move_delay(common_) + excess_delay();
 
   for (int k = 0; k < ECAT_SRV_INT_NUM; ++k) {
     const vp_step& step = profile.sub[k];
-    positions[k] = compensation_.apply(common_, step, mode, queue_delay + (k + 1) * ECAT_COM_TIME + lag, limits);
+    positions[k] = compensation_.apply(common_, step, mode, queue_delay_ + (k + 1) * ECAT_COM_TIME + lag, limits);
     if (profile.running())
       note_progress(step, step.cnv_end.hold, cycle_end_delay - (ECAT_SRV_INT_NUM - 1 - k) * ECAT_COM_TIME);
   }
@@ -222,8 +226,13 @@ void PathRunner::note_progress(const vp_move_info& step, bool on_hold, double de
   outputs_.take_passed(tp_, progress, on_hold ? step.move_id : 0, delay);
 }
 
+/// By how much the drives' queues are deeper than the profile's delays assume, as they are after a late cycle.
+double PathRunner::excess_delay() const {
+  return std::max(0.0, queue_delay_ - ECAT_SRV_INT_BUFF_NUM * ECAT_SRV_LOOP_TIME);
+}
+
 int PathRunner::settling_cycles() const {
-  return static_cast<int>(vp_get_move_delay_when_stop(common_) / ECAT_SRV_LOOP_TIME) + 1;
+  return static_cast<int>((vp_get_move_delay_when_stop(common_) + excess_delay()) / ECAT_SRV_LOOP_TIME) + 1;
 }
 
 bool PathRunner::has_settled() const { return rest_cycles_ >= settling_cycles(); }
@@ -333,9 +342,9 @@ void PathRunner::finish_pass() {
   report_tracking();
 
   mot_motion_info& info = report_.info;
-  idle_cycles_ = has_motion() ? 0 : std::min(idle_cycles_ + 1, settling_cycles());
+  idle_cycles_ = has_motion() ? 0 : std::min(idle_cycles_ + 1, kLongIdle);
   const bool rests_on_target =
-      info.state == MOT_STATE_MOVE && tp_.profile.cur.cnv_end.hold && idle_cycles_ == settling_cycles();
+      info.state == MOT_STATE_MOVE && tp_.profile.cur.cnv_end.hold && idle_cycles_ >= settling_cycles();
   const bool under_way = info.state >= MOT_STATE_MOVE && info.state <= MOT_STATE_EMERGSTOP && !rests_on_target;
   const bool active = mot_accepts_moves(info.state);
   info.busy = under_way || (active && has_motion());

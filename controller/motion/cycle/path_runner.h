@@ -29,8 +29,9 @@ class PathRunner {
   /// Forgets all motion and the backup: the configuration has changed.
   void setup();
 
-  /// Takes the settings and the conveyor's position. At the start of every pass.
-  void update_inputs(const MotionSettings& settings);
+  /// Takes the settings, the conveyor's position and how long new set-points will wait for the drives. At the start of
+  /// every pass.
+  void update_inputs(const MotionSettings& settings, double queue_delay);
 
   void accept(const QueuedMove& move);
 
@@ -52,9 +53,8 @@ class PathRunner {
   bool is_jog() const { return jogging_; }
   bool jog_has_expired() const { return jog_expired_; }
 
-  /// Runs the profile for one cycle; from rest when `starting`. `queue_delay` is how long the result
-  /// will wait for the drives. False, with nothing made, when the profile fails.
-  [[nodiscard]] bool run(bool starting, double queue_delay, PositionBlock& positions);
+  /// Runs the profile for one cycle; from rest when `starting`. False, with nothing made, when the profile fails.
+  [[nodiscard]] bool run(bool starting, PositionBlock& positions);
 
   /// One cycle of a stop on the path.
   void brake(bool quick, PositionBlock& positions);
@@ -93,9 +93,10 @@ class PathRunner {
   void update_tracking(const mot_track_state& wanted);
   void hand_over();
   void resume_backup();
-  void emit(ConveyorCompensation::Mode mode, double queue_delay, PositionBlock& positions);
+  void emit(ConveyorCompensation::Mode mode, PositionBlock& positions);
   void note_progress(const vp_move_info& step, bool on_hold, double delay);
   void report_tracking();
+  double excess_delay() const;
   int settling_cycles() const;
 
   const mot_common& common_;
@@ -104,6 +105,7 @@ class PathRunner {
   tp_state tp_;
   std::optional<mot_move_cmd> queued_;  ///< Accepted, and waiting for the planner's pending slot.
   double vel_scale_ = 1;
+  double queue_delay_ = 0;
   rob_load_data load_;
 
   std::optional<JogFeeder> jog_;

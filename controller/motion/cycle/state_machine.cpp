@@ -38,8 +38,12 @@ void MotionStateMachine::tp_loop() {
   supervise();
   follow_switches(before);
 
-  Loop_Logic();
-  drives_.write(common_, block_, state() == MOT_STATE_DRAG ? DriveMode::CyclicTorque : DriveMode::CyclicPosition);
+  // A thread that has been held up catches up in a burst. A block that a full queue dropped would be a jump in the
+  // path, so the path waits instead.
+  if (drives_.have_room()) {
+    Loop_Logic();
+    drives_.write(common_, block_, state() == MOT_STATE_DRAG ? DriveMode::CyclicTorque : DriveMode::CyclicPosition);
+  }
   report();
 }
 
@@ -80,7 +84,7 @@ void MotionStateMachine::read_inputs() {
   if (settings().tuning_table && is_on_path(state())) {
     motion_exchange().add_to_probe([&](mot_probe_info& probe) { sample_probe(common_, drives_, probe); });
   }
-  path_.update_inputs(settings());
+  path_.update_inputs(settings(), drives_.queue_delay());
 }
 
 void MotionStateMachine::handle(MotionCommand command) {
@@ -294,7 +298,7 @@ void MotionStateMachine::Loop_Disabling() {
 
 void MotionStateMachine::Loop_Move() {
   PositionBlock positions;
-  if (!path_.run(state() == MOT_STATE_READY, drives_.queue_delay(), positions)) {
+  if (!path_.run(state() == MOT_STATE_READY, positions)) {
     request_stop(StopKind::Quick, MOT_STATE_ENABLE);
     return is_stopping(state()) ? Loop_Stop() : hold();
   }

@@ -30,16 +30,6 @@ double signed_travel(Increment increment, double speed, double rate) {
   return increment.value_or(rate) * MATH_sign(speed);
 }
 
-/// The planner takes an axis's `acc_time` to reach any speed. That is too long for a finger on a key.
-double jog_acc_ratio(const mot_common& common) {
-  const double longest = common.cfg.motion.jog_acc_time_max;
-  double ratio = 1;
-  for (int i = 0; i < common.axis_count && longest > 0; ++i) {
-    ratio = std::max(ratio, mot_slot_cfg(common.cfg, common.axis_slot[i]).acc_time / longest);
-  }
-  return std::min(ratio, 1 / kJogShare);
-}
-
 bool is_same_jog(const mot_move_cmd& a, const mot_move_cmd& b) {
   return a.type == b.type && a.inc_frame == b.inc_frame && a.frames == b.frames && a.increment == b.increment &&
          a.pose_increment == b.pose_increment;
@@ -47,7 +37,6 @@ bool is_same_jog(const mot_move_cmd& a, const mot_move_cmd& b) {
 
 mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
   move.cmd().jog = true;
-  move.cmd().acc_scale = jog_acc_ratio(move.interface().common);
   if (increment) return move.queue();
 
   const mot_move_id running = motion_exchange().report().running_jog;

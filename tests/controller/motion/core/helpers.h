@@ -10,6 +10,8 @@
 
 namespace tesmar::test {
 
+namespace bus = platform::sim::bus;
+
 /// A user input of the example cell that can be forced, and an output beside it.
 inline constexpr int kForcedDi = 20;
 inline constexpr int kSpareDo = 20;

@@ -1,0 +1,134 @@
+#include <limits>
+
+#include "controller/motion/interface/mot_kinematics.h"
+#include "tests/controller/motion/core/helpers.h"
+
+namespace tesmar::test {
+namespace {
+
+TEST(MotionConfig, SurvivesARestartWithItsZerosCompensationAndOverride) {
+  MotionRig rig({.arm = Arm::Scara, .ext_axes = 3, .base_axes = true, .configure = [](mot_cfg& cfg) {
+                   cfg.robot.name = "机器人 \"A\": 1";
+                   cfg.robot.length[9] = 1.0 / 3;
+                   cfg.robot.joints[3].home[7] = 0.7;
+                   cfg.robot.col_sup[1].load_ratio_limit = 0.1F;
+                   cfg.robot.spring_J3 = {.active = true, .spr_k = 5e4};
+                   cfg.ext.sync[1] = 4;
+                   cfg.base[2].joint.home[0] = -0.25;
+                   cfg.motion.auto_adjust_rot_angle = true;
+                   cfg.zones.joint[kFirstExtSlot + 5] = {{true, 3, 4}, 0.5, -0.5};
+                   cfg.zones.joint[kFirstBaseSlot + 2].max = 9;
+                   cfg.zones.cart[15].min_z = -2;
+                 }, .enabled = false});
+  mot_compensation table{};
+  table[5] = {.friction = {0.01, 0.05, 0.1}, .inertia = 2e-5};
+  ASSERT_TRUE(mot_save_compensation(table));
+  const mot_motor_zero zero = mot_get_motor_zero();
+  const std::string saved = rig.files().read("config/motion.yml");
+  for (const char* text : {"bz_home: {home1: -0.25,", "base_j_zone_z: {max: 9,", "- {id: 6, max: 0.5, min: -0.5, forbid_di: 3, sync_do: 4, enable: 1}", "sync2: 4"}) {
+    EXPECT_NE(saved.find(text), std::string::npos) << text;
+  }
+  mot_set_vel_scale(0.3);
+  rig.run_for(1.1);
+
+  rig.restart();
+  const mot_common common = mot_get_common();
+  EXPECT_EQ(common.axis_count, 10);
+  EXPECT_EQ(common.cfg.robot.name, "机器人 \"A\": 1");
+  EXPECT_EQ(common.cfg.robot.length[9], 1.0 / 3);
+  EXPECT_TRUE(common.joints[kFirstBaseSlot].is_linear());
+  EXPECT_EQ(common.motor_zero, zero);
+  EXPECT_EQ(common.compensation[5].friction, table[5].friction);
+  EXPECT_EQ(status().vel_scale, 0.3);
+  ASSERT_TRUE(mot_save_cfg(common.cfg));
+  EXPECT_EQ(rig.files().read("config/motion.yml"), saved);
+}
+
+TEST(MotionConfig, CalibratedLengthsCountOnlyForTheirOwnRobotType) {
+  const std::pair<const char*, double> cases[] = {{"", 0.15}, {"type: 601\nlength: {L1: 0.151}", 0.151}, {"type: 401\nlength: {L1: 0.4}", 0.15}};
+  for (const auto& each : cases) {
+    const SimCell cell({.prepare = [&](const TempCell& files) { files.write("config/robot_calib.conf", each.first); }});
+    EXPECT_EQ(mot_get_cfg().robot.length[0], each.second) << each.first;
+    EXPECT_EQ(mot_get_cfg().robot.length[1], 0.64);
+  }
+}
+
+TEST(MotionConfig, RefusesSenselessValuesByName) {
+  MotionRig rig({.ext_axes = 1, .base_axes = true});
+  const mot_cfg sound = mot_get_cfg();
+  EXPECT_FALSE(mot_set_cfg(sound) || mot_set_motor_zero({}) || mot_set_compensation({})) << "the drives have power";
+  mot_disable();
+
+  const std::pair<const char*, std::function<void(mot_cfg&)>> cases[] = {
+      {"invalid: type", [](mot_cfg& cfg) { cfg.robot.type = 500; }},
+      {"invalid: dof", [](mot_cfg& cfg) { cfg.robot.dof = 4; }},
+      {"ext_joint dof", [](mot_cfg& cfg) { cfg.ext.dof = 7; }},
+      {"robot joint 2 is invalid: acc_time", [](mot_cfg& cfg) { cfg.robot.joints[1].acc_time = 1.1; }},
+      {"robot joint 6 is invalid: pos_min", [](mot_cfg& cfg) { cfg.robot.joints[5].pos_min = 7; }},
+      {"robot joint 1 is invalid: rate_trq", [](mot_cfg& cfg) { cfg.robot.dynamics[0].rate_trq = 0; }},
+      {"external joint 1 is invalid: node_id", [](mot_cfg& cfg) { cfg.ext.joints[0].node_id = 3; }},
+      {"base joint 3's vel_max", [](mot_cfg& cfg) { cfg.base[2].joint.vel_max = 0; }},
+      {"joint_vel_rot", [](mot_cfg& cfg) { cfg.motion.joint_vel_rot = 0; }},
+      {"robot dynamics 3 dyn_joint mc_y", [](mot_cfg& cfg) { cfg.robot.dynamics[2].mc_y = std::nan(""); }},
+      {"cart_zone 16 max_x", [](mot_cfg& cfg) { cfg.zones.cart[15].max_x = -std::numeric_limits<double>::infinity(); }},
+  };
+  for (const auto& [named, spoil] : cases) {
+    mot_cfg cfg = sound;
+    spoil(cfg);
+    rig.log().clear();
+    EXPECT_FALSE(mot_set_cfg(cfg)) << named;
+    EXPECT_NE(rig.log().errors().find(named), std::string::npos) << named << "\n" << rig.log().dump();
+  }
+  EXPECT_TRUE(rig.enable() && rig.move_to(with_joint(rig, 0, 0.1)));
+}
+
+TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
+  mot_cfg_robot arm;
+  {
+    const SimCell cell;
+    arm = mot_get_cfg().robot;
+  }
+  const std::function<void(const TempCell&)> damages[] = {
+      [](const TempCell& files) { files.remove("config/motion.yml"); },
+      [](const TempCell& files) { files.replace("config/motion.yml", "dof: 6", "dof: 60"); },
+      [](const TempCell& files) { files.write("config/motor_zero.conf", "J1: [1, "); },
+  };
+  for (const auto& damage : damages) {
+    SimCell cell({.prepare = damage});
+    io_write_sys_di(kSysDiAutoMode, true);
+    cell.run_for(0.1);
+    EXPECT_FALSE(mot_auto_enable());
+    EXPECT_TRUE(cell.log().has(number_of(MotMsg::NoRobot)));
+    EXPECT_EQ(status().state, MOT_STATE_DISABLE);
+
+    mot_cfg cfg = mot_get_cfg();
+    cfg.robot = arm;
+    ASSERT_TRUE(mot_set_cfg(cfg)) << cell.log().dump();
+    EXPECT_TRUE(mot_auto_enable());
+    EXPECT_TRUE(cell.run_until([] { return status().state == MOT_STATE_ENABLE; }, 2)) << cell.log().dump();
+  }
+}
+
+TEST(MotorZero, TakesEffectAtOnceAndIsFoundAgainAfterTheTurnsAreLost) {
+  constexpr double kTurn = 2 * MATH_Pi;
+  constexpr int kCounts = 1 << 23;
+  MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.joints[1].inverse = true; }, .enabled = false});
+  mot_motor_zero zero = mot_get_motor_zero();
+  zero[0] = 40.25 * kTurn;
+  ASSERT_TRUE(mot_set_motor_zero(zero));
+  bus::set_drive_position(1, 3 * kCounts + kCounts / 8);
+  bus::set_drive_position(2, -2 * kCounts + kCounts / 8);
+  rig.run_for(0.05);
+
+  EXPECT_NEAR(status().joints.robot[0], (3.125 - 40.25) * kTurn / 121, 1e-9);
+  EXPECT_NEAR(mot_get_motor_by_joint({status().joints.robot[0]})[0], 3.125 * kTurn, 1e-9);
+  EXPECT_EQ(status().axes[1].enc_turns, -2);
+  EXPECT_EQ(status().axes[1].enc_lap, kCounts / 8);
+  EXPECT_NEAR(mot_find_motor_zero()[0], 3.25 * kTurn, 1e-9);
+  EXPECT_NEAR(mot_find_robot_motor_zero(0, kCounts / 4 * 3).value(), 2.75 * kTurn, 1e-9);
+  EXPECT_NEAR(mot_find_robot_motor_zero(1, kCounts / 4).value(), 1.75 * kTurn, 1e-9);
+  EXPECT_FALSE(mot_find_base_motor_zero(3, 0));
+}
+
+}  // namespace
+}  // namespace tesmar::test
