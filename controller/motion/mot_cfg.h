@@ -106,8 +106,8 @@ struct mot_cfg_base_axis {
 };
 
 struct mot_cfg_motion {
-  double on_delay = 0;   ///< From drives enabled to brakes released.
-  double off_delay = 0;  ///< From brakes applied to drives disabled.
+  double on_delay = 0;            ///< From drives enabled to brakes released.
+  double off_delay = 0;           ///< From brakes applied to drives disabled.
   double jog_acc_time_max = 0.4;  ///< Only stored: a jog takes its axis's `acc_time`.
   double move_dec_time_ratio = 1.0;
   double vel_ratio_with_jerk = 3.0;

@@ -29,7 +29,8 @@ MATH64_Vector3 limited(const MATH64_Vector3& vector, double length) {
 }
 
 /// What has to be added to the robot's joints to shift its flange.
-std::optional<MATH64_Col> joint_shift_for(const mot_common& common, const MATH64_Col& joints, const MATH64_Vector3& shift, LimitCheck limits) {
+std::optional<MATH64_Col> joint_shift_for(const mot_common& common, const MATH64_Col& joints,
+                                          const MATH64_Vector3& shift, LimitCheck limits) {
   MATH64_Frame3 flange = rob_fwd_kine(common.robot, {}, joints);
   flange.pos += shift;
   const IkResult solution = rob_get_joint_pos(common.robot, {}, flange, joints, kCfgNone, limits);
@@ -48,7 +49,8 @@ double affordable_share(const mot_common& common, const MATH64_Col& present, con
 
 }  // namespace
 
-AxisValues ConveyorCompensation::apply(const mot_common& common, const vp_step& step, Mode mode, double delay, LimitCheck limits) {
+AxisValues ConveyorCompensation::apply(const mot_common& common, const vp_step& step, Mode mode, double delay,
+                                       LimitCheck limits) {
   const MATH64_Vector3 last_speed = shift_speed();
   if (mode != Mode::Follow) lose_sight();
   if (mode == Mode::Brake) {
@@ -89,7 +91,8 @@ void ConveyorCompensation::sight_target(const vp_step& step, double delay) {
   const vp_cnv_step& to = step.cnv_end;
   const MATH64_Vector3 direction = step.frames.user.rot.x_axis();
   const cnv_reading belt = cnv_get(to.target.conveyor).value_or(cnv_reading{});
-  const double position = cnv_cal_target_pos(to.target.conveyor, belt.count, to.target.offset, to.target.latch).value_or(0);
+  const double position =
+      cnv_cal_target_pos(to.target.conveyor, belt.count, to.target.offset, to.target.latch).value_or(0);
 
   Sighting now{.actual = position + belt.speed * delay, .assumed = to.pos, .on_target = to.ratio >= 1};
   if (sighting_) {
@@ -118,12 +121,14 @@ void ConveyorCompensation::pursue(const MATH64_Vector3& wanted) {
     speed_ = {};
     return;
   }
-  const MATH64_Vector3 closing = limited(gap * kPositionGain, std::sqrt(2 * kClosingDeceleration * MATH64_Vector3Norm(gap)));
+  const MATH64_Vector3 closing =
+      limited(gap * kPositionGain, std::sqrt(2 * kClosingDeceleration * MATH64_Vector3Norm(gap)));
   const MATH64_Vector3 aim = joints_at_top_speed_ ? assumed_speed : wanted_speed + closing;
   speed_ += limited((aim - speed_) / kSpeedTime, kTopAcceleration) * ECAT_COM_TIME;
 }
 
-void ConveyorCompensation::advance(const mot_common& common, const vp_step& step, const MATH64_Vector3& last_speed, LimitCheck limits) {
+void ConveyorCompensation::advance(const mot_common& common, const vp_step& step, const MATH64_Vector3& last_speed,
+                                   LimitCheck limits) {
   const double dt = ECAT_COM_TIME;
   const int dof = common.robot_dof();
   const MATH64_Col planned = make_col(step.q, dof);
@@ -138,7 +143,8 @@ void ConveyorCompensation::advance(const mot_common& common, const vp_step& step
 
   // The change of speed that the joints cannot afford is left to the follower, to be made up later.
   const MATH64_Col coasting_acc = ((*coasting - joint_shift_) / dt - joint_speed_) / dt;
-  const double share = affordable_share(common, make_col(step.qdd, dof) + coasting_acc, (*changed - *coasting) / square(dt));
+  const double share =
+      affordable_share(common, make_col(step.qdd, dof) + coasting_acc, (*changed - *coasting) / square(dt));
   speed_ -= change * (1 - share);
   shift_ += shift_speed() * dt;
 

@@ -92,7 +92,9 @@ AxisValues Drives::resting_positions(const mot_common& common) const {
 }
 
 bool Drives::have_room() const {
-  const auto fits = [](const Axis& axis) { return axis.feedback.queue_level + ECAT_SRV_INT_NUM < ECAT_SRV_INT_FIFO_LEN; };
+  const auto fits = [](const Axis& axis) {
+    return axis.feedback.queue_level + ECAT_SRV_INT_NUM < ECAT_SRV_INT_FIFO_LEN;
+  };
   return restart_ || std::all_of(axes_.begin(), axes_.begin() + count_, fits);
 }
 

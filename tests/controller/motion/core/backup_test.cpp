@@ -23,9 +23,13 @@ class Program {
   bool step() {
     if (issued_ == std::ssize(kCorners)) return !status().busy;
     if (!mot_ready_for_move_cmd()) return false;
-    const mot_path_event event{.trigger = mot_trigger_type::EndDistance, .offset = 0.03, .output = {.kind = mot_signal_kind::DO, .index = kSpareDo + issued_, .value = 1}};
+    const mot_path_event event{.trigger = mot_trigger_type::EndDistance,
+                               .offset = 0.03,
+                               .output = {.kind = mot_signal_kind::DO, .index = kSpareDo + issued_, .value = 1}};
     const bool last = issued_ + 1 == std::ssize(kCorners);
-    EXPECT_GT(mot_move_l({.frame = corner(issued_)}, {}, {.speed = 0.25, .zone = last ? 0 : kZone, .addin = {.tag = issued_ + 1, .event = event}}), 0);
+    EXPECT_GT(mot_move_l({.frame = corner(issued_)}, {},
+                         {.speed = 0.25, .zone = last ? 0 : kZone, .addin = {.tag = issued_ + 1, .event = event}}),
+              0);
     ++issued_;
     return false;
   }
@@ -48,9 +52,13 @@ std::vector<MATH64_Vector3> path_of(const Trace& trace) {
 double distance_from(const std::vector<MATH64_Vector3>& path, const Trace& trace) {
   const auto to_edge = [&](const MATH64_Vector3& place, std::size_t edge) {
     const MATH64_Vector3 along = path[edge + 1] - path[edge];
-    return distance(place, path[edge] + along * std::clamp(MATH64_Vector3DotProd(place - path[edge], along) / MATH64_Vector3DotProd(along, along), 0.0, 2.0));
+    return distance(place, path[edge] + along * std::clamp(MATH64_Vector3DotProd(place - path[edge], along) /
+                                                               MATH64_Vector3DotProd(along, along),
+                                                           0.0, 2.0));
   };
-  const auto nearest = std::ranges::min_element(path.begin(), path.end() - 1, {}, [&](const MATH64_Vector3& place) { return distance(place, trace.pose(0).pos); });
+  const auto nearest = std::ranges::min_element(path.begin(), path.end() - 1, {}, [&](const MATH64_Vector3& place) {
+    return distance(place, trace.pose(0).pos);
+  });
   std::size_t edge = nearest - path.begin();
   return trace.peak([&](int i) {
     const MATH64_Vector3 place = trace.pose(i).pos;

@@ -7,25 +7,31 @@ namespace tesmar::test {
 namespace {
 
 TEST(MotionConfig, SurvivesARestartWithItsZerosCompensationAndOverride) {
-  MotionRig rig({.arm = Arm::Scara, .ext_axes = 3, .base_axes = true, .configure = [](mot_cfg& cfg) {
-                   cfg.robot.name = "机器人 \"A\": 1";
-                   cfg.robot.length[9] = 1.0 / 3;
-                   cfg.robot.joints[3].home[7] = 0.7;
-                   cfg.robot.col_sup[1].load_ratio_limit = 0.1F;
-                   cfg.robot.spring_J3 = {.active = true, .spr_k = 5e4};
-                   cfg.ext.sync[1] = 4;
-                   cfg.base[2].joint.home[0] = -0.25;
-                   cfg.motion.auto_adjust_rot_angle = true;
-                   cfg.zones.joint[kFirstExtSlot + 5] = {{true, 3, 4}, 0.5, -0.5};
-                   cfg.zones.joint[kFirstBaseSlot + 2].max = 9;
-                   cfg.zones.cart[15].min_z = -2;
-                 }, .enabled = false});
+  MotionRig rig({.arm = Arm::Scara,
+                 .ext_axes = 3,
+                 .base_axes = true,
+                 .configure =
+                     [](mot_cfg& cfg) {
+                       cfg.robot.name = "机器人 \"A\": 1";
+                       cfg.robot.length[9] = 1.0 / 3;
+                       cfg.robot.joints[3].home[7] = 0.7;
+                       cfg.robot.col_sup[1].load_ratio_limit = 0.1F;
+                       cfg.robot.spring_J3 = {.active = true, .spr_k = 5e4};
+                       cfg.ext.sync[1] = 4;
+                       cfg.base[2].joint.home[0] = -0.25;
+                       cfg.motion.auto_adjust_rot_angle = true;
+                       cfg.zones.joint[kFirstExtSlot + 5] = {{true, 3, 4}, 0.5, -0.5};
+                       cfg.zones.joint[kFirstBaseSlot + 2].max = 9;
+                       cfg.zones.cart[15].min_z = -2;
+                     },
+                 .enabled = false});
   mot_compensation table{};
   table[5] = {.friction = {0.01, 0.05, 0.1}, .inertia = 2e-5};
   ASSERT_TRUE(mot_save_compensation(table));
   const mot_motor_zero zero = mot_get_motor_zero();
   const std::string saved = rig.files().read("config/motion.yml");
-  for (const char* text : {"bz_home: {home1: -0.25,", "base_j_zone_z: {max: 9,", "- {id: 6, max: 0.5, min: -0.5, forbid_di: 3, sync_do: 4, enable: 1}", "sync2: 4"}) {
+  for (const char* text : {"bz_home: {home1: -0.25,", "base_j_zone_z: {max: 9,",
+                           "- {id: 6, max: 0.5, min: -0.5, forbid_di: 3, sync_do: 4, enable: 1}", "sync2: 4"}) {
     EXPECT_NE(saved.find(text), std::string::npos) << text;
   }
   mot_set_vel_scale(0.3);
@@ -45,7 +51,8 @@ TEST(MotionConfig, SurvivesARestartWithItsZerosCompensationAndOverride) {
 }
 
 TEST(MotionConfig, CalibratedLengthsCountOnlyForTheirOwnRobotType) {
-  const std::pair<const char*, double> cases[] = {{"", 0.15}, {"type: 601\nlength: {L1: 0.151}", 0.151}, {"type: 401\nlength: {L1: 0.4}", 0.15}};
+  const std::pair<const char*, double> cases[] = {
+      {"", 0.15}, {"type: 601\nlength: {L1: 0.151}", 0.151}, {"type: 401\nlength: {L1: 0.4}", 0.15}};
   for (const auto& each : cases) {
     const SimCell cell({.prepare = [&](const TempCell& files) { files.write("config/robot_calib.conf", each.first); }});
     EXPECT_EQ(mot_get_cfg().robot.length[0], each.second) << each.first;

@@ -13,8 +13,14 @@ TEST(ConveyorModel, CarriesItsTargetsInOrderAndCountsThoseThatRunOut) {
   EXPECT_FALSE(cnv_tgt_list_add_tail(1, {})) << "not active";
   EXPECT_FALSE(cnv_setup(1, {.active = true, .encoder_index = 8}));
   EXPECT_FALSE(cnv_setup(4, {}) || cnv_get(-1));
-  ASSERT_TRUE(cnv_setup(1, {.active = true, .is_virtual = true, .vir_pulse_per_second = 100, .len_per_pulse = 0.001, .track_start_pos = 0.25, .track_end_pos = 0.4}));
-  for (const cnv_target& target : {cnv_target{.offset = 0.1, .tag = 1}, {.offset = 0.35, .tag = 2}, {.latch = -100, .offset = 0.1, .tag = 3}}) {
+  ASSERT_TRUE(cnv_setup(1, {.active = true,
+                            .is_virtual = true,
+                            .vir_pulse_per_second = 100,
+                            .len_per_pulse = 0.001,
+                            .track_start_pos = 0.25,
+                            .track_end_pos = 0.4}));
+  for (const cnv_target& target :
+       {cnv_target{.offset = 0.1, .tag = 1}, {.offset = 0.35, .tag = 2}, {.latch = -100, .offset = 0.1, .tag = 3}}) {
     ASSERT_TRUE(cnv_tgt_list_add_tail(1, target));
   }
   for (int cycle = 0; cycle < 63; ++cycle) cnv_loop(0.016);
@@ -60,7 +66,10 @@ class Tracking : public testing::TestWithParam<Arm> {
   }
 
   mot_move_id queue_tracked(const MATH64_Frame3& target, double zone = 0) {
-    return rig.queue([&] { return mot_move_l({.frame = target}, belt, {.speed = 0.5, .zone = zone, .addin = {.conveyor = {.mode = mot_cnv_mode::Track}}}); });
+    return rig.queue([&] {
+      return mot_move_l({.frame = target}, belt,
+                        {.speed = 0.5, .zone = zone, .addin = {.conveyor = {.mode = mot_cnv_mode::Track}}});
+    });
   }
 
   /// The largest distance between the tool and a place on the part over the coming time.
@@ -189,7 +198,8 @@ TEST_P(Tracking, StopsWhenThePartLeavesTheWorkspace) {
   EXPECT_LE(rig.trace().peak_limit_excess(), 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conveyor, Tracking, testing::Values(Arm::SixAxis, Arm::Scara), [](const auto& each) { return each.param == Arm::Scara ? "Scara" : "SixAxis"; });
+INSTANTIATE_TEST_SUITE_P(Conveyor, Tracking, testing::Values(Arm::SixAxis, Arm::Scara),
+                         [](const auto& each) { return each.param == Arm::Scara ? "Scara" : "SixAxis"; });
 
 }  // namespace
 }  // namespace tesmar::test

@@ -14,12 +14,17 @@ TEST(MoveInterface, RefusesUnsoundInputWithTheMessageThatNamesIt) {
   const MATH64_Frame3 here = rig.pose();
   const MATH64_Frame3 broken{{0, kNan, 0}};
   const mot_move_params plain{.speed = 0.1};
-  const auto search = [](double length, double speed) { return mot_search_l({.direction = kUnitZ, .length = length, .speed = speed}, {}, {}); };
+  const auto search = [](double length, double speed) {
+    return mot_search_l({.direction = kUnitZ, .length = length, .speed = speed}, {}, {});
+  };
   const std::pair<int, std::function<mot_move_id()>> cases[] = {
       {117, [&] { return mot_move_l({here}, {.tool = broken}, plain); }},
       {118, [&] { return mot_move_p({here}, {.user = broken}, plain); }},
       {119, [&] { return mot_move_j({}, {.speed = 1, .load = {.mass = kNan}}); }},
-      {120, [&] { return mot_move_j({.robot = make_col({0, 0, 0, 0})}, plain); }},
+      {120,
+       [&] {
+         return mot_move_j({.robot = make_col({0, 0, 0, 0})}, plain);
+       }},
       {121, [&] { return mot_inc_j({.ext = make_col({kNan})}, plain); }},
       {122, [&] { return mot_move_l({.frame = here, .base = make_col({0})}, {}, plain); }},
       {123, [&] { return mot_move_c(broken, {here}, {}, plain); }},
@@ -97,7 +102,8 @@ TEST(GuidedMotion, PlaysItsSamplesInTheirOwnTimeAndShutsOutOtherMoves) {
   rig.every(kPeriod, [&] {
     const mot_motion_info info = status();
     ended |= sent == kSamples && info.state == MOT_STATE_READY;
-    if (info.move.guided) worst_progress = std::max(worst_progress, std::abs(angle_at(info.move.fraction) - info.joints.robot[0]));
+    if (info.move.guided)
+      worst_progress = std::max(worst_progress, std::abs(angle_at(info.move.fraction) - info.joints.robot[0]));
     if (sent < kSamples && mot_move_egm(batch_from(sent), {}) > 0) sent += 4;
   });
   rig.run_for(1);
@@ -115,22 +121,29 @@ TEST(GuidedMotion, PlaysItsSamplesInTheirOwnTimeAndShutsOutOtherMoves) {
 }
 
 TEST(Conversions, AgreeWithEachOtherInEveryKindOfCell) {
-  const MotionRig rig({.ext_axes = 3, .base_axes = true, .configure = [](mot_cfg& cfg) {
-                         cfg.ext.mount_on_robot = 3;
-                         cfg.robot.base = {0.1, 0.2, 0.3, 0.1, 0, 0.4};
-                       }, .enabled = false});
-  const mot_joints joints{make_col({0.3, 0.2, -0.1, 0.5, 1.1, -0.7}), make_col({0.4, -0.6, 0.05}), make_col({0.1, -0.2, 0.3})};
+  const MotionRig rig({.ext_axes = 3,
+                       .base_axes = true,
+                       .configure =
+                           [](mot_cfg& cfg) {
+                             cfg.ext.mount_on_robot = 3;
+                             cfg.robot.base = {0.1, 0.2, 0.3, 0.1, 0, 0.4};
+                           },
+                       .enabled = false});
+  const mot_joints joints{make_col({0.3, 0.2, -0.1, 0.5, 1.1, -0.7}), make_col({0.4, -0.6, 0.05}),
+                          make_col({0.1, -0.2, 0.3})};
   using enum mot_path_type_enum;
   for (const mot_path_type_enum path_type : {World, FixedTool, Ext2, Ext12, Base}) {
     SCOPED_TRACE(static_cast<int>(path_type));
-    const mot_frames frames{MATH64_Frame3Init4(0.5, 0.1, 0.2, 0.1, 0.2, 0.3), MATH64_Frame3Init4(0.01, 0.02, 0.15, 0.3, 0, 0.1), path_type};
+    const mot_frames frames{MATH64_Frame3Init4(0.5, 0.1, 0.2, 0.1, 0.2, 0.3),
+                            MATH64_Frame3Init4(0.01, 0.02, 0.15, 0.3, 0, 0.1), path_type};
     const MATH64_Frame3 target = mot_get_target_by_joint(joints, frames);
     const MATH64_Frame3 flange = mot_get_tool0_by_rob_target(target, joints, frames);
     EXPECT_TRUE(MATH64_Frame3Equal(flange, rob_fwd_kine(rig.common().robot, {}, joints.robot)));
     EXPECT_TRUE(MATH64_Frame3Equal(mot_get_rob_target_by_tool0(flange, joints, frames), target));
 
     const mot_joints nearby{joints.robot * 0.9, joints.ext, joints.base};
-    EXPECT_TRUE(MATH64_ColEqual2(mot_get_joint_by_target(target, nearby, frames).value_or(MATH64_Col{}), joints.robot, 1e-9));
+    EXPECT_TRUE(
+        MATH64_ColEqual2(mot_get_joint_by_target(target, nearby, frames).value_or(MATH64_Col{}), joints.robot, 1e-9));
     EXPECT_FALSE(mot_get_joint_by_target(moved(target, {5, 0, 0}), nearby, frames));
   }
 }
@@ -142,9 +155,11 @@ TEST(Conversions, CalibrateAnExternalAxisFromTouchesOfOneMark) {
   for (int i = 0; i < 3; ++i) {
     samples[i] = rig.joints();
     samples[i].ext[0] = 0.3 + 0.7 * i;
-    samples[i].robot = mot_get_joint_by_target({{0.1, 0, 0}, MATH64_Rotation3RotY(MATH_Pi)}, samples[i], on_table).value();
+    samples[i].robot =
+        mot_get_joint_by_target({{0.1, 0, 0}, MATH64_Rotation3RotY(MATH_Pi)}, samples[i], on_table).value();
   }
-  EXPECT_TRUE(MATH64_Frame3Equal2(mot_calib_coord(on_table.tool, samples, 0).value(), rig.common().ext_frames[0], 1e-8));
+  EXPECT_TRUE(
+      MATH64_Frame3Equal2(mot_calib_coord(on_table.tool, samples, 0).value(), rig.common().ext_frames[0], 1e-8));
   EXPECT_FALSE(mot_calib_coord(on_table.tool, samples, 2) || mot_calib_coord(on_table.tool, samples, 3));
   EXPECT_EQ(rig.log().count(107057), 1);
 

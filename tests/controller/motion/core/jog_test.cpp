@@ -20,7 +20,8 @@ mot_move_id hold_key(MotionRig& rig, double seconds, const std::function<mot_mov
 
 /// The largest departure from `expected` over the last second of the trace, as a share of it.
 double speed_ripple(const Trace& trace, double expected, const std::function<double(int)>& speed) {
-  return trace.peak([&](int i) { return i > trace.size() - 1000 && i < trace.size() - 5 ? std::abs(speed(i) / expected - 1) : 0; });
+  return trace.peak(
+      [&](int i) { return i > trace.size() - 1000 && i < trace.size() - 5 ? std::abs(speed(i) / expected - 1) : 0; });
 }
 
 TEST(Jog, AnAxisRunsEvenlyAtItsShareOfTheManualLimitUntilTheStop) {
@@ -42,7 +43,9 @@ TEST(Jog, AnAxisRunsEvenlyAtItsShareOfTheManualLimitUntilTheStop) {
     const mot_move_id first = each.jog();
     ASSERT_GT(first, 0);
     EXPECT_EQ(hold_key(rig, 2, each.jog), first);
-    EXPECT_LT(speed_ripple(rig.trace(), each.speed * each.override_ratio * kShare, [&](int i) { return rig.trace().axis_speed(i, each.axis); }), 0.01);
+    EXPECT_LT(speed_ripple(rig.trace(), each.speed * each.override_ratio * kShare,
+                           [&](int i) { return rig.trace().axis_speed(i, each.axis); }),
+              0.01);
 
     const double released = rig.seconds();
     mot_stop(mot_wait::Yes);
@@ -68,14 +71,17 @@ TEST(Jog, TheToolFollowsTheAxisOfTheChosenFrame) {
     MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.base.rz = 0.5; }, .mode = mot_op_mode::Manual});
     const MATH64_Frame3 start = rig.pose(frames);
     hold_key(rig, 1.8, [&] { return mot_jog_linear(jog, user, tool, 5, {}); });
-    EXPECT_LT(speed_ripple(rig.trace(), kLinearLimit * kShare, [&](int i) { return rig.trace().tool_speed(i, frames); }), 0.01);
+    EXPECT_LT(
+        speed_ripple(rig.trace(), kLinearLimit * kShare, [&](int i) { return rig.trace().tool_speed(i, frames); }),
+        0.01);
     mot_stop(mot_wait::Yes);
     const MATH64_Frame3 between = rig.pose(frames);
     EXPECT_TRUE(MATH64_Vector3Equal2(MATH64_Vector3Normalize(between.pos - start.pos), direction, 1e-4));
 
     ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
     hold_key(rig, 1.2, [&] { return mot_jog_rot(jog, user, tool, -0.4, {}); });
-    const MATH64_Vel turn = MATH64_Frame3Diff(rig.trace().pose(rig.trace().size() - 501, frames), rig.pose(frames), 0.5);
+    const MATH64_Vel turn =
+        MATH64_Frame3Diff(rig.trace().pose(rig.trace().size() - 501, frames), rig.pose(frames), 0.5);
     EXPECT_TRUE(MATH64_Vector3Equal2(turn.angular, direction * -0.4 * kShare, 0.003));
     EXPECT_LT(distance(rig.pose(frames).pos, between.pos), 1e-5);
   }

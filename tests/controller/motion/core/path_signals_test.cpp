@@ -13,7 +13,13 @@ using enum mot_signal_kind;
 constexpr int kProbeDi = 9;
 
 mot_search_data search_down(const mot_signal& input) {
-  return {.input = input, .direction = -kUnitZ, .length = 0.1, .speed = 0.05, .return_enable = true, .return_length = 0.01, .return_speed = 0.1};
+  return {.input = input,
+          .direction = -kUnitZ,
+          .length = 0.1,
+          .speed = 0.05,
+          .return_enable = true,
+          .return_length = 0.01,
+          .return_speed = 0.1};
 }
 
 MATH64_Vector3 found_position() { return mot_get_target_by_joint(status().search.joints, {}).pos; }
@@ -140,7 +146,9 @@ TEST(PathOutputs, AreSetAsTheRobotPassesTheirPlace) {
 TEST(PathOutputs, KeepTheirOrderOnMovesThatGoNowhere) {
   MotionRig rig;
   const MATH64_Frame3 target = moved(rig.pose(), {0, 0.05, 0});
-  const auto set_register = [](int value) { return mot_move_addin{.event = mot_path_event{.output = {R, 5, 0, value}}}; };
+  const auto set_register = [](int value) {
+    return mot_move_addin{.event = mot_path_event{.output = {R, 5, 0, value}}};
+  };
   mot_move_id last = 0;
   for (const int value : {1, 2, 3}) last = queue_line(rig, target, {.speed = 0.25, .addin = set_register(value)});
   EXPECT_EQ(sys_reg_read_user(5), 0);
@@ -193,7 +201,8 @@ TEST(Zones, SignalTheRobotsPresenceAndStopAProgramButNotAJog) {
 TEST(Zones, SignalModeInvertsInputAndOutput) {
   MotionRig rig({.base_axes = true, .configure = [](mot_cfg& cfg) {
                    cfg.zones.signal_mode = true;
-                   cfg.zones.joint[kFirstBaseSlot + 1] = {{.enable = true, .forbid_di = kForcedDi + 1, .sync_do = kSpareDo + 1}, 0.00009, 1};
+                   cfg.zones.joint[kFirstBaseSlot + 1] = {
+                       {.enable = true, .forbid_di = kForcedDi + 1, .sync_do = kSpareDo + 1}, 0.00009, 1};
                  }});
   EXPECT_TRUE(status().move_forbidden && !io_read_ext_do(kSpareDo));
   EXPECT_EQ(rig.log().count(107154), 1);

@@ -174,7 +174,9 @@ TEST(HandGuiding, CarriesTheArmInTorqueModeAndStopsWhenItRunsAway) {
   EXPECT_NEAR(bus::last_set_point(2).torque - unloaded, -5 * 9.81 * 0.64 / 121 / 4.77 * 1000, 2);
 
   double speed = 0.2;  // rad/s of joint 1
-  rig.every(0.001, [&] { bus::set_drive_position(1, bus::drive_position(1) + std::lround(speed * 0.001 * 121 * (1 << 23) / (2 * MATH_Pi))); });
+  rig.every(0.001, [&] {
+    bus::set_drive_position(1, bus::drive_position(1) + std::lround(speed * 0.001 * 121 * (1 << 23) / (2 * MATH_Pi)));
+  });
   rig.run_for(1);
   EXPECT_EQ(status().state, MOT_STATE_DRAG);
   EXPECT_NEAR(status().joints.robot[0], 0.2, 0.01);
@@ -224,7 +226,8 @@ TEST(TuningProbe, RevealsTheFrictionAndInertiaThatTheModelLacks) {
   bus::set_mechanics(1, {.inertia = kInertia / kRated * 1000});
   const mot_joint_probe tuned = swing();
   EXPECT_NEAR(tuned.positive_cruise.model_trq_max - untuned.positive_cruise.model_trq_max, 0.5, 1e-3);
-  EXPECT_NEAR((tuned.positive_acc.fbk_trq_max - tuned.positive_acc.model_trq_max) / tuned.positive_acc.acc_max, kInertia, 0.05 * kInertia);
+  EXPECT_NEAR((tuned.positive_acc.fbk_trq_max - tuned.positive_acc.model_trq_max) / tuned.positive_acc.acc_max,
+              kInertia, 0.05 * kInertia);
 }
 
 }  // namespace

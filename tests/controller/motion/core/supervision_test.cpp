@@ -15,7 +15,7 @@ struct FaultCase {
   std::function<void(bool present)> cause;
   std::function<void(mot_cfg&)> configure{};
   mot_op_mode mode = mot_op_mode::Auto;
-  bool stands = true;  ///< The cause outlasts the stop, so recovery has to wait for its end.
+  bool stands = true;   ///< The cause outlasts the stop, so recovery has to wait for its end.
   bool on_path = true;  ///< Every motor follows to the end of the stop.
 };
 
@@ -31,16 +31,36 @@ const FaultCase kFaults[] = {
     {"ExternalStop", EmergencyStop, opens(kSysDiExternalEstop), {}, mot_op_mode::Manual},
     {"AutoStop", AutoStop, opens(kSysDiAutoStop)},
     {"SecondAutoStop", AutoStop, opens(kSysDiAutoStop2), {}, mot_op_mode::Remote},
-    {"EnablingSwitch", GuardStop, [](bool) { io_write_sys_di(kSysDiEnablingSwitch, false); }, {}, mot_op_mode::Manual, false},
+    {"EnablingSwitch",
+     GuardStop,
+     [](bool) { io_write_sys_di(kSysDiEnablingSwitch, false); },
+     {},
+     mot_op_mode::Manual,
+     false},
     {"Jam", Collision, [](bool present) { bus::jam_drive(1, present); }, {}, mot_op_mode::Auto, false, false},
-    {"SpeedError", Collision, [](bool present) { bus::jam_drive(1, present); }, [](mot_cfg& cfg) { cfg.motion.err_pos = 0, cfg.motion.err_vel = 10; }, mot_op_mode::Auto, false, false},
+    {"SpeedError", Collision, [](bool present) { bus::jam_drive(1, present); },
+     [](mot_cfg& cfg) { cfg.motion.err_pos = 0, cfg.motion.err_vel = 10; }, mot_op_mode::Auto, false, false},
     {"TorqueError", Collision, obstacle, [](mot_cfg& cfg) { cfg.motion.err_trq = 100; }, mot_op_mode::Auto, false},
     {"Obstacle", Collision, obstacle, [](mot_cfg& cfg) { cfg.motion.col_sup_path = true; }, mot_op_mode::Auto, false},
-    {"TorqueLimit", TorqueLimit, obstacle, [](mot_cfg& cfg) { cfg.robot.col_sup[1].trq_limit = 0.8F; }, mot_op_mode::Auto, false},
-    {"ProgramTorqueLimit", TorqueLimit, [](bool present) { mot_set_motor_trq_limit({0, present ? 0.01F : 0}); }, {}, mot_op_mode::Auto, false},
+    {"TorqueLimit", TorqueLimit, obstacle, [](mot_cfg& cfg) { cfg.robot.col_sup[1].trq_limit = 0.8F; },
+     mot_op_mode::Auto, false},
+    {"ProgramTorqueLimit",
+     TorqueLimit,
+     [](bool present) {
+       mot_set_motor_trq_limit({0, present ? 0.01F : 0});
+     },
+     {},
+     mot_op_mode::Auto,
+     false},
     {"Link", Ethercat, [](bool present) { bus::set_link(!present); }, {}, mot_op_mode::Auto, true, false},
     {"Slave", Ethercat, [](bool present) { bus::set_operational(3, !present); }, {}, mot_op_mode::Auto, true, false},
-    {"DriveAlarm", Servo, [](bool present) { present ? bus::inject_drive_fault(3, 0x7310) : void(mot_servo_recover()); }, {}, mot_op_mode::Auto, true, false},
+    {"DriveAlarm",
+     Servo,
+     [](bool present) { present ? bus::inject_drive_fault(3, 0x7310) : void(mot_servo_recover()); },
+     {},
+     mot_op_mode::Auto,
+     true,
+     false},
 };
 
 class Faults : public testing::TestWithParam<FaultCase> {};
@@ -81,7 +101,8 @@ TEST_P(Faults, StopTheRobotAndLatchUntilTheCauseIsGoneAndRecoveryIsAskedFor) {
   EXPECT_TRUE(rig.move_to(with_joint(rig, 5, 0.1))) << rig.log().dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Supervision, Faults, testing::ValuesIn(kFaults), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Supervision, Faults, testing::ValuesIn(kFaults),
+                         [](const auto& each) { return each.param.name; });
 
 TEST(Supervision, AnEmergencyStopIsShorterThanAnAutoStopWhichManualModeIgnores) {
   const auto overrun = [](int input, mot_op_mode mode) {
@@ -101,7 +122,8 @@ TEST(Supervision, WatchesTheLoadRateOfDrivesThatReportIt) {
   const auto change_drive = [](const TempCell& files) {
     files.replace("local/sim.yml", "vendor: 0x99998888, product: 0x00020001", "vendor: 0x116C7, product: 0x003E0402");
   };
-  MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.col_sup[0].load_ratio_limit = 90; }, .cell = {.prepare = change_drive}});
+  MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.col_sup[0].load_ratio_limit = 90; },
+                 .cell = {.prepare = change_drive}});
   bus::set_parameter(0, kLoadRate, 90);
   rig.run_for(3);
   EXPECT_EQ(status().axes[0].load_rate_max, 90);
@@ -164,13 +186,19 @@ TEST(Supervision, AMoveErrorLeavesReadyAndRaisesItsCodeWhenThatIsEnabled) {
     mot_error_code code;
   };
   const auto line = [](MATH64_Vector3 by, mot_move_addin addin = {}) {
-    return [=](const MotionRig& rig) { return mot_move_l({.frame = moved(rig.pose(), by)}, {}, {.speed = 1, .addin = addin}); };
+    return [=](const MotionRig& rig) {
+      return mot_move_l({.frame = moved(rig.pose(), by)}, {}, {.speed = 1, .addin = addin});
+    };
   };
   const Case cases[] = {
       {[](const MotionRig& rig) { return mot_move_j(with_joint(rig, 0, 3.1), {.speed = 1}); }, 107127, RobotJointLimit},
       {[](const MotionRig&) { return mot_move_j({.ext = make_col({-7})}, {.speed = 1}); }, 107130, ExtAxisLimit},
-      {[](const MotionRig&) { return mot_move_j({.base = make_col({0, -1.2, 0})}, {.speed = 1}); }, 107134, BaseYLimit},
-      {[](const MotionRig& rig) { return mot_move_j(with_joint(rig, 0, 1), {.speed = 1, .load = {.mass = 500}}); }, 107141, LackOfTorque},
+      {[](const MotionRig&) {
+         return mot_move_j({.base = make_col({0, -1.2, 0})}, {.speed = 1});
+       },
+       107134, BaseYLimit},
+      {[](const MotionRig& rig) { return mot_move_j(with_joint(rig, 0, 1), {.speed = 1, .load = {.mass = 500}}); },
+       107141, LackOfTorque},
       {line({2, 0, 0}), 107139, OutOfReach},
       {line({0, 0.1, 0}, {.conveyor = {.mode = mot_cnv_mode::Track}}), 107102, Tracking},
       {line({0, 0.1, 0}, {.weave = {.weave_type = mot_weave_type::Sine, .frequency = 9}}), 107150, Weave},
