@@ -86,7 +86,7 @@ PlanResult MotionMoveDoor(const mot_common& common, tp_state& state, mot_move_cm
   const bool to_pose = cmd.type == mot_move_type::DoorPoint && !cmd.robot_absent;
   if (to_pose && !find_target_joints(common, state, cmd)) return PlanResult::Refused;
 
-  const int stage = cmd.door_stage++;
+  const int stage = cmd.door_stage;
   cmd.skip_event = cmd.event && event_stage(cmd.event->trigger) != stage;
 
   mot_move_cmd part = cmd;
@@ -97,7 +97,9 @@ PlanResult MotionMoveDoor(const mot_common& common, tp_state& state, mot_move_cm
   } else if (const auto joint = lift_joint(common.robot.type)) {
     part.target.robot[*joint] = cmd.door_height;
   }
-  return MotionMoveJoint(common, state, part);
+  const PlanResult result = MotionMoveJoint(common, state, part);
+  if (result != PlanResult::Refused) ++cmd.door_stage;
+  return result;
 }
 
 PlanResult MotionMoveCoord(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
