@@ -122,10 +122,13 @@ bool keep_start_posture(const mot_common& common, tp_state& state, int wanted_cf
 }
 
 PlanResult commit_segment(const mot_common& common, tp_state& state, tp_seg_data& segment, TurnDirection turn) {
-  const bool solved = turn == TurnDirection::AsGiven ? int_seg_rob_target_joint(common, segment)
+  const mot_move_err error = turn == TurnDirection::AsGiven ? int_seg_rob_target_joint(common, segment)
                                                      : int_seg_rob_target_joint_with_auto_adjust(common, segment);
   // A move with a stop condition is not expected to reach its end.
-  if (!solved && !segment.until) state.plan_error = true;
+  if (error != mot_move_err::None && !segment.until) {
+    state.plan_error = true;
+    state.move_err = error;
+  }
 
   update_seg_cnv_info(state, segment);
   tp_slots& slots = state.slots;

@@ -134,8 +134,7 @@ void lay_out(const mot_common& common, const mot_joints& start, double length, F
   point.joint_cfg = rob_get_joint_cfg(common.robot, point.end.robot).value_or(kCfgNone);
 }
 
-/// The time over which the position filter spreads a sudden change of speed.
-double filter_window() { return mot_filter_get_stop_delay() + ECAT_COM_TIME; }
+
 
 /// The path speeds at which thirds of these `lengths` get through `amounts` of something at `rate` per second.
 Thirds speeds_for(const Thirds& lengths, const Thirds& amounts, double rate) {
@@ -246,7 +245,7 @@ mot_move_err PushSegmentToList_int(const mot_common& common, const tp_state& sta
   point.end_joints_plain = samples.plain_end;
   lay_out(common, q.front(), sum(lengths), cubic_of, point);
   add_limits(
-      common, previous, filter_window(), [&] { update_point_vmax_by_cmd(segment, samples, lengths, point); }, point);
+      common, previous, mot_filter_get_window(), [&] { update_point_vmax_by_cmd(segment, samples, lengths, point); }, point);
   return check_soft_limits(common, state, point);
 }
 
@@ -274,7 +273,7 @@ mot_move_err build_guided_point(const mot_common& common, const tp_state& state,
       point);
 
   // Samples of a smooth motion change their direction at every point; up to a cycle of that counts as bending.
-  const double turn_time = std::max(filter_window(), std::min(target.time, ECAT_SRV_LOOP_TIME));
+  const double turn_time = std::max(mot_filter_get_window(), std::min(target.time, ECAT_SRV_LOOP_TIME));
   const auto set_cmd_speed = [&] {
     vp_limit_set& limits = point.raw_limits;
     const double speed = target.time > 0 ? length / target.time : kNoSpeedLimit;

@@ -24,6 +24,11 @@ constexpr int kMostPiecesOfPoint = 3;
 constexpr double kLongestStep = 0.1;
 constexpr int kPointsPerPart = 5;
 
+/// Near a singularity a small step of the tool swings the joints far, and a cubic would not keep the tool on its path.
+/// A point of more than this joint-space length is made again over a shorter range.
+constexpr double kLongestPoint = 0.06;
+constexpr int kMostShortenings = 3;
+
 /// A step that would leave less than half a step before a boundary goes all the way to it.
 constexpr double kSnapReach = 1.5;
 
@@ -71,6 +76,7 @@ void link_to_conveyor(const mot_common& common, const tp_slots& slots, const Con
 /// A point of the current segment, ready to be queued.
 mot_move_err make_point(const mot_common& common, const tp_state& state, const PointRange& range,
                         const vp_point* previous, vp_point& point) {
+  point = {};
   if (const auto error = PushSegmentToList_int(common, state, range, previous, point); error != None) return error;
   const tp_seg_data& segment = state.slots.current;
   link_to_conveyor(common, state.slots, range.conveyor, point);
@@ -121,17 +127,26 @@ PointRange next_range(const tp_state& state, double step_time) {
   return {from, to, (to - from) * whole_time};
 }
 
-/// Sets where the belt is over the range. The conveyor travels for as long as the point would take on a belt at rest.
-void add_conveyor_travel(const mot_common& common, tp_state& state, PointRange& range) {
-  if (!offset_advances_at(state.slots, (range.t0 + range.t1) / 2)) {
-    const tp_seg_conveyor& cnv = state.slots.current.cnv;
-    range.conveyor = {cnv.offset_at(range.t0), cnv.offset_at(range.t1)};
-    return;
+/// The next point of the current segment, for `range` or for as much of it as one point can follow.
+mot_move_err cut_point(const mot_common& common, tp_state& state, PointRange& range, vp_point& point) {
+  const tp_seg_conveyor& cnv = state.slots.current.cnv;
+  const bool advances = offset_advances_at(state.slots, (range.t0 + range.t1) / 2);
+  for (int shortenings = 0;; ++shortenings) {
+    range.conveyor = advances ? ConveyorSpan{state.cnv_trak_pos, state.cnv_trak_pos}
+                              : ConveyorSpan{cnv.offset_at(range.t0), cnv.offset_at(range.t1)};
+    const auto error = make_point(common, state, range, advances ? nullptr : point_leading_in(state), point);
+    if (error != None) return error;
+    if (point.len <= kLongestPoint || shortenings == kMostShortenings) break;
+    range.t1 = std::lerp(range.t0, range.t1, kLongestPoint / (2 * point.len));
   }
-  range.conveyor = {state.cnv_trak_pos, state.cnv_trak_pos};
-  vp_point trial;
-  range.duration = make_point(common, state, range, nullptr, trial) == None ? trial.time : 0;
+  if (!advances) return None;
+
+  // That was a trial on a belt at rest. The conveyor travels for as long as it takes.
+  range.duration = point.time;
   range.conveyor = advance_conveyor_offset(common, state, range.t0, range.t1, range.duration);
+  const auto error = make_point(common, state, range, point_leading_in(state), point);
+  if (error == None) state.cnv_trak_pos = range.conveyor.to;
+  return error;
 }
 
 void wait_for_next_move(tp_state& state) {
@@ -186,14 +201,12 @@ mot_move_err PushSegmentToList(const mot_common& common, tp_state& state, double
       wait_for_next_move(state);
       break;
     }
-    add_conveyor_travel(common, state, range);
     vp_point point;
-    if (const auto error = make_point(common, state, range, point_leading_in(state), point); error != None)
+    if (const auto error = cut_point(common, state, range, point); error != None)
       return error;
     const auto hold = point.moves() ? weave_hold_between(segment.weave, range.t0, range.t1) : std::nullopt;
     if (!(hold ? push_with_hold(common, state, point, *hold) : push_in_segment(state, point))) return PointRefused;
 
-    if (offset_advances_at(state.slots, (range.t0 + range.t1) / 2)) state.cnv_trak_pos = range.conveyor.to;
     segment.ref = point.end;
     state.push_pos = range.t1;
     if (state.push_pos >= 1) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "controller/core/system_info.h"
 #include "controller/motion/planner/frames.h"
@@ -12,6 +11,7 @@ namespace tesmar {
 namespace {
 
 constexpr int kEndSamples = 5;
+constexpr int kEndRetries = 20;
 
 MATH64_Vector3 position_on(const tp_seg_circle& circle, double t) {
   const MATH64_Vector3 radial = MATH64_Rotation3Rot(circle.axis, t * circle.angle) * circle.radial;
@@ -31,20 +31,35 @@ TravelTime programmed_time(const mot_common& common, const tp_seg_data& segment)
   return {time_at(segment.speed, segment.rot_speed), time_at(segment.speed_capped, segment.rot_speed_capped)};
 }
 
-/// Follows the segment in a few steps from `from` at `t0` and sets its end joints. Answers the time that the axes need.
-std::optional<TravelTime> follow_to_end(const mot_common& common, tp_seg_data& segment, mot_joints from, double t0) {
-  TravelTime total;
-  for (int k = t0 < 1 ? 1 : kEndSamples; k <= kEndSamples; ++k) {
-    const double t = std::lerp(t0, 1.0, static_cast<double>(k) / kEndSamples);
+struct Followed {
+  TravelTime time{};  ///< That the axes need.
+  mot_move_err error = mot_move_err::None;
+};
+
+/// Follows the segment in a few steps from `from` at `t0` and sets its end joints.
+Followed follow_to_end(const mot_common& common, tp_seg_data& segment, mot_joints from, double t0) {
+  const double full_step = (1 - t0) / kEndSamples;
+  Followed followed;
+  for (int halvings = 0, retries = 0;;) {
+    const double step = std::ldexp(full_step, -halvings);
+    const double t = t0 + step >= 1 - MATH_Epsilon64 ? 1 : t0 + step;
     const PathJoints sample = GetSegDataInfo(common, segment, from.robot, t, segment.cnv.offset_at(t));
-    if (!sample) return std::nullopt;
-    const TravelTime step = UpdateVelInTime(common, sample.joints - from, speed_ratio(segment));
-    total = {total.free + step.free, total.capped + step.capped};
+    if (!sample) {
+      // Past a singularity a long step looks like a jump, or lands on the wrong turn of a joint.
+      if (++retries > kEndRetries) return {followed.time, sample.error};
+      ++halvings;
+      continue;
+    }
+    const TravelTime time = UpdateVelInTime(common, sample.joints - from, speed_ratio(segment));
+    followed.time = {followed.time.free + time.free, followed.time.capped + time.capped};
     from = sample.joints;
+    if (t >= 1) break;
+    t0 = t;
+    halvings = std::max(halvings - 1, 0);
   }
   segment.end.robot = from.robot;
   follow_leading_joints(common, segment.end);
-  return total;
+  return followed;
 }
 
 }  // namespace
@@ -83,32 +98,31 @@ PathJoints GetSegDataInfo(const mot_common& common, const tp_seg_data& segment, 
   return reach_pose(common, segment, axes, pose, reference);
 }
 
-bool int_seg_rob_target_joint(const mot_common& common, tp_seg_data& segment) {
+mot_move_err int_seg_rob_target_joint(const mot_common& common, tp_seg_data& segment) {
   const TravelTime programmed = programmed_time(common, segment);
-  const auto followed = follow_to_end(common, segment, segment.start, 0);
-  const TravelTime needed = followed.value_or(TravelTime{});
+  const auto [needed, error] = follow_to_end(common, segment, segment.start, 0);
   segment.min_time = std::max(programmed.free, needed.free);
   segment.min_time_capped = std::max({programmed.capped, needed.capped, segment.min_time});
-  return followed.has_value();
+  return error;
 }
 
-bool int_seg_rob_target_joint_with_auto_adjust(const mot_common& common, tp_seg_data& segment) {
+mot_move_err int_seg_rob_target_joint_with_auto_adjust(const mot_common& common, tp_seg_data& segment) {
   tp_seg_data other_way = segment;
-  const bool solved = int_seg_rob_target_joint(common, segment);
+  const mot_move_err error = int_seg_rob_target_joint(common, segment);
   // The axis of no rotation at all is rounding noise.
-  if (MATH64_Equal(segment.rot_angle, 0)) return solved;
+  if (MATH64_Equal(segment.rot_angle, 0)) return error;
 
   other_way.rot_angle -= std::copysign(2 * MATH_Pi, other_way.rot_angle);
-  if (!int_seg_rob_target_joint(common, other_way)) return solved;
+  if (int_seg_rob_target_joint(common, other_way) != mot_move_err::None) return error;
 
   const int last = common.robot_dof() - 1;
   const auto travel = [last](const tp_seg_data& way) { return std::abs(way.end.robot[last] - way.start.robot[last]); };
-  if (!solved || travel(other_way) < travel(segment) - MATH_Epsilon32) segment = other_way;
-  return true;
+  if (error != mot_move_err::None || travel(other_way) < travel(segment) - MATH_Epsilon32) segment = other_way;
+  return mot_move_err::None;
 }
 
 bool resolve_end_joints(const mot_common& common, tp_seg_data& segment) {
-  return follow_to_end(common, segment, segment.ref, segment.blend_out).has_value();
+  return follow_to_end(common, segment, segment.ref, segment.blend_out).error == mot_move_err::None;
 }
 
 double get_io_data_seg_pos(bool manual, const tp_seg_data& segment) {

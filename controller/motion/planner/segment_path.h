@@ -34,10 +34,10 @@ PathJoints GetSegDataInfo(const mot_common& common, const tp_seg_data& segment, 
                           double cnv_offset);
 
 /// Solves the end joints of a new segment by following it from its start, and works out its durations.
-[[nodiscard]] bool int_seg_rob_target_joint(const mot_common& common, tp_seg_data& segment);
+[[nodiscard]] mot_move_err int_seg_rob_target_joint(const mot_common& common, tp_seg_data& segment);
 
 /// The same, with the tool turning whichever way round moves the last joint less.
-[[nodiscard]] bool int_seg_rob_target_joint_with_auto_adjust(const mot_common& common, tp_seg_data& segment);
+[[nodiscard]] mot_move_err int_seg_rob_target_joint_with_auto_adjust(const mot_common& common, tp_seg_data& segment);
 
 /// Solves the end joints again from where the path points have come to, so that the next move continues their branch
 /// of the inverse kinematics.

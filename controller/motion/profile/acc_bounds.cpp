@@ -12,26 +12,27 @@ constexpr double kLeastCmdRatio = 1e-4;
 /// How much further than at a cycle's start the axes may be strained during the cycle.
 constexpr double kPassingSlack = 1.03;
 
-/// Leaves room for that, and for the error of the torque terms' straight lines.
+/// Leaves room for that, and for the error of the fitted torque terms.
 constexpr double kTorqueShare = 0.95;
 
-/// Narrows `range` to the accelerations a for which |`gain` a + `bias`| stays within `limit`.
-void keep_within(AccRange& range, double gain, double bias, double limit) {
+/// Narrows `range` to the accelerations a for which |`gain` a + `bias`| stays within `limit`, with and without `jolt`.
+void keep_within(AccRange& range, double gain, double bias, double jolt, double limit) {
   if (gain == 0) return;
-  const double reach = std::copysign(limit, gain);
-  range.intersect({(-reach - bias) / gain, (reach - bias) / gain});
+  const double per_gain = 1 / gain;
+  const double down = (-limit - bias - std::min(jolt, 0.0)) * per_gain;
+  const double up = (limit - bias - std::max(jolt, 0.0)) * per_gain;
+  range.intersect(gain > 0 ? AccRange{down, up} : AccRange{up, down});
 }
 
-/// `kink_speed` is the speed at which the point is entered, or 0 anywhere else.
-AccRange range_at(const mot_common& common, const vp_point& point, double s, double v, double kink_speed,
-                  double slack) {
+/// With `kinked`, the range also holds with what the change of direction into that point asks on top.
+AccRange range_at(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked, double slack) {
   const double x = point.x(s);
   AccRange range;
   AxisValues speeds{};
   for (int i = 0; i < common.axis_count; ++i) {
     const double dq = point.cubic[i].dq(x);
     speeds[i] = dq * v;
-    keep_within(range, dq, point.cubic[i].ddq(x) * v * v + point.kink_acc[i] * kink_speed,
+    keep_within(range, dq, point.cubic[i].ddq(x) * v * v, kinked ? kinked->kink_acc[i] * v : 0,
                 slack * point.acc_scale * common.axis(i).acc_max);
   }
   if (!common.cfg.motion.check_dyn) return range;
@@ -39,7 +40,7 @@ AccRange range_at(const mot_common& common, const vp_point& point, double s, dou
   const AxisValues motor_speeds = mot_motor_rates(common, speeds);
   for (int i = 0; i < common.robot_dof(); ++i) {
     const vp_torque_terms terms = point.torque_terms(i, s);
-    keep_within(range, terms.tau_a, terms.tau_g + terms.tau_b * v * v + point.kink_trq[i] * kink_speed,
+    keep_within(range, terms.tau_a, terms.tau_g + terms.tau_b * v * v, kinked ? kinked->kink_trq[i] * v : 0,
                 slack * kTorqueShare * usable_torque(common.axis(i), motor_speeds[i]));
   }
   return range;
@@ -84,11 +85,11 @@ PathAccLimits path_acc_limits(const vp_point& point, double s, bool manual) {
 }
 
 AccRange drive_range(const mot_common& common, const vp_point& point, double s, double v) {
-  return range_at(common, point, s, v, 0, 1);
+  return range_at(common, point, s, v, nullptr, 1);
 }
 
-AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v, bool entering) {
-  return range_at(common, point, s, v, entering ? v : 0, kPassingSlack);
+AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked) {
+  return range_at(common, point, s, v, kinked, kPassingSlack);
 }
 
 }  // namespace tesmar

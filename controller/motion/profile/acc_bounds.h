@@ -66,8 +66,8 @@ struct AccRange {
 /// The path accelerations that keep every axis within its acceleration and every motor within its torque.
 AccRange drive_range(const mot_common& common, const vp_point& point, double s, double v);
 
-/// The same for a place between two cycles. The acceleration cannot change there, so the range is a little wider.
-/// `entering` adds what the change of direction at the start of the point asks.
-AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v, bool entering);
+/// The same for a place between two cycles. The acceleration cannot change there, so the range is a little wider. The
+/// filter spreads a change of direction over the places around it: `kinked` is the point that begins with one, or null.
+AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked);
 
 }  // namespace tesmar

@@ -7,6 +7,7 @@
 #include "controller/core/system_info.h"
 #include "controller/motion/profile/acc_bounds.h"
 #include "controller/motion/profile/dec_curve.h"
+#include "controller/motion/profile/filter.h"
 
 namespace tesmar {
 namespace {
@@ -62,7 +63,7 @@ class StopSimulation {
   struct Stride {
     vp_path_state end{};
     AccRange allowed{};  ///< By all the places that it passes.
-    bool within_speed = true;
+    bool within_speed = false;  ///< It also ends on its run.
 
     bool holds() const { return within_speed && end.a >= allowed.lo && end.a <= allowed.hi; }
   };
@@ -72,31 +73,44 @@ class StopSimulation {
     return state_.points.ends_run(id) ? here : std::max(here, state_.points[id + 1].speed_limits(state_.manual).v_hi);
   }
 
-  /// A tight corner can lie wholly between two cycles, so every point on the way has its say.
+  /// The point that begins at the nearer end of this one, if the filter's window reaches there at this speed.
+  const vp_point* kink_near(vp_point_id id, double s, double speed) const {
+    const PointRing& points = state_.points;
+    const double reach = speed * window_;
+    const double rest = points[id].len - s;
+    if (s <= rest) return s <= reach ? &points[id] : nullptr;
+    return rest <= reach && !points.ends_run(id) ? &points[id + 1] : nullptr;
+  }
+
+  /// A tight corner can lie wholly between two cycles, so every point on the way has its say: at the ends and in the
+  /// middle of the stretch that is passed.
   Stride stride(const vp_path_state& from, double acc, double duration) {
     ++steps_;
     const PointRing& points = state_.points;
     const Travel moved = travel(from.v, acc, duration);
     Stride result{{from.point, from.s + moved.distance, moved.speed, acc}};
     vp_path_state& end = result.end;
+    const auto speed_at = [&](double s) { return std::sqrt(std::max(square(end.v) - 2 * acc * (end.s - s), 0.0)); };
+    const auto pass = [&](double s) {
+      const double speed = speed_at(s);
+      result.allowed.intersect(drive_range_in_passing(common_, points[end.point], s, speed, kink_near(end.point, s, speed)));
+    };
 
-    while (end.s > points[end.point].len) {
+    double entry = from.s;
+    for (; end.s > points[end.point].len; entry = 0) {
       const vp_point& left = points[end.point];
-      const bool overruns = points.ends_run(end.point);
+      if (points.ends_run(end.point)) return result;
+      if (speed_at(left.len) > kPassingSpeedSlack * points[end.point + 1].speed_limit(0, state_.manual)) return result;
+      pass((entry + left.len) / 2);
+      pass(left.len);
+      ++end.point;
       end.s -= left.len;
-      const double speed = std::sqrt(std::max(square(end.v) - 2 * acc * end.s, 0.0));
-      if (overruns || speed > kPassingSpeedSlack * points[end.point + 1].speed_limit(0, state_.manual)) {
-        result.within_speed = false;
-        return result;
-      }
-      result.allowed.intersect(drive_range_in_passing(common_, left, left.len, speed, false));
-      result.allowed.intersect(drive_range_in_passing(common_, points[++end.point], 0, speed, true));
+      pass(0);
     }
-
-    const vp_point& point = points[end.point];
-    result.allowed.intersect(drive_range_in_passing(common_, point, end.s, end.v, false));
-    result.within_speed =
-        end.v <= point.speed_limit(end.s, state_.manual) + MATH_Epsilon64 && is_below_curve(state_.rev_curve, end);
+    pass((entry + end.s) / 2);
+    pass(end.s);
+    result.within_speed = end.v <= points[end.point].speed_limit(end.s, state_.manual) + MATH_Epsilon64 &&
+                          is_below_curve(state_.rev_curve, end);
     return result;
   }
 
@@ -128,6 +142,7 @@ class StopSimulation {
   const mot_common& common_;
   vp_state& state_;
   const Jerk jerk_;
+  const double window_ = mot_filter_get_window();
   int steps_ = 0;
 };
 

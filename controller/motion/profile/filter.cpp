@@ -64,6 +64,8 @@ double mot_filter_get_move_delay() { return std::max(g_smt_filter_level_pos - 1,
 
 double mot_filter_get_stop_delay() { return g_smt_filter_level_pos * ECAT_COM_TIME; }
 
+double mot_filter_get_window() { return mot_filter_get_stop_delay() + ECAT_COM_TIME; }
+
 double vp_get_move_delay(const mot_common& common) { return mot_filter_get_move_delay() + drive_delay(common); }
 
 double vp_get_move_delay_when_stop(const mot_common& common) {

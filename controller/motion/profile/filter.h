@@ -27,6 +27,9 @@ double mot_filter_get_move_delay();
 /// How long its output takes to settle after the input has, s.
 double mot_filter_get_stop_delay();
 
+/// The time over which it spreads a sudden change of speed, s.
+double mot_filter_get_window();
+
 /// From the making of a set-point until the motors are there: filter, set-point queues and servo lag, s.
 double vp_get_move_delay(const mot_common& common);
 double vp_get_move_delay_when_stop(const mot_common& common);

@@ -41,6 +41,11 @@ struct vp_torque_terms {
   double tau_a = 0, tau_b = 0, tau_g = 0;
 };
 
+/// The torque terms of one motor along a point.
+struct vp_torque_model {
+  Parabola tau_a{}, tau_b{}, tau_g{};
+};
+
 /// The members with `_man` replace their namesakes in manual mode and for jogs.
 struct vp_limit_set {
   static constexpr auto kAnySpeed = vp_quad_limit::constant(kNoSpeedLimit);
@@ -108,8 +113,7 @@ struct vp_point {
   mot_joints end{};
   MATH64_Col end_joints_plain{};  ///< The robot's joints at the end without the weave.
 
-  /// The torque terms as straight lines along the point; zero without `check_dyn`.
-  std::array<vp_torque_terms, kMaxRobotJoints> kd_base{}, kd_slope{};
+  std::array<vp_torque_model, kMaxRobotJoints> torque{};  ///< Zero without `check_dyn`.
 
   /// What a change of direction on entering the point asks of each axis and motor, per unit of path speed.
   AxisValues kink_acc{};
@@ -140,9 +144,8 @@ struct vp_point {
   double speed_limit(double s, bool manual_mode) const { return moves() ? speed_limits(manual_mode).at(x(s)) : 0; }
 
   vp_torque_terms torque_terms(int joint, double s) const {
-    const vp_torque_terms &base = kd_base[joint], &slope = kd_slope[joint];
-    const double at = x(s);
-    return {base.tau_a + at * slope.tau_a, base.tau_b + at * slope.tau_b, base.tau_g + at * slope.tau_g};
+    const vp_torque_model& model = torque[joint];
+    return {model.tau_a.at(x(s)), model.tau_b.at(x(s)), model.tau_g.at(x(s))};
   }
 
   AxisValues positions(int axis_count, double s) const;

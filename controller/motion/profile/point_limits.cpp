@@ -162,17 +162,17 @@ void update_point_kin_dyn_data(const mot_common& common, const vp_point* previou
   }
   if (!common.cfg.motion.check_dyn) return;
 
-  point.kd_base = torque_terms_at(common, point, 0);
-  if (!point.moves()) return;
-
   const int dof = common.robot_dof();
-  const auto at_end = torque_terms_at(common, point, point.len);
+  const auto start = torque_terms_at(common, point, 0);
+  const auto mid = torque_terms_at(common, point, point.len / 2);
+  const auto end = torque_terms_at(common, point, point.len);
   const MATH64_Col kink_trq = motion_torques(common, point, make_col(point.positions(dof, 0), dof),
                                              MATH64_ColInit1(dof), make_col(point.kink_acc, dof));
   for (int i = 0; i < dof; ++i) {
-    const vp_torque_terms& base = point.kd_base[i];
-    point.kd_slope[i] = {(at_end[i].tau_a - base.tau_a) / point.len, (at_end[i].tau_b - base.tau_b) / point.len,
-                         (at_end[i].tau_g - base.tau_g) / point.len};
+    const auto fit = [&](double vp_torque_terms::*term) {
+      return Parabola::through(start[i].*term, mid[i].*term, end[i].*term, point.len);
+    };
+    point.torque[i] = {fit(&vp_torque_terms::tau_a), fit(&vp_torque_terms::tau_b), fit(&vp_torque_terms::tau_g)};
     point.kink_trq[i] = kink_trq[i];
   }
 }

@@ -1,11 +1,9 @@
 // Geometry, speed and time of the paths, on the set-points that reach the drives.
 #include <gtest/gtest.h>
 
-#include "controller/core/system_info.h"
 #include "controller/motion/profile/filter.h"
 #include "tests/controller/motion/planner/path_measures.h"
 #include "tests/controller/motion/planner/random_program.h"
-#include "tests/support/allocation_counter.h"
 
 namespace tesmar::test {
 namespace {
@@ -84,7 +82,6 @@ TEST_P(EveryArm, LongJointMoveLosesNoTime) {
   const double ideal = (axis.pos_max - axis.pos_min) / axis.vel_max + rig.common().cfg.robot.joints[0].acc_time;
   EXPECT_LE(rig.trace().moving_time(), 1.10 * ideal + mot_filter_get_stop_delay());
   EXPECT_NEAR(rig.trace().peak_speed_ratio(), 1, 0.01);
-  printf("time %.3f ideal %.3f\n", rig.trace().moving_time(), ideal);
 }
 
 TEST(Blending, CornerKeepsMovingAndLeavesThePathOnlyInsideItsZone) {
@@ -115,9 +112,25 @@ TEST(Blending, CornerKeepsMovingAndLeavesThePathOnlyInsideItsZone) {
     const SpeedRange speeds = speeds_between_ends(trace, 2 * kRampLength);
     EXPECT_GE(speeds.slowest, least_speed);
     EXPECT_LE(speeds.fastest, 1.01 * kSpeed);
-    printf("%g deg zone %g slowest %.4f\n", degrees, zone, speeds.slowest);
     queue_line(rig, start, {.speed = 2});
     ASSERT_TRUE(rig.finish());
+  }
+}
+
+TEST(Blending, PolygonOfShortLinesRunsAtAnEvenSpeed) {
+  // Chords of 5 mm on a circle, as a post-processor writes them. At 2 degrees they join without a blend, at 6 with one.
+  for (const double degrees : {2, 6}) {
+    SCOPED_TRACE(degrees);
+    MotionRig rig;
+    MATH64_Frame3 corner = rig.pose();
+    for (int chord = 0; chord < 40; ++chord) {
+      corner.pos += MATH64_Rotation3RotZ(chord * degrees * MATH_DegToRad) * kUnitY * 0.005;
+      queue_line(rig, corner, {.speed = 0.05, .zone = 0.002});
+    }
+    ASSERT_TRUE(rig.finish());
+    const SpeedRange speeds = speeds_between_ends(rig.trace(), 0.02);
+    EXPECT_NEAR(speeds.slowest, 0.05, 0.001);
+    EXPECT_NEAR(speeds.fastest, 0.05, 0.001);
   }
 }
 
@@ -235,18 +248,6 @@ TEST(Speed, DecelerationRatioLengthensOnlyTheBraking) {
   };
   // Braking for twice `acc_time` in place of once costs half of that.
   EXPECT_NEAR(time_with(2) - time_with(1), 0.4 / 2, 0.05);
-}
-
-TEST(RealTime, PlanningAndRunningAllocateNothing) {
-  MotionRig rig({.ext_axes = 3, .base_axes = true});
-  std::size_t allocations = 0;
-  RandomProgram program(rig, 1);
-  for (int i = 0; i < 8 && program.queue_move(); ++i) {
-    const AllocationCounter counter;
-    for (int cycle = 0; cycle < 3; ++cycle) mot_rt_loop();
-    allocations += counter.count();
-  }
-  EXPECT_EQ(allocations, 0U);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class RandomProgram {
     const mot_joints via = next_joints();
     switch (static_cast<int>(between(0, 5))) {
       case 0: return queue([&] { return mot_move_j({via.robot, via.ext, via.base}, joint_params()); });
-      case 1: return queue_circle(via, next_joints());
+      case 1: return queue_circle(from, via);
       case 2: return queue_spline(from, via, next_joints());
       default: return queue([&] { return mot_move_l(target(via), frames_, path_params()); });
     }
@@ -68,11 +68,13 @@ class RandomProgram {
     mot_joints next = at_ + (at_ - before_) * along;
     for (int i = 0; i < (robot_only ? common_.robot_dof() : common_.axis_count); ++i) {
       const rob_joint& axis = common_.axis(i);
-      const double scale = axis.is_linear() ? 0.15 : 1;
-      const double home = home_.at_slot(common_.axis_slot[i]);
+      const double scale = axis.is_linear() ? 0.12 : 1;
+      // Joints 2 and 3 stay where the arm keeps its posture.
+const double reach = scale * (i == 1 || i == 2 ? 0.4 : 0.8);
+const double home = home_.at_slot(common_.axis_slot[i]);
       double& value = next.at_slot(common_.axis_slot[i]);
-      value = std::clamp(value + scale * between(-across, across), home - 0.8 * scale, home + 0.8 * scale);
-      value = std::clamp(value, axis.pos_min + (chance(0.02) ? -0.001 : 0.01), axis.pos_max - 0.01);
+      value = std::clamp(value + scale * between(-across, across), home - reach, home + reach);
+      value = chance(0.0004) ? axis.pos_max + 0.001 : std::clamp(value, axis.pos_min + 0.45 * scale, axis.pos_max - 0.45 * scale);
     }
     before_ = at_;
     return at_ = next;
@@ -82,14 +84,24 @@ class RandomProgram {
     return {speed, chance(0.25) ? 0 : zone, load_, {.acc_ratio = chance(0.8) ? 1 : between(0.1, 1)}};
   }
   mot_move_params joint_params() { return params(chance(0.5) ? 1 : between(0.2, 1), by_magnitude(0.002, 1.2)); }
-  mot_move_params path_params() { return params(chance(0.4) ? 2 : between(0.2, 2), by_magnitude(0.0002, 0.3)); }
+  mot_move_params path_params() {
+    mot_move_params path = params(chance(0.4) ? 2 : between(0.2, 2), by_magnitude(0.0002, 0.3));
+    if (chance(0.1)) {
+      path.addin.weave = {.weave_type = static_cast<mot_weave_type>(between(1, 4)), .hold_mode = chance(0.5), .frequency = between(1, 5),
+       .amplitude_in_Y = between(0, 0.01), .radius_in_X = between(0, 0.01), .left_hold_time_in_s = between(0, 0.1)};
+    }
+    return path;
+  }
 
   MATH64_Frame3 pose(const mot_joints& joints) const { return GetSegmentTargetFrame(common_, joints, frames_); }
   mot_pose_target target(const mot_joints& joints) const { return {pose(joints), kCfgNone, joints.ext, joints.base}; }
   bool queue(const std::function<mot_move_id()>& move) { return rig_.queue(move) > 0; }
 
-  bool queue_circle(const mot_joints& via, const mot_joints& end) {
-    return queue([&] { return mot_move_c(pose(via), target(end), frames_, path_params()); });
+  bool queue_circle(const mot_joints& from, const mot_joints& end) {
+    MATH64_Frame3 via = interpolate(pose(from), pose(end), between(0.1, 0.9));
+    const double bulge = distance(pose(from).pos, pose(end).pos) * by_magnitude(1e-4, 0.5);
+    via.pos += MATH64_Vector3{between(-1, 1), between(-1, 1), between(-0.2, 0.2)} * bulge;
+    return queue([&] { return mot_move_c(via, target(end), frames_, path_params()); });
   }
 
   bool queue_spline(const mot_joints& from, const mot_joints& via, const mot_joints& end) {

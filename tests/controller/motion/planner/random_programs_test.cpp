@@ -2,19 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <ostream>
 
+#include "controller/core/system_info.h"
+#include "controller/devices/ethercat/ecat_app.h"
+#include "controller/x86/target.h"
 #include "tests/controller/motion/planner/random_program.h"
 #include "tests/support/allocation_counter.h"
 
 namespace tesmar::test {
 namespace {
 
+constexpr int kPrograms = 20;
 constexpr int kMovesPerProgram = 10;
 
-/// Why a path may be impossible: a soft limit, the reach, a singularity, gravity.
+/// Why a path may be impossible: a soft limit, the reach, a singularity, gravity, a weave that finds no place.
 bool has_move_error(LogWatcher& log) {
-  return std::ranges::any_of(std::array{127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 139, 140, 141, 174, 192},
+  return std::ranges::any_of(std::array{127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 139, 140, 141, 173, 174, 192},
                              [&](int code) { return log.has(107000 + code); });
 }
 
@@ -27,16 +31,15 @@ void weaken_motors(mot_cfg& cfg) {
   for (mot_cfg_dynamics& motor : cfg.robot.dynamics) motor.trq_ratio = 0.7;
 }
 
+void PrintTo(const Cell& cell, std::ostream* out) { *out << cell.name; }
+
 class RandomPrograms : public testing::TestWithParam<Cell> {};
 
 TEST_P(RandomPrograms, ArriveOrStopWithAMoveErrorAndKeepEveryLimit) {
-  const int kPrograms = getenv("N") ? atoi(getenv("N")) : 12;
-  const int first = getenv("S") ? atoi(getenv("S")) : 0;
   MotionRig rig(GetParam().options);
   const mot_joints home = rig.joints();
   int arrived = 0;
-  double ws=0, wa=0, wt=0, total=0;
-  for (int seed = first; seed < first + kPrograms; ++seed) {
+  for (int seed = 0; seed < kPrograms; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     mot_set_vel_scale(1);
     ASSERT_TRUE(rig.enable() && rig.move_to({home.robot, home.ext, home.base})) << rig.log().dump();
@@ -58,18 +61,34 @@ TEST_P(RandomPrograms, ArriveOrStopWithAMoveErrorAndKeepEveryLimit) {
     EXPECT_LE(trace.peak_speed_ratio(), 1.01);
     EXPECT_LE(trace.peak_acceleration_ratio(), 1.10);
     EXPECT_LE(trace.peak_torque_ratio(), 1.0);
-    ws=std::max(ws,trace.peak_speed_ratio()); wa=std::max(wa,trace.peak_acceleration_ratio()); wt=std::max(wt,trace.peak_torque_ratio()); total+=trace.moving_time();
   }
-  printf("arrived %d/%d speed %.4f acc %.3f trq %.3f time %.1f\n", arrived, kPrograms, ws, wa, wt, total);
   EXPECT_GE(arrived, kPrograms / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, RandomPrograms,
                          testing::Values(Cell{"SixAxis", {}}, Cell{"SixAxisWithWeakMotors", {.configure = weaken_motors}},
-                                         Cell{"SixAxisOnGantry", {.ext_axes = 3, .base_axes = true}},
+                                         Cell{"SixAxisUnfiltered", {.configure = [](mot_cfg& cfg) { cfg.motion.filter_level = 0; }}},
+Cell{"SixAxisOnX86", {.cell = {.target = kX86Target}}},
+Cell{"SixAxisOnGantry", {.ext_axes = 3, .base_axes = true}},
                                          Cell{"Scara", {.arm = Arm::Scara, .ext_axes = 1, .base_axes = true}},
                                          Cell{"Delta", {.arm = Arm::Delta, .ext_axes = 1, .base_axes = true}}),
                          [](const auto& cell) { return cell.param.name; });
+
+TEST(RealTime, PlanningAndRunningAllocateNothing) {
+  MotionRig rig({.ext_axes = 3, .base_axes = true});
+  RandomProgram program(rig, 2);
+  std::size_t allocations = 0;
+  for (int move = 0; move < kMovesPerProgram; ++move) {
+    ASSERT_TRUE(program.queue_move()) << rig.log().dump();
+    do {
+      const AllocationCounter counter;
+      mot_rt_loop();
+      allocations += counter.count();
+      for (int i = 0; i < ECAT_SRV_INT_NUM; ++i) ecat_app_loop(ecat_get_time_ns());
+    } while (!mot_ready_for_move_cmd() && mot_accepts_moves(mot_get_motion_info().state));
+  }
+  EXPECT_EQ(allocations, 0U);
+}
 
 }  // namespace
 }  // namespace tesmar::test

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Stops, testing::Values(controlled_stop, emergenc
 TEST_P(Stops, AtAnyCycleStayOnThePathAndResumeIt) {
   StoppedProgram program;
   MotionRig& rig = program.rig;
-  for (int cycle = 1; cycle < program.cycles(); cycle += getenv("N") ? 1 : 3) {
+  for (int cycle = 1; cycle < program.cycles(); ++cycle) {
     SCOPED_TRACE(testing::Message() << "cycle " << cycle);
     program.start();
     rig.run_for(cycle * ECAT_SRV_LOOP_TIME);

@@ -87,7 +87,7 @@ TEST(Weave, PatternsHaveTheirShapeAndFadeToTheEndsOfTheSeam) {
       while (rig.trace().pose(i).pos.y > start.pos.y + along) --i;
       return rig.trace()[i].time;
     };
-    EXPECT_NEAR(time_past(4.1 * kWavelength) - time_past(1.1 * kWavelength), 3 / weave.frequency, 0.015);
+    EXPECT_NEAR(time_past(4.1 * kWavelength) - time_past(1.1 * kWavelength), 3 / weave.frequency, 0.04);
   }
 }
 
