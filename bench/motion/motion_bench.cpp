@@ -2,7 +2,8 @@
 //
 // The controller runs in simulated time, which repeats exactly. Each millisecond of it is timed on the thread's CPU
 // clock, and the best of several rounds counts, so the figures hold on a busy machine too. The dearest millisecond of a
-// period holds the motion cycle, and the simulated bus and the interpreter's passes besides: the figures are upper bounds.
+// period holds the motion cycle, and the simulated bus and the interpreter's passes besides: the figures are upper
+// bounds.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -33,7 +34,8 @@ void queue_side(const MATH64_Frame3& home, int side) {
     return MATH64_Frame3{home.pos + (turn * kUnitX - kUnitX) * 0.1, MATH64_Rotation3RotX(0.2 * turn(1, 0)) * home.rot};
   };
   constexpr double kSpeeds[] = {0.05, 0.25, 1};
-  const mot_weave_data weave{.weave_type = mot_weave_type::Sine, .hold_mode = true, .frequency = 3, .amplitude_in_Y = 0.004};
+  const mot_weave_data weave{
+      .weave_type = mot_weave_type::Sine, .hold_mode = true, .frequency = 3, .amplitude_in_Y = 0.004};
   const mot_move_params params{kSpeeds[side / 4 % std::size(kSpeeds)], 0.01, {.mass = 5}, {.weave = weave}};
   if (side % 2 == 0) {
     mot_move_l({at(side + 1)}, {}, params);
@@ -70,10 +72,13 @@ bool meets_goal() {
     }
   }
   std::ranges::sort(costs);
-  const auto share_at = [&](double percentile) { return costs[static_cast<int>(percentile / 100 * (kCycles - 1))] / ECAT_SRV_LOOP_TIME; };
+  const auto share_at = [&](double percentile) {
+    return costs[static_cast<int>(percentile / 100 * (kCycles - 1))] / ECAT_SRV_LOOP_TIME;
+  };
   const bool met = share_at(99.9) <= kLargestShare;
-  std::printf("share of the motion cycle's period: median %.2f %%, 99.9th percentile %.2f %% (goal %.0f %%), worst %.2f %%%s\n",
-              100 * share_at(50), 100 * share_at(99.9), 100 * kLargestShare, 100 * share_at(100), met ? "" : "   MISSED");
+  std::printf(
+      "share of the motion cycle's period: median %.2f %%, 99.9th percentile %.2f %% (goal %.0f %%), worst %.2f %%%s\n",
+      100 * share_at(50), 100 * share_at(99.9), 100 * kLargestShare, 100 * share_at(100), met ? "" : "   MISSED");
   return met;
 }
 

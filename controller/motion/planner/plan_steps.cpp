@@ -122,8 +122,9 @@ bool keep_start_posture(const mot_common& common, tp_state& state, int wanted_cf
 }
 
 PlanResult commit_segment(const mot_common& common, tp_state& state, tp_seg_data& segment, TurnDirection turn) {
-  const mot_move_err error = turn == TurnDirection::AsGiven ? int_seg_rob_target_joint(common, segment)
-                                                     : int_seg_rob_target_joint_with_auto_adjust(common, segment);
+  const mot_move_err error = turn == TurnDirection::AsGiven
+                                 ? int_seg_rob_target_joint(common, segment)
+                                 : int_seg_rob_target_joint_with_auto_adjust(common, segment);
   // A move with a stop condition is not expected to reach its end.
   if (error != mot_move_err::None && !segment.until) {
     state.plan_error = true;

@@ -134,8 +134,6 @@ void lay_out(const mot_common& common, const mot_joints& start, double length, F
   point.joint_cfg = rob_get_joint_cfg(common.robot, point.end.robot).value_or(kCfgNone);
 }
 
-
-
 /// The path speeds at which thirds of these `lengths` get through `amounts` of something at `rate` per second.
 Thirds speeds_for(const Thirds& lengths, const Thirds& amounts, double rate) {
   Thirds speeds{kNoSpeedLimit, kNoSpeedLimit, kNoSpeedLimit};
@@ -245,7 +243,8 @@ mot_move_err PushSegmentToList_int(const mot_common& common, const tp_state& sta
   point.end_joints_plain = samples.plain_end;
   lay_out(common, q.front(), sum(lengths), cubic_of, point);
   add_limits(
-      common, previous, mot_filter_get_window(), [&] { update_point_vmax_by_cmd(segment, samples, lengths, point); }, point);
+      common, previous, mot_filter_get_window(), [&] { update_point_vmax_by_cmd(segment, samples, lengths, point); },
+      point);
   return check_soft_limits(common, state, point);
 }
 

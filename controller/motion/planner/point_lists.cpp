@@ -202,8 +202,7 @@ mot_move_err PushSegmentToList(const mot_common& common, tp_state& state, double
       break;
     }
     vp_point point;
-    if (const auto error = cut_point(common, state, range, point); error != None)
-      return error;
+    if (const auto error = cut_point(common, state, range, point); error != None) return error;
     const auto hold = point.moves() ? weave_hold_between(segment.weave, range.t0, range.t1) : std::nullopt;
     if (!(hold ? push_with_hold(common, state, point, *hold) : push_in_segment(state, point))) return PointRefused;
 

@@ -25,7 +25,8 @@ void keep_within(AccRange& range, double gain, double bias, double jolt, double 
 }
 
 /// With `kinked`, the range also holds with what the change of direction into that point asks on top.
-AccRange range_at(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked, double slack) {
+AccRange range_at(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked,
+                  double slack) {
   const double x = point.x(s);
   AccRange range;
   AxisValues speeds{};
@@ -88,7 +89,8 @@ AccRange drive_range(const mot_common& common, const vp_point& point, double s, 
   return range_at(common, point, s, v, nullptr, 1);
 }
 
-AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked) {
+AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v,
+                                const vp_point* kinked) {
   return range_at(common, point, s, v, kinked, kPassingSlack);
 }
 

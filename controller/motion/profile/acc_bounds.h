@@ -68,6 +68,7 @@ AccRange drive_range(const mot_common& common, const vp_point& point, double s, 
 
 /// The same for a place between two cycles. The acceleration cannot change there, so the range is a little wider. The
 /// filter spreads a change of direction over the places around it: `kinked` is the point that begins with one, or null.
-AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v, const vp_point* kinked);
+AccRange drive_range_in_passing(const mot_common& common, const vp_point& point, double s, double v,
+                                const vp_point* kinked);
 
 }  // namespace tesmar

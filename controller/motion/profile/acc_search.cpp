@@ -62,7 +62,7 @@ class StopSimulation {
   /// One step at constant acceleration.
   struct Stride {
     vp_path_state end{};
-    AccRange allowed{};  ///< By all the places that it passes.
+    AccRange allowed{};         ///< By all the places that it passes.
     bool within_speed = false;  ///< It also ends on its run.
 
     bool holds() const { return within_speed && end.a >= allowed.lo && end.a <= allowed.hi; }
@@ -93,7 +93,8 @@ class StopSimulation {
     const auto speed_at = [&](double s) { return std::sqrt(std::max(square(end.v) - 2 * acc * (end.s - s), 0.0)); };
     const auto pass = [&](double s) {
       const double speed = speed_at(s);
-      result.allowed.intersect(drive_range_in_passing(common_, points[end.point], s, speed, kink_near(end.point, s, speed)));
+      result.allowed.intersect(
+          drive_range_in_passing(common_, points[end.point], s, speed, kink_near(end.point, s, speed)));
     };
 
     double entry = from.s;

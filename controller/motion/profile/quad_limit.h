@@ -27,7 +27,12 @@ struct vp_quad_limit {
   double v_lo = 0, v_hi = 0;
 
   static constexpr vp_quad_limit quadratic(double start, double mid, double end, double length) {
-    return {Parabola::through(start, mid, end, length), start, mid, end, std::min({start, mid, end}), std::max({start, mid, end})};
+    return {Parabola::through(start, mid, end, length),
+            start,
+            mid,
+            end,
+            std::min({start, mid, end}),
+            std::max({start, mid, end})};
   }
   static constexpr vp_quad_limit linear(double start, double end, double length) {
     return quadratic(start, (start + end) / 2, end, length);

@@ -19,7 +19,9 @@ TEST(Geometry, ArcThroughThreePointsRunsByWayOfTheSecond) {
   EXPECT_NEAR(circle->arc_length, 1.5 * MATH_Pi, 1e-12);
   EXPECT_NEAR(*RbtGeom_CalcSegLenOnCircle(start.pos, end.pos, *circle, kUnitY), MATH_Pi / 2, 1e-12);
 
-  const auto pose_at = [&](double length) { return *RbtGeom_CalcPoseOnCartByLen(tp_seg_kind::Circle, start, end, *circle, 0, length); };
+  const auto pose_at = [&](double length) {
+    return *RbtGeom_CalcPoseOnCartByLen(tp_seg_kind::Circle, start, end, *circle, 0, length);
+  };
   EXPECT_TRUE(MATH64_Frame3Equal(pose_at(MATH_Pi / 2), {kUnitY, MATH64_Rotation3RotX(1.0 / 3)}));
   EXPECT_EQ(pose_at(10), end);
 }
@@ -62,7 +64,8 @@ TEST(BlendFractions, TakeUpToHalfASegmentOrNearlyAllOfItFromOneSide) {
   struct Case {
     double previous_zone, zone, in, out;
   };
-  for (const Case& c : {Case{0.3, 0.2, 0.3, 0.8}, {0.8, 0.8, 0.49, 0.51}, {0, 1, 0, 0.05}, {1, -1, 0.95, 1}, {1, 1, 0.49, 0.51}}) {
+  for (const Case& c :
+       {Case{0.3, 0.2, 0.3, 0.8}, {0.8, 0.8, 0.49, 0.51}, {0, 1, 0, 0.05}, {1, -1, 0.95, 1}, {1, 1, 0.49, 0.51}}) {
     const BlendFractions blends = UpdateZoneData(c.previous_zone, c.zone);
     EXPECT_NEAR(blends.in, c.in, 1e-12);
     EXPECT_NEAR(blends.out, c.out, 1e-12);
@@ -70,9 +73,11 @@ TEST(BlendFractions, TakeUpToHalfASegmentOrNearlyAllOfItFromOneSide) {
 }
 
 TEST(Frames, EveryPathTypeHasItsCarrierAndAnExactInverse) {
-  const MotionRig rig({.ext_axes = 3, .base_axes = true, .configure = [](mot_cfg& cfg) { cfg.ext.mount_on_robot = 3; }});
+  const MotionRig rig(
+      {.ext_axes = 3, .base_axes = true, .configure = [](mot_cfg& cfg) { cfg.ext.mount_on_robot = 3; }});
   const mot_common& common = rig.common();
-  const mot_joints joints{make_col({0.2, 0.1, -0.2, 0.3, 1, 0.5}), make_col({MATH_Pi / 2, 0.4, 0.05}), make_col({0.1, 0.2, 0.3})};
+  const mot_joints joints{make_col({0.2, 0.1, -0.2, 0.3, 1, 0.5}), make_col({MATH_Pi / 2, 0.4, 0.05}),
+                          make_col({0.1, 0.2, 0.3})};
   const MATH64_Frame3 user = MATH64_Frame3Init4(0.3, 0, 0.1, 0, 0.2, 0.5);
   const MATH64_Frame3 tool{kUnitZ * 0.1};
 
@@ -80,7 +85,8 @@ TEST(Frames, EveryPathTypeHasItsCarrierAndAnExactInverse) {
   const MATH64_Frame3 mounted = MATH64_Frame3Init4(0.15, 0, 0, 0, MATH_Pi / 2, 0);
   const MATH64_Frame3 in_world = MATH64_Frame3{{0.1, 0.2, 0.3}} * rob_fwd_kine(common.robot, mounted, joints.robot);
   const MATH64_Frame3 table = MATH64_Frame3Init4(0.8, 0, 0.5, 0, 0, MATH_Pi / 2);
-  const MATH64_Frame3 tilted = table * MATH64_Frame3Init4(0, 0, 0.1, MATH_Pi / 2, 0, 0) * MATH64_Frame3Init4(0, 0, 0, 0, 0, 0.4);
+  const MATH64_Frame3 tilted =
+      table * MATH64_Frame3Init4(0, 0, 0.1, MATH_Pi / 2, 0, 0) * MATH64_Frame3Init4(0, 0, 0, 0, 0, 0.4);
 
   using enum mot_path_type_enum;
   const std::pair<mot_path_type_enum, MATH64_Frame3> carriers[] = {

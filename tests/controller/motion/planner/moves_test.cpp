@@ -43,7 +43,8 @@ TEST(DoorMove, LiftsTraversesAndLowersWithEachEventInItsStage) {
   const MATH64_Col away = home + make_col({1, -0.3, -0.05, 0.5});
 
   const mot_move_id id = rig.queue([&] {
-    return mot_move_j_door({away}, kHeight, {.speed = 0.3, .addin = EventWatch::option(mot_trigger_type::EndTime, 0.1)});
+    return mot_move_j_door({away}, kHeight,
+                           {.speed = 0.3, .addin = EventWatch::option(mot_trigger_type::EndTime, 0.1)});
   });
   ASSERT_TRUE(rig.finish()) << rig.log().dump();
   EXPECT_TRUE(MATH64_ColEqual2(rig.joints().robot, away, 1e-6));
@@ -52,14 +53,17 @@ TEST(DoorMove, LiftsTraversesAndLowersWithEachEventInItsStage) {
   EXPECT_LT(trace.peak([&](int i) {
     const MATH64_Col at = trace.joints(i).robot;
     return std::min({std::abs(at[0] - home[0]), std::abs(at[0] - away[0]), kHeight - at[kLift]});
-  }), 1e-4) << "it may only swing at the door's height";
+  }),
+            1e-4)
+      << "it may only swing at the door's height";
   ASSERT_EQ(events.places.size(), 1U);
   EXPECT_NEAR(events.places[0].robot[0], away[0], 1e-6);
   EXPECT_NEAR(events.places[0].robot[kLift], away[kLift] + 0.1 * 0.3, 0.01);
 
   rig.clear_trace();
   rig.queue([&] {
-    return mot_move_p_door({home_pose}, kHeight, {}, {0.3, 0.3, {}, EventWatch::option(mot_trigger_type::StartTime, 0.1)});
+    return mot_move_p_door({home_pose}, kHeight, {},
+                           {0.3, 0.3, {}, EventWatch::option(mot_trigger_type::StartTime, 0.1)});
   });
   ASSERT_TRUE(rig.finish()) << rig.log().dump();
   EXPECT_TRUE(is_at(rig, home_pose));
@@ -75,7 +79,8 @@ TEST(EmptyMove, CompletesAndFiresItsEventBehindTheMoveBeforeIt) {
   const MATH64_Frame3 target = moved(rig.pose(), kUnitY * 0.1);
   queue_line(rig, target, {.speed = 0.25});
   for (const std::size_t fired : {1, 2}) {  // While that move runs, and at rest.
-    const mot_move_id id = queue_line(rig, target, {.speed = 0.25, .addin = EventWatch::option(mot_trigger_type::AtEnd, 0)});
+    const mot_move_id id =
+        queue_line(rig, target, {.speed = 0.25, .addin = EventWatch::option(mot_trigger_type::AtEnd, 0)});
     ASSERT_TRUE(rig.finish());
     rig.run_for(0.1);
     EXPECT_EQ(mot_get_motion_info().move.id, id);
@@ -92,7 +97,9 @@ TEST(CoordinatedMotion, ToolKeepsItsPoseOrItsLineOnTheTurningWork) {
   const Trace& trace = rig.trace();
 
   for (const auto& [ext, zone] : {std::pair{make_col({0.5, 0}), 0.3}, {make_col({0.5, 0.3}), 0.0}}) {
-    rig.queue([&] { return mot_move_coord({.ext = ext, .base = make_col({0.05, 0, 0})}, on_table.path_type, {0.5, zone}); });
+    rig.queue([&] {
+      return mot_move_coord({.ext = ext, .base = make_col({0.05, 0, 0})}, on_table.path_type, {0.5, zone});
+    });
   }
   ASSERT_TRUE(rig.finish()) << rig.log().dump();
   EXPECT_TRUE(MATH64_ColEqual2(rig.joints().ext, make_col({0.5, 0.3}), 1e-6));
@@ -102,7 +109,8 @@ TEST(CoordinatedMotion, ToolKeepsItsPoseOrItsLineOnTheTurningWork) {
   const MATH64_Frame3 end = moved(start, {0.1, -0.1, 0.2});
   rig.queue([&] { return mot_move_l({.frame = end, .ext = make_col({0, 0})}, on_table, {.speed = 0.1}); });
   ASSERT_TRUE(rig.finish()) << rig.log().dump();
-  EXPECT_LE(trace.peak([&](int i) { return distance_from_line(trace.pose(i, on_table).pos, start.pos, end.pos); }), kPathTolerance);
+  EXPECT_LE(trace.peak([&](int i) { return distance_from_line(trace.pose(i, on_table).pos, start.pos, end.pos); }),
+            kPathTolerance);
   EXPECT_NEAR(speeds_between_ends(trace, 0.04, on_table).slowest, 0.1, 0.001);
 }
 
@@ -115,7 +123,9 @@ TEST(SynchronisedAxis, FollowsItsJointOnLinesButRefusesSplinesAndAFalseStart) {
   EXPECT_LT(trace.peak([&](int i) { return std::abs(trace.joints(i).ext[0] - trace.joints(i).robot[0]); }), 1e-6);
   EXPECT_LE(trace.peak_speed_ratio(), 1.01);
 
-  rig.queue([&] { return mot_move_spline({spline_piece({rig.pose(), rig.pose(), rig.pose()}, 0)}, kCfgNone, {}, {.speed = 1}); });
+  rig.queue([&] {
+    return mot_move_spline({spline_piece({rig.pose(), rig.pose(), rig.pose()}, 0)}, kCfgNone, {}, {.speed = 1});
+  });
   EXPECT_FALSE(rig.finish());
   EXPECT_TRUE(has_message(rig, 5));
 }
@@ -125,7 +135,8 @@ TEST(AutoAdjust, TurnsTheToolTheWayThatTheLastJointPrefers) {
     MotionRig rig({.configure = [=](mot_cfg& cfg) { cfg.motion.auto_adjust_rot_angle = adjust; }});
     // Joint 1 swings by 30 degrees, so 170 degrees of the tool against it are 200 of joint 6, and the other way 160.
     const MATH64_Frame3 start = rig.pose();
-    queue_line(rig, {MATH64_Rotation3RotZ(30 * MATH_DegToRad) * start.pos, moved(start, {}, -170 * MATH_DegToRad).rot}, {.speed = 1});
+    queue_line(rig, {MATH64_Rotation3RotZ(30 * MATH_DegToRad) * start.pos, moved(start, {}, -170 * MATH_DegToRad).rot},
+               {.speed = 1});
     ASSERT_TRUE(rig.finish()) << rig.log().dump();
     EXPECT_NEAR(std::abs(rig.joints().robot[5]) * MATH_RadtoDeg, adjust ? 160 : 200, 1e-3);
   }
@@ -134,8 +145,10 @@ TEST(AutoAdjust, TurnsTheToolTheWayThatTheLastJointPrefers) {
 TEST(Increments, CountInTheFrameThatTheyName) {
   MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.base.rz = MATH_Pi / 2; }});
   const mot_frames frames{.user = {.rot = MATH64_Rotation3RotY(MATH_Pi / 2)}};
-  const std::pair<mot_inc_frame, MATH64_Vector3> axes[] = {{mot_inc_frame::World, kUnitX}, {mot_inc_frame::RobotBase, kUnitY},
-                                                          {mot_inc_frame::User, -kUnitZ}, {mot_inc_frame::Tool, -kUnitY}};
+  const std::pair<mot_inc_frame, MATH64_Vector3> axes[] = {{mot_inc_frame::World, kUnitX},
+                                                           {mot_inc_frame::RobotBase, kUnitY},
+                                                           {mot_inc_frame::User, -kUnitZ},
+                                                           {mot_inc_frame::Tool, -kUnitY}};
   for (const auto& [frame, x_axis] : axes) {
     const MATH64_Frame3 start = rig.pose();
     rig.queue([&] { return mot_inc_l({frame, {.x = 0.01}}, frames, {.speed = 0.25}); });
@@ -171,7 +184,10 @@ TEST(HandOvers, ImpossibleCurvesBecomeLinesAndLinesWithoutLengthRotations) {
       {11, end, [&] { return mot_move_c(interpolate(start, end, 0.3), {end}, {}, params); }},
       {11, end, [&] { return mot_move_c2(centre, {}, {end}, {}, params); }},
       {99, end, [&] { return mot_move_c2(centre + kUnitY * 0.002, kUnitZ, {end}, {}, params); }},
-      {1, end, [&] { return mot_move_spline({spline_piece({moved(start, kUnitZ * 2e-4), end, turned}, 0)}, kCfgNone, {}, params); }},
+      {1, end,
+       [&] {
+         return mot_move_spline({spline_piece({moved(start, kUnitZ * 2e-4), end, turned}, 0)}, kCfgNone, {}, params);
+       }},
       {0, turned, [&] { return mot_move_l({turned}, {}, params); }},
       {0, turned, [&] { return mot_move_c2(centre, kUnitZ, {turned}, {}, params); }},
       {0, turned, [&] { return mot_move_rot(unrotate(start.rot, -kUnitZ), -1, {}, {}, {.speed = 1}); }},
@@ -184,7 +200,8 @@ TEST(HandOvers, ImpossibleCurvesBecomeLinesAndLinesWithoutLengthRotations) {
     ASSERT_TRUE(rig.finish()) << rig.log().dump();
     const Trace& trace = rig.trace();
     EXPECT_TRUE(is_at(rig, c.target));
-    EXPECT_LE(trace.peak([&](int i) { return distance_from_line(trace.pose(i).pos, start.pos, c.target.pos); }), kPathTolerance);
+    EXPECT_LE(trace.peak([&](int i) { return distance_from_line(trace.pose(i).pos, start.pos, c.target.pos); }),
+              kPathTolerance);
     EXPECT_TRUE(c.message == 0 ? rig.log().records().empty() : has_message(rig, c.message)) << rig.log().dump();
     queue_line(rig, start, {.speed = 1});
     ASSERT_TRUE(rig.finish());
@@ -198,8 +215,11 @@ TEST(MoveErrors, NameTheirCauseAndLeaveTheRobotOnItsPathWithinItsLimits) {
   const MATH64_Frame3 near = moved(start, kUnitY * 0.1);
   const MATH64_Frame3 far = moved(start, kUnitX * 2);
   const mot_move_params fast{.speed = 1};
-  const mot_move_params until{.speed = 1, .addin = {.until = mot_signal{.kind = mot_signal_kind::M, .index = kRelay, .value = 1}}};
-  const auto on_conveyor = [](int id) { return mot_move_params{.speed = 1, .addin = {.conveyor = {mot_cnv_mode::Track, id}}}; };
+  const mot_move_params until{.speed = 1,
+                              .addin = {.until = mot_signal{.kind = mot_signal_kind::M, .index = kRelay, .value = 1}}};
+  const auto on_conveyor = [](int id) {
+    return mot_move_params{.speed = 1, .addin = {.conveyor = {mot_cnv_mode::Track, id}}};
+  };
   struct Case {
     int message;
     const char* part_of_text;
@@ -207,12 +227,24 @@ TEST(MoveErrors, NameTheirCauseAndLeaveTheRobotOnItsPathWithinItsLimits) {
     std::function<mot_move_id()> move;
   };
   const Case cases[] = {
-      {127, "robot joint 5", true, [&] { return mot_move_j({home.robot + make_col({0, 0, 0, 0, 1})}, fast); }},
-      {130, "external joint 3", true, [&] { return mot_move_j({.ext = make_col({0, 0, -1.1})}, fast); }},
-      {133, "base Y", true, [&] { return mot_move_j({.base = make_col({0, 1.1, 0})}, fast); }},
+      {127, "robot joint 5", true,
+       [&] {
+         return mot_move_j({home.robot + make_col({0, 0, 0, 0, 1})}, fast);
+       }},
+      {130, "external joint 3", true,
+       [&] {
+         return mot_move_j({.ext = make_col({0, 0, -1.1})}, fast);
+       }},
+      {133, "base Y", true,
+       [&] {
+         return mot_move_j({.base = make_col({0, 1.1, 0})}, fast);
+       }},
       {139, "reachability", true, [&] { return mot_move_l({far}, {}, fast); }},
       {44, "id=", false, [&] { return mot_move_p({far}, {}, fast); }},
-      {7, "mismatch", false, [&] { return mot_move_l({near, kCfgValid | kCfgFlip}, {}, fast); }},
+      {7, "mismatch", false,
+       [&] {
+         return mot_move_l({near, kCfgValid | kCfgFlip}, {}, fast);
+       }},
       {141, "joint 2", false, [&] { return mot_move_l({near}, {}, {.speed = 1, .load = {.mass = 300}}); }},
       {256, "length", false, [&] { return mot_move_l({start}, {}, until); }},
       {100, "SYSTART", false, [&] { return mot_move_l({near}, {}, on_conveyor(-1)); }},

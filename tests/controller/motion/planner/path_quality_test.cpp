@@ -58,7 +58,8 @@ TEST_P(EveryArm, ArcsThroughAPointAndAboutACentreAreRoundAndSteady) {
   // Three quarters of the circle, and the same way back about an axis that points down and is no unit vector.
   const auto there = [&] { return mot_move_c(via, {.frame = end}, kFrames, {.speed = kSpeed}); };
   const auto back = [&] { return mot_move_c2(centre, kUnitZ * -3, {.frame = start}, kFrames, {.speed = kSpeed}); };
-  for (const auto& [move, target] : {std::pair<std::function<mot_move_id()>, MATH64_Frame3>{there, end}, {back, start}}) {
+  for (const auto& [move, target] :
+       {std::pair<std::function<mot_move_id()>, MATH64_Frame3>{there, end}, {back, start}}) {
     rig.clear_trace();
     rig.queue(move);
     ASSERT_TRUE(rig.finish()) << rig.log().dump();
@@ -89,9 +90,11 @@ TEST(Blending, CornerKeepsMovingAndLeavesThePathOnlyInsideItsZone) {
     double degrees, zone, least_speed;
   };
   MotionRig rig;
-  for (const auto [degrees, zone, least_speed] :
-       {Corner{1, 0.02, 0.99 * kSpeed}, {30, 0.02, 0.99 * kSpeed}, {90, 0.05, 0.8 * kSpeed}, {90, 0.001, 0.01},
-        {160, 0.02, 0.01}}) {
+  for (const auto [degrees, zone, least_speed] : {Corner{1, 0.02, 0.99 * kSpeed},
+                                                  {30, 0.02, 0.99 * kSpeed},
+                                                  {90, 0.05, 0.8 * kSpeed},
+                                                  {90, 0.001, 0.01},
+                                                  {160, 0.02, 0.01}}) {
     SCOPED_TRACE(testing::Message() << degrees << " degrees, zone " << zone);
     const MATH64_Frame3 start = rig.pose();
     const MATH64_Frame3 corner = moved(start, kUnitY * 0.2);

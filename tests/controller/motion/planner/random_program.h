@@ -20,7 +20,8 @@ inline mot_pose_spline spline_piece(const std::array<MATH64_Frame3, 3>& knots, i
   for (int i = 0; i < 3; ++i) {
     spline.position[i] = MATH64_spline_parabolic({knots[0].pos[i], knots[1].pos[i], knots[2].pos[i]})[piece];
   }
-  const std::array turns{MATH64_QuatInit3(knots[0].rot), MATH64_QuatInit3(knots[1].rot), MATH64_QuatInit3(knots[2].rot)};
+  const std::array turns{MATH64_QuatInit3(knots[0].rot), MATH64_QuatInit3(knots[1].rot),
+                         MATH64_QuatInit3(knots[2].rot)};
   spline.start = turns[piece];
   spline.end = turns[piece + 1];
   spline.start_control = MATH64_QuatGetCtlPoint(turns, piece);
@@ -30,7 +31,8 @@ inline mot_pose_spline spline_piece(const std::array<MATH64_Frame3, 3>& knots, i
 
 class RandomProgram {
  public:
-  RandomProgram(MotionRig& rig, std::uint32_t seed) : rig_(rig), common_(rig.common()), engine_(seed), home_(rig.joints()) {
+  RandomProgram(MotionRig& rig, std::uint32_t seed)
+      : rig_(rig), common_(rig.common()), engine_(seed), home_(rig.joints()) {
     at_ = before_ = home_;
     frames_.tool.pos = {between(-0.05, 0.05), 0, between(0, 0.1)};
     load_ = {between(0, common_.robot_dof() == 6 ? 6 : 2), {0, 0, 0.05}};
@@ -70,11 +72,12 @@ class RandomProgram {
       const rob_joint& axis = common_.axis(i);
       const double scale = axis.is_linear() ? 0.12 : 1;
       // Joints 2 and 3 stay where the arm keeps its posture.
-const double reach = scale * (i == 1 || i == 2 ? 0.4 : 0.8);
-const double home = home_.at_slot(common_.axis_slot[i]);
+      const double reach = scale * (i == 1 || i == 2 ? 0.4 : 0.8);
+      const double home = home_.at_slot(common_.axis_slot[i]);
       double& value = next.at_slot(common_.axis_slot[i]);
       value = std::clamp(value + scale * between(-across, across), home - reach, home + reach);
-      value = chance(0.0004) ? axis.pos_max + 0.001 : std::clamp(value, axis.pos_min + 0.45 * scale, axis.pos_max - 0.45 * scale);
+      value = chance(0.0004) ? axis.pos_max + 0.001
+                             : std::clamp(value, axis.pos_min + 0.45 * scale, axis.pos_max - 0.45 * scale);
     }
     before_ = at_;
     return at_ = next;
@@ -87,8 +90,12 @@ const double home = home_.at_slot(common_.axis_slot[i]);
   mot_move_params path_params() {
     mot_move_params path = params(chance(0.4) ? 2 : between(0.2, 2), by_magnitude(0.0002, 0.3));
     if (chance(0.1)) {
-      path.addin.weave = {.weave_type = static_cast<mot_weave_type>(between(1, 4)), .hold_mode = chance(0.5), .frequency = between(1, 5),
-       .amplitude_in_Y = between(0, 0.01), .radius_in_X = between(0, 0.01), .left_hold_time_in_s = between(0, 0.1)};
+      path.addin.weave = {.weave_type = static_cast<mot_weave_type>(between(1, 4)),
+                          .hold_mode = chance(0.5),
+                          .frequency = between(1, 5),
+                          .amplitude_in_Y = between(0, 0.01),
+                          .radius_in_X = between(0, 0.01),
+                          .left_hold_time_in_s = between(0, 0.1)};
     }
     return path;
   }

@@ -65,14 +65,15 @@ TEST_P(RandomPrograms, ArriveOrStopWithAMoveErrorAndKeepEveryLimit) {
   EXPECT_GE(arrived, kPrograms / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, RandomPrograms,
-                         testing::Values(Cell{"SixAxis", {}}, Cell{"SixAxisWithWeakMotors", {.configure = weaken_motors}},
-                                         Cell{"SixAxisUnfiltered", {.configure = [](mot_cfg& cfg) { cfg.motion.filter_level = 0; }}},
-Cell{"SixAxisOnX86", {.cell = {.target = kX86Target}}},
-Cell{"SixAxisOnGantry", {.ext_axes = 3, .base_axes = true}},
-                                         Cell{"Scara", {.arm = Arm::Scara, .ext_axes = 1, .base_axes = true}},
-                                         Cell{"Delta", {.arm = Arm::Delta, .ext_axes = 1, .base_axes = true}}),
-                         [](const auto& cell) { return cell.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RandomPrograms,
+    testing::Values(Cell{"SixAxis", {}}, Cell{"SixAxisWithWeakMotors", {.configure = weaken_motors}},
+                    Cell{"SixAxisUnfiltered", {.configure = [](mot_cfg& cfg) { cfg.motion.filter_level = 0; }}},
+                    Cell{"SixAxisOnX86", {.cell = {.target = kX86Target}}},
+                    Cell{"SixAxisOnGantry", {.ext_axes = 3, .base_axes = true}},
+                    Cell{"Scara", {.arm = Arm::Scara, .ext_axes = 1, .base_axes = true}},
+                    Cell{"Delta", {.arm = Arm::Delta, .ext_axes = 1, .base_axes = true}}),
+    [](const auto& cell) { return cell.param.name; });
 
 TEST(RealTime, PlanningAndRunningAllocateNothing) {
   MotionRig rig({.ext_axes = 3, .base_axes = true});

@@ -43,7 +43,8 @@ double miss(const Trace& trace, const MATH64_Vector3& start, double length, cons
     const MATH64_Vector3 offset = pattern(2 * MATH_Pi * along / kWavelength);
     const MATH64_Vector3 expected = start + MATH64_Vector3{offset.y, along + offset.x, -offset.z};
     double nearest = INFINITY;
-    for (std::size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, distance_from_line(expected, path[i - 1], path[i]));
+    for (std::size_t i = 1; i < path.size(); ++i)
+      nearest = std::min(nearest, distance_from_line(expected, path[i - 1], path[i]));
     worst = std::max(worst, nearest);
   }
   return worst;
@@ -69,7 +70,8 @@ TEST(Weave, PatternsHaveTheirShapeAndFadeToTheEndsOfTheSeam) {
       {"tilted and turned", mot_weave_type::Sine, [](auto& weave) { weave.rot_on_X = 0.5, weave.rot_on_Z = 0.3; },
        [](double a) { return MATH64_Rotation3RPY(0.5, 0, 0.3) * sine(a); }},
       // The tool's y is the seam's direction.
-      {"in the tool's frame", mot_weave_type::Sine, [](auto& weave) { weave.tool_coord = true, weave.rot_on_Z = MATH_Pi / 2; }, sine},
+      {"in the tool's frame", mot_weave_type::Sine,
+       [](auto& weave) { weave.tool_coord = true, weave.rot_on_Z = MATH_Pi / 2; }, sine},
   };
   MotionRig rig;
   for (const Case& c : cases) {
@@ -131,8 +133,8 @@ TEST(Weave, HoldsAtTheSidesTravelOnOrStand) {
   weave.left_hold_time_in_s = 0.5;
   weave.right_hold_time_in_s = 0.25;
 
-  // A period is 25 mm: of three, the second left and the second right side lie clear of the fades. So do the first right
-  // side and the third left.
+  // A period is 25 mm: of three, the second left and the second right side lie clear of the fades. So do the first
+  // right side and the third left.
   const double x = rig.pose().pos.x;
   queue_line(rig, moved(rig.pose(), kUnitY * 0.0875), weaving(weave));
   ASSERT_TRUE(rig.finish());
@@ -156,7 +158,10 @@ TEST(Weave, FollowsAnArcAndSlowsDownWhereTheAxesCannotKeepUp) {
   mot_weave_data weave = weave_of(mot_weave_type::Sine);
   weave.frequency = 5;
   weave.amplitude_in_Y = 0.02;
-  rig.queue([&] { return mot_move_c2(centre, kUnitZ, {moved(start, {-0.05, 0.05, 0})}, {}, {.speed = 0.05, .addin = {.weave = weave}}); });
+  rig.queue([&] {
+    return mot_move_c2(centre, kUnitZ, {moved(start, {-0.05, 0.05, 0})}, {},
+                       {.speed = 0.05, .addin = {.weave = weave}});
+  });
   ASSERT_TRUE(rig.finish()) << rig.log().dump();
 
   const Trace& trace = rig.trace();

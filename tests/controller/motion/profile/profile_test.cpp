@@ -42,7 +42,8 @@ class Profile : public testing::Test {
   /// Runs to the end of the points and answers every set-point.
   std::vector<double> run(double start, double s_start = 0) {
     std::vector<double> positions;
-    for (bool made = vp_move_init(common, state, {start}, false, s_start, 1); made; made = vp_move(common, state, false)) {
+    for (bool made = vp_move_init(common, state, {start}, false, s_start, 1); made;
+         made = vp_move(common, state, false)) {
       for (int k = 0; k < ECAT_SRV_INT_NUM; ++k) positions.push_back(state.sub[k].q[0]);
     }
     return positions;
