@@ -114,6 +114,26 @@ TEST_F(Keys, AutomaticModeCanNeedAConfirmationThatTheSwitchCancels) {
   EXPECT_TRUE(cell.waitFor([] { return sim::isLedLit(LedLine::Servo); }));
 }
 
+TEST_F(Keys, StartAndStopActWhenLetGo) {
+  const ScriptEngineProxy& engine = *system.scriptEngineProxy;
+  ASSERT_TRUE(system.scriptEngineProxy->openProgram("DEMO"));
+  cell.setMode(OperationMode::Automatic);
+  ui::answer("Ok");
+  cell.tapKey(KeyCode::Start);
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Please enable the system, then try again"});
+
+  cell.setServo(true);
+  system.jogProxy->setRatio(0.05);
+  cell.press(KeyCode::Start);
+  cell.refresh();
+  EXPECT_TRUE(engine.isStopped());
+  cell.release(KeyCode::Start);
+  ASSERT_TRUE(cell.waitFor([&] { return engine.isRunning() && sim::isLedLit(LedLine::Running); }));
+  EXPECT_EQ(cell.statusText("program"), "DEMO");
+  cell.tapKey(KeyCode::Stop);
+  EXPECT_TRUE(cell.waitFor([&] { return engine.isStopped() && !sim::isLedLit(LedLine::Running); }));
+}
+
 TEST_F(Keys, TheSwitchOnlySetsAVirtualMode) {
   rpc_mot_cfg_motion motion = system.motionCfg.motion;
   motion.fake_di_mode = 0;
