@@ -1,7 +1,9 @@
 #include "pendant/app/pages.h"
 
 #include "pendant/frame/page_registry.h"
+#include "pendant/program/program_pages.h"
 
 void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   // The frame adds its own: the menus, jogging and the operator levels.
+  registerProgramPages(pages);
 }

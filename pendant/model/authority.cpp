@@ -29,6 +29,10 @@ bool Authority::mayActAs(Level level) const {
   return role() >= level && system_.reportedMode() == OperationMode::Manual && !system_.scriptEngineProxy->isRunning();
 }
 
+bool Authority::mayChangeSystem() const {
+  return system_.isConnected() && (configurable() || (isFactory() && !system_.scriptEngineProxy->isRunning()));
+}
+
 bool Authority::allows(Right right) const {
   switch (right) {
     case Right::None: return true;

@@ -33,6 +33,8 @@ class Authority {
   bool isFactoryConfigurable() const { return mayActAs(Level::Manufacturer); }
 
   bool isFactory() const { return role() == Level::Manufacturer; }
+  /// As `configurable`, but the manufacturer may also work outside the manual mode. Never without a connection.
+  bool mayChangeSystem() const;
 
   /// Whether `text` is the password of that level. Never for the operator, who has none.
   bool validate(Level level, const QString& text) const;

@@ -1,18 +1,35 @@
 #include "pendant/model/script_engine_proxy.h"
 
 #include "pendant/kit/vutils.h"
+#include "pendant/model/program_info.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/script_run.h"
 
+ScriptEngineProxy::ScriptEngineProxy(VSystem& system)
+    : ProgramList(system), editingProgram_(std::make_unique<ProgramInfo>(system)) {}
+
+ScriptEngineProxy::~ScriptEngineProxy() = default;
+
 void ScriptEngineProxy::reload() {
+  loadPrograms();
+  editingProgram_->invalidate();
   lastActiveProgram_ = {};  // The controller's program of that name may be another one now.
   sync();
 }
 
 bool ScriptEngineProxy::sync() {
   if (!rpc_se_get_info(system_.rpc, status_)) return false;
-  if (std::exchange(lastActiveProgram_, status_.name) != status_.name && hasActiveProgram()) system_.loadLocalMemos();
+  const rpc_se_name previous = std::exchange(lastActiveProgram_, status_.name);
+  if (previous != status_.name) onActiveProgramChanged(toQString(previous));
   return true;
+}
+
+void ScriptEngineProxy::onActiveProgramChanged(const QString& previous) {
+  if (editingProgram_->name() != activeProgram()) editingProgram_->invalidate();
+  refreshProgram(previous);  // It may have been edited.
+  if (!hasActiveProgram()) return;
+  system_.loadLocalMemos();
+  system_.loadAllLpTu();
 }
 
 bool ScriptEngineProxy::setRunMode(RunMode mode) { return static_cast<bool>(rpc_se_set_run_mode(system_.rpc, mode)); }

@@ -1,21 +1,28 @@
-// The pendant's side of the controller's script engine: the state of the foreground task, and the commands that open,
-// start and pause its program. GUI thread only.
+// The pendant's side of the controller's script engine: the list of programs, the lines of the open one, the state of
+// the foreground task, and the commands that open, start and pause its program. GUI thread only.
 #pragma once
 
 #include <QCoreApplication>
+#include <memory>
 
+#include "pendant/model/program_list.h"
 #include "pendant/model/types.h"
 
+class ProgramInfo;
 class VSystem;
 
-class ScriptEngineProxy {
+class ScriptEngineProxy : public ProgramList {
   Q_DECLARE_TR_FUNCTIONS(ScriptEngineProxy)
 
  public:
-  explicit ScriptEngineProxy(VSystem& system) : system_(system) {}
+  explicit ScriptEngineProxy(VSystem& system);
+  ~ScriptEngineProxy();
 
   /// After each connection.
   void reload();
+
+  /// The program in the editor. It goes out of date when the connection is renewed or another program becomes active.
+  ProgramInfo& editingProgram() const { return *editingProgram_; }
 
   // Status
 
@@ -57,8 +64,9 @@ class ScriptEngineProxy {
 
  private:
   bool confirmStart() const;
+  void onActiveProgramChanged(const QString& previous);
 
-  VSystem& system_;
+  const std::unique_ptr<ProgramInfo> editingProgram_;
   rpc_se_info status_{};
   rpc_se_name lastActiveProgram_{};
 };

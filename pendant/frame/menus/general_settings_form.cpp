@@ -8,13 +8,7 @@
 
 namespace {
 
-/// The manufacturer may also work outside the manual mode.
-bool mayChangeSystem() {
-  const VSystem& system = VSystem::instance();
-  const Authority& authority = *system.authority;
-  return system.isConnected() &&
-         (authority.configurable() || (authority.isFactory() && !system.scriptEngineProxy->isRunning()));
-}
+bool mayChangeSystem() { return VSystem::instance().authority->mayChangeSystem(); }
 
 }  // namespace
 

@@ -30,9 +30,11 @@ UIComboDialog::UIComboDialog(QWidget* parent) : UIDialog(parent), list_(new UISe
   column()->addLayout(bottom);
 }
 
-std::optional<int> UIComboDialog::pick(const QStringList& items, int current, QWidget* parent) {
+std::optional<int> UIComboDialog::pick(const QStringList& items, int current, QWidget* parent, const QString& title) {
   UIComboDialog dialog(parent);
-  dialog.setFixedHeight(std::min((items.size() + 2) * Look::kRowHeight, kSide));
+  dialog.setTitle(title);
+  dialog.setTitleVisible(!title.isEmpty());
+  dialog.setFixedHeight(std::min((items.size() + (title.isEmpty() ? 2 : 3)) * Look::kRowHeight, kSide));
   dialog.setItems(items);
   dialog.setSelectedIndex(current);
   return dialog.exec() == Accepted ? std::optional(dialog.selectedIndex()) : std::nullopt;

@@ -16,7 +16,8 @@ class UIComboDialog : public UIDialog {
   explicit UIComboDialog(QWidget* parent = nullptr);
 
   /// Runs a dialog just high enough for the items, with `current` marked (-1 for none). Returns the index picked.
-  static std::optional<int> pick(const QStringList& items, int current, QWidget* parent = nullptr);
+  static std::optional<int> pick(const QStringList& items, int current, QWidget* parent = nullptr,
+                                 const QString& title = {});
 
   /// The items can be set once.
   void setItems(const QStringList& items, const QList<int>& values = {});

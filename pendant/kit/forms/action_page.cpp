@@ -30,6 +30,8 @@ void ActionPage::setBody(QWidget* body) {
   column_->insertWidget(0, body, 1);
 }
 
+void ActionPage::addFooter(QWidget* footer) { column_->insertWidget(column_->indexOf(actionBar_), footer); }
+
 Command& ActionPage::addCommand(const QString& text, std::function<void()> run) {
   commands_.push_back({Rule(&allCommands_), text, {}, std::move(run)});
   QStringList texts;

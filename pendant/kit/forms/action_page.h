@@ -30,6 +30,8 @@ class ActionPage : public UIViewController {
  protected:
   /// Takes over the widget that fills the page above the commands, and deletes the one before it.
   void setBody(QWidget* body);
+  /// Puts a widget, such as a note, between the body and the commands.
+  void addFooter(QWidget* footer);
   /// Appends a button. The reference stays valid as long as the page.
   Command& addCommand(const QString& text, std::function<void()> run);
   /// "Cancel": leaves the page.

@@ -11,8 +11,9 @@ namespace Instruction {
 /// Whether the parameter at `index` lies in the part of the line that may grow and shrink.
 bool isExpression(const InstructionInfo& info, int index);
 
-// Each edit acts at the parameter `index` and returns the parameter to select next, or nothing when it does not apply
-// there; the line is then as it was.
+/// An edit acts at the parameter `index` and returns the parameter to select next, or nothing when it does not apply
+/// there; the line is then as it was.
+using ExpressionEdit = std::optional<int> (*)(InstructionInfo& info, int index);
 
 /// Adds "+0" after an operand or before an operator.
 std::optional<int> insertOperator(InstructionInfo& info, int index);

@@ -2,6 +2,8 @@
 // position of this very moment calls `syncFrameInfo` first.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "pendant/model/conversions.h"
@@ -65,6 +67,11 @@ class MotionStatus {
   bool getCurrentFrameTarget(rpc_mot_frame_target& target) const;
   bool getCurrentSeFrame(rpc_se_frame& frame, int& configuration, int tool, int user) const;
 
+  /// Where the conveyor that is being tracked stands, in millimetres: 0 when none is active, nothing when it cannot be
+  /// read. The conveyor-tracking package supplies the answer.
+  std::optional<double> getActiveCtp() const { return ctpSource_ ? ctpSource_() : std::nullopt; }
+  void setCtpSource(std::function<std::optional<double>()> source) { ctpSource_ = std::move(source); }
+
   /// The drive maker's explanation of an error code; empty when there is none.
   QString getServoErrorInfo(rpc_mot_srv_type_enum servoType, unsigned code) const;
   bool setJointLimit(bool on);
@@ -75,4 +82,5 @@ class MotionStatus {
 
  private:
   VSystem& system_;
+  std::function<std::optional<double>()> ctpSource_;
 };

@@ -167,12 +167,10 @@ TEST(Options, SwitchingMovjAndMovlScalesTheSpeed) {
   expectParsesBack(line);
 }
 
-using Edit = std::optional<int> (*)(InstructionInfo&, int);
-
 TEST(Expression, Edits) {
   const struct {
     const char* before;
-    Edit edit;
+    ExpressionEdit edit;
     int index;
     const char* after;
     std::optional<int> selection;
@@ -207,7 +205,7 @@ TEST(Expression, NoSequenceOfEditsLeavesALineThatCannotBeRead) {
       InstructionInfo line = parse(start);
       QString history = start;
       for (int step = 0; step < 12; ++step) {
-        const Edit edit = std::array{insertOperator, removeOperator, insertParen, removeParen}[random() % 4];
+        const ExpressionEdit edit = std::array{insertOperator, removeOperator, insertParen, removeParen}[random() % 4];
         if (edit(line, int(random() % line.parameters.size()))) history += "  ->  " + populate(line);
         ASSERT_TRUE(parse(populate(line)).isLive()) << qPrintable(history);
       }
