@@ -149,6 +149,8 @@ void PathRunner::plan() {
   if (restoring_ && standing && !queued_ && !tp_has_motion(tp_)) resume_backup();
   hand_over();
   stop_condition_.update(common_, tp_.until_state, report_.info);
+  // A motion that was stopped just as it ended, and restored, has nothing left but its stop condition.
+  if (standing && !tp_has_motion(tp_)) stop_condition_.path_ended(common_, tp_.until_state);
   tp_plan_cycle(common_, tp_);
   // A move that has nothing to do completes without the profile.
   if (standing && !has_points()) note_progress(tp_.profile.cur_info, false, 0);

@@ -1,9 +1,8 @@
 // The motion cycle's state machine: when the drives have power, and when the robot may move.
 //
-//   ERROR <-> DISABLE -> ENABLING -> ENABLE -> READY <-> MOVE -> STOP or EMERGSTOP
-//                ^           |                                       |
-//                |           +-> DRAG                                +-> READY, ENABLE or
-//                +------------------------- DISABLING <------------------+
+//   DISABLE -> ENABLING -> ENABLE -> READY <-> MOVE       (ENABLING -> DRAG for hand guiding)
+//   MOVE -> STOP or EMERGSTOP -> READY, ENABLE or DISABLING
+//   DISABLING -> DISABLE, or ERROR when one is latched; recovery leads from there to DISABLE
 //
 // Real-time thread only. It meets the other threads in `MotionExchange` and nowhere else. It allocates
 // nothing, and is far too large for a stack.

@@ -1,5 +1,7 @@
 #include "controller/motion/cycle/stop_condition.h"
 
+#include <utility>
+
 #include "controller/devices/io/io.h"
 #include "controller/devices/servo/servo.h"
 #include "controller/motion/cycle/signals.h"
@@ -41,7 +43,7 @@ void StopConditionWatch::update(const mot_common& common, tp_until_state& until,
 void StopConditionWatch::path_ended(const mot_common& common, tp_until_state& until) {
   if (!until.armed || until.fired || !watching_) return;
   if (is_search(until)) {
-    mot_log(MotMsg::SearchNotTriggered);
+    if (!std::exchange(end_reported_, true)) mot_log(MotMsg::SearchNotTriggered);
     return;
   }
   until.armed = false;
@@ -50,7 +52,7 @@ void StopConditionWatch::path_ended(const mot_common& common, tp_until_state& un
 
 void StopConditionWatch::release(const mot_common& common) {
   if (probes_armed_) reset_servo_touch_probe_for_search(common);
-  watching_ = probes_armed_ = false;
+  watching_ = probes_armed_ = end_reported_ = false;
 }
 
 void StopConditionWatch::arm_touch_probes(const mot_common& common, const mot_signal& input) {

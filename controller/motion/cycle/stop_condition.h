@@ -18,7 +18,7 @@ class StopConditionWatch {
   /// Fires the condition, and fills `info.search`, when the input has its value.
   void update(const mot_common& common, tp_until_state& until, mot_motion_info& info);
 
-  /// The robot has reached the end of the path. That ends an UNTIL; a search stays open.
+  /// The robot stands at the end of the path. That ends an UNTIL; a search stays open.
   void path_ended(const mot_common& common, tp_until_state& until);
 
   /// Stops watching. A condition that is still armed is taken up again by the next `update`.
@@ -30,6 +30,7 @@ class StopConditionWatch {
 
   bool watching_ = false;
   bool probes_armed_ = false;
+  bool end_reported_ = false;
 };
 
 /// Disarms the touch probe of every axis.

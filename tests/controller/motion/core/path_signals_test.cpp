@@ -120,6 +120,16 @@ TEST(Until, IsWatchedOnlyWhileItsMoveExecutesAndSurvivesAPause) {
   EXPECT_LT(rig.pose().pos.y, 0.4);
 }
 
+TEST(Until, EndsAlsoWhenThePauseCameWithTheEndOfItsMove) {
+  MotionRig rig;
+  start_long_line(rig, {.until = mot_signal{DI, kForcedDi, 0, 1}});
+  ASSERT_TRUE(rig.run_until([] { return status().move.fraction == 1; }));
+  mot_stop(mot_wait::Yes);
+  ASSERT_TRUE(mot_backup(mot_backup_mode::Take, mot_wait::Yes) && rig.enable());
+  ASSERT_EQ(mot_restore(mot_wait::Yes), mot_restore_result::Restored);
+  EXPECT_TRUE(rig.run_until(mot_ready_for_move_cmd, 1));
+}
+
 TEST(PathOutputs, AreSetAsTheRobotPassesTheirPlace) {
   struct Case {
     mot_path_event event;
