@@ -99,7 +99,10 @@ constexpr auto kExt =
 
 constexpr auto base_axis(int xyz, const char* key, const char* home_key) {
   const auto axis = [xyz](auto& cfg) -> auto& { return cfg.base[xyz]; };
-  return record(key, axis, fields(field("enable", &mot_cfg_base_axis::enable), record("joint", &mot_cfg_base_axis::joint, fields(kDrive, kLimits), kFlow), record(home_key, &mot_cfg_base_axis::joint, kHomes, kFlow)));
+  return record(key, axis,
+                fields(field("enable", &mot_cfg_base_axis::enable),
+                       record("joint", &mot_cfg_base_axis::joint, fields(kDrive, kLimits), kFlow),
+                       record(home_key, &mot_cfg_base_axis::joint, kHomes, kFlow)));
 }
 
 using Motion = mot_cfg_motion;
