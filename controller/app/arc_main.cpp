@@ -1,6 +1,5 @@
 #include "controller/app/arc_main.h"
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,18 +22,23 @@
 namespace tesmar {
 namespace {
 
-std::atomic<bool> g_end_requested{false};
+/// The signals that end the controller stay blocked in every thread, so that they interrupt no cycle and no call.
+bool end_requested() {
+  sigset_t pending;
+  sigpending(&pending);
+  return sigismember(&pending, SIGTERM) || sigismember(&pending, SIGINT);
+}
 
 void prepare_process() {
   for (FILE* stream : {stdout, stderr}) {
     if (!std::freopen("/dev/null", "w", stream)) std::exit(EXIT_FAILURE);
   }
   std::signal(SIGPIPE, SIG_IGN);
-  struct sigaction action {};
-  action.sa_handler = [](int) { g_end_requested = true; };
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 void log_identity() {
@@ -75,7 +79,7 @@ void run_threads() {
 
   // Not earlier: threads inherit the CPU of the one that starts them.
   set_thread_param(kOrdinaryPriority, kOrdinaryCpu, "tesmar");
-  while (!g_end_requested && !reboot_is_due()) {
+  while (!end_requested() && !reboot_is_due()) {
     housekeeping_loop();
     sys_sleep_ms(kHousekeepingPeriodMs);
   }
@@ -110,7 +114,7 @@ int Arc_Main(const Target& target) {
   if (!Arc_Open(target)) return EXIT_FAILURE;
   run_threads();
 
-  const bool reboot = !g_end_requested;
+  const bool reboot = !end_requested();
   if (reboot) kMainMessages.info(MainMessage::Rebooting);
   Arc_Close();
   if (!reboot) return EXIT_SUCCESS;

@@ -6,11 +6,13 @@
 #include <linux/rtc.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/reboot.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 
-#include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 
@@ -75,7 +77,25 @@ bool set_interface_address(const std::string& interface, Ipv4Address address) {
   return control_interface(interface, SIOCSIFFLAGS, flags);
 }
 
-int run_shell(const std::string& command) { return std::system(command.c_str()); }
+// As system(), but the command does not inherit the signals that the controller blocks or ignores.
+int run_shell(const std::string& command) {
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  const char* const arguments[] = {"sh", "-c", command.c_str(), nullptr};
+  pid_t child = 0;
+  const int error = posix_spawn(&child, "/bin/sh", nullptr, &attributes, const_cast<char**>(arguments), environ);
+  posix_spawnattr_destroy(&attributes);
+  int status = 0;
+  return error == 0 && waitpid(child, &status, 0) == child ? status : -1;
+}
 
 void sync_file_systems() { sync(); }
 
