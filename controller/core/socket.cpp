@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/ip.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -60,6 +61,10 @@ bool sys_sock_set_nonblock(sys_sock_t& socket, bool on) {
 }
 
 bool sys_sock_set_reuse_addr(sys_sock_t& socket, bool on) { return set_option(socket, SOL_SOCKET, SO_REUSEADDR, on); }
+
+bool sys_sock_set_low_delay(sys_sock_t& socket) {
+  return set_option(socket, IPPROTO_TCP, TCP_NODELAY, 1) && set_option(socket, IPPROTO_IP, IP_TOS, IPTOS_LOWDELAY);
+}
 
 bool sys_sock_bind(sys_sock_t& socket, std::string_view address, std::uint16_t port) {
   std::optional<Ipv4Address> parsed = parse_ipv4(address);

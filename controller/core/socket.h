@@ -43,6 +43,8 @@ void sys_sock_close(sys_sock_t& socket);
 
 bool sys_sock_set_nonblock(sys_sock_t& socket, bool on);
 bool sys_sock_set_reuse_addr(sys_sock_t& socket, bool on);
+/// Sends every write at once, and asks the network for low delay.
+bool sys_sock_set_low_delay(sys_sock_t& socket);
 
 /// A text that is no address, or "0.0.0.0", means the platform's listening address. Port 0 takes any free one.
 bool sys_sock_bind(sys_sock_t& socket, std::string_view address, std::uint16_t port);

@@ -1,5 +1,6 @@
 #include "controller/core/yaml.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "controller/core/main_messages.h"
@@ -38,8 +39,11 @@ bool is_plain_key(std::string_view key) {
   return !key.empty() && key.find_first_not_of(kWordCharacters) == std::string_view::npos;
 }
 
-std::string shortest_text(auto value) {
-  char digits[32];
+std::string text_of(std::floating_point auto value, Layout layout) {
+  char digits[320];  // The largest double has 309 before its point.
+  if (layout == Layout::Printed) {
+    return {digits, std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 6).ptr};
+  }
   return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
 }
 
@@ -75,9 +79,9 @@ std::string quote(std::string_view text) {
   return quoted + '"';
 }
 
-std::string Writer::real_text(double value) { return shortest_text(value); }
+std::string Writer::real_text(double value) const { return text_of(value, layout_); }
 
-std::string Writer::real_text(float value) { return shortest_text(value); }
+std::string Writer::real_text(float value) const { return text_of(value, layout_); }
 
 void Writer::scalar(std::string_view key, std::string_view text) {
   begin_entry(key);
@@ -87,12 +91,14 @@ void Writer::scalar(std::string_view key, std::string_view text) {
 // Leaves the text where the entry's value goes.
 void Writer::begin_entry(std::string_view key) {
   Level& level = levels_.back();
+  const bool printed = layout_ == Layout::Printed;
   if (level.style == Style::Flow) {
-    if (!level.empty) text_ += ", ";
+    if (!level.empty) text_ += printed && level.is_list ? "," : ", ";
   } else {
     if (!(level.empty && level.starts_inline)) {
       if (text_.ends_with(' ')) text_.pop_back();
-      text_ += '\n' + std::string(2 * (levels_.size() - 1), ' ');
+      const auto unindented = printed ? std::ranges::count(levels_, true, &Level::is_list) : 0;
+      text_ += '\n' + std::string(2 * (levels_.size() - 1 - unindented), ' ');
     }
     if (level.is_list) text_ += "- ";
   }

@@ -22,6 +22,13 @@ std::string quote(std::string_view text);
 
 enum class Style { Block, Flow };
 
+enum class Layout {
+  Plain,
+  /// That of the packages' files: reals with six decimals, the dashes of a list below its key, no blanks inside
+  /// brackets, and "..." at the end.
+  Printed,
+};
+
 /// Builds a document whose root is a mapping. Inside a list the keys are not written: pass `kItem`.
 ///
 ///   writer.list("tasks", Style::Block, [&] {
@@ -29,6 +36,8 @@ enum class Style { Block, Flow };
 ///   });
 class Writer {
  public:
+  explicit Writer(Layout layout = Layout::Plain) : layout_(layout) {}
+
   /// Texts are quoted; reals get the fewest digits that read back as the same number; flags and enums are integers.
   template <class T>
   void value(std::string_view key, const T& value) {
@@ -57,7 +66,7 @@ class Writer {
     close();
   }
 
-  std::string text() const { return text_ + '\n'; }
+  std::string text() const { return text_ + (layout_ == Layout::Printed ? "\n...\n" : "\n"); }
   [[nodiscard]] bool save(std::string_view path, SaveOptions options = {}) const {
     return save_file(path, text(), options);
   }
@@ -70,12 +79,13 @@ class Writer {
     bool empty = true;
   };
 
-  static std::string real_text(double value);
-  static std::string real_text(float value);
+  std::string real_text(double value) const;
+  std::string real_text(float value) const;
   void begin_entry(std::string_view key);
   void open(std::string_view key, Level level);
   void close();
 
+  Layout layout_;
   std::string text_ = "---";
   std::vector<Level> levels_{Level{}};
 };

@@ -53,6 +53,8 @@ void write_value(Writer& writer, std::string_view key, const T& value) {
     writer.list(key, Style::Flow, [&] {
       for (const auto& item : value) write_value(writer, kItem, item);
     });
+  } else if constexpr (requires { value.view(); }) {
+    writer.value(key, value.view());
   } else {
     writer.value(key, value);
   }
@@ -173,6 +175,13 @@ void read(Node node, auto& record, const auto& description) { description.read(n
   Writer writer;
   description.write(writer, record);
   return writer.save(path, options);
+}
+
+/// The same in `Layout::Printed`.
+[[nodiscard]] bool print(std::string_view path, const auto& record, const auto& description) {
+  Writer writer(Layout::Printed);
+  description.write(writer, record);
+  return writer.save(path);
 }
 
 }  // namespace tesmar::yaml
