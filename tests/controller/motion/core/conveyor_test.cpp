@@ -1,5 +1,6 @@
 #include "controller/core/system_info.h"
 #include "tests/controller/motion/core/helpers.h"
+#include "tests/controller/motion/planner/random_program.h"
 
 namespace tesmar::test {
 namespace {
@@ -136,6 +137,36 @@ TEST_P(Tracking, DrawsAStraightLineOnTheMovingPart) {
   EXPECT_LT(worst, 0.001);
   EXPECT_NEAR(rig.pose(belt).pos.y, pick.pos.y - 0.1, 1e-5);
   expect_smooth();
+}
+
+TEST_P(Tracking, ArcsAndSplinesCountFromTheBeltPositionAtWhichTheyWereTaught) {
+  constexpr double kTaughtAt = 0.3;
+  const mot_move_params params{.speed = 0.5, .addin = {.conveyor = {.mode = mot_cnv_mode::Track, .latch_pos = kTaughtAt}}};
+  const auto taught = [&](double x, double y) { return moved(pick, {kTaughtAt + x, y, 0}); };
+  ASSERT_NO_FATAL_FAILURE(take_part());
+  queue_tracked(pick);
+
+  rig.queue([&] { return mot_move_c(taught(-0.02, -0.02), {taught(0, -0.04)}, belt, params); });
+  ASSERT_TRUE(rig.finish()) << rig.log().dump();
+  EXPECT_LT(worst_miss(moved(pick, {0, -0.04, 0}), 0.05), 0.001);
+
+  const mot_spline_data curve{spline_piece({taught(0, -0.04), taught(-0.05, -0.02), taught(-0.05, 0.03)}, 0)};
+  rig.queue([&] { return mot_move_spline(curve, kCfgNone, belt, params); });
+  ASSERT_TRUE(rig.finish()) << rig.log().dump();
+  EXPECT_LT(worst_miss(moved(pick, {-0.05, -0.02, 0}), 0.05), 0.001);
+  EXPECT_FALSE(rig.log().has(number_of(MotMsg::SplineBecameLine)));
+}
+
+TEST_P(Tracking, ASteppedMoveGoesToWhereThePartIsAndStaysThere) {
+  ASSERT_NO_FATAL_FAILURE(take_part());
+  rig.run_for(0.5);
+  run_belt(0);
+  rig.run_for(0.1);
+  const mot_move_addin stepping{.conveyor = {.mode = mot_cnv_mode::Correct, .latch_pos = 0.3}};
+  rig.queue([&] { return mot_move_l({moved(pick, {0.3, 0, 0})}, belt, {.speed = 0.5, .addin = stepping}); });
+  ASSERT_TRUE(rig.finish()) << rig.log().dump();
+  EXPECT_LT(worst_miss(pick, 0.05), 1e-4);
+  EXPECT_EQ(status().state, MOT_STATE_READY);
 }
 
 TEST_P(Tracking, FollowsABeltThatSlowsDownAndStops) {

@@ -1,4 +1,5 @@
 // The special moves, the hand-overs between planners, and what is refused.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -114,7 +115,7 @@ TEST(CoordinatedMotion, ToolKeepsItsPoseOrItsLineOnTheTurningWork) {
   EXPECT_NEAR(speeds_between_ends(trace, 0.04, on_table).slowest, 0.1, 0.001);
 }
 
-TEST(SynchronisedAxis, FollowsItsJointOnLinesButRefusesSplinesAndAFalseStart) {
+TEST(SynchronisedAxis, FollowsItsJointOnLinesButRefusesSplines) {
   MotionRig rig({.ext_axes = 1, .configure = [](mot_cfg& cfg) { cfg.ext.sync[0] = 1; }});
   queue_line(rig, moved(rig.pose(), kUnitY * 0.3), {.speed = 2, .zone = 0.1});
   queue_joints(rig, rig.joints().robot + make_col({0, 0.2}), {.speed = 1});
@@ -128,6 +129,14 @@ TEST(SynchronisedAxis, FollowsItsJointOnLinesButRefusesSplinesAndAFalseStart) {
   });
   EXPECT_FALSE(rig.finish());
   EXPECT_TRUE(has_message(rig, 5));
+}
+
+TEST(SynchronisedAxis, MustStartWhereItsJointIsAndBeOfItsKind) {
+  for (const auto& [axis, joint, message] : {std::array{1, 5, 253}, {3, 1, 255}}) {
+    MotionRig rig({.ext_axes = 3, .configure = [=](mot_cfg& cfg) { cfg.ext.sync[axis - 1] = joint; }});
+    EXPECT_FALSE(rig.move_to({rig.joints().robot + make_col({0.1})}));
+    EXPECT_THAT(rig.log().text_of(107000 + message), testing::ContainsRegex("ext joint " + std::to_string(axis) + ".*robot joint " + std::to_string(joint)));
+  }
 }
 
 TEST(AutoAdjust, TurnsTheToolTheWayThatTheLastJointPrefers) {
@@ -247,6 +256,7 @@ TEST(MoveErrors, NameTheirCauseAndLeaveTheRobotOnItsPathWithinItsLimits) {
        }},
       {141, "joint 2", false, [&] { return mot_move_l({near}, {}, {.speed = 1, .load = {.mass = 300}}); }},
       {256, "length", false, [&] { return mot_move_l({start}, {}, until); }},
+      {180, "too short", false, [&] { return mot_search_l({*until.addin.until, kUnitZ * 1e-6, 0.1, 0.1}, {}, {}); }},
       {100, "SYSTART", false, [&] { return mot_move_l({near}, {}, on_conveyor(-1)); }},
       {102, "not active", false, [&] { return mot_move_l({near}, {}, on_conveyor(0)); }},
   };
@@ -256,7 +266,7 @@ TEST(MoveErrors, NameTheirCauseAndLeaveTheRobotOnItsPathWithinItsLimits) {
     rig.clear_trace();
     ASSERT_GT(rig.queue(c.move), 0);
     EXPECT_FALSE(rig.finish());
-    EXPECT_NE(rig.log().text_of(107000 + c.message).find(c.part_of_text), std::string::npos) << rig.log().dump();
+    EXPECT_THAT(rig.log().text_of(107000 + c.message), testing::HasSubstr(c.part_of_text)) << rig.log().dump();
     EXPECT_EQ(rig.trace().moving_time() > 0, c.moves);
     EXPECT_LE(rig.trace().peak_limit_excess(), 2e-6);
     EXPECT_LE(rig.trace().peak_acceleration_ratio(), 1.10);
