@@ -141,7 +141,8 @@ TEST_P(Tracking, DrawsAStraightLineOnTheMovingPart) {
 
 TEST_P(Tracking, ArcsAndSplinesCountFromTheBeltPositionAtWhichTheyWereTaught) {
   constexpr double kTaughtAt = 0.3;
-  const mot_move_params params{.speed = 0.5, .addin = {.conveyor = {.mode = mot_cnv_mode::Track, .latch_pos = kTaughtAt}}};
+  const mot_move_params params{.speed = 0.5,
+                               .addin = {.conveyor = {.mode = mot_cnv_mode::Track, .latch_pos = kTaughtAt}}};
   const auto taught = [&](double x, double y) { return moved(pick, {kTaughtAt + x, y, 0}); };
   ASSERT_NO_FATAL_FAILURE(take_part());
   queue_tracked(pick);

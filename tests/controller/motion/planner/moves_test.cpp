@@ -135,7 +135,8 @@ TEST(SynchronisedAxis, MustStartWhereItsJointIsAndBeOfItsKind) {
   for (const auto& [axis, joint, message] : {std::array{1, 5, 253}, {3, 1, 255}}) {
     MotionRig rig({.ext_axes = 3, .configure = [=](mot_cfg& cfg) { cfg.ext.sync[axis - 1] = joint; }});
     EXPECT_FALSE(rig.move_to({rig.joints().robot + make_col({0.1})}));
-    EXPECT_THAT(rig.log().text_of(107000 + message), testing::ContainsRegex("ext joint " + std::to_string(axis) + ".*robot joint " + std::to_string(joint)));
+    EXPECT_THAT(rig.log().text_of(107000 + message),
+                testing::ContainsRegex("ext joint " + std::to_string(axis) + ".*robot joint " + std::to_string(joint)));
   }
 }
 
@@ -256,7 +257,10 @@ TEST(MoveErrors, NameTheirCauseAndLeaveTheRobotOnItsPathWithinItsLimits) {
        }},
       {141, "joint 2", false, [&] { return mot_move_l({near}, {}, {.speed = 1, .load = {.mass = 300}}); }},
       {256, "length", false, [&] { return mot_move_l({start}, {}, until); }},
-      {180, "too short", false, [&] { return mot_search_l({*until.addin.until, kUnitZ * 1e-6, 0.1, 0.1}, {}, {}); }},
+      {180, "too short", false,
+       [&] {
+         return mot_search_l({*until.addin.until, kUnitZ * 1e-6, 0.1, 0.1}, {}, {});
+       }},
       {100, "SYSTART", false, [&] { return mot_move_l({near}, {}, on_conveyor(-1)); }},
       {102, "not active", false, [&] { return mot_move_l({near}, {}, on_conveyor(0)); }},
   };
