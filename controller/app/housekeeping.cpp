@@ -9,6 +9,7 @@
 #include "controller/devices/ethercat/ecat_app.h"
 #include "controller/devices/io/retained_outputs.h"
 #include "controller/motion/interface/mot.h"
+#include "controller/packages/tuning/auto_tune.h"
 #include "controller/platform/host.h"
 #include "controller/script/engine/engine.h"
 #include "controller/script/engine/files.h"
@@ -84,6 +85,7 @@ void housekeeping_loop() {
   if (!g_state.ready && ecat_is_init_ok()) become_ready();
   production_log_flush();
   watch_power();
+  auto_tune_store_loop();
   if (g_state.save_state.elapsed()) save_operating_state();
   if (g_state.ready && g_state.save_outputs.elapsed()) g_state.outputs.save();
   if (g_state.ready && g_state.blink.elapsed()) sys_gpio_run_led_set(g_state.led_on = !g_state.led_on);

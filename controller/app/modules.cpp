@@ -13,6 +13,10 @@
 #include "controller/devices/servo/servo.h"
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
+#include "controller/packages/conveyor/cnv_track.h"
+#include "controller/packages/recplay/recplay.h"
+#include "controller/packages/tuning/auto_tune.h"
+#include "controller/packages/vision/vision.h"
 #include "controller/script/engine/engine.h"
 
 namespace tesmar {
@@ -38,6 +42,10 @@ const std::vector<Module> kModules = {
     {"cnv", cnv_init, nullptr, nullptr, nullptr},
     {"mot", [] { return mot_init(kConfigFolder); }, mot_open, mot_close, nullptr},
     {"se", [] { return se_init(kProgramFolder); }, se_open, se_close, se_exit},
+    {"auto_tune", auto_tune_init, nullptr, nullptr, nullptr},
+    {"recplay", recplay_init, recplay_open, nullptr, nullptr},
+    {"app_vision", app_vision_init, app_vision_open, app_vision_close, nullptr},
+    {"cnvtrack", cnvtrack_init, cnvtrack_open, nullptr, nullptr},
 };
 
 std::size_t g_initialised = 0;
@@ -71,6 +79,9 @@ std::optional<std::string> open_modules() {
 // tracking, programs, search, then what the operator had switched.
 void restore_saved_state() {
   ecat_probe_start();
+  auto_tune_restore();
+  VisionLoadConfigFile();
+  cnvtrack_load_cfg();
   se_reload_all();
   mot_set_vel_scale(main_get_operating_state().vel_scale);
   se_set_run_mode(main_get_operating_state().run_mode);

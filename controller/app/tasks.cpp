@@ -10,6 +10,10 @@
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/rpc/rpc_server.h"
+#include "controller/packages/conveyor/cnv_track.h"
+#include "controller/packages/recplay/recplay.h"
+#include "controller/packages/tuning/auto_tune.h"
+#include "controller/packages/vision/vision.h"
 #include "controller/script/engine/engine.h"
 
 namespace tesmar {
@@ -48,6 +52,9 @@ void rt_task(std::int64_t wake_ns) {
   mot_rt_loop();
   g_mot_task_stat.update(start_us);
   if (!sys_get_target().plc_has_own_thread) plc_task(wake_ns);
+  auto_tune_loop();
+  cnvtrack_loop();
+  recplay_loop();
   g_app_task_stat.update(start_us);
 }
 
@@ -103,6 +110,7 @@ std::vector<Task> controller_tasks() {
   tasks.push_back({.name = "tesmar_se", .setup_name = "setup_se_task", .period_us = kScriptPauseUs, .pass = se_task});
   tasks.push_back(polling<se_save_loop>("tesmar_save", "setup_save_task"));
   tasks.push_back(polling<io_task_loop>("tesmar_io", "setup_io_task"));
+  tasks.push_back(polling<VisionLoop>("tesmar_vision", "setup_vision_task"));
   return tasks;
 }
 

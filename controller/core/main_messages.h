@@ -35,8 +35,11 @@ enum class MainMessage {
   MotorZeroSaved = 42,
   MotorZeroNotSaved = 43,
   Identity = 59,
+  ConveyorConfigSaved = 70,
+  ConveyorConfigNotSaved = 71,
   ClockSet = 72,
   ClockNotSet = 73,
+  ConveyorReset = 74,
   IoConfigNotSaved = 93,
   AddressChanged = 96,
 };

@@ -96,6 +96,7 @@ bool sys_sock_connect(sys_sock_t& socket, std::string_view address, std::uint16_
   sockaddr_in peer = socket_address(*parsed, port);
   if (connect(socket.fd.get(), generic(peer), sizeof peer) != 0 && errno != EINPROGRESS) return false;
   socket.peer = endpoint(peer);
+  set_option(socket, IPPROTO_TCP, TCP_NODELAY, 1);
   note_local_endpoint(socket);
   return true;
 }

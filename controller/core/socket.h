@@ -51,7 +51,8 @@ bool sys_sock_bind(sys_sock_t& socket, std::string_view address, std::uint16_t p
 bool sys_sock_listen(sys_sock_t& socket, int backlog);
 /// Accepts into a closed record. The connection is non-blocking and sends without delay.
 bool sys_sock_accept(sys_sock_t& listener, sys_sock_t& client);
-/// On a non-blocking socket, also true while the connection is being made: see `sys_sock_connect_state`.
+/// On a non-blocking socket, also true while the connection is being made: see `sys_sock_connect_state`. It sends
+/// without delay.
 bool sys_sock_connect(sys_sock_t& socket, std::string_view address, std::uint16_t port);
 
 enum class ConnectState { Pending, Connected, Failed };

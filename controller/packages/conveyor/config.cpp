@@ -1,0 +1,89 @@
+#include "controller/packages/conveyor/config.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "controller/core/format.h"
+#include "controller/core/yaml_fields.h"
+#include "controller/devices/io/io.h"
+#include "controller/script/engine/variables.h"
+
+namespace tesmar {
+namespace {
+
+constexpr double kLongestTimeOffset = 1;
+constexpr double kLongestObject = 10;
+
+constexpr std::array<std::string_view, kConveyors> kRecordKeys{"cnv_track_1", "cnv_track_2", "cnv_track_3",
+                                                               "cnv_track_4"};
+
+/// Calls `visit(key, field, format)` in the order of the file.
+void visit_fields(auto& cfg, auto visit) {
+  visit("cnv_disable_log", cfg.cnv_disable_log, "%d");
+  visit("cnv_is_virtual", cfg.cnv_is_virtual, "%d");
+  visit("cnv_is_backward", cfg.cnv_is_backward, "%d");
+  visit("cnv_encoder_index", cfg.cnv_encoder_index, "%d");
+  visit("cnv_vir_pulse_per_second", cfg.cnv_vir_pulse_per_second, "%d");
+  visit("cnv_len_per_pulse", cfg.cnv_len_per_pulse, "%.9f");
+  visit("cnv_track_start_pos", cfg.cnv_track_start_pos, "%f");
+  visit("cnv_track_end_pos", cfg.cnv_track_end_pos, "%f");
+  visit("cnv_time_offset", cfg.cnv_time_offset, "%f");
+  visit("is_active", cfg.is_active, "%d");
+  visit("user_id", cfg.user_id, "%d");
+  visit("trigger_di", cfg.trigger_di, "%d");
+  visit("trigger_target_do", cfg.trigger_target_do, "%d");
+  visit("object_num", cfg.object_num, "%d");
+  visit("object_length", cfg.object_length, "%f");
+  visit("vision_x", cfg.vision_x, "%f");
+  visit("vision_y", cfg.vision_y, "%f");
+  visit("vision_z", cfg.vision_z, "%f");
+  visit("vision_rx", cfg.vision_rx, "%f");
+  visit("vision_ry", cfg.vision_ry, "%f");
+  visit("vision_rz", cfg.vision_rz, "%f");
+  visit("vision_offset_pulse", cfg.vision_offset_pulse, "%d");
+  visit("calib_tool_id", cfg.calib_tool_id, "%d");
+}
+
+}  // namespace
+
+std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg) {
+  const auto within = [](double value, double lowest, double highest) { return value >= lowest && value <= highest; };
+  if (!cfg.is_active) return std::nullopt;
+  if (!within(cfg.cnv_encoder_index, 1, kIoEncoderCount)) return "cnv_encoder_index";
+  if (!within(cfg.cnv_len_per_pulse, 0, std::numeric_limits<double>::max())) return "cnv_len_per_pulse";
+  if (!within(cfg.cnv_time_offset, -kLongestTimeOffset, kLongestTimeOffset)) return "cnv_time_offset";
+  if (!within(cfg.user_id, 1, kFrameCount)) return "user_id";
+  if (!within(cfg.trigger_di, 0, kIoDigitalCount)) return "trigger_di";
+  if (!within(cfg.trigger_target_do, 0, kIoDigitalCount)) return "trigger_target_do";
+  if (!within(cfg.object_num, 0, kMaxConveyorTargets)) return "object_num";
+  if (!within(cfg.object_length, 0, kLongestObject)) return "object_length";
+  return std::nullopt;
+}
+
+std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
+  const yaml::Document document = yaml::load(kCnvTrackConfigPath);
+  if (!document) return std::nullopt;
+  cnvtrack_cfgs cfgs{};
+  for (const auto& entry : document.root().entries()) {
+    // Every key but those of the first three conveyors stands for the fourth.
+    const auto index = std::find(kRecordKeys.begin(), kRecordKeys.end() - 1, entry.first) - kRecordKeys.begin();
+    visit_fields(cfgs[index], [&](std::string_view key, auto& field, std::string_view /*format*/) {
+      if (const yaml::Node node = entry.second[key]) yaml::read_value(node, field);
+    });
+  }
+  return cfgs;
+}
+
+bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
+  yaml::Writer writer(yaml::Layout::Printed);
+  for (int index = 0; index < kConveyors; ++index) {
+    writer.map(kRecordKeys[index], yaml::Style::Block, [&] {
+      visit_fields(cfgs[index], [&](std::string_view key, auto field, std::string_view format) {
+        writer.scalar(key, format_text(format, field));
+      });
+    });
+  }
+  return writer.save(kCnvTrackConfigPath);
+}
+
+}  // namespace tesmar

@@ -1,0 +1,23 @@
+/// The conveyors' records: what makes one valid, and the file cnvtrack.yml. Plain functions; two touch the file.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "controller/packages/conveyor/cnv_track.h"
+
+namespace tesmar {
+
+using cnvtrack_cfgs = std::array<cnvtrack_cfg, kConveyors>;
+
+inline constexpr const char* kCnvTrackConfigPath = "../config/cnvtrack.yml";
+
+/// The key of the first field that is out of range. Any record is valid while it is not active.
+std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg);
+
+/// Nothing when the file is missing or does not parse.
+std::optional<cnvtrack_cfgs> read_cnvtrack_file();
+bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs);
+
+}  // namespace tesmar

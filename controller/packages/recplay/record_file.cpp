@@ -1,0 +1,47 @@
+#include "controller/packages/recplay/record_file.h"
+
+#include <algorithm>
+#include <string>
+
+#include "controller/core/compression.h"
+#include "controller/core/files.h"
+#include "controller/core/text.h"
+
+namespace tesmar {
+namespace {
+
+constexpr std::size_t kMemoSize = sizeof(rpc_memo);
+/// Well above what LZO makes of an image that does not compress at all.
+constexpr std::size_t kLongestBlock = 2 * sizeof(RecordImage);
+
+std::string path_of(int slot) { return kProgramFolder + std::to_string(slot) + ".rec"; }
+
+bool write_file(int slot, const rpc_memo& memo, std::string_view block) {
+  return save_file(path_of(slot), std::string(memo.bytes.begin(), memo.bytes.end()).append(block));
+}
+
+std::optional<std::string> read_block(int slot) { return read_file(path_of(slot), kMemoSize, kLongestBlock); }
+
+}  // namespace
+
+rpc_memo read_record_memo(int slot) { return field_text(read_file(path_of(slot), 0, kMemoSize).value_or("")); }
+
+bool write_record_memo(int slot, const rpc_memo& memo) {
+  if (sys_file_get_size(path_of(slot)) <= kMemoSize) return write_file(slot, memo, "");
+  const std::optional<std::string> block = read_block(slot);
+  return block && write_file(slot, memo, *block);
+}
+
+void read_record(int slot, RecordImage& image) {
+  const std::string block = read_block(slot).value_or("");
+  const std::span<std::byte> bytes = rpc_writable_bytes(image);
+  const bool whole = !block.empty() && sys_decompress(std::as_bytes(std::span(block)), bytes) == bytes.size();
+  if (!whole || image.header.count < 0 || image.header.count > kMostRecordSamples) std::ranges::fill(bytes, std::byte{});
+}
+
+bool write_record(int slot, const rpc_memo& memo, const RecordImage& image) {
+  const std::optional<std::string> block = sys_compress(rpc_bytes(image));
+  return block && write_file(slot, memo, *block);
+}
+
+}  // namespace tesmar

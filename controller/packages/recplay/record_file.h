@@ -1,0 +1,46 @@
+/// A record and its file, "<slot>.rec" among the programs: 48 bytes of memo, then the whole image compressed with LZO1X-1.
+/// A file may also hold the memo alone. The functions block and allocate, and take no lock.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rpc/function.h"
+
+namespace tesmar {
+
+inline constexpr int kMostRecordSamples = 60'000;
+
+/// The robot's joints, or x, y, z, roll, pitch, yaw. Metres and radians.
+using RecordValues = std::array<double, 6>;
+
+/// A record byte by byte as it is compressed.
+struct RecordImage {
+  struct Header {
+    std::int32_t count = 0;
+    std::int32_t period_ms = 0;
+    std::int8_t holds_poses = 0;  ///< Recording always takes joints.
+    std::int8_t guidance_mode = 0;
+    std::int8_t unsmoothed = 0;
+    rpc_unused<5> reserved{};
+  };
+  struct Sample {
+    RecordValues values{};
+    rpc_unused<16> reserved{};
+  };
+
+  Header header;
+  std::array<Sample, kMostRecordSamples> samples;
+};
+static_assert(sizeof(RecordImage) == 3'840'016);
+
+/// Empty when there is no file.
+rpc_memo read_record_memo(int slot);
+/// Leaves the rest of the file as it is.
+bool write_record_memo(int slot, const rpc_memo& memo);
+
+/// All zeros unless the file holds a whole image with a count that is possible.
+void read_record(int slot, RecordImage& image);
+bool write_record(int slot, const rpc_memo& memo, const RecordImage& image);
+
+}  // namespace tesmar

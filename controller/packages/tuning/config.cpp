@@ -1,0 +1,74 @@
+#include "controller/packages/tuning/config.h"
+
+#include "controller/core/yaml_fields.h"
+#include "controller/packages/tuning/auto_tune.h"
+#include "controller/packages/tuning/messages.h"
+
+namespace tesmar {
+namespace {
+
+constexpr const char* kPath = "../config/autotune.yml";
+constexpr const char* kWarmUpKey = "warm_up_time";
+
+constexpr std::pair<const char*, rpc_autotune_joints<double> rpc_autotune_cfg::*> kPoses[] = {
+    {"home", &rpc_autotune_cfg::home},
+    {"max", &rpc_autotune_cfg::max},
+    {"min", &rpc_autotune_cfg::min},
+};
+
+constexpr int kLongestWarmUp = 3600;
+/// The file keeps six decimals, so a value on a limit may come back just beyond it.
+constexpr double kLimitTolerance = 1e-6;
+
+auto joint_key(int joint) { return format_text("j_%d", joint + 1); }
+
+std::optional<TuneMessage> find_fault(double min, double home, double max, const rob_joint& joint) {
+  const auto reachable = [&](double value) {
+    return value >= joint.pos_min - kLimitTolerance && value <= joint.pos_max + kLimitTolerance;
+  };
+  if (max < home) return TuneMessage::MaxBelowHome;
+  if (home < min) return TuneMessage::HomeBelowMin;
+  if (!reachable(max)) return TuneMessage::MaxBeyondLimit;
+  if (!reachable(min)) return TuneMessage::MinBeyondLimit;
+  if (!reachable(home)) return TuneMessage::HomeBeyondLimit;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common) {
+  if (cfg.warm_up_time < 0 || cfg.warm_up_time > kLongestWarmUp) {
+    kTuneMessages.error(TuneMessage::WarmUpTooLong);
+    return false;
+  }
+  for (int joint = 0; joint < kMaxRobotJoints; ++joint) {
+    if (const auto fault = find_fault(cfg.min[joint], cfg.home[joint], cfg.max[joint], common.joints[joint])) {
+      kTuneMessages.error(*fault, joint + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
+  const yaml::Document document = yaml::load(kPath);
+  if (!document) return std::nullopt;
+  rpc_autotune_cfg cfg{.warm_up_time = document[kWarmUpKey].to_int()};
+  for (const auto& [key, pose] : kPoses) {
+    for (int joint = 0; joint < kMaxRobotJoints; ++joint) (cfg.*pose)[joint] = document[key][joint_key(joint)].to_double();
+  }
+  return cfg;
+}
+
+bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) {
+  yaml::Writer writer(yaml::Layout::Printed);
+  writer.value(kWarmUpKey, cfg.warm_up_time);
+  for (const auto& pose : kPoses) {
+    writer.map(pose.first, yaml::Style::Flow, [&] {
+      for (int joint = 0; const double value : cfg.*pose.second) writer.value(joint_key(joint++), value);
+    });
+  }
+  return writer.save(kPath);
+}
+
+}  // namespace tesmar

@@ -1,0 +1,17 @@
+/// The tuning configuration: whether a run may use it, and reading autotune.yml.
+#pragma once
+
+#include <optional>
+
+#include "controller/motion/mot_common.h"
+#include "rpc/autotune.h"
+
+namespace tesmar {
+
+/// Logs the first fault that it finds. All six joints count, whether the robot has them or not.
+bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common);
+
+/// Nothing when the file is missing or does not parse.
+std::optional<rpc_autotune_cfg> auto_tune_load_cfg();
+
+}  // namespace tesmar

@@ -1,0 +1,14 @@
+/// The file vision.yml: one line for each of the eight cameras.
+#pragma once
+
+#include <optional>
+
+#include "controller/packages/vision/vision.h"
+
+namespace tesmar {
+
+/// Nothing when the file is missing or does not parse.
+std::optional<VisionSystemV2> read_vision_file();
+bool write_vision_file(const VisionSystemV2& system);
+
+}  // namespace tesmar

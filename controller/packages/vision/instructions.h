@@ -1,0 +1,8 @@
+/// The nine instructions by which the foreground program uses a camera.
+#pragma once
+
+namespace tesmar {
+
+void register_vision_instructions();
+
+}  // namespace tesmar
