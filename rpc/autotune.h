@@ -38,7 +38,7 @@ enum class rpc_autotune_outcome_enum : std::int32_t { Failed = -1, None = 0, Fin
 struct rpc_autotune_probe {
   rpc_autotune_phase_enum phase{};
   rpc_autotune_outcome_enum outcome{};
-  std::int64_t warm_up_done{}, warm_up_total{};  ///< Seconds.
+  std::int64_t warm_up_done{}, warm_up_total{};                                ///< Seconds.
   rpc_autotune_joints<std::array<double, kRpcTunedSpeeds.size()>> friction{};  ///< Over the rated torque.
   rpc_autotune_joints<double> inertia{};                                       ///< Over the rotor inertia.
 };

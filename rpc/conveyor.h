@@ -34,8 +34,8 @@ static_assert(sizeof(rpc_cnvtrack_cfg) == 144 && offsetof(rpc_cnvtrack_cfg, is_a
 
 struct rpc_cnvtrack_info {
   std::int32_t active{};
-  std::int32_t found{};       ///< Targets offered to the list.
-  std::int32_t missed{};      ///< Of those, the ones that found it full.
+  std::int32_t found{};   ///< Targets offered to the list.
+  std::int32_t missed{};  ///< Of those, the ones that found it full.
   std::int32_t in_list{};
   std::int32_t missed_end{};  ///< Targets that ran past the end of the window.
   std::int32_t tracking{};    ///< The robot has taken a target of this conveyor; else the next three are 0.

@@ -8,7 +8,7 @@ inline constexpr std::size_t kRpcRecordSlots = 32;
 enum class rpc_recplay_state_enum : std::int32_t {
   Idle = 0,
   Recording = 1,
-  Preparing = 2,  ///< A playback waits for the robot to be ready.
+  Preparing = 2,    ///< A playback waits for the robot to be ready.
   Approaching = 3,  ///< The robot moves to the first sample.
   Playing = 4,
   Stopping = 5,

@@ -32,7 +32,7 @@ struct rpc_vision_para {
   std::int32_t synccv{};  ///< 1 to 4: the conveyor that gets every object.
   rpc_vision_text host{};
   std::int32_t commport{};
-  std::int32_t commtout{};  ///< Time allowed for connecting, ms.
+  std::int32_t commtout{};                ///< Time allowed for connecting, ms.
   rpc_vision_text commhead{}, commend{};  ///< Only stored.
   rpc_vision_text trignetcmd{};
   rpc_vision_trigmode_enum trigmode{};

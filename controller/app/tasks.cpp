@@ -9,11 +9,11 @@
 #include "controller/devices/plc/plc.h"
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
-#include "controller/rpc/rpc_server.h"
 #include "controller/packages/conveyor/cnv_track.h"
 #include "controller/packages/recplay/recplay.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
+#include "controller/rpc/rpc_server.h"
 #include "controller/script/engine/engine.h"
 
 namespace tesmar {

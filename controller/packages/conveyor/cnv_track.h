@@ -1,8 +1,8 @@
 /// Conveyor tracking: feeds the motion core's conveyor model with targets, from a trigger input or a camera, and keeps
 /// the conveyors' configuration. Conveyors count from 0; one that does not exist gives false, nothing or zeros.
 ///
-/// `cnvtrack_loop` runs on the real-time thread; any thread may call the rest. One mutex guards the package. It is taken
-/// inside the interpreter's and the vision mutex, and is never held across file I/O. Nothing here takes the
+/// `cnvtrack_loop` runs on the real-time thread; any thread may call the rest. One mutex guards the package. It is
+/// taken inside the interpreter's and the vision mutex, and is never held across file I/O. Nothing here takes the
 /// interpreter's lock but `cnvtrack_open`.
 #pragma once
 

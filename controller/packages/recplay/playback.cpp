@@ -96,7 +96,7 @@ mot_move_id Playback::send_batch(const RecordImage& record, int first) {
 
   std::optional<SampleSmoother> smoother = smoother_;  // A batch that is not taken must leave no trace.
   mot_egm_batch batch;
-  for (int index = first; mot_egm_target& target : batch) {
+  for (int index = first; mot_egm_target & target : batch) {
     const RecordValues& values = record.samples[std::min(index, header.count - 1)].values;
     target = {.values = smoother ? smoother->smooth(values) : values,
               .time = header.period_ms * kSecondsPerMs,

@@ -36,7 +36,8 @@ void read_record(int slot, RecordImage& image) {
   const std::string block = read_block(slot).value_or("");
   const std::span<std::byte> bytes = rpc_writable_bytes(image);
   const bool whole = !block.empty() && sys_decompress(std::as_bytes(std::span(block)), bytes) == bytes.size();
-  if (!whole || image.header.count < 0 || image.header.count > kMostRecordSamples) std::ranges::fill(bytes, std::byte{});
+  if (!whole || image.header.count < 0 || image.header.count > kMostRecordSamples)
+    std::ranges::fill(bytes, std::byte{});
 }
 
 bool write_record(int slot, const rpc_memo& memo, const RecordImage& image) {

@@ -1,5 +1,5 @@
-/// A record and its file, "<slot>.rec" among the programs: 48 bytes of memo, then the whole image compressed with LZO1X-1.
-/// A file may also hold the memo alone. The functions block and allocate, and take no lock.
+/// A record and its file, "<slot>.rec" among the programs: 48 bytes of memo, then the whole image compressed with
+/// LZO1X-1. A file may also hold the memo alone. The functions block and allocate, and take no lock.
 #pragma once
 
 #include <array>

@@ -211,7 +211,8 @@ bool recplay_record_start() {
   header.count = 0;
   header.period_ms = ECAT_SRV_LOOP_TIME_IN_US / 1000;
   header.holds_poses = false;
-  g_data.status = {.slot = g_data.status.slot, .state = State::Recording, .modified = true, .total = kMostRecordSamples};
+  g_data.status = {
+      .slot = g_data.status.slot, .state = State::Recording, .modified = true, .total = kMostRecordSamples};
   kRecPlayMessages.info(RecPlayMessage::RecordStarted, g_data.status.slot);
   return true;
 }

@@ -1,9 +1,9 @@
 /// Record and replay: samples the robot's joints once in each motion cycle, keeps up to 32 such records as files, and
 /// plays one back under external guidance. One record is loaded at a time. What is refused is logged.
 ///
-/// `recplay_loop` runs on the real-time thread; any ordinary thread may call the rest. One mutex guards the state and is
-/// held for small copies only. A second, taken before it and never by the real-time thread, is held while a file is read
-/// or written. Both come after the interpreter's lock.
+/// `recplay_loop` runs on the real-time thread; any ordinary thread may call the rest. One mutex guards the state and
+/// is held for small copies only. A second, taken before it and never by the real-time thread, is held while a file is
+/// read or written. Both come after the interpreter's lock.
 #pragma once
 
 #include <string_view>

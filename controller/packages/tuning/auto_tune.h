@@ -1,5 +1,5 @@
-/// Auto-tuning: measures, joint by joint, the friction at twelve speeds and the inertia that the dynamic model lacks, and
-/// makes them the motion core's compensation. What is refused is logged.
+/// Auto-tuning: measures, joint by joint, the friction at twelve speeds and the inertia that the dynamic model lacks,
+/// and makes them the motion core's compensation. What is refused is logged.
 ///
 /// `auto_tune_loop` runs on the real-time thread and `auto_tune_store_loop` on an ordinary one; any ordinary thread may
 /// call the rest. One mutex guards the package and is never held across file I/O.

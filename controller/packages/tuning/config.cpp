@@ -55,7 +55,8 @@ std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
   if (!document) return std::nullopt;
   rpc_autotune_cfg cfg{.warm_up_time = document[kWarmUpKey].to_int()};
   for (const auto& [key, pose] : kPoses) {
-    for (int joint = 0; joint < kMaxRobotJoints; ++joint) (cfg.*pose)[joint] = document[key][joint_key(joint)].to_double();
+    for (int joint = 0; joint < kMaxRobotJoints; ++joint)
+      (cfg.*pose)[joint] = document[key][joint_key(joint)].to_double();
   }
   return cfg;
 }

@@ -1,5 +1,5 @@
-/// From what the motion core's probe has gathered over some moves of one joint to what its model lacks. Plain functions;
-/// every value is on the motor's side of the gear.
+/// From what the motion core's probe has gathered over some moves of one joint to what its model lacks. Plain
+/// functions; every value is on the motor's side of the gear.
 #pragma once
 
 #include <optional>

@@ -143,9 +143,7 @@ void TuningRun::next_phase() {
     case Phase::Friction:
       mot_set_tuning_mode(true, table_);  // With the friction in the model, what remains is inertia.
       return enter(Phase::Inertia);
-    default:
-      mot_set_tuning_mode(false, table_);
-      return enter(Phase::Save);
+    default: mot_set_tuning_mode(false, table_); return enter(Phase::Save);
   }
 }
 
@@ -261,7 +259,8 @@ void TuningRun::measure_inertia() {
   by_path[path_] = estimate_inertia(mot_get_probe_info()[joint_]);
   if (path_ + 1 < path_count()) return;
   // The first and the last path cover only a part of the range, and do not count. The first whole one counts twice.
-  const std::optional<double> inertia = mean_of_positive({{by_path[1], by_path[2], by_path[3], by_path[4], by_path[1]}});
+  const std::optional<double> inertia =
+      mean_of_positive({{by_path[1], by_path[2], by_path[3], by_path[4], by_path[1]}});
   if (!inertia) kTuneMessages.warning(TuneMessage::NoInertia, joint_ + 1);
   table_[joint_].inertia = inertia.value_or(0);
 }

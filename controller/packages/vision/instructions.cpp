@@ -56,8 +56,8 @@ std::string list_of(std::span<const double> values) {
 /// The closing ")" is what cameras have been set up for.
 std::string text_of(const rpc_se_point& point) {
   std::string text = "[" + list_of(point.robot_values) + "," + list_of(point.ext_axes) + "," + list_of(point.base_axes);
-  return text.append(
-      format_text(",%d,%d,%s,%d)", point.tool_index, point.user_index, point.is_joint ? "JOINT" : "CART", point.config));
+  return text.append(format_text(",%d,%d,%s,%d)", point.tool_index, point.user_index, point.is_joint ? "JOINT" : "CART",
+                                 point.config));
 }
 
 /// The value of a variable, or else the argument as it is written, quotes included.

@@ -8,7 +8,8 @@ using enum VisionMessage;
 constexpr Message<VisionMessage> kRows[] = {
     {NotDefined, "The vision system is not defined.", "视觉工艺未定义。"},
     {OutOfRange, "Parameter %1 number is out of range.", "参数%d变量号或者数据号超出范围"},
-    {NoFile, "Vision settings file does not exist, vision system will be default.", "视觉配置文件vision.yml不存在，视觉系统将使用默认配置。"},
+    {NoFile, "Vision settings file does not exist, vision system will be default.",
+     "视觉配置文件vision.yml不存在，视觉系统将使用默认配置。"},
     {BadFileEntry, "Failed to load data %s from vision settings file.", "加载视觉配置文件的%s信息失败。"},
     {Running, "Vision system is running, opration is failed.", "视觉系统正在运行，无法操作。"},
     {ConnectTimeout, "Vision system's connection is timeout.", "视觉系统连接超时。"},
