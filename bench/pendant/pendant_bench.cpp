@@ -1,4 +1,5 @@
-// How long the operator waits for the pendant to start, and how much of its period a status refresh takes.
+// How long the operator waits for the pendant to start and for a program to open, and how much of its period a status
+// refresh takes.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 constexpr int kStarts = 5;
 constexpr int kRefreshes = 200;
 constexpr double kStartGoalMs = 2000;
+constexpr double kOpenGoalMs = 300;
 constexpr double kRefreshGoalMs = 0.05 * 200;
 
 double medianMs(int samples, const std::function<void()>& work) {
@@ -51,16 +53,58 @@ double measureStart() {
   });
 }
 
+void refreshAndPaint(PendantCell& cell) {
+  cell.form().refresh();
+  QCoreApplication::processEvents();
+}
+
 /// With the robot jogging, so that the read-outs change; the painting is included.
 double measureRefresh() {
   PendantCell cell(registerAllPages);
   cell.open(Tab::Jogging);
   cell.setServo(true);
   cell.press(platform::KeyCode::A1Plus);
-  return medianMs(kRefreshes, [&cell] {
-    cell.form().refresh();
-    QCoreApplication::processEvents();
+  return medianMs(kRefreshes, [&cell] { refreshAndPaint(cell); });
+}
+
+/// Two programs of 1000 lines, opened in turn so that nothing is left on the screen to be reused. The last then runs,
+/// and every refresh finds its pointer on another line.
+bool measurePrograms() {
+  PendantCell cell(registerAllPages, [](const PendantCell::Files& files) {
+    for (const std::string name : {"1", "2"}) {
+      std::string text;
+      for (int block = 1; block <= 250; ++block) {
+        const std::string n = std::to_string(block) + name;
+        text += "IF (I[1]+" + n + ")<0 AND DI[1]=ON\nMOVL LP[1] V=" + n + " Z=5 ACC=50 NWAIT\nEND\nTIMER T=1\n";
+      }
+      files.write("prog/LONG" + name + ".prog", text);
+    }
   });
+  ScriptEngineProxy& engine = *cell.system().scriptEngineProxy;
+  std::vector<double> opens;
+  for (const char* name : {"LONG1", "LONG2", "LONG1"}) {
+    if (engine.hasActiveProgram()) engine.closeProgram();
+    ui::tap(&cell.open(Tab::Program), name);
+    opens.push_back(medianMs(1, [&cell] { ui::tap(cell.screen(), "Open"); }));
+    if (cell.page().text() != name) qFatal("The program did not open");
+  }
+  std::ranges::sort(opens);
+
+  cell.setServo(true);
+  engine.setRunMode(RunMode::Cycle);
+  engine.start();
+  const auto advance = [&] {
+    const int before = engine.programPointer();
+    while (engine.sync() && engine.programPointer() == before) {
+      if (!engine.isRunning()) qFatal("The program does not run:\n%s", cell.controller().log().c_str());
+    }
+  };
+  std::vector<double> refreshes;
+  for (; std::ssize(refreshes) < kRefreshes; advance()) refreshes.push_back(medianMs(1, [&cell] { refreshAndPaint(cell); }));
+  std::ranges::sort(refreshes);
+
+  const bool quick = report("opening of 1000 lines", opens[1], kOpenGoalMs);
+  return report("refresh while following them", refreshes[kRefreshes / 2], kRefreshGoalMs) && quick;
 }
 
 }  // namespace
@@ -70,5 +114,5 @@ int main(int argc, char** argv) {
   const UIApplication application(argc, argv);
   const bool starts = report("start to connected and loaded", measureStart(), kStartGoalMs);
   const bool refreshes = report("status refresh", measureRefresh(), kRefreshGoalMs);
-  return starts && refreshes ? 0 : 1;
+  return measurePrograms() && starts && refreshes ? 0 : 1;
 }

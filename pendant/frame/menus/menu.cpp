@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pendant/kit/look.h"
 #include "pendant/kit/pages/table_view_cell.h"
 
 SplitMenu::SplitMenu(const QString& title, const PageRegistry& pages, std::vector<MenuRow> rows)
@@ -23,6 +24,12 @@ int SplitMenu::findRow(const QString& className) const {
 void SplitMenu::choose(const QString& className) { masterController->setCurrentIndexPath(0, findRow(className)); }
 
 QWidget* SplitMenu::cellForRowAt(UITableView*, int, int row) { return new UITableViewCell(rows_[row].text); }
+
+/// The rows close up rather than scroll: a scroll bar would leave no room for their texts.
+float SplitMenu::heightForRowAt(UITableView*, int, int) {
+  constexpr int kListHeight = 390;
+  return static_cast<float>(std::min(Look::kRowHeight, kListHeight / static_cast<int>(rows_.size())));
+}
 
 void SplitMenu::didSelectRowAt(UITableView*, int, int row) {
   if (!mayLeaveFor(rows_[row].page)) return;

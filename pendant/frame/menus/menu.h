@@ -37,6 +37,7 @@ class SplitMenu : public UISplitViewController, public UITableViewDelegate, publ
 
   int numberOfRowsInSection(UITableView*, int) override { return static_cast<int>(rows_.size()); }
   QWidget* cellForRowAt(UITableView*, int section, int row) override;
+  float heightForRowAt(UITableView*, int section, int row) override;
   void didSelectRowAt(UITableView*, int section, int row) override;
 
  protected:

@@ -98,7 +98,8 @@ QString populatePoint(const rpc_se_point& point) {
 
 QString populateForDisplay(const InstructionInfo& info, const DisplayStyle& style) {
   const QString indent(kIndentBlanks * info.indent, ' ');
-  if (info.unparsed || info.type == InsType::Comment) return indent + info.text;
+  // Inside a block, blanks that the text brings along would indent it twice.
+  if (info.unparsed || info.type == InsType::Comment) return info.indent > 0 ? indent + info.text.trimmed() : info.text;
   return indent + (info.commented ? "//" : "") +
          withInstructionName(info, getInsDisplayName(info.attr(), style), populateForDisplay(info.parameters, style));
 }

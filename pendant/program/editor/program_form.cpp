@@ -107,9 +107,9 @@ UISideMenu* ProgramForm::createMenu(const std::vector<MenuItem>& items) {
     QPushButton* button = menu->button(position++);
     if (item.enabled) rule(button).enabledWhen(item.enabled);
     if (!item.run) continue;
-    connect(button, &QPushButton::clicked, this, [this, run = item.run] {
+    connect(button, &QPushButton::clicked, this, [this, item] {
       editor_->finishEditing();
-      run();
+      if (!item.enabled || item.enabled()) item.run();
       applyRules();
     });
   }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTypeColumns = 5;
 constexpr int kTypePointSize = 10;
-constexpr int kTypeWidth = 86;
 constexpr QSize kExprSize(40, 40);
 constexpr int kMargin = 5;
 constexpr int kSpacing = 6;
@@ -66,7 +65,8 @@ QWidget* UIParamInputView::createTypeWidget() {
   typeGrid_ = new QGridLayout(types);
   typeGrid_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   typeGrid_->setSpacing(kSpacing);
-  typeGrid_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  typeGrid_->setAlignment(Qt::AlignTop);
+  for (int column = 0; column < kTypeColumns; ++column) typeGrid_->setColumnStretch(column, 1);
   return types;
 }
 
@@ -93,7 +93,8 @@ QPushButton* UIParamInputView::createTypeButton() {
   button->setCheckable(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setFont(Look::font(kTypePointSize));
-  button->setFixedSize(kTypeWidth, Look::kRowHeight);
+  button->setFixedHeight(Look::kRowHeight);
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   connect(button, &QPushButton::clicked, this, [this, position] { onTypeClicked(items_.value(position)); });
   typeGrid_->addWidget(button, position / kTypeColumns, position % kTypeColumns);
   return button;
