@@ -20,8 +20,13 @@ void ProgramEdits::teachPoint() {
 
   const std::optional<TeachTarget> target = askWhatToTeach(line);
   if (!target) return;
-  const std::optional<rpc_se_point> old = Points::getPoint(line.parameters[target->parameter]);
-  if (!reportFailure(old.has_value())) return;
+  const Parameter& place = line.parameters[target->parameter];
+  const std::optional<rpc_se_point> old = Points::getPoint(place);
+  if (!old) {
+    const bool global = place.type == ParamType::P;
+    return system_.warn((global ? tr("Failed to get global point %1") : tr("Failed to get local point %1"))
+                            .arg(Instruction::populateParameter(place)));
+  }
   const std::optional<rpc_se_point> point =
       Points::teachPosition(target->joint.value_or(old->is_joint), line, &editor_);
   if (!point || !mayEditStill(generation)) return;
