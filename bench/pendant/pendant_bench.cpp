@@ -100,7 +100,8 @@ bool measurePrograms() {
     }
   };
   std::vector<double> refreshes;
-  for (; std::ssize(refreshes) < kRefreshes; advance()) refreshes.push_back(medianMs(1, [&cell] { refreshAndPaint(cell); }));
+  for (; std::ssize(refreshes) < kRefreshes; advance())
+    refreshes.push_back(medianMs(1, [&cell] { refreshAndPaint(cell); }));
   std::ranges::sort(refreshes);
 
   const bool quick = report("opening of 1000 lines", opens[1], kOpenGoalMs);

@@ -233,6 +233,132 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>BgProgEditForm</name>
+    <message>
+        <source>Set Background Task</source>
+        <translation>设置后台任务</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>程序名称</translation>
+    </message>
+    <message>
+        <source>Start Type</source>
+        <translation>启动方式</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to set up background task</source>
+        <translation>设置后台任务失败</translation>
+    </message>
+</context>
+<context>
+    <name>BgProgForm</name>
+    <message>
+        <source>Background Task</source>
+        <translation>后台任务</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>程序名称</translation>
+    </message>
+    <message>
+        <source>Start Type</source>
+        <translation>启动方式</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Current Line</source>
+        <translation>当前行</translation>
+    </message>
+    <message>
+        <source>If the program file name is not empty, the system will automatically load and perform background tasks at startup</source>
+        <translation>如果程序文件名不为空，系统将在启动时自动加载并执行后台任务</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Failed to pause background program</source>
+        <translation>暂停后台程序失败</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Failed to get background program list</source>
+        <translation>获取后台程序列表失败</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Resuming</source>
+        <translation>恢复中</translation>
+    </message>
+    <message>
+        <source>Unknown #%1</source>
+        <translation>未知 #%1</translation>
+    </message>
+    <message>
+        <source>Please stop the background program first</source>
+        <translation>请先停止后台程序</translation>
+    </message>
+    <message>
+        <source>Failed to start background program</source>
+        <translation>启动后台程序失败</translation>
+    </message>
+</context>
+<context>
     <name>CellPreferences</name>
     <message>
         <source>Home%1</source>
@@ -404,1092 +530,1136 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>InstLangSelectForm</name>
+    <message>
+        <source>Choose Instruction Language</source>
+        <translation>选择指令语言</translation>
+    </message>
+</context>
+<context>
     <name>Instruction</name>
     <message>
         <source>Group DI</source>
-        <translation type="unfinished"></translation>
+        <translation>组输入</translation>
     </message>
     <message>
         <source>Group DO</source>
-        <translation type="unfinished"></translation>
+        <translation>组输出</translation>
     </message>
     <message>
         <source>User coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>用户坐标</translation>
     </message>
     <message>
         <source>Tool coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>工具坐标</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">负载</translation>
+        <translation>负载</translation>
     </message>
     <message>
         <source>Point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>点%1</translation>
     </message>
     <message>
         <source>String %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串%1</translation>
     </message>
     <message>
         <source>Data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据%1</translation>
     </message>
     <message>
         <source>Asynchronous execution</source>
-        <translation type="unfinished"></translation>
+        <translation>立即执行</translation>
     </message>
     <message>
         <source>Store the value of the input or output</source>
-        <translation type="unfinished"></translation>
+        <translation>保存输入或输出的值</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Task Type</source>
-        <translation type="unfinished"></translation>
+        <translation>任务类型</translation>
     </message>
     <message>
         <source>String 1</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串1</translation>
     </message>
     <message>
         <source>String 2</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串2</translation>
     </message>
     <message>
         <source>Data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1</translation>
     </message>
     <message>
         <source>Data Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>字节顺序</translation>
     </message>
     <message>
         <source>Socket id</source>
-        <translation type="unfinished"></translation>
+        <translation>套接字编号</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Port number</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号</translation>
     </message>
     <message>
         <source>Time(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>时间(ms)</translation>
     </message>
     <message>
         <source>Read the value of digital input or output</source>
-        <translation type="unfinished"></translation>
+        <translation>读取数字量输入或输出的值</translation>
     </message>
     <message>
         <source>Digital input or output</source>
-        <translation type="unfinished"></translation>
+        <translation>数字量输入或输出</translation>
     </message>
     <message>
         <source>Output ON or OFF to digital signal</source>
-        <translation type="unfinished"></translation>
+        <translation>向数字信号输出ON或OFF</translation>
     </message>
     <message>
         <source>Output value</source>
-        <translation type="unfinished"></translation>
+        <translation>输出值</translation>
     </message>
     <message>
         <source>Read the value of analog input or output</source>
-        <translation type="unfinished"></translation>
+        <translation>读取模拟量输入或输出的值</translation>
     </message>
     <message>
         <source>Analog input or output</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟量输入或输出</translation>
     </message>
     <message>
         <source>Output voltage value to analog output port</source>
-        <translation type="unfinished"></translation>
+        <translation>向模拟量输出端口输出电压值</translation>
     </message>
     <message>
         <source>Analog Output</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟量输出</translation>
     </message>
     <message>
         <source>Output value(0~10000)</source>
-        <translation type="unfinished"></translation>
+        <translation>输出值(0~10000)</translation>
     </message>
     <message>
         <source>Wait for the signal to match the specified status</source>
-        <translation type="unfinished"></translation>
+        <translation>等待信号达到指定状态</translation>
     </message>
     <message>
         <source>Output a pulse to the digital signal (first output ON, wait for a period of time and then output OFF).
 ASYNC indicates that this instruction is executed without waiting for the robot movement to finish.
 NWAIT indicates that the next instruction will be executed without waiting for the current instruction to complete</source>
-        <translation type="unfinished"></translation>
+        <translation>向数字信号输出一个脉冲（先输出ON，等待一段时间后输出OFF）。
+ASYNC表示不等待机器人运动结束即执行本指令。
+NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
     <message>
         <source>Jump to the specified label</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到指定标签</translation>
     </message>
     <message>
         <source>Label or anchor point, jump destination</source>
-        <translation type="unfinished"></translation>
+        <translation>标签，即跳转的目标</translation>
     </message>
     <message>
         <source>Call a sub program</source>
-        <translation type="unfinished"></translation>
+        <translation>调用子程序</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>子程序</translation>
     </message>
     <message>
         <source>Abort the current program and return to the caller program</source>
-        <translation type="unfinished"></translation>
+        <translation>结束当前程序并返回调用它的程序</translation>
     </message>
     <message>
         <source>Conditional Judgment, if</source>
-        <translation type="unfinished"></translation>
+        <translation>条件判断：如果</translation>
     </message>
     <message>
         <source>Conditional Judgment, else if</source>
-        <translation type="unfinished"></translation>
+        <translation>条件判断：否则如果</translation>
     </message>
     <message>
         <source>Conditional judgment, else</source>
-        <translation type="unfinished"></translation>
+        <translation>条件判断：否则</translation>
     </message>
     <message>
         <source>Loop run from first value to final value</source>
-        <translation type="unfinished"></translation>
+        <translation>从初值循环到终值</translation>
     </message>
     <message>
         <source>Loop run when conditions are met</source>
-        <translation type="unfinished"></translation>
+        <translation>条件满足时循环执行</translation>
     </message>
     <message>
         <source>Repeat multiple times</source>
-        <translation type="unfinished"></translation>
+        <translation>重复执行多次</translation>
     </message>
     <message>
         <source>Statement block ending, used in conjunction with IF/FOR/WHILE/REPEAT etc</source>
-        <translation type="unfinished"></translation>
+        <translation>语句块结束，与IF/FOR/WHILE/REPEAT等配合使用</translation>
     </message>
     <message>
         <source>Assignment statement</source>
-        <translation type="unfinished"></translation>
+        <translation>赋值语句</translation>
     </message>
     <message>
         <source>Assign Point 2 to Point 1</source>
-        <translation type="unfinished"></translation>
+        <translation>将点2赋给点1</translation>
     </message>
     <message>
         <source>Data 1 is added by data 2, the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1加数据2，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is subtracted by data 2, the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1减数据2，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is multiplied by data 2, the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1乘以数据2，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is divided by data 2, the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1除以数据2，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is divided by data 2, the remainder is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1除以数据2，余数存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is added by 1, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1加1，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is subtracted by 1, the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1减1，结果存入数据1</translation>
     </message>
     <message>
         <source>Take sine calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的正弦，结果存入数据1</translation>
     </message>
     <message>
         <source>Take cosine calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的余弦，结果存入数据1</translation>
     </message>
     <message>
         <source>Take tangent calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的正切，结果存入数据1</translation>
     </message>
     <message>
         <source>Take arc sine calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的反正弦，结果存入数据1</translation>
     </message>
     <message>
         <source>Take arc cosine calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的反余弦，结果存入数据1</translation>
     </message>
     <message>
         <source>Take arc tangent calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的反正切，结果存入数据1</translation>
     </message>
     <message>
         <source>Take arc tangent2 calculation &quot;ATAN(y/x)&quot; of data y and data x, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>由数据y和数据x求反正切“ATAN(y/x)”，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 2: y</source>
-        <translation type="unfinished"></translation>
+        <translation>数据2：y</translation>
     </message>
     <message>
         <source>Data 3: x</source>
-        <translation type="unfinished"></translation>
+        <translation>数据3：x</translation>
     </message>
     <message>
         <source>Take square root calculation of data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的平方根，结果存入数据1</translation>
     </message>
     <message>
         <source>Calculate the user coordinate system by three points, and the result is stored in data 1, using OXY by default</source>
-        <translation type="unfinished"></translation>
+        <translation>由三个点计算用户坐标系，结果存入数据1，默认使用OXY方式</translation>
     </message>
     <message>
         <source>User coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>用户坐标系</translation>
     </message>
     <message>
         <source>Point 3</source>
-        <translation type="unfinished"></translation>
+        <translation>点3</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Calculate the center of the circle by three points, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>由三个点计算圆心，结果存入数据1</translation>
     </message>
     <message>
         <source>Convert two registers to other data types, such as floating point, 32-bit integer, or 32-bit unsigned integer. LE represents Little-endian mode, BE represents Big-endian mode, LEBS represents Little-endian and byte swap, BEBS represents Big-endian and byte swap</source>
-        <translation type="unfinished"></translation>
+        <translation>将两个寄存器转换为浮点数、32位整数或32位无符号整数。LE为小端，BE为大端，LEBS为小端并交换字节，BEBS为大端并交换字节</translation>
     </message>
     <message>
         <source>Result Data</source>
-        <translation type="unfinished"></translation>
+        <translation>结果数据</translation>
     </message>
     <message>
         <source>Start Register</source>
-        <translation type="unfinished"></translation>
+        <translation>起始寄存器</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>数据类型</translation>
     </message>
     <message>
         <source>Convert a floating point into two registers. LE represents Little-endian mode, BE represents Big-endian mode, LEBS represents Little-endian and byte swap, BEBS represents Big-endian and byte swap</source>
-        <translation type="unfinished"></translation>
+        <translation>将浮点数转换到两个寄存器。LE为小端，BE为大端，LEBS为小端并交换字节，BEBS为大端并交换字节</translation>
     </message>
     <message>
         <source>Destination Register</source>
-        <translation type="unfinished"></translation>
+        <translation>目标寄存器</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>小数</translation>
     </message>
     <message>
         <source>Take the matrix product at data 2 and data 3, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2与数据3的矩阵乘积，结果存入数据1</translation>
     </message>
     <message>
         <source>Take the inverse matrix at data 2, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>求数据2的逆矩阵，结果存入数据1</translation>
     </message>
     <message>
         <source>Wait for a specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>等待指定的时间</translation>
     </message>
     <message>
         <source>Timing instruction, you can view the timer values on the variables page</source>
-        <translation type="unfinished"></translation>
+        <translation>计时指令，可在变量页面查看计时值</translation>
     </message>
     <message>
         <source>Pause a task. MAIN indicates a foreground task, ALL indicates a complete pause, BACK indicates a background task</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停任务。MAIN为前台任务，ALL为全部任务，BACK为后台任务</translation>
     </message>
     <message>
         <source>Resume task execution. MAIN indicates a foreground task, ALL indicates a complete pause, BACK indicates a background task</source>
-        <translation type="unfinished"></translation>
+        <translation>继续运行任务。MAIN为前台任务，ALL为全部任务，BACK为后台任务</translation>
     </message>
     <message>
         <source>Stop the program and close the program file</source>
-        <translation type="unfinished"></translation>
+        <translation>停止程序并关闭程序文件</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>注释</translation>
     </message>
     <message>
         <source>Print the input string information, which can be viewed in the output window at the bottom of TPU</source>
-        <translation type="unfinished"></translation>
+        <translation>打印信息，可在示教器底部的输出窗口查看</translation>
     </message>
     <message>
         <source>Print the current system time, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>打印当前系统时间，单位为秒</translation>
     </message>
     <message>
         <source>Get the current robot point, where the robot information is cartisian position. Note: This instruction waits for the robot movement to end before executing it</source>
-        <translation type="unfinished"></translation>
+        <translation>获取机器人当前点位（笛卡尔位置）。注意：本指令等待机器人运动结束后才执行</translation>
     </message>
     <message>
         <source>Get the current robot point, where the robot information is joint angle. Note: This instruction waits for the robot movement to end before executing it</source>
-        <translation type="unfinished"></translation>
+        <translation>获取机器人当前点位（关节角度）。注意：本指令等待机器人运动结束后才执行</translation>
     </message>
     <message>
         <source>Gets the number of seconds from system startup to the current time, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>获取从系统启动到现在的秒数</translation>
     </message>
     <message>
         <source>Save the global data to the hard disk, data will not be lost when power goes down</source>
-        <translation type="unfinished"></translation>
+        <translation>将全局数据保存到硬盘，断电后数据不会丢失</translation>
     </message>
     <message>
         <source>Assign String 2 to String 1</source>
-        <translation type="unfinished"></translation>
+        <translation>将字符串2赋给字符串1</translation>
     </message>
     <message>
         <source>Compare string 2 with string 3, and the result is stored in data 1. The result 0 indicates that two strings are equal and non-0 indicates unequal</source>
-        <translation type="unfinished"></translation>
+        <translation>比较字符串2与字符串3，结果存入数据1。0表示相等，非0表示不相等</translation>
     </message>
     <message>
         <source>String 3</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串3</translation>
     </message>
     <message>
         <source>Maximum number of characters to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>最多比较的字符数</translation>
     </message>
     <message>
         <source>Connect strings 1 and 2 (numbers are automatically converted to strings) and store the result in string 1</source>
-        <translation type="unfinished"></translation>
+        <translation>连接字符串1和2（数字自动转换为字符串），结果存入字符串1</translation>
     </message>
     <message>
         <source>Retrieve a substring from STR. The substring starts at a specified character position and continues to the end of the string or contains a specified number of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>从STR中取出子字符串：从指定位置开始，到字符串末尾或指定的字符数为止</translation>
     </message>
     <message>
         <source>Start pos</source>
-        <translation type="unfinished"></translation>
+        <translation>起始位置</translation>
     </message>
     <message>
         <source>Sub Length</source>
-        <translation type="unfinished"></translation>
+        <translation>子串长度</translation>
     </message>
     <message>
         <source>Split the string into multiple strings by separator and return the string with the specified serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>按分隔符分割字符串，返回指定序号的一段</translation>
     </message>
     <message>
         <source>Split char</source>
-        <translation type="unfinished"></translation>
+        <translation>分隔符</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Get string length</source>
-        <translation type="unfinished"></translation>
+        <translation>获取字符串长度</translation>
     </message>
     <message>
         <source>Convert a string to an integer or float</source>
-        <translation type="unfinished"></translation>
+        <translation>将字符串转换为整数或浮点数</translation>
     </message>
     <message>
         <source>Data 1 and data 2 are bitwise AND, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1与数据2按位与，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 and data 2 are bitwise OR, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1与数据2按位或，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 2 is reversed bit by bit and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据2按位取反，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 and data 2 are bitwise XOR, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1与数据2按位异或，结果存入数据1</translation>
     </message>
     <message>
         <source>Obtain the specified bit of data 1 and store the result in data 1. It&apos;s going to be 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>取数据1的指定位，结果（0或1）存入数据1</translation>
     </message>
     <message>
         <source>Set the specified bit of data 1 to 0, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>将数据1的指定位置0，结果存入数据1</translation>
     </message>
     <message>
         <source>Set the specified bit of data 1 to 1, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>将数据1的指定位置1，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is shifted to the left by the specified number of bits, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1左移指定的位数，结果存入数据1</translation>
     </message>
     <message>
         <source>Data 1 is shifted to the right by the specified number of bits, and the result is stored in data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据1右移指定的位数，结果存入数据1</translation>
     </message>
     <message>
         <source>Create a server-side socket, and Data 1 returns the socket id</source>
-        <translation type="unfinished"></translation>
+        <translation>创建服务端套接字，数据1返回套接字编号</translation>
     </message>
     <message>
         <source>Accept the remote client connection and Data 2 saves the new socket id. This interface can only be used in cases where the local is the server side</source>
-        <translation type="unfinished"></translation>
+        <translation>接受远程客户端的连接，数据2保存新的套接字编号。仅用于本机作为服务端的情况</translation>
     </message>
     <message>
         <source>Client socket id</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端套接字编号</translation>
     </message>
     <message>
         <source>Connect to a remote server. Data 1 saves socket id. This interface can only be used in cases where the controller is the client side</source>
-        <translation type="unfinished"></translation>
+        <translation>连接远程服务端，数据1保存套接字编号。仅用于控制器作为客户端的情况</translation>
     </message>
     <message>
         <source>Close the socket</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭套接字</translation>
     </message>
     <message>
         <source>Send data to a connected socket</source>
-        <translation type="unfinished"></translation>
+        <translation>向已连接的套接字发送数据</translation>
     </message>
     <message>
         <source>Receive data from a connected socket</source>
-        <translation type="unfinished"></translation>
+        <translation>从已连接的套接字接收数据</translation>
     </message>
     <message>
         <source>Query the status of a connected socket</source>
-        <translation type="unfinished"></translation>
+        <translation>查询已连接套接字的状态</translation>
     </message>
     <message>
         <source>Open a serial port with a specified serial number. You can configure parameters in Settings/Connection/Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>打开指定序号的串口。参数可在 设置/连接/串口 中配置</translation>
     </message>
     <message>
         <source>Close a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭串口</translation>
     </message>
     <message>
         <source>Send data to a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>向串口发送数据</translation>
     </message>
     <message>
         <source>Receive data from a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>从串口接收数据</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>点位</translation>
     </message>
     <message>
         <source>Speed(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度(%)</translation>
     </message>
     <message>
         <source>Zone(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹融合(%)</translation>
     </message>
     <message>
         <source>Acceleration(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度(%)</translation>
     </message>
     <message>
         <source>External coord</source>
-        <translation type="unfinished"></translation>
+        <translation>外轴协同</translation>
     </message>
     <message>
         <source>Time after the start point(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始延迟时间(ms)</translation>
     </message>
     <message>
         <source>Time to the end point(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>结束提前时间(ms)</translation>
     </message>
     <message>
         <source>Distance from the start point(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始延迟距离(mm)</translation>
     </message>
     <message>
         <source>Distance to the end point(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>结束提前距离(mm)</translation>
     </message>
     <message>
         <source>Tool Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>工具偏移</translation>
     </message>
     <message>
         <source>User Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>用户偏移</translation>
     </message>
     <message>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度(mm/s)</translation>
     </message>
     <message>
         <source>Zone(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹融合(mm)</translation>
     </message>
     <message>
         <source>Rotation speed(deg/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转速度(deg/s)</translation>
     </message>
     <message>
         <source>X-axis pan distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X轴平移距离(mm)</translation>
     </message>
     <message>
         <source>Y-axis pan distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y轴平移距离(mm)</translation>
     </message>
     <message>
         <source>Z-axis pan distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Z轴平移距离(mm)</translation>
     </message>
     <message>
         <source>Rotating angle around the X-axis(deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>绕X轴旋转角度(deg)</translation>
     </message>
     <message>
         <source>Rotating angle around the Y-axis(deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>绕Y轴旋转角度(deg)</translation>
     </message>
     <message>
         <source>Rotating angle around the Z-axis(deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>绕Z轴旋转角度(deg)</translation>
     </message>
     <message>
         <source>J%1 Torque Limit(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>J%1扭矩限值(%)</translation>
     </message>
     <message>
         <source>Conveyor tracking number</source>
-        <translation type="unfinished"></translation>
+        <translation>传送带跟踪编号</translation>
     </message>
     <message>
         <source>Conveyor teach position(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>传送带示教位置(mm)</translation>
     </message>
     <message>
         <source>Tracking target</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪目标</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>附加信息</translation>
     </message>
     <message>
         <source>Reach the target joints by joint motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以关节运动到达目标关节位置</translation>
     </message>
     <message>
         <source>Reach the target point by joint motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以关节运动到达目标点</translation>
     </message>
     <message>
         <source>Reach the target point by straight-line motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以直线运动到达目标点</translation>
     </message>
     <message>
         <source>Reach the target point by arc motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以圆弧运动到达目标点</translation>
     </message>
     <message>
         <source>Curvature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>曲率变化</translation>
     </message>
     <message>
         <source>Reach the target point by curve motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以曲线运动到达目标点</translation>
     </message>
     <message>
         <source>Incremental motion relative to current position</source>
-        <translation type="unfinished"></translation>
+        <translation>相对当前位置的增量运动</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Reach the target point through an arch-shaped path</source>
-        <translation type="unfinished"></translation>
+        <translation>沿拱门形路径到达目标点</translation>
     </message>
     <message>
         <source>Z-value of the arch top(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>拱门最高点Z值(mm)</translation>
     </message>
     <message>
         <source>Wait for the motion to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>等待运动停止</translation>
     </message>
     <message>
         <source>Set payload</source>
-        <translation type="unfinished"></translation>
+        <translation>设置负载</translation>
     </message>
     <message>
         <source>Set mechanical unit</source>
-        <translation type="unfinished"></translation>
+        <translation>设置运动单元</translation>
     </message>
     <message>
         <source>Set the acceleration ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>设置加速度比例</translation>
     </message>
     <message>
         <source>Start shifting</source>
-        <translation type="unfinished"></translation>
+        <translation>开始平移</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标系</translation>
     </message>
     <message>
         <source>The position is fixed during rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转时位置不变</translation>
     </message>
     <message>
         <source>Stop shifting</source>
-        <translation type="unfinished"></translation>
+        <translation>停止平移</translation>
     </message>
     <message>
         <source>Calculate the offset from two points</source>
-        <translation type="unfinished"></translation>
+        <translation>由两个点计算偏移</translation>
     </message>
     <message>
         <source>Start or stop the collision supervision</source>
-        <translation type="unfinished"></translation>
+        <translation>开启或关闭碰撞监测</translation>
     </message>
     <message>
         <source>Start or Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>开启或关闭</translation>
     </message>
     <message>
         <source>Threshold multiplier(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值倍率(%)</translation>
     </message>
     <message>
         <source>Set the global speed ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>设置全局速度比</translation>
     </message>
     <message>
         <source>Speed Ratio(1-100)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度比(1-100)</translation>
     </message>
     <message>
         <source>Set the torque limit for each joint as a percentage of the rated torque, with 0 indicating removal of the limit and 300 indicating a limit of three times the rated torque</source>
-        <translation type="unfinished"></translation>
+        <translation>按额定扭矩的百分比设置各关节的扭矩限值，0表示取消限制，300表示额定扭矩的三倍</translation>
     </message>
     <message>
         <source>Specify the tool coordinate used for subsequent motion instructions. A parameter of 0 indicates that the mandatory designation is cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>指定后续运动指令使用的工具坐标，参数为0表示取消强制指定</translation>
     </message>
     <message>
         <source>Tool coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>工具坐标系</translation>
     </message>
     <message>
         <source>Specify the user coordinate used for subsequent motion instructions. A parameter of 0 indicates that the mandatory designation is cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>指定后续运动指令使用的用户坐标，参数为0表示取消强制指定</translation>
     </message>
     <message>
         <source>Load the record file into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>将记录文件加载到内存</translation>
     </message>
     <message>
         <source>Playing back the record file, the robot performs the action sequence in the record file</source>
-        <translation type="unfinished"></translation>
+        <translation>回放记录文件，机器人执行其中的动作序列</translation>
     </message>
     <message>
         <source>Start conveyor tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>开始传送带跟踪</translation>
     </message>
     <message>
         <source>Stop conveyor tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>停止传送带跟踪</translation>
     </message>
     <message>
         <source>Clear the current conveyor tracking queue information</source>
-        <translation type="unfinished"></translation>
+        <translation>清除当前传送带的跟踪队列</translation>
     </message>
     <message>
         <source>Reach a tracking synchronization point by straight-line motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以直线运动到达跟踪同步点</translation>
     </message>
     <message>
         <source>Reach a tracking synchronization point by arc motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以圆弧运动到达跟踪同步点</translation>
     </message>
     <message>
         <source>Get point information and additional information for the current activity target</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前活动目标的点位和附加信息</translation>
     </message>
     <message>
         <source>Trigger the camera to take a picture and record the encoder pulse count of the specified conveyor, and subsequent SYADDTGT instructions will use the number of pulses recorded here</source>
-        <translation type="unfinished"></translation>
+        <translation>触发相机拍照并记录指定传送带的编码器脉冲数，供后续的SYADDTGT指令使用</translation>
     </message>
     <message>
         <source>Add a tracking target to the tracking target queue of the specified conveyor</source>
-        <translation type="unfinished"></translation>
+        <translation>向指定传送带的跟踪队列添加一个目标</translation>
     </message>
     <message>
         <source>Get the target number in the tracking target queue of the specified conveyor</source>
-        <translation type="unfinished"></translation>
+        <translation>获取指定传送带跟踪队列中的目标数</translation>
     </message>
     <message>
         <source>Vision technics number</source>
-        <translation type="unfinished"></translation>
+        <translation>视觉工艺号</translation>
     </message>
     <message>
         <source>Palletizing number</source>
-        <translation type="unfinished"></translation>
+        <translation>码垛编号</translation>
     </message>
     <message>
         <source>Layer number</source>
-        <translation type="unfinished"></translation>
+        <translation>层号</translation>
     </message>
     <message>
         <source>Position in the layer</source>
-        <translation type="unfinished"></translation>
+        <translation>层内序号</translation>
     </message>
     <message>
         <source>Stack index</source>
-        <translation type="unfinished"></translation>
+        <translation>垛序号</translation>
     </message>
     <message>
         <source>Welddata Number</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接数据编号</translation>
     </message>
     <message>
         <source>Welding Current</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接电流</translation>
     </message>
     <message>
         <source>Welding Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接电压</translation>
     </message>
     <message>
         <source>Gradient Range</source>
-        <translation type="unfinished"></translation>
+        <translation>渐变距离</translation>
     </message>
     <message>
         <source>Gap Length</source>
-        <translation type="unfinished"></translation>
+        <translation>空走距离</translation>
     </message>
     <message>
         <source>Search Config Number</source>
-        <translation type="unfinished"></translation>
+        <translation>寻位配置编号</translation>
     </message>
     <message>
         <source>Search Data</source>
-        <translation type="unfinished"></translation>
+        <translation>寻位数据</translation>
     </message>
     <message>
         <source>Start vision system</source>
-        <translation type="unfinished"></translation>
+        <translation>开启视觉系统</translation>
     </message>
     <message>
         <source>Stop vision system</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭视觉系统</translation>
     </message>
     <message>
         <source>Trigger the vision system to take a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>触发视觉系统拍照</translation>
     </message>
     <message>
         <source>Wait until receive target</source>
-        <translation type="unfinished"></translation>
+        <translation>等待直到收到目标</translation>
     </message>
     <message>
         <source>Get result number if received</source>
-        <translation type="unfinished"></translation>
+        <translation>获取已收到的结果编号</translation>
     </message>
     <message>
         <source>Send commands to the vision system</source>
-        <translation type="unfinished"></translation>
+        <translation>向视觉系统发送命令</translation>
     </message>
     <message>
         <source>Get the number of results from the vision system</source>
-        <translation type="unfinished"></translation>
+        <translation>获取视觉系统的结果个数</translation>
     </message>
     <message>
         <source>Get a parameter from the vision system</source>
-        <translation type="unfinished"></translation>
+        <translation>从视觉系统获取一个参数</translation>
     </message>
     <message>
         <source>Clear location information saved by vision system</source>
-        <translation type="unfinished"></translation>
+        <translation>清除视觉系统保存的位置信息</translation>
     </message>
     <message>
         <source>Reset pallet index to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>将码垛序号重置为1</translation>
     </message>
     <message>
         <source>Set the current layer number in the pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>设置码垛的当前层号</translation>
     </message>
     <message>
         <source>Get the current layer number in the pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>获取码垛的当前层号</translation>
     </message>
     <message>
         <source>Get the current stack in the pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>获取码垛的当前序号</translation>
     </message>
     <message>
         <source>Set the current stack in the pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>设置码垛的当前序号</translation>
     </message>
     <message>
         <source>Get the current points in the pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>获取码垛的当前点位</translation>
     </message>
     <message>
         <source>Safe Point</source>
-        <translation type="unfinished"></translation>
+        <translation>过渡点</translation>
     </message>
     <message>
         <source>Approach point</source>
-        <translation type="unfinished"></translation>
+        <translation>接近点</translation>
     </message>
     <message>
         <source>Catch point</source>
-        <translation type="unfinished"></translation>
+        <translation>抓放点</translation>
     </message>
     <message>
         <source>Retreat point</source>
-        <translation type="unfinished"></translation>
+        <translation>离开点</translation>
     </message>
     <message>
         <source>Finish one stack</source>
-        <translation type="unfinished"></translation>
+        <translation>完成一次码放</translation>
     </message>
     <message>
         <source>Check if the index is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>检查序号是否超出范围</translation>
     </message>
     <message>
         <source>To store ending flag</source>
-        <translation type="unfinished"></translation>
+        <translation>保存结束标志</translation>
     </message>
     <message>
         <source>Optimize the orientation of P2(the transition point) according to P1(the start point) and P3(the end point)</source>
-        <translation type="unfinished"></translation>
+        <translation>根据P1（起点）和P3（终点）优化P2（过渡点）的姿态</translation>
     </message>
     <message>
         <source>Start picking</source>
-        <translation type="unfinished"></translation>
+        <translation>开始取料</translation>
     </message>
     <message>
         <source>Pick a work object</source>
-        <translation type="unfinished"></translation>
+        <translation>抓取工件</translation>
     </message>
     <message>
         <source>Stop picking</source>
-        <translation type="unfinished"></translation>
+        <translation>结束取料</translation>
     </message>
     <message>
         <source>Start placing</source>
-        <translation type="unfinished"></translation>
+        <translation>开始放料</translation>
     </message>
     <message>
         <source>Place a work object</source>
-        <translation type="unfinished"></translation>
+        <translation>放置工件</translation>
     </message>
     <message>
         <source>Stop placing</source>
-        <translation type="unfinished"></translation>
+        <translation>结束放料</translation>
     </message>
     <message>
         <source>Inform the press to stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>通知冲床冲压</translation>
     </message>
     <message>
         <source>Arc welding start instruction, so that the robot begins to perform arc welding</source>
-        <translation type="unfinished"></translation>
+        <translation>引弧指令，机器人开始弧焊</translation>
     </message>
     <message>
         <source>Arc welding end instruction, makes the robot finish arc welding</source>
-        <translation type="unfinished"></translation>
+        <translation>收弧指令，机器人结束弧焊</translation>
     </message>
     <message>
         <source>Change welding current and voltage during welding</source>
-        <translation type="unfinished"></translation>
+        <translation>在焊接过程中改变电流和电压</translation>
     </message>
     <message>
         <source>Change welding job number during welding</source>
-        <translation type="unfinished"></translation>
+        <translation>在焊接过程中改变Job号</translation>
     </message>
     <message>
         <source>Start weave welding</source>
-        <translation type="unfinished"></translation>
+        <translation>开始摆焊</translation>
     </message>
     <message>
         <source>Weavedata Number</source>
-        <translation type="unfinished"></translation>
+        <translation>摆弧数据编号</translation>
     </message>
     <message>
         <source>Stop weave welding</source>
-        <translation type="unfinished"></translation>
+        <translation>结束摆焊</translation>
     </message>
     <message>
         <source>Gradually change the welding current and voltage during welding, The interval of gradually changing conditions is set according to the distance from the moving start point, Without this setting, the entire interval of the move command is the interval of the gradient condition</source>
-        <translation type="unfinished"></translation>
+        <translation>在焊接过程中渐变电流和电压。渐变区间按距运动起点的距离设定；未设定时为整条运动指令</translation>
     </message>
     <message>
         <source>Gradually change the welding current and voltage during welding, The interval of gradually changing conditions is set according to the distance from the moving target, Without this setting, the entire interval of the move command is the interval of the gradient condition</source>
-        <translation type="unfinished"></translation>
+        <translation>在焊接过程中渐变电流和电压。渐变区间按距运动终点的距离设定；未设定时为整条运动指令</translation>
     </message>
     <message>
         <source>Spot welding, welding at the current position with specified milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>点焊：在当前位置焊接指定的毫秒数</translation>
     </message>
     <message>
         <source>Start equal spacing spot welding</source>
-        <translation type="unfinished"></translation>
+        <translation>开始等间距点焊</translation>
     </message>
     <message>
         <source>Stop equal spacing spot welding</source>
-        <translation type="unfinished"></translation>
+        <translation>结束等间距点焊</translation>
     </message>
     <message>
         <source>Start segment welding</source>
-        <translation type="unfinished"></translation>
+        <translation>开始段焊</translation>
     </message>
     <message>
         <source>Segment Length</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接距离</translation>
     </message>
     <message>
         <source>Welding Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接速度(mm/s)</translation>
     </message>
     <message>
         <source>Stop segment welding</source>
-        <translation type="unfinished"></translation>
+        <translation>结束段焊</translation>
     </message>
     <message>
         <source>Open laser seam tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>打开激光焊缝跟踪器</translation>
     </message>
     <message>
         <source>Close laser seam tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭激光焊缝跟踪器</translation>
     </message>
     <message>
         <source>Search the target point with the laser scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>用激光扫描仪搜索目标点</translation>
     </message>
     <message>
         <source>Start sensor tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>开始传感器跟踪</translation>
     </message>
     <message>
         <source>Stop sensor tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>结束传感器跟踪</translation>
     </message>
     <message>
         <source>Search start instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>寻位开始指令</translation>
     </message>
     <message>
         <source>Search Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>寻位工具</translation>
     </message>
     <message>
         <source>Search end instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>寻位结束指令</translation>
     </message>
     <message>
         <source>Search the target point by straight-line motion</source>
-        <translation type="unfinished"></translation>
+        <translation>以直线运动搜索目标点</translation>
     </message>
     <message>
         <source>Search Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>寻位方向</translation>
     </message>
     <message>
         <source>Calculate the 1D offset and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>计算1D偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the 2D offset and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>计算2D偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the 3D offset and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>计算3D偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the 2D1R offset and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>计算2D1R偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the 3D3R offset and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>计算3D3R偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the circle offset and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>计算圆环偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the offset from 2 points and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>由2个点计算偏移并开始偏移</translation>
     </message>
     <message>
         <source>Calculate the offset from 6 points and start the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>由6个点计算偏移并开始偏移</translation>
     </message>
     <message>
         <source>Get the offset data after OFFSETX instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>获取OFFSETX指令之后的偏移数据</translation>
     </message>
     <message>
         <source>Stop the offset</source>
-        <translation type="unfinished"></translation>
+        <translation>结束偏移</translation>
     </message>
     <message>
         <source>Turn on or off auxiliary printing information for search and offset</source>
-        <translation type="unfinished"></translation>
+        <translation>打开或关闭寻位与偏移的辅助打印信息</translation>
     </message>
     <message>
         <source>No Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>不等待</translation>
     </message>
     <message>
         <source>Lock Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>固定速度</translation>
     </message>
     <message>
         <source>Point 1</source>
-        <translation type="unfinished"></translation>
+        <translation>点1</translation>
     </message>
     <message>
         <source>Point 2</source>
-        <translation type="unfinished"></translation>
+        <translation>点2</translation>
     </message>
     <message>
         <source>Digital Output</source>
-        <translation type="unfinished"></translation>
+        <translation>数字量输出</translation>
     </message>
     <message>
         <source>Return value</source>
-        <translation type="unfinished"></translation>
+        <translation>返回值</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionForm</name>
+    <message>
+        <source>Illegal Instruction %1</source>
+        <translation>非法指令 %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Failed to get conveyor tracking info.</source>
+        <translation>获取传送带跟踪信息失败。</translation>
+    </message>
+    <message>
+        <source>CTP is updated.</source>
+        <translation>CTP已更新。</translation>
+    </message>
+    <message>
+        <source>A line can have at most %1 parameters</source>
+        <translation>一行最多只能有%1个参数</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2528,32 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>MultiEditForm</name>
+    <message>
+        <source>Multi Edit %1</source>
+        <translation>批量编辑 %1</translation>
+    </message>
+    <message>
+        <source>ACC(%)</source>
+        <translation>加速度(%)</translation>
+    </message>
+    <message>
+        <source>COORD</source>
+        <translation>外轴协同</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>OptionRow</name>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+</context>
+<context>
     <name>PasswordSetForm</name>
     <message>
         <source>Set Password</source>
@@ -2424,6 +2620,231 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PointForm</name>
+    <message>
+        <source>Elbow</source>
+        <translation>肘部</translation>
+    </message>
+    <message>
+        <source>Righty</source>
+        <translation>右手</translation>
+    </message>
+    <message>
+        <source>Lefty</source>
+        <translation>左手</translation>
+    </message>
+    <message>
+        <source>Axis 1</source>
+        <translation>1轴</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>Axis 3</source>
+        <translation>3轴</translation>
+    </message>
+    <message>
+        <source>Above Elbow</source>
+        <translation>肘上</translation>
+    </message>
+    <message>
+        <source>Below Elbow</source>
+        <translation>肘下</translation>
+    </message>
+    <message>
+        <source>Axis 5</source>
+        <translation>5轴</translation>
+    </message>
+    <message>
+        <source>NonFlip</source>
+        <translation>不翻转</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Cartesian</source>
+        <translation>笛卡尔</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>关节</translation>
+    </message>
+    <message>
+        <source>External Axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
+    </message>
+    <message>
+        <source>Clear Point</source>
+        <translation>清除点位</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Point Constant Edit</source>
+        <translation>编辑点位常量</translation>
+    </message>
+    <message>
+        <source>Global Point P[%1] Edit</source>
+        <translation>编辑全局点P[%1]</translation>
+    </message>
+    <message>
+        <source>Local Point LP[%1] Edit</source>
+        <translation>编辑局部点LP[%1]</translation>
+    </message>
+    <message>
+        <source>Point Type</source>
+        <translation>点位类型</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>&lt;Form&gt;</source>
+        <translation>&lt;形态&gt;</translation>
+    </message>
+    <message>
+        <source>Robot Joint</source>
+        <translation>机器人关节</translation>
+    </message>
+    <message>
+        <source>Robot pos</source>
+        <translation>机器人位置</translation>
+    </message>
+</context>
+<context>
+    <name>PointPage</name>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Failed to read this point</source>
+        <translation>读取该点位失败</translation>
+    </message>
+    <message>
+        <source>The current point will be set to the joint type, please confirm to teach the point?</source>
+        <translation>当前点将设为关节类型，确认示教该点？</translation>
+    </message>
+    <message>
+        <source>The current point will be set to the cartesian type, please confirm to teach the point?</source>
+        <translation>当前点将设为笛卡尔类型，确认示教该点？</translation>
+    </message>
+</context>
+<context>
+    <name>Points</name>
+    <message>
+        <source>Failed to get global point P[%1]</source>
+        <translation>获取全局点P[%1]失败</translation>
+    </message>
+    <message>
+        <source>Failed to get local point LP[%1]</source>
+        <translation>获取局部点LP[%1]失败</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Subtract the tool offset data from current position?</source>
+        <translation>是否从当前位置中减去工具偏移？</translation>
+    </message>
+    <message>
+        <source>Subtract the user offset data from current position?</source>
+        <translation>是否从当前位置中减去用户偏移？</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>BX(mm)</source>
+        <translation>BX(mm)</translation>
+    </message>
+    <message>
+        <source>BY(mm)</source>
+        <translation>BY(mm)</translation>
+    </message>
+    <message>
+        <source>BZ(mm)</source>
+        <translation>BZ(mm)</translation>
+    </message>
+    <message>
+        <source>E%1(mm)</source>
+        <translation>E%1(mm)</translation>
+    </message>
+    <message>
+        <source>E%1(deg)</source>
+        <translation>E%1(deg)</translation>
+    </message>
+    <message>
+        <source>J%1(mm)</source>
+        <translation>J%1(mm)</translation>
+    </message>
+    <message>
+        <source>J%1(deg)</source>
+        <translation>J%1(deg)</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Rx(deg)</source>
+        <translation>Rx(deg)</translation>
+    </message>
+    <message>
+        <source>Ry(deg)</source>
+        <translation>Ry(deg)</translation>
+    </message>
+    <message>
+        <source>Rz(deg)</source>
+        <translation>Rz(deg)</translation>
+    </message>
+</context>
+<context>
     <name>PositionColumn</name>
     <message>
         <source>J%1</source>
@@ -2444,6 +2865,504 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>BZ</source>
         <translation>BZ</translation>
+    </message>
+</context>
+<context>
+    <name>ProgEditorSettingsForm</name>
+    <message>
+        <source>Show Unit</source>
+        <translation>显示单位</translation>
+    </message>
+    <message>
+        <source>Show Variable Comment</source>
+        <translation>显示变量注释</translation>
+    </message>
+    <message>
+        <source>Highlight ON/OFF</source>
+        <translation>高亮ON/OFF</translation>
+    </message>
+    <message>
+        <source>Sidebar Auto Hide</source>
+        <translation>侧边栏自动隐藏</translation>
+    </message>
+    <message>
+        <source>Debug Sidebar No History</source>
+        <translation>调试侧边栏不记忆</translation>
+    </message>
+    <message>
+        <source>Delete In Action Bar</source>
+        <translation>操作栏显示删除</translation>
+    </message>
+    <message>
+        <source>Hide Robot Pointer</source>
+        <translation>隐藏机器人指针</translation>
+    </message>
+    <message>
+        <source>Program Editor Settings</source>
+        <translation>程序编辑器设置</translation>
+    </message>
+</context>
+<context>
+    <name>ProgManagerForm</name>
+    <message>
+        <source>Program Manager</source>
+        <translation>程序管理</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Modified At</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Please select a program</source>
+        <translation>请选择一个程序</translation>
+    </message>
+    <message>
+        <source>Failed to open the program</source>
+        <translation>打开程序失败</translation>
+    </message>
+    <message>
+        <source>Failed to get background program list</source>
+        <translation>获取后台程序列表失败</translation>
+    </message>
+    <message>
+        <source>The current program is a background program. Remove it from the background task and then delete it</source>
+        <translation>该程序是后台程序，请先将其从后台任务中移除再删除</translation>
+    </message>
+    <message>
+        <source>Confirm to delete this program?</source>
+        <translation>确认删除该程序？</translation>
+    </message>
+    <message>
+        <source>Remove program failed: %1</source>
+        <translation>删除程序失败：%1</translation>
+    </message>
+    <message>
+        <source>Import a program file</source>
+        <translation>导入程序文件</translation>
+    </message>
+    <message>
+        <source>Prog files (*.prog)</source>
+        <translation>程序文件 (*.prog)</translation>
+    </message>
+    <message>
+        <source>The program file already exists, please confirm to overwrite?</source>
+        <translation>程序文件已存在，确认覆盖？</translation>
+    </message>
+    <message>
+        <source>The program file %1 is successfully imported</source>
+        <translation>程序文件%1导入成功</translation>
+    </message>
+    <message>
+        <source>Failed to import the program file %1</source>
+        <translation>导入程序文件%1失败</translation>
+    </message>
+    <message>
+        <source>Export the program file</source>
+        <translation>导出程序文件</translation>
+    </message>
+    <message>
+        <source>The program file %1 is successfully exported into %2</source>
+        <translation>程序文件%1已导出到%2</translation>
+    </message>
+    <message>
+        <source>Failed to export the program file %1</source>
+        <translation>导出程序文件%1失败</translation>
+    </message>
+</context>
+<context>
+    <name>ProgManagerNaviForm</name>
+    <message>
+        <source>Closing the program in remote mode is not allowed</source>
+        <translation>远程模式下不允许关闭程序</translation>
+    </message>
+    <message>
+        <source>Close Program</source>
+        <translation>关闭程序</translation>
+    </message>
+    <message>
+        <source>Confirm to close the program?</source>
+        <translation>确认关闭程序？</translation>
+    </message>
+    <message>
+        <source>Failed to close the program</source>
+        <translation>关闭程序失败</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramEdits</name>
+    <message>
+        <source>Insert below failed</source>
+        <translation>向下插入失败</translation>
+    </message>
+    <message>
+        <source>There is no free point for a new move</source>
+        <translation>没有空闲的点位可供新的运动指令使用</translation>
+    </message>
+    <message>
+        <source>The last line can not be operated</source>
+        <translation>不能对最后一行进行操作</translation>
+    </message>
+    <message>
+        <source>Comment line failed</source>
+        <translation>注释行失败</translation>
+    </message>
+    <message>
+        <source>Selected lines cannot be moved down</source>
+        <translation>所选行不能下移</translation>
+    </message>
+    <message>
+        <source>Selected lines cannot be moved up</source>
+        <translation>所选行不能上移</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the selected line(s)?</source>
+        <translation>确认删除所选行？</translation>
+    </message>
+    <message>
+        <source>Failed to delete line</source>
+        <translation>删除行失败</translation>
+    </message>
+    <message>
+        <source>Insert above failed</source>
+        <translation>向上插入失败</translation>
+    </message>
+    <message>
+        <source>Failed to get global point %1</source>
+        <translation>获取全局点%1失败</translation>
+    </message>
+    <message>
+        <source>Failed to get local point %1</source>
+        <translation>获取局部点%1失败</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Confirm to teach the point?</source>
+        <translation>确认示教该点？</translation>
+    </message>
+    <message>
+        <source>Modifying global variables may affect other subroutines, confirm to teach the global point?</source>
+        <translation>修改全局变量可能影响其他子程序，确认示教该全局点？</translation>
+    </message>
+    <message>
+        <source>The current point will be automatically set to the joint type, please confirm to teach the point?</source>
+        <translation>当前点将自动设为关节类型，确认示教该点？</translation>
+    </message>
+    <message>
+        <source>The current point will be automatically set to the cartesian type, please confirm to teach the point?</source>
+        <translation>当前点将自动设为笛卡尔类型，确认示教该点？</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>点%1</translation>
+    </message>
+    <message>
+        <source>Select the point to update</source>
+        <translation>选择要更新的点</translation>
+    </message>
+    <message>
+        <source>Global point P[%1] is updated</source>
+        <translation>全局点P[%1]已更新</translation>
+    </message>
+    <message>
+        <source>Local point LP[%1] is updated</source>
+        <translation>局部点LP[%1]已更新</translation>
+    </message>
+    <message>
+        <source>Failed to update the point constant in Line %1</source>
+        <translation>更新第%1行的点位常量失败</translation>
+    </message>
+    <message>
+        <source>The point constant in Line %1 is updated</source>
+        <translation>第%1行的点位常量已更新</translation>
+    </message>
+    <message>
+        <source>Failed to get conveyor tracking info</source>
+        <translation>获取传送带跟踪信息失败</translation>
+    </message>
+    <message>
+        <source>CTP is updated</source>
+        <translation>CTP已更新</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramForm</name>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste Above</source>
+        <translation>向上粘贴</translation>
+    </message>
+    <message>
+        <source>Paste Reverse</source>
+        <translation>逆序粘贴</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Go to Top</source>
+        <translation>转到顶部</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>选择范围</translation>
+    </message>
+    <message>
+        <source>Go to Bottom</source>
+        <translation>转到底部</translation>
+    </message>
+    <message>
+        <source>Multi Edit</source>
+        <translation>批量编辑</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>编辑文本</translation>
+    </message>
+    <message>
+        <source>PP to Main</source>
+        <translation>指针到主程序</translation>
+    </message>
+    <message>
+        <source>PP to Cursor</source>
+        <translation>指针到光标</translation>
+    </message>
+    <message>
+        <source>Cursor to PP</source>
+        <translation>光标到指针</translation>
+    </message>
+    <message>
+        <source>Locals</source>
+        <translation>局部变量</translation>
+    </message>
+    <message>
+        <source>Call Stack</source>
+        <translation>调用栈</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标点</translation>
+    </message>
+    <message>
+        <source>Step Forwards</source>
+        <translation>单步前进</translation>
+    </message>
+    <message>
+        <source>Step Backwards</source>
+        <translation>单步后退</translation>
+    </message>
+    <message>
+        <source>Uncomment</source>
+        <translation>取消注释</translation>
+    </message>
+    <message>
+        <source>Confirm to set program pointer to the beginning of the program?</source>
+        <translation>确认将程序指针移到程序开头？</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>A line can be at most %1 bytes long</source>
+        <translation>一行最多只能有%1个字节</translation>
+    </message>
+    <message>
+        <source>The number of instructions has reached its maximum</source>
+        <translation>指令数量已达上限</translation>
+    </message>
+    <message>
+        <source>Failed to insert instruction</source>
+        <translation>插入指令失败</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramLineEditForm</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>编辑文本</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramList</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Transfer Program</source>
+        <translation>搬运程序</translation>
+    </message>
+    <message>
+        <source>Load Program</source>
+        <translation>上料程序</translation>
+    </message>
+    <message>
+        <source>Unload Program</source>
+        <translation>下料程序</translation>
+    </message>
+    <message>
+        <source>Stand-alone Program</source>
+        <translation>单机程序</translation>
+    </message>
+    <message>
+        <source>Failed to set file&apos;s description</source>
+        <translation>设置文件描述失败</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramNewForm</name>
+    <message>
+        <source>The filename length must be less than 40 characters, with one Chinese character accounting for 3 characters</source>
+        <translation>文件名长度必须小于40个字符，一个汉字占3个字符</translation>
+    </message>
+    <message>
+        <source>File names can only contain numbers, letters and _-~()[]^$@</source>
+        <translation>文件名只能包含数字、字母和_-~()[]^$@</translation>
+    </message>
+    <message>
+        <source>File name already exists</source>
+        <translation>文件名已存在</translation>
+    </message>
+    <message>
+        <source>New Program</source>
+        <translation>新建程序</translation>
+    </message>
+    <message>
+        <source>Program Template</source>
+        <translation>程序模板</translation>
+    </message>
+    <message>
+        <source>Program Name</source>
+        <translation>程序名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSaveAsForm</name>
+    <message>
+        <source>Save Program As</source>
+        <translation>程序另存为</translation>
+    </message>
+    <message>
+        <source>Current Name</source>
+        <translation>当前名称</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +3719,21 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>UICallStackView</name>
+    <message>
+        <source>Call Stack</source>
+        <translation>调用栈</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行号</translation>
+    </message>
+</context>
+<context>
     <name>UIComboDialog</name>
     <message>
         <source>Cancel</source>
@@ -2853,67 +3787,71 @@ Are you sure to jump to line %1 to continue to step</source>
     <name>UIInstructionMenu</name>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>运动</translation>
     </message>
     <message>
         <source>I/O</source>
-        <translation type="unfinished">I/O</translation>
+        <translation>I/O</translation>
     </message>
     <message>
         <source>Procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>流程</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>运算</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">系统</translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串</translation>
     </message>
     <message>
         <source>Bit Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>位运算</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>通信</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished">视觉</translation>
+        <translation>视觉</translation>
     </message>
     <message>
         <source>Palletizing</source>
-        <translation type="unfinished">码垛</translation>
+        <translation>码垛</translation>
     </message>
     <message>
         <source>Stamping</source>
-        <translation type="unfinished">冲压</translation>
+        <translation>冲压</translation>
     </message>
     <message>
         <source>Arc Welding</source>
-        <translation type="unfinished"></translation>
+        <translation>弧焊</translation>
     </message>
     <message>
         <source>Sensor Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器跟踪</translation>
     </message>
     <message>
         <source>Search &amp; Offset</source>
-        <translation type="unfinished">寻位与偏移</translation>
+        <translation>寻位与偏移</translation>
     </message>
     <message>
         <source>Conveyor Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>传送带跟踪</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Door Path</source>
+        <translation>门形路径</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3863,33 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>en</source>
         <translation>英</translation>
+    </message>
+</context>
+<context>
+    <name>UILocalsWidget</name>
+    <message>
+        <source>Local Booleans(LB)</source>
+        <translation>局部布尔(LB)</translation>
+    </message>
+    <message>
+        <source>Local Integers(LI)</source>
+        <translation>局部整数(LI)</translation>
+    </message>
+    <message>
+        <source>Local Decimals(LD)</source>
+        <translation>局部实数(LD)</translation>
+    </message>
+    <message>
+        <source>Local Strings(LS)</source>
+        <translation>局部字符串(LS)</translation>
+    </message>
+    <message>
+        <source>Local Points(LP)</source>
+        <translation>局部位置(LP)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +3948,17 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>UIParamEdit</name>
+    <message>
+        <source>%1 is not matched with %2</source>
+        <translation>%1与%2不匹配</translation>
+    </message>
+    <message>
+        <source>The current parameter ranges from %1 to %2</source>
+        <translation>当前参数的范围是%1到%2</translation>
+    </message>
+</context>
+<context>
     <name>UIPasswordDialog</name>
     <message>
         <source>Input Password</source>
@@ -3005,6 +3981,45 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UITargetView</name>
+    <message>
+        <source>Target</source>
+        <translation>目标点</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>No Target</source>
+        <translation>无目标点</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>关节</translation>
+    </message>
+    <message>
+        <source>Cartesian</source>
+        <translation>笛卡尔</translation>
+    </message>
+    <message>
+        <source>T%1</source>
+        <translation>T%1</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Conf:%1</source>
+        <translation>形态:%1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +4076,21 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>U disk does not exist!</source>
         <translation>U盘不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>ValuePage</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +4158,85 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>The string length is up to %1, and the excess is truncated</source>
         <translation>字符串最长为%1字节，超出部分已截断</translation>
+    </message>
+</context>
+<context>
+    <name>VariablePage</name>
+    <message>
+        <source>Global Booleans</source>
+        <translation>全局布尔量</translation>
+    </message>
+    <message>
+        <source>Global Integers</source>
+        <translation>全局整数</translation>
+    </message>
+    <message>
+        <source>Global Decimals</source>
+        <translation>全局小数</translation>
+    </message>
+    <message>
+        <source>Global Strings</source>
+        <translation>全局字符串</translation>
+    </message>
+    <message>
+        <source>Global Points</source>
+        <translation>全局点位</translation>
+    </message>
+    <message>
+        <source>Local Booleans</source>
+        <translation>局部布尔量</translation>
+    </message>
+    <message>
+        <source>Local Integers</source>
+        <translation>局部整数</translation>
+    </message>
+    <message>
+        <source>Local Decimals</source>
+        <translation>局部小数</translation>
+    </message>
+    <message>
+        <source>Local Strings</source>
+        <translation>局部字符串</translation>
+    </message>
+    <message>
+        <source>Local Points</source>
+        <translation>局部点位</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Value(s)</source>
+        <translation>值(s)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>关节</translation>
+    </message>
+    <message>
+        <source>Cart</source>
+        <translation>直角</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed</source>
+        <translation>程序正在运行，不允许修改参数</translation>
     </message>
 </context>
 <context>

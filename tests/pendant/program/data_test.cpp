@@ -29,9 +29,12 @@ TEST_F(Variables, EveryKindIsWrittenAndReadBack) {
     const char* typed;
     const char* shown;
   } cases[] = {
-      {"Global Integers(I)", 999, "-3.9", "-3"},     {"Local Integers(LI)", 127, "99999999999", "2147483647"},
-      {"Global Decimals(D)", 70, "0.1250", "0.125"}, {"Local Decimals(LD)", 0, "abc", "0"},
-      {"Global Strings(S)", 7, "焊 a", "焊 a"},      {"Local Strings(LS)", 127, "b", "b"},
+      {"Global Integers(I)", 999, "-3.9", "-3"},
+      {"Local Integers(LI)", 127, "99999999999", "2147483647"},
+      {"Global Decimals(D)", 70, "0.1250", "0.125"},
+      {"Local Decimals(LD)", 0, "abc", "0"},
+      {"Global Strings(S)", 7, "焊 a", "焊 a"},
+      {"Local Strings(LS)", 127, "b", "b"},
       {"Clocks", 63, "12.5", "12.5"},
   };
   for (const auto& each : cases) {
@@ -79,7 +82,8 @@ TEST_F(Variables, PointsAreTaughtInTheJogFrameAndMovedTo) {
   system.jogProxy->setFrame(JogFrame::Cart);
   tapAndConfirm("Teach");
   EXPECT_EQ(cellText(0, 1) + cellText(0, 2), QString("Joint[0.000,0.000,0.000,0.000,90.000,0.000]"));
-  EXPECT_THAT((cellText(1, 1) + cellText(1, 2)).toStdString(), testing::MatchesRegex("Cart\\[[-0-9.,]+\\] T1 U1 C[0-9]+"));
+  EXPECT_THAT((cellText(1, 1) + cellText(1, 2)).toStdString(),
+              testing::MatchesRegex("Cart\\[[-0-9.,]+\\] T1 U1 C[0-9]+"));
   cell.screenshot("program_points");
   EXPECT_EQ(ui::clippedTexts(cell.screen()), QStringList());
 

@@ -77,7 +77,8 @@ TEST_F(Editor, NewLinesTakeFreeNumbersAndBringTheirEnd) {
 }
 
 TEST_F(Editor, TheEditMenuWorksOnSelections) {
-  openProgram({"MOVL LP[1] V=1 Z=0", "MOVJ LP[2] VJ=2 ZJ=0", "  //MOVL LP[3] V=3 Z=0", "MOVL LP[4] V=4 Z=0 UNTIL DI[1]=ON"});
+  openProgram(
+      {"MOVL LP[1] V=1 Z=0", "MOVJ LP[2] VJ=2 ZJ=0", "  //MOVL LP[3] V=3 Z=0", "MOVL LP[4] V=4 Z=0 UNTIL DI[1]=ON"});
   selectLines(0, 3);
   tap("Multi Edit");
   tapField("1");
@@ -162,11 +163,16 @@ TEST_F(Editor, AfterAnyEditsTheScreenShowsTheControllersProgram) {
   ProgramEdits edits(engine.editingProgram(), editor());
   using Paste = ProgramEdits::Paste;
   const std::vector<std::function<void()>> actions{
-      [&] { edits.insertInstruction(InsType::Movl); }, [&] { edits.insertInstruction(InsType::While); },
-      [&] { edits.commentSelectedLines(); },           [&] { edits.moveLinesUp(); },
-      [&] { edits.moveLinesDown(); },                  [&] { edits.copyLines(); },
-      [&] { edits.cutLines(); },                       [&] { edits.cutLines(); },
-      [&] { edits.pasteLines(Paste::Above); },         [&] { edits.pasteLines(Paste::Reversed); },
+      [&] { edits.insertInstruction(InsType::Movl); },
+      [&] { edits.insertInstruction(InsType::While); },
+      [&] { edits.commentSelectedLines(); },
+      [&] { edits.moveLinesUp(); },
+      [&] { edits.moveLinesDown(); },
+      [&] { edits.copyLines(); },
+      [&] { edits.cutLines(); },
+      [&] { edits.cutLines(); },
+      [&] { edits.pasteLines(Paste::Above); },
+      [&] { edits.pasteLines(Paste::Reversed); },
   };
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {

@@ -19,7 +19,8 @@ TEST_F(Forms, OkWithoutAChangeGivesBackEveryLine) {
   for (const QString& text : lines) {
     auto* form = new InstructionForm(Instruction::parse(text));
     QString result = text;
-    QObject::connect(form, &InstructionForm::editingFinished, [&](const InstructionInfo& line) { result = Instruction::populate(line); });
+    QObject::connect(form, &InstructionForm::editingFinished,
+                     [&](const InstructionInfo& line) { result = Instruction::populate(line); });
     screen.stack.pushViewController(form);
     ui::settle();
     EXPECT_EQ(ui::clippedTexts(form), QStringList()) << qPrintable(text);
@@ -29,7 +30,8 @@ TEST_F(Forms, OkWithoutAChangeGivesBackEveryLine) {
 }
 
 TEST_F(Forms, TheInstructionFormAddsAndRemovesOptions) {
-  openProgram({"MOVL LP[1] V=20 Z=0 NWAIT", "WAIT (I[1]+1)>2 T=0", "MOVUNIT ROB=ON EXT=OFF BASE=OFF", "MOVX 1", "//TIMER T=1"});
+  openProgram(
+      {"MOVL LP[1] V=20 Z=0 NWAIT", "WAIT (I[1]+1)>2 T=0", "MOVUNIT ROB=ON EXT=OFF BASE=OFF", "MOVX 1", "//TIMER T=1"});
   tap("Detail");
   cell.screenshot("program_detail");
   ui::tap(cell.page().findChild<QAbstractButton*>("NWAIT"));
@@ -87,15 +89,17 @@ TEST_F(Forms, ThePointFormEditsVariablesAndLiterals) {
   tap("Goto");
   EXPECT_TRUE(cell.waitFor([this] { return std::abs(system.curSeRobJoint[0] - 5) < 1e-3; }));
   tap({"Ok", "Ok"});
-  EXPECT_EQ(storedLines().first(), QString("MOVJ [[5.000,0.000,0.000,0.000,85.000,0.000],[0.000,0.000,0.000,0.000,0.000,0.000],"
-                                           "[0.000,0.000,0.000],0,0,1,1] VJ=20 ZJ=0"));
+  EXPECT_EQ(storedLines().first(),
+            QString("MOVJ [[5.000,0.000,0.000,0.000,85.000,0.000],[0.000,0.000,0.000,0.000,0.000,0.000],"
+                    "[0.000,0.000,0.000],0,0,1,1] VJ=20 ZJ=0"));
 }
 
 TEST_F(Forms, ThePointFormShowsTheAxesThatTheRobotHas) {
   system.motionCfg.robot.type = 401;
   system.motionInfo.rob_axis_num = 4;
   system.motionInfo.ext_axis_num = 1;
-  auto* form = new PointForm({.type = ParamType::PointLiteral}, {.ext_axes = {7, 8}, .base_axes = {9}, .is_joint = 1, .config = 3});
+  auto* form = new PointForm({.type = ParamType::PointLiteral},
+                             {.ext_axes = {7, 8}, .base_axes = {9}, .is_joint = 1, .config = 3});
   rpc_se_point result;
   QObject::connect(form, &PointForm::editingFinished, [&](const rpc_se_point& point) { result = point; });
   const QList<QLabel*> labels = form->findChildren<QLabel*>();

@@ -90,7 +90,8 @@ TEST_F(FirstProgram, IsWrittenTaughtSteppedAndRun) {
   ASSERT_TRUE(cell.waitFor([&] {
     if (!engine.isRunning()) return !cursorLines.empty();
     EXPECT_EQ(editor().currentLineNumber(), engine.programPointer());
-    if (cursorLines.insert(editor().currentLineNumber()).second && cursorLines.size() == 3) cell.screenshot("program_running");
+    if (cursorLines.insert(editor().currentLineNumber()).second && cursorLines.size() == 3)
+      cell.screenshot("program_running");
     nearestToThird = std::min(nearestToThird, std::abs(system.curSeRobJoint[0] - third[0]));
     return false;
   })) << cell.controller().log();

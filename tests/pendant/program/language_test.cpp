@@ -21,7 +21,8 @@ bool isKnownToTheController(const QString& text) {
 std::string packageOf(const InstructionAttr& row, InsCategory category) {
   if (row.type == InsType::Loadrec || row.type == InsType::Playrec) return "record and replay";
   if (row.type >= InsType::Sytrig && row.type <= InsType::Sygetnum) return "conveyor tracking";
-  return category >= InsCategory::Vision && category <= InsCategory::Search ? Instruction::category(category).label : "";
+  return category >= InsCategory::Vision && category <= InsCategory::Search ? Instruction::category(category).label
+                                                                            : "";
 }
 
 TEST(Language, TheControllerKnowsEveryLineThatTheMenuInserts) {

@@ -114,7 +114,8 @@ TEST_F(Manager, AProgramOpenedFromOutsideShowsUpAndStaysInRemoteMode) {
   cell.refresh();
   EXPECT_EQ(cell.page().text(), QString("DEMO"));
   cell.screenshot("program_demo");
-  for (const InstructionInfo& line : engine.editingProgram().lines()) EXPECT_FALSE(line.unparsed) << qPrintable(line.text);
+  for (const InstructionInfo& line : engine.editingProgram().lines())
+    EXPECT_FALSE(line.unparsed) << qPrintable(line.text);
   ui::answer("Ok");
   tap("backButton");
   EXPECT_EQ(ui::takeMessages(), QStringList("Closing the program in remote mode is not allowed"));
@@ -123,7 +124,9 @@ TEST_F(Manager, AProgramOpenedFromOutsideShowsUpAndStaysInRemoteMode) {
 TEST_F(Manager, BackgroundTasksAreSetStartedAndStopped) {
   createProgram("BACK", {"*A", "TIMER T=10", "JUMP *A"});
   UIViewController& page = cell.open("BgProgForm");
-  const auto stateBecomes = [&](const char* state) { return cell.waitFor([&] { return table().item(1, 3)->text() == state; }); };
+  const auto stateBecomes = [&](const char* state) {
+    return cell.waitFor([&] { return table().item(1, 3)->text() == state; });
+  };
   ui::tapRow(&table(), 1);
   EXPECT_FALSE(ui::isEnabled(&page, "Start"));
   tap("Set");
@@ -143,8 +146,9 @@ TEST_F(Manager, BackgroundTasksAreSetStartedAndStopped) {
   ui::tap(&cell.open(Tab::Program), "BACK");
   ui::answer("Ok");
   tap("Delete");
-  EXPECT_THAT(ui::takeMessages().join('|').toStdString(),
-              testing::StartsWith("Please stop the background program first|The current program is a background program"));
+  EXPECT_THAT(
+      ui::takeMessages().join('|').toStdString(),
+      testing::StartsWith("Please stop the background program first|The current program is a background program"));
 }
 
 }  // namespace

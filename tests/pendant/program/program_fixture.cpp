@@ -85,7 +85,8 @@ QStringList ProgramFixture::shownLines() {
 QStringList ProgramFixture::storedLines() {
   const std::string name = engine.activeProgram().toStdString();
   QStringList lines;
-  for (rpc_se_prog_ins line; rpc_se_file_get_ins(system.rpc, name, lines.size(), line);) lines << toQString(line).trimmed();
+  for (rpc_se_prog_ins line; rpc_se_file_get_ins(system.rpc, name, lines.size(), line);)
+    lines << toQString(line).trimmed();
   return lines;
 }
 
