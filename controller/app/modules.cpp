@@ -11,6 +11,10 @@
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/devices/servo/servo.h"
+#include "controller/fieldbus/fieldbus_task.h"
+#include "controller/fieldbus/modbus/modbus_server.h"
+#include "controller/fieldbus/register_task.h"
+#include "controller/fieldbus/remote/remote_app.h"
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
@@ -31,8 +35,7 @@ struct Module {
   void (*exit)();
 };
 
-// The order: register map, Modbus, fieldbus, remote
-// operation, auto-tuning, record/replay, welding, vision, palletising, conveyor tracking, search, stamping, seam
+// The order: auto-tuning, record/replay, welding, vision, palletising, conveyor tracking, search, stamping, seam
 // tracking. Opening the interpreter empties its registry, so every package comes after it.
 const std::vector<Module> kModules = {
     {"ecat_app", ecat_app_init, ecat_app_open, nullptr, ecat_app_exit},
@@ -42,6 +45,10 @@ const std::vector<Module> kModules = {
     {"cnv", cnv_init, nullptr, nullptr, nullptr},
     {"mot", [] { return mot_init(kConfigFolder); }, mot_open, mot_close, nullptr},
     {"se", [] { return se_init(kProgramFolder); }, se_open, se_close, se_exit},
+    {"register_task", register_task_init, register_task_open, nullptr, nullptr},
+    {"modbus_server", modbus_server_init, nullptr, nullptr, modbus_server_exit},
+    {"fieldbus_task", fieldbus_task_init, nullptr, nullptr, fieldbus_task_exit},
+    {"app_remote", app_remote_init, nullptr, nullptr, nullptr},
     {"auto_tune", auto_tune_init, nullptr, nullptr, nullptr},
     {"recplay", recplay_init, recplay_open, nullptr, nullptr},
     {"app_vision", app_vision_init, app_vision_open, app_vision_close, nullptr},
@@ -75,7 +82,7 @@ std::optional<std::string> open_modules() {
   return std::nullopt;
 }
 
-// The order: remote operation, auto-tuning, vision, pallets, conveyor
+// The order: auto-tuning, vision, pallets, conveyor
 // tracking, programs, search, then what the operator had switched.
 void restore_saved_state() {
   ecat_probe_start();
@@ -85,6 +92,7 @@ void restore_saved_state() {
   se_reload_all();
   mot_set_vel_scale(main_get_operating_state().vel_scale);
   se_set_run_mode(main_get_operating_state().run_mode);
+  app_remote_set_cfg(app_remote_load_cfg());  // After the override, which it may replace.
   restore_addresses();
 }
 

@@ -7,6 +7,10 @@
 #include "controller/devices/ethercat/ecat_app.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
+#include "controller/fieldbus/fieldbus_task.h"
+#include "controller/fieldbus/modbus/modbus_server.h"
+#include "controller/fieldbus/register_task.h"
+#include "controller/fieldbus/remote/remote_app.h"
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
@@ -109,7 +113,11 @@ std::vector<Task> controller_tasks() {
                    .settles = true});
   tasks.push_back({.name = "tesmar_se", .setup_name = "setup_se_task", .period_us = kScriptPauseUs, .pass = se_task});
   tasks.push_back(polling<se_save_loop>("tesmar_save", "setup_save_task"));
+  tasks.push_back(polling<register_task_loop>("tesmar_reg", "setup_reg_task"));
+  tasks.push_back(polling<modbus_server_loop>("tesmar_modbus", "setup_modbus_server_task"));
+  tasks.push_back(polling<fieldbus_task_loop>("tesmar_fieldbus", "setup_fieldbus_task"));
   tasks.push_back(polling<io_task_loop>("tesmar_io", "setup_io_task"));
+  tasks.push_back(polling<app_remote_loop>("tesmar_remote", "setup_remote_task"));
   tasks.push_back(polling<VisionLoop>("tesmar_vision", "setup_vision_task"));
   return tasks;
 }

@@ -27,6 +27,8 @@ void rpc_se_run_setup(rpc_sock_server& server);
 void rpc_app_autotune_setup(rpc_sock_server& server);
 void rpc_app_recplay_setup(rpc_sock_server& server);
 void rpc_app_memos_setup(rpc_sock_server& server);
+void rpc_app_remote_setup(rpc_sock_server& server);
+void rpc_app_fieldbus_setup(rpc_sock_server& server);
 
 void rpc_vision_setup(rpc_sock_server& server);
 void rpc_cnvtrack_setup(rpc_sock_server& server);

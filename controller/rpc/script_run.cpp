@@ -3,6 +3,7 @@
 
 #include "controller/core/numbers.h"
 #include "controller/core/settings.h"
+#include "controller/fieldbus/remote/remote_app.h"
 #include "controller/rpc/families.h"
 #include "controller/script/engine/engine.h"
 #include "controller/script/engine/files.h"
@@ -60,6 +61,7 @@ bool SEOpenProg_Handler(const rpc_se_name& name) {
 
 bool SECloseProg_Handler() {
   if (se_get_info().state == se_run_state::Closed) return false;
+  app_remote_reset();
   se_close_prog();
   return true;
 }

@@ -1,0 +1,118 @@
+#include "controller/fieldbus/register_config.h"
+
+#include <charconv>
+
+#include "controller/core/main_messages.h"
+#include "controller/core/yaml_fields.h"
+
+namespace tesmar {
+namespace {
+
+using yaml::field;
+using yaml::Style;
+
+constexpr auto kCommFields = yaml::group(
+    "comm",
+    yaml::fields(yaml::record("modbus", &register_cfg_t::modbus,
+                              yaml::fields(field("enabled", &ModbusConfig::enabled), field("type", &ModbusConfig::type),
+                                           field("port", &ModbusConfig::port),
+                                           field("start_register", &ModbusConfig::start_register),
+                                           field("serial_port", &ModbusConfig::serial_port)),
+                              Style::Flow),
+                 yaml::record("s7", &register_cfg_t::s7,
+                              yaml::fields(field("enabled", &S7Config::enabled), field("rack", &S7Config::rack),
+                                           field("slot", &S7Config::slot), field("host", &S7Config::host)),
+                              Style::Flow),
+                 yaml::record("eip", &register_cfg_t::eip, field("enabled", &EipConfig::enabled), Style::Flow)));
+
+constexpr auto kOldModbusFields =
+    yaml::fields(field("enabled", &ModbusConfig::enabled), field("start_register", &ModbusConfig::start_register));
+
+/// Keeps the low eight bits.
+template <class Byte>
+void read_byte(yaml::Node node, Byte& value) {
+  if (node) value = static_cast<Byte>(static_cast<std::uint8_t>(node.to_int()));
+}
+
+/// An item that is no number counts as 0.
+std::vector<int> split_numbers(std::string_view text) {
+  std::vector<int> numbers;
+  while (!text.empty()) {
+    const std::string_view item = text.substr(0, text.find(','));
+    text.remove_prefix(std::min(item.size() + 1, text.size()));
+    const std::string_view digits = trim(item);
+    if (!digits.empty()) std::from_chars(digits.data(), digits.data() + digits.size(), numbers.emplace_back());
+  }
+  return numbers;
+}
+
+/// The text lists source, destination, count and type of one entry after the other.
+void read_mapping_text(std::string_view text, std::span<RegisterMapping> mappings) {
+  const std::vector<int> numbers = split_numbers(text);
+  std::span<const int> rest = numbers;
+  for (RegisterMapping& mapping : mappings) {
+    if (rest.size() == 3) mapping.count = rest[2];
+    if (rest.size() < 4) return;
+    mapping = {rest[0], rest[1], rest[2], MappingType{rest[3]}};
+    if (mapping.type == MappingType::RFromSr) mapping = {rest[1], rest[0], rest[2], MappingType::RToSr};
+    rest = rest.subspan(4);
+  }
+}
+
+std::string mapping_text(std::span<const RegisterMapping> mappings) {
+  std::string text;
+  for (const RegisterMapping& mapping : mappings) {
+    text += format_text("%d,%d,%d,%d,", mapping.source, mapping.destination, mapping.count, mapping.type);
+  }
+  text.pop_back();
+  return text;
+}
+
+/// Loads either file and reads the keys that the two share.
+yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg) {
+  const yaml::Document document = yaml::load(path);
+  if (document.status() == yaml::Document::Status::Malformed) kMainMessages.error(MainMessage::RegisterConfigMalformed);
+  yaml::read(document.root(), cfg,
+             yaml::fields(field("timeout", &register_cfg_t::timeout),
+                          yaml::list("progs", &register_cfg_t::progs, field("prog", std::identity()))));
+  read_byte(document["mappings"]["enabled"], cfg.mappings_enabled);
+  read_mapping_text(document["mappings"]["text"].text(), cfg.mappings);
+  return document;
+}
+
+}  // namespace
+
+bool register_task_load_cfg(std::string_view path, register_cfg_t& cfg) {
+  const yaml::Document document = load_common_keys(path, cfg);
+  read_byte(document["retain_mem"], cfg.retain_mem);
+  read_byte(document["version"], cfg.version);
+  yaml::read(document.root(), cfg, kCommFields);
+  return static_cast<bool>(document);
+}
+
+bool register_task_load_old_mb_cfg(std::string_view path, register_cfg_t& cfg) {
+  const yaml::Document document = load_common_keys(path, cfg);
+  yaml::read(document.root(), cfg.modbus, kOldModbusFields);
+  return static_cast<bool>(document);
+}
+
+bool register_task_save_cfg(std::string_view path, const register_cfg_t& cfg) {
+  // The program list is written by hand, since its indentation is not that of the common writer.
+  std::string text(
+      format_text("---\nretain_mem: %d\nversion: %d\ntimeout: %d\nprogs:\n", cfg.retain_mem, cfg.version, cfg.timeout));
+  int id = 0;
+  for (const auto& name : cfg.progs) text += "- {id: " + std::to_string(++id) + ", prog: " + yaml::quote(name) + "}\n";
+
+  yaml::Writer writer;
+  writer.map("mappings", Style::Flow, [&] {
+    writer.value("enabled", cfg.mappings_enabled);
+    writer.value("text", mapping_text(cfg.mappings));
+  });
+  kCommFields.write(writer, cfg);
+  const std::string rest = writer.text();
+  if (save_file(path, text + rest.substr(rest.find("mappings")) + "...\n")) return true;
+  kMainMessages.error(MainMessage::RegisterConfigNotWritten);
+  return false;
+}
+
+}  // namespace tesmar

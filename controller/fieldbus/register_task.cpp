@@ -1,0 +1,81 @@
+#include "controller/fieldbus/register_task.h"
+
+#include "controller/core/clock.h"
+#include "controller/core/files.h"
+#include "controller/fieldbus/eip/eip_task.h"
+#include "controller/fieldbus/guarded.h"
+#include "controller/fieldbus/modbus/modbus_server.h"
+#include "controller/fieldbus/registers/commands.h"
+#include "controller/fieldbus/registers/mappings.h"
+#include "controller/fieldbus/registers/retained_registers.h"
+#include "controller/fieldbus/registers/status_image.h"
+#include "controller/fieldbus/s7/s7_task.h"
+#include "controller/motion/interface/mot.h"
+
+namespace tesmar {
+namespace {
+
+Guarded<register_cfg_t> g_cfg;
+StatusImage g_status;
+RegisterCommands g_commands;
+
+bool has_known_layout(const register_cfg_t& cfg) {
+  return cfg.version == RegisterLayout::Standard || cfg.version == RegisterLayout::RevA;
+}
+
+register_cfg_t load_or_convert() {
+  register_cfg_t cfg;
+  if (sys_file_exists(kRegisterConfigPath)) {
+    register_task_load_cfg(kRegisterConfigPath, cfg);
+  } else if (register_task_load_old_mb_cfg(kOldModbusConfigPath, cfg) &&
+             register_task_save_cfg(kRegisterConfigPath, cfg)) {
+    sys_file_del(kOldModbusConfigPath);
+  }
+  return cfg;
+}
+
+void put_in_force(const register_cfg_t& cfg) {
+  g_cfg.store(cfg);
+  modbus_server_set_config(cfg);
+  s7_task_set_config(cfg);
+  eip_task_set_config(cfg);
+}
+
+}  // namespace
+
+bool register_task_init() {
+  g_cfg.store({});
+  g_status = {};
+  g_commands = {};
+  retained_registers_init();
+  return true;
+}
+
+bool register_task_open() {
+  const register_cfg_t cfg = load_or_convert();
+  put_in_force(cfg);
+  if (cfg.retain_mem == 1) retained_registers_restore();
+  return true;
+}
+
+void register_task_loop() {
+  RegisterPass pass{.now_ms = sys_get_time_msec(),
+                    .cfg = g_cfg.load(),
+                    .common = mot_get_common(),
+                    .motion = mot_get_motion_info(),
+                    .script = se_get_info()};
+  if (has_known_layout(pass.cfg)) pass.registers = g_status.publish(pass);
+  if (pass.cfg.mappings_enabled != 0) apply_mappings(pass.cfg.mappings);
+  if (pass.cfg.version == RegisterLayout::Standard) g_commands.register_task_cmd(pass);
+  if (pass.cfg.version == RegisterLayout::RevA) g_commands.register_task_cmd_x3(pass);
+  if (pass.cfg.retain_mem == 1) retained_registers_save_changes();
+}
+
+register_cfg_t register_task_get_cfg() { return g_cfg.load(); }
+
+void register_task_set_cfg(const register_cfg_t& cfg) {
+  put_in_force(cfg);
+  if (cfg.retain_mem == 1) retained_registers_save();
+}
+
+}  // namespace tesmar
