@@ -6,4 +6,9 @@
 void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   // The frame adds its own: the menus, jogging and the operator levels.
   registerProgramPages(pages);
-}
+#include "pendant/setup/setup_pages.h"
+
+  void registerAllPages([[maybe_unused]] PageRegistry & pages) {
+    // The frame adds its own: the menus, jogging and the operator levels.
+    registerSetupPages(pages);
+  }

@@ -31,6 +31,10 @@ inline constexpr int kFirstExtAxis = kRpcFirstExtAxis;
 inline constexpr int kFirstBaseAxis = kRpcFirstBaseAxis;
 inline constexpr int kAxisCount = kRpcAxes;
 
+constexpr MechUnit unitOfAxis(int axis) {
+  return axis < kFirstExtAxis ? MechUnit::Robot : axis < kFirstBaseAxis ? MechUnit::ExternalAxes : MechUnit::Base;
+}
+
 /// The axes that take part in a move; the others stay where they are.
 struct AxisGroups {
   bool robot = true;

@@ -18,6 +18,9 @@ constexpr int kFirstEditorCell = 1;
 constexpr int kAllCells = -1;
 constexpr int kColumnGap = 20;
 constexpr int kSectionListPadding = 28;
+/// A list of more sections than this gets lower rows, so that ten fit without scrolling.
+constexpr int kMostFullSections = 8;
+constexpr int kLowSectionHeight = 34;
 
 }  // namespace
 
@@ -56,6 +59,9 @@ Rule& FieldForm::section(const QString& title, QWidget* page) {
 
 Rule& FieldForm::listSection(const QString& title) {
   sectionList_->addItem(title);
+  if (sectionList_->count() > kMostFullSections) {
+    static_cast<UIComboPopupItemDelegate*>(sectionList_->itemDelegate())->setHeight(kLowSectionHeight);
+  }
   const int wanted = sectionList_->fontMetrics().horizontalAdvance(title) + kSectionListPadding;
   sectionList_->setFixedWidth(std::max(sectionList_->minimumWidth(), wanted));
   sectionList_->show();

@@ -1,5 +1,6 @@
 #include "pendant/kit/widgets/table_widget.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -43,6 +44,13 @@ void UITableWidget::openEditor(int row, int column) {
   if (!ensureItem(row, column)) return;
   setCurrentCell(row, column);
   edit(currentIndex());
+}
+
+// Unless the focus comes by a tap, Qt makes the first row current without marking it. A command would then act on a row
+// that the operator never chose.
+void UITableWidget::focusInEvent(QFocusEvent* event) {
+  QFocusEvent byTap(event->type(), Qt::MouseFocusReason);
+  QTableWidget::focusInEvent(&byTap);
 }
 
 QTableWidgetItem* UITableWidget::ensureItem(int row, int column) {

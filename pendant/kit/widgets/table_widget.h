@@ -28,6 +28,9 @@ class UITableWidget : public QTableWidget {
   /// Makes the cell current and opens its editor. The item delegate's commitData() tells when the edit ends.
   void openEditor(int row, int column);
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   QTableWidgetItem* ensureItem(int row, int column);
 

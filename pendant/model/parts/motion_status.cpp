@@ -10,10 +10,6 @@
 
 namespace {
 
-MechUnit unitOf(int axis) {
-  return axis < kFirstExtAxis ? MechUnit::Robot : axis < kFirstBaseAxis ? MechUnit::ExternalAxes : MechUnit::Base;
-}
-
 bool isPresent(const rpc_mot_motion_info& info, int axis) {
   if (axis < kFirstExtAxis) return axis < info.rob_axis_num;
   if (axis < kFirstBaseAxis) return axis - kFirstExtAxis < info.ext_axis_num;
@@ -34,7 +30,7 @@ std::vector<int> MotionStatus::presentAxes() const {
 
 std::vector<int> MotionStatus::axesOf(MechUnit unit) const {
   std::vector<int> axes = presentAxes();
-  std::erase_if(axes, [unit](int axis) { return unitOf(axis) != unit; });
+  std::erase_if(axes, [unit](int axis) { return unitOfAxis(axis) != unit; });
   return axes;
 }
 
