@@ -2,13 +2,10 @@
 
 #include "pendant/frame/page_registry.h"
 #include "pendant/program/program_pages.h"
+#include "pendant/setup/setup_pages.h"
 
 void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   // The frame adds its own: the menus, jogging and the operator levels.
   registerProgramPages(pages);
-#include "pendant/setup/setup_pages.h"
-
-  void registerAllPages([[maybe_unused]] PageRegistry & pages) {
-    // The frame adds its own: the menus, jogging and the operator levels.
-    registerSetupPages(pages);
-  }
+  registerSetupPages(pages);
+}

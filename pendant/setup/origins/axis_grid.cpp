@@ -12,6 +12,7 @@ namespace {
 constexpr std::array kUnits{MechUnit::Robot, MechUnit::ExternalAxes, MechUnit::Base};
 constexpr int kTitleRow = 0;
 constexpr int kTitlePointSize = 9;
+constexpr int kNarrowestContent = 108;
 
 }  // namespace
 
@@ -25,6 +26,8 @@ AxisGrid::AxisGrid(QWidget* parent) : QScrollArea(parent) {
     grids_[unit] = new QGridLayout(box);
     grids_[unit]->setContentsMargins(5, 6, 5, 4);
     grids_[unit]->setSpacing(4);
+    // A box of check boxes alone would be too narrow for its title.
+    grids_[unit]->addItem(new QSpacerItem(kNarrowestContent, 0, QSizePolicy::Minimum), kTitleRow, 0, 1, 2);
     grids_[unit]->setAlignment(Qt::AlignTop);
     row->addWidget(box);
   }

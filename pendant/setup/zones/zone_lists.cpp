@@ -1,21 +1,17 @@
 #include "pendant/setup/zones/zone_lists.h"
 
-#include <QHeaderView>
-
 #include "pendant/setup/zones/zone_editors.h"
 
 ZoneListForm::ZoneListForm(const QString& title, int zoneCount, QWidget* parent)
     : TablePage(title,
-                {{"#", 66},
-                 {tr("Enabled/Disabled"), 122},
-                 {tr("No entry(DI)"), 94},
-                 {tr("Interfered(DO)"), 106},
+                {{"#", 64},
+                 {tr("Enabled/Disabled"), 134},
+                 {tr("No entry(DI)"), 98},
+                 {tr("Interfered(DO)"), 114},
                  {tr("Zone")}},
                 parent) {
   // The corners of a cube may need two lines.
-  const QFont small = Look::font(10);
-  table.setFont(small);
-  table.horizontalHeader()->setFont(small);
+  table.setFont(Look::font(10));
   table.setWordWrap(true);
   table.setRows(zoneCount, [this](int zone) { return rowTexts(describe(zone)); });
   addRowCommand(tr("Detail"), [this](int zone) { push(createEditor(zone)); });
