@@ -23,7 +23,11 @@ int SplitMenu::findRow(const QString& className) const {
 
 void SplitMenu::choose(const QString& className) { masterController->setCurrentIndexPath(0, findRow(className)); }
 
-QWidget* SplitMenu::cellForRowAt(UITableView*, int, int row) { return new UITableViewCell(rows_[row].text); }
+QWidget* SplitMenu::cellForRowAt(UITableView*, int, int row) {
+  auto* cell = new UITableViewCell(rows_[row].text);
+  cell->imageView->hide();  // Empty, it would give way to long texts only, and the rows would not line up.
+  return cell;
+}
 
 /// The rows close up rather than scroll: a scroll bar would leave no room for their texts.
 float SplitMenu::heightForRowAt(UITableView*, int, int) {

@@ -78,6 +78,8 @@ const OptionGroup kConveyorOutputs{kMoveDout, kMoveAout};
 const OptionGroup kConveyorTriggers{kStartTime.unchecked(), kEndTime.unchecked(), kStartDistance.unchecked(),
                                     kEndDistance.unchecked()};
 
+const std::vector<OptionGroup> kPathOptions{{kToolOffset}, {kUserOffset}, {kAcceleration}, {kCoordination}, {kRotationSpeed}, {kNoWait}, kClauses, kTriggers, {kLockSpeed}};
+
 }  // namespace
 
 Rows motion() {
@@ -99,15 +101,7 @@ Rows motion() {
        "直线运动",
        QT_TRANSLATE_NOOP("Instruction", "Reach the target point by straight-line motion"),
        {kTarget, kSpeed, kZone},
-       {{kToolOffset},
-        {kUserOffset},
-        {kAcceleration},
-        {kCoordination},
-        {kRotationSpeed},
-        {kNoWait},
-        kClauses,
-        kTriggers,
-        {kLockSpeed}}},
+       kPathOptions},
       {InsType::Movc,
        "MOVC",
        "圆弧运动",
@@ -128,15 +122,7 @@ Rows motion() {
        "曲线运动",
        QT_TRANSLATE_NOOP("Instruction", "Reach the target point by curve motion"),
        {kTarget, kSpeed, kZone},
-       {{kToolOffset},
-        {kUserOffset},
-        {kAcceleration},
-        {kCoordination},
-        {kRotationSpeed},
-        {kNoWait},
-        kClauses,
-        kTriggers,
-        {kLockSpeed}}},
+       kPathOptions},
       {InsType::Imov,
        "IMOV",
        "增量运动",
