@@ -12,6 +12,7 @@
 #include "pendant/program/editing.h"
 #include "pendant/program/editor/program_form.h"
 #include "pendant/program/manager/name_forms.h"
+#include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_run.h"
 
 namespace {
@@ -189,6 +190,7 @@ void ProgManagerForm::importProgram() {
   if (!ensureEditable()) return;
   // The controller would list neither a 101st program nor one that differs from another in case only.
   const bool fits = exists || (!engine_.isFull() && !engine_.getProgramNames().contains(name, Qt::CaseInsensitive));
+  if (exists) rpc_se_save_all_file(system_.rpc, false);  // A save that is still due would overwrite the new file.
   if (fits && system_.copyToRc(rpc_sys_folder_enum::Prog, name + kSuffix, file.path(), file.fileName()) &&
       engine_.importProgram(name)) {
     system_.info(tr("The program file %1 is successfully imported").arg(file.fileName()));
@@ -202,7 +204,9 @@ void ProgManagerForm::exportProgram(const QString& name) {
   if (!VUtils::checkUdisk()) return;
   const QString folder = VUtils::getExistingDirectory(this, tr("Export the program file"), kUsbDisk);
   if (folder.isEmpty()) return;
-  if (system_.copyFromRc(folder, rpc_sys_folder_enum::Prog, name + kSuffix)) {
+  // The controller writes edits to their file only now and then.
+  if (rpc_se_save_all_file(system_.rpc, false) &&
+      system_.copyFromRc(folder, rpc_sys_folder_enum::Prog, name + kSuffix)) {
     system_.info(tr("The program file %1 is successfully exported into %2").arg(name, folder));
   } else {
     system_.warn(tr("Failed to export the program file %1").arg(name));

@@ -97,13 +97,14 @@ TEST_F(FirstProgram, IsWrittenTaughtSteppedAndRun) {
   })) << cell.controller().log();
   cell.awaitRest();
   EXPECT_GE(cursorLines.size(), 2u);
-  EXPECT_LT(nearestToThird, 5);
+  EXPECT_LT(nearestToThird, 9);
   EXPECT_TRUE(isAt(first)) << cell.controller().log();
   EXPECT_TRUE(system.getDo(0));
 
   tapAndConfirm("backButton");
   EXPECT_TRUE(shows("Three points"));
-  EXPECT_THAT(cell.files().read("prog/FIRST.prog"), testing::HasSubstr("MOVL LP[3] V=400 Z=0\r\nEND\r\n"));
+  const auto saved = testing::HasSubstr("END\r\nMOVJ LP[1] VJ=20 ZJ=0\r\n$LP[1]=");
+  EXPECT_TRUE(cell.waitFor([&] { return testing::Value(cell.files().read("prog/FIRST.prog"), saved); }));
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST(Language, ALineComputesTheSameAfterThePendantHasRewrittenIt) {
   EXPECT_GT(understood, typed.size() * 9 / 10);  // A few have too many parameters.
 
   const auto resultsOf = [](const QStringList& lines) {
-    const auto write = [&](const auto& files) { files.write("prog/T.prog", lines.join('\n').toStdString() + "\nI[3]=1\n"); };
+    const auto write = [&](const auto& files) {
+      files.write("prog/T.prog", lines.join('\n').toStdString() + "\nI[3]=1\n");
+    };
     tesmar::test::SimCell cell({.prepare = write});
     EXPECT_TRUE(tesmar::se_back_task_open(0, tesmar::se_file_get_index_by_name("T")) && tesmar::se_back_task_run(0));
     EXPECT_TRUE(cell.run_until([] { return tesmar::se_data_get_all_I()[2] == 1; })) << cell.log().errors();

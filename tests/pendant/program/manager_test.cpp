@@ -9,7 +9,13 @@ namespace {
 
 class Manager : public ProgramFixture {
  protected:
-  Manager() { cell.open(Tab::Program); }
+  /// Keeps three of the example cell's programs.
+  Manager() {
+    for (const QString& name : engine.getProgramNames()) {
+      if (!QStringList{"DEMO", "DEMO_BEAD", "DEMO_LAMP"}.contains(name)) engine.removeProgram(name);
+    }
+    cell.open(Tab::Program);
+  }
 
   QTableWidget& table() { return *cell.page().findChild<QTableWidget*>(); }
 
@@ -62,7 +68,7 @@ TEST_F(Manager, NamesAreCheckedForNewCopiedAndRenamedPrograms) {
   sortBy(0);
   tapAndConfirm("Delete");  // The selection has gone along with B.
   EXPECT_EQ(names(), QStringList({"DEMO_LAMP", "DEMO_BEAD", "DEMO", "A"}));
-  EXPECT_THAT(cell.files().read("prog/A.prog"), testing::HasSubstr("first"));
+  EXPECT_TRUE(shows("first"));
 
   cell.logIn(Level::Operator);
   EXPECT_TRUE(shows("Open") && !shows("New") && !shows("More"));

@@ -78,7 +78,9 @@ const OptionGroup kConveyorOutputs{kMoveDout, kMoveAout};
 const OptionGroup kConveyorTriggers{kStartTime.unchecked(), kEndTime.unchecked(), kStartDistance.unchecked(),
                                     kEndDistance.unchecked()};
 
-const std::vector<OptionGroup> kPathOptions{{kToolOffset}, {kUserOffset}, {kAcceleration}, {kCoordination}, {kRotationSpeed}, {kNoWait}, kClauses, kTriggers, {kLockSpeed}};
+const std::vector<OptionGroup> kPathOptions{{kToolOffset},   {kUserOffset},    {kAcceleration},
+                                            {kCoordination}, {kRotationSpeed}, {kNoWait},
+                                            kClauses,        kTriggers,        {kLockSpeed}};
 
 }  // namespace
 
