@@ -10,9 +10,7 @@ ZoneListForm::ZoneListForm(const QString& title, int zoneCount, QWidget* parent)
                  {tr("Interfered(DO)"), 114},
                  {tr("Zone")}},
                 parent) {
-  // The corners of a cube may need two lines.
-  table.setFont(Look::font(10));
-  table.setWordWrap(true);
+  table.setFont(Look::font(10));  // The corners of a cube take a line each.
   table.setRows(zoneCount, [this](int zone) { return rowTexts(describe(zone)); });
   addRowCommand(tr("Detail"), [this](int zone) { push(createEditor(zone)); });
 }
@@ -43,7 +41,7 @@ ZoneListForm::Row InterfereCubesForm::describe(int zone) const {
           .input = cube.forbid_di,
           .output = cube.sync_do,
           .statusIndex = kAxisCount + zone,
-          .bounds = corner(cube.max_x, cube.max_y, cube.max_z) + ", " + corner(cube.min_x, cube.min_y, cube.min_z)};
+          .bounds = corner(cube.max_x, cube.max_y, cube.max_z) + ",\n" + corner(cube.min_x, cube.min_y, cube.min_z)};
 }
 
 UIViewController* InterfereCubesForm::createEditor(int zone) const { return new InterfereCubeForm(zone); }

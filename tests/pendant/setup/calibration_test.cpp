@@ -151,6 +151,18 @@ TEST_F(Calibration, ThreeTouchesFindAUserFrameAndKeepItsMounting) {
   EXPECT_EQ(cellText(2, 1), "Y1");
 }
 
+TEST_F(Calibration, AFourJointArmGetsALevelUserFrameFromPointsAtDifferentHeights) {
+  useScaraWithTurntableAndTrack();
+  go("UserCoordinatesForm", {"1", "Calibrate"});
+  for (int point = 1; const rpc_mot_frame& touch : {rpc_mot_frame{0.5, 0, 0.1}, {0.5, 0.1, 0.11}, {0.4, 0, 0.09}}) {
+    cell.tap().answer(kRpcMotGetCurJoint2, {.frame = touch});
+    teach(point++);
+  }
+  look("user-calibration-level");
+  tap("Ok");
+  EXPECT_THAT(valuesOf(system.users[0].pose), isNear({500, 0, 100, 0, 0, 90}));
+}
+
 TEST_F(Calibration, TwelveTouchesRemoveWrongZerosAndASecondOkDoesNotShiftThemAgain) {
   constexpr SeRobJoint kErrors{0, 0.4, -0.3, 0.5, -0.6, 0};
   const rpc_mot_motor_zero sound = motorZeros();

@@ -13,7 +13,6 @@ using testing::Contains;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using testing::Pointwise;
 
 inline constexpr double kDegree = kRadiansPerDegree;

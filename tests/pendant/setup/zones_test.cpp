@@ -82,7 +82,7 @@ TEST_F(Zones, ACubeIsTaughtAndVisitedWithTheFlangeWhateverIsChosenForJogging) {
   cell.tap().relayAll();
   EXPECT_TRUE(cell.waitForLog("Failed to get current frame."));
   tap("Ok");
-  EXPECT_EQ(cellText(3, 4), "[850.000, -50.000, 1000.000], [790.000, 50.000, 1080.000]");
+  EXPECT_EQ(cellText(3, 4), "[850.000, -50.000, 1000.000],\n[790.000, 50.000, 1080.000]");
 
   cell.setServo(true);
   EXPECT_TRUE(shows(3, "ON (ON)"));
