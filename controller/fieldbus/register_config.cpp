@@ -97,20 +97,17 @@ bool register_task_load_old_mb_cfg(std::string_view path, register_cfg_t& cfg) {
 }
 
 bool register_task_save_cfg(std::string_view path, const register_cfg_t& cfg) {
-  // The program list is written by hand, since its indentation is not that of the common writer.
-  std::string text(
-      format_text("---\nretain_mem: %d\nversion: %d\ntimeout: %d\nprogs:\n", cfg.retain_mem, cfg.version, cfg.timeout));
-  int id = 0;
-  for (const auto& name : cfg.progs) text += "- {id: " + std::to_string(++id) + ", prog: " + yaml::quote(name) + "}\n";
-
-  yaml::Writer writer;
+  yaml::Writer writer(yaml::Layout::Printed);
+  writer.value("retain_mem", cfg.retain_mem);
+  writer.value("version", cfg.version);
+  writer.value("timeout", cfg.timeout);
+  yaml::numbered("progs", &register_cfg_t::progs, field("prog", std::identity())).write(writer, cfg);
   writer.map("mappings", Style::Flow, [&] {
     writer.value("enabled", cfg.mappings_enabled);
     writer.value("text", mapping_text(cfg.mappings));
   });
   kCommFields.write(writer, cfg);
-  const std::string rest = writer.text();
-  if (save_file(path, text + rest.substr(rest.find("mappings")) + "...\n")) return true;
+  if (writer.save(path)) return true;
   kMainMessages.error(MainMessage::RegisterConfigNotWritten);
   return false;
 }

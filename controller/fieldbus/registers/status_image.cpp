@@ -162,7 +162,7 @@ void write_conveyors(Staging& image) {
   for (int index = 0; index < kConveyors; ++index) {
     const cnvtrack_info info = cnvtrack_get_info(index);
     image.words(450 + 5 * index,
-                std::array<int, 5>{info.active, info.found, info.missed, info.missed_end, info.in_list});
+                std::array<int, 5>{info.active, info.found, info.missed, info.in_list, info.missed_end});
   }
 }
 

@@ -74,6 +74,15 @@ TEST(ModbusRtu, AnswersAsSlaveOneOnALineThatComesLate) {
   EXPECT_EQ(ask(with_slave_two + read, four.size()), four);
   EXPECT_EQ(cell.log().count(201115), 1);
   EXPECT_EQ(modbus_server_get_info().clients[0].address.view(), "/dev/ttySTM0");
+
+  // Noise and a torn frame cost the request that runs into them, and the master repeats it.
+  line.write(std::string(300, '\x10') + "\x01\x10");
+  std::string reply;
+  for (int attempt = 0; attempt < 20 && reply.empty(); ++attempt) {
+    line.write(std::string(read.begin(), read.end()));
+    static_cast<void>(cell.run_in_real_time_until([&] { return !(reply = line.read()).empty(); }, 0.2));
+  }
+  EXPECT_EQ(Bytes(reply.begin(), reply.end()), four);
 }
 
 }  // namespace

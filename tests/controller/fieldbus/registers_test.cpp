@@ -4,6 +4,7 @@
 #include "controller/core/registers.h"
 #include "controller/core/units.h"
 #include "controller/devices/io/io.h"
+#include "controller/packages/conveyor/cnv_track.h"
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/records.h"
 #include "tests/controller/fieldbus/helpers.h"
@@ -112,6 +113,24 @@ TEST(StatusImage, ShowsTheRobotAndItsSignals) {
   plc.write(800, kUnlock);
   plc.write(807, 1);
   EXPECT_TRUE(plc.run_until([] { return reg(62) == 2; }, 5));
+}
+
+TEST(StatusImage, CountsTheTargetsOfAConveyor) {
+  SimCell cell;
+  ASSERT_TRUE(cnvtrack_set_cfg(1, {.cnv_is_virtual = 1,
+                                   .cnv_encoder_index = 1,
+                                   .cnv_vir_pulse_per_second = 1000,
+                                   .cnv_len_per_pulse = 1e-4,
+                                   .cnv_track_end_pos = 1,
+                                   .is_active = 1,
+                                   .user_id = 1,
+                                   .object_num = 1}))
+      << cell.log().dump();
+  cell.run_for(0.1);
+  for (const double x : {0.0, 0.1, 0.99})
+    ASSERT_TRUE(cnvtrack_add_vis_target2(1, cnvtrack_get_cnv_rt_pos(1), {.x = x}, 0));
+  cell.run_for(1);
+  EXPECT_EQ((std::array{reg(455), reg(456), reg(457), reg(458), reg(459)}), (std::array{1, 3, 0, 2, 1}));
 }
 
 TEST(StatusImage, LosesNoWriteOfAClient) {
