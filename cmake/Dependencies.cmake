@@ -19,6 +19,8 @@ if(TESMAR_TESTS)
   endif()
   if(TESMAR_PENDANT)
     find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
+    # Qt would also define the build folder's path, which nothing here reads and which defeats the compiler cache.
+    set_property(TARGET Qt5::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
   endif()
 endif()
 if(TESMAR_BENCHMARKS)
