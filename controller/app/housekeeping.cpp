@@ -10,6 +10,7 @@
 #include "controller/devices/io/retained_outputs.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/tuning/auto_tune.h"
+#include "controller/packages/welding/aw_system.h"
 #include "controller/platform/host.h"
 #include "controller/script/engine/engine.h"
 #include "controller/script/engine/files.h"
@@ -64,6 +65,7 @@ void save_operating_state() {
   OperatingState state = main_get_operating_state();
   state.vel_scale = mot_get_motion_info().vel_scale;
   state.run_mode = se_get_run_mode();
+  state.welding_enabled = aw_get_info().welding_enabled;
   if (std::exchange(g_state.last_offered, state) != state) main_set_operating_state(state);
 }
 

@@ -21,6 +21,7 @@
 #include "controller/packages/recplay/recplay.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
+#include "controller/packages/welding/aw_system.h"
 #include "controller/script/engine/engine.h"
 
 namespace tesmar {
@@ -51,6 +52,7 @@ const std::vector<Module> kModules = {
     {"app_remote", app_remote_init, nullptr, nullptr, nullptr},
     {"auto_tune", auto_tune_init, nullptr, nullptr, nullptr},
     {"recplay", recplay_init, recplay_open, nullptr, nullptr},
+    {"aw", aw_init, aw_open, aw_close, nullptr},
     {"app_vision", app_vision_init, app_vision_open, app_vision_close, nullptr},
     {"cnvtrack", cnvtrack_init, cnvtrack_open, nullptr, nullptr},
 };
@@ -91,6 +93,7 @@ void restore_saved_state() {
   cnvtrack_load_cfg();
   se_reload_all();
   mot_set_vel_scale(main_get_operating_state().vel_scale);
+  aw_set_param_int(kAwWeldingEnabled, main_get_operating_state().welding_enabled);
   se_set_run_mode(main_get_operating_state().run_mode);
   app_remote_set_cfg(app_remote_load_cfg());  // After the override, which it may replace.
   restore_addresses();

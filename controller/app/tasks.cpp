@@ -17,6 +17,8 @@
 #include "controller/packages/recplay/recplay.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
+#include "controller/packages/welding/aw_system.h"
+#include "controller/packages/welding/welder/aw_welder.h"
 #include "controller/rpc/rpc_server.h"
 #include "controller/script/engine/engine.h"
 
@@ -59,6 +61,7 @@ void rt_task(std::int64_t wake_ns) {
   auto_tune_loop();
   cnvtrack_loop();
   recplay_loop();
+  aw_loop();
   g_app_task_stat.update(start_us);
 }
 
@@ -117,6 +120,7 @@ std::vector<Task> controller_tasks() {
   tasks.push_back(polling<modbus_server_loop>("tesmar_modbus", "setup_modbus_server_task"));
   tasks.push_back(polling<fieldbus_task_loop>("tesmar_fieldbus", "setup_fieldbus_task"));
   tasks.push_back(polling<io_task_loop>("tesmar_io", "setup_io_task"));
+  tasks.push_back(polling<aw_welder_loop>("tesmar_welder", "setup_welder_task"));
   tasks.push_back(polling<app_remote_loop>("tesmar_remote", "setup_remote_task"));
   tasks.push_back(polling<VisionLoop>("tesmar_vision", "setup_vision_task"));
   return tasks;

@@ -25,6 +25,7 @@ constexpr Message<MainMessage> kRows[] = {
     {MotionNotDisabled, "Operation canceled, motion is not in disable", "操作取消，伺服未处于关闭状态"},
     {PowerLost, "Controller's power supply has failed", "控制器电源掉电"},
     {AddressNotSet, "Address %s could not be given to %s", "地址 %s 无法设置到 %s"},
+    {WeldingConfigNotRead, "Arcweld application get config failed", "弧焊应用获取配置失败"},
     {RpcSocketFailed, "RPC server create socket failed", "RPC 服务器创建套接字失败"},
     {RpcReuseFailed, "RPC server set socket reuse failed", "RPC 服务器设置地址复用失败"},
     {RpcNonblockFailed, "RPC server set socket nonblock failed", "RPC 服务器设置非阻塞失败"},

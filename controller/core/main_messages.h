@@ -23,6 +23,7 @@ enum class MainMessage {
   MotionNotDisabled = 15,
   PowerLost = 16,
   AddressNotSet = 17,
+  WeldingConfigNotRead = 28,
   RpcSocketFailed = 29,
   RpcReuseFailed = 30,
   RpcNonblockFailed = 31,

@@ -3,6 +3,7 @@
 
 #include "controller/core/pendant_store.h"
 #include "controller/core/settings.h"
+#include "controller/packages/welding/aw_system.h"
 #include "controller/rpc/families.h"
 #include "rpc/system.h"
 
@@ -29,7 +30,12 @@ struct Category {
 Category category(rpc_param_category_enum code) {
   switch (code) {
     case rpc_param_category_enum::Settings: return {.get_int = main_get_int, .set_int = main_set_int};
-    case rpc_param_category_enum::ArcWelding: return {};
+    case rpc_param_category_enum::ArcWelding:
+      return {.get_text = aw_get_param_text,
+              .set_int = aw_set_param_int,
+              .set_double = aw_set_param_double,
+              .set_string = aw_set_param_string,
+              .set_text = [](Key, std::string_view) { return true; }};
     case rpc_param_category_enum::Pendant:
       return {.get_string = main_get_tpu_string,
               .get_text = [](Key key) { return std::optional(main_get_tpu_text(key)); },

@@ -31,7 +31,7 @@ bool aw_init();
 bool aw_open();
 /// Puts the arc out and releases the welder's connection.
 void aw_close();
-/// Abandons the present seam and loads the files again. The welder stays connected.
+/// Abandons the present seam and loads the files again, while no program runs. The same welder stays connected.
 void aw_reopen();
 bool aw_is_active();
 
@@ -47,8 +47,8 @@ void aw_set_collision_di();
 
 /// False for an unknown key.
 bool aw_set_param_int(std::string_view key, std::int32_t value);
-/// An unknown key is ignored.
-void aw_set_param_double(std::string_view key, double value);
+/// Always true: an unknown key is ignored.
+bool aw_set_param_double(std::string_view key, double value);
 /// False for an unknown key, or a value that is not "address,value".
 bool aw_set_param_string(std::string_view key, std::string_view value);
 std::optional<std::string> aw_get_param_text(std::string_view key);

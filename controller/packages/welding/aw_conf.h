@@ -1,0 +1,51 @@
+/// The package's six files. Plain functions of their arguments that block on the disk: not for the real-time thread.
+///
+/// A loader clears its destination first, so a missing file gives cleared values, not the defaults. A writer numbers
+/// the items by their position; when it fails, it says so and the old file stands.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "rpc/welding.h"
+
+namespace tesmar {
+
+inline constexpr std::string_view kAwWelddataPath = "../config/welddata.yml";
+inline constexpr std::string_view kAwWeavedataPath = "../config/weavedata.yml";
+inline constexpr std::string_view kAwWeldersPath = "../config/welder.yml";
+inline constexpr std::string_view kAwSystemModelsPath = "../config/weldersys.yml";
+inline constexpr std::string_view kAwUserModelsPath = "../config/welderusr.yml";
+inline constexpr std::string_view kAwOptionsPath = "../config/aw.yml";
+
+/// Everything that configures the package.
+struct aw_shared_data_t {
+  std::array<rpc_aw_welddata_t, kAwDataSets> welddata{};
+  std::array<rpc_aw_weavedata_t, kAwDataSets> weavedata{};
+  std::array<rpc_aw_welderdata_t, kAwActiveWelders> welders{};
+  rpc_aw_welderdata_list_t models{};
+  rpc_aw_system_config_t options{};
+};
+
+/// The defaults.
+aw_shared_data_t aw_init_conf();
+
+/// Loads the files over `data`. Once one that the package needs has failed, those after it that do not exist leave
+/// their part as it is: a controller that has saved nothing yet keeps its default welder.
+void aw_load_conf(aw_shared_data_t& data);
+
+bool aw_load_welddatas(std::string_view path, std::span<rpc_aw_welddata_t> table);
+bool aw_save_welddatas(std::string_view path, std::span<const rpc_aw_welddata_t> table);
+
+bool aw_load_weavedatas(std::string_view path, std::span<rpc_aw_weavedata_t> table);
+bool aw_save_weavedatas(std::string_view path, std::span<const rpc_aw_weavedata_t> table);
+
+/// Logs nothing of its own. The first four welders are given a type, a work mode, a link and a time-out if they lack one.
+bool aw_load_welderdatas(std::string_view path, std::span<rpc_aw_welderdata_t> table);
+bool aw_save_welderdatas(std::string_view path, std::span<const rpc_aw_welderdata_t> table);
+
+/// Cleared options have their three checks on.
+bool aw_load_system_config(std::string_view path, rpc_aw_system_config_t& options);
+bool aw_save_system_config(std::string_view path, const rpc_aw_system_config_t& options);
+
+}  // namespace tesmar
