@@ -60,8 +60,8 @@ class ArcMachine {
 
   /// What belongs to one seam and goes with a reset.
   struct Progress {
-    bool seam_open = false;        ///< An ARCON is done, and no ARCOFF since.
-    bool restarting = false;       ///< The program must wait.
+    bool seam_open = false;             ///< An ARCON is done, and no ARCOFF since.
+    bool restarting = false;            ///< The program must wait.
     bool path_replaces_motion = false;  ///< The restart path holds what the motion core has not yet executed.
     int failed_ignitions = 0;
     ArcChanges pending;  ///< For the next welding move.

@@ -40,7 +40,8 @@ bool aw_save_welddatas(std::string_view path, std::span<const rpc_aw_welddata_t>
 bool aw_load_weavedatas(std::string_view path, std::span<rpc_aw_weavedata_t> table);
 bool aw_save_weavedatas(std::string_view path, std::span<const rpc_aw_weavedata_t> table);
 
-/// Logs nothing of its own. The first four welders are given a type, a work mode, a link and a time-out if they lack one.
+/// Logs nothing of its own. The first four welders are given a type, a work mode, a link and a time-out if they lack
+/// one.
 bool aw_load_welderdatas(std::string_view path, std::span<rpc_aw_welderdata_t> table);
 bool aw_save_welderdatas(std::string_view path, std::span<const rpc_aw_welderdata_t> table);
 

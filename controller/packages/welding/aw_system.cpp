@@ -75,7 +75,8 @@ rpc_aw_info_t aw_get_info() { return aw_machine()->info(); }
 
 void aw_set_collision_di() {
   const rpc_aw_system_config_t options = aw_get_system_config();
-  const bool wired = options.collision_enabled == 1 && options.collision_di >= 1 && options.collision_di <= kIoDigitalCount;
+  const bool wired =
+      options.collision_enabled == 1 && options.collision_di >= 1 && options.collision_di <= kIoDigitalCount;
   mot_set_collision_di(wired, wired ? options.collision_di - 1 : 0);
 }
 

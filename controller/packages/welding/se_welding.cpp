@@ -49,7 +49,8 @@ double extent(const InsCall& call, int position, std::string_view keyword, Zero 
 }
 
 Stitch read_spot(const InsCall& call) {
-  return {.weld_index = weld_set(call), .spot_time_ms = std::clamp(call.arg(2).after("T=").integer(), 1, kLongestSpotMs)};
+  return {.weld_index = weld_set(call),
+          .spot_time_ms = std::clamp(call.arg(2).after("T=").integer(), 1, kLongestSpotMs)};
 }
 
 ArcRamp read_ramp(const InsCall& call) {

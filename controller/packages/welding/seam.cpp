@@ -7,7 +7,9 @@
 namespace tesmar {
 namespace {
 
-double extent(const ArcRamp& ramp, double length) { return ramp.distance > 0 ? std::min(ramp.distance, length) : length; }
+double extent(const ArcRamp& ramp, double length) {
+  return ramp.distance > 0 ? std::min(ramp.distance, length) : length;
+}
 
 aw_arcdata_t along(ArcRamp& ramp, double ratio, aw_arcdata_t output) {
   if (!ramp.origin) ramp.origin = output;
@@ -82,7 +84,8 @@ void Seam::retrace(const WeldRecord& record, double travelled, double zone_at_st
   const WeldMove backward = move.piece(travelled, turn);
   const bool is_first = backward_.empty();
   if (is_first && backward.is_arc()) push_backward(move.line_to(travelled), 0, back_off);
-  if (is_first || backward.goes_anywhere()) push_backward(backward, back_off.distance > 0 ? zone_at_start : 0, back_off);
+  if (is_first || backward.goes_anywhere())
+    push_backward(backward, back_off.distance > 0 ? zone_at_start : 0, back_off);
   push_forward(move.piece(turn, move.length()), record.changes);
 }
 

@@ -1,5 +1,5 @@
-/// A move that the package can take apart: what was commanded, where it starts and how long it is. Restarts retrace such
-/// moves and stitches are cut from them. A plain value that allocates nothing; metres and radians.
+/// A move that the package can take apart: what was commanded, where it starts and how long it is. Restarts retrace
+/// such moves and stitches are cut from them. A plain value that allocates nothing; metres and radians.
 #pragma once
 
 #include "controller/motion/interface/mot_moves.h"

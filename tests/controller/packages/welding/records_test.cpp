@@ -65,7 +65,8 @@ TEST(WeldingRecords, ReadBackFromTheirFilesAsTheyWereSent) {
   EXPECT_EQ(read_options, options);
 
   // Each key has the word of its offset.
-  EXPECT_THAT(cell.files().read("config/welddata.yml"), AllOf(StartsWith("---\nitems:\n- id: 1\n  desc: \"Fillet"), EndsWith(R"(
+  EXPECT_THAT(cell.files().read("config/welddata.yml"),
+              AllOf(StartsWith("---\nitems:\n- id: 1\n  desc: \"Fillet"), EndsWith(R"(
   ign: {prog: 14, mode: 15, A: 15.250000, V: 16.250000}
   ign_otf: 19
   weld: {prog: 20, mode: 21, A: 21.250000, V: 22.250000}
@@ -74,7 +75,8 @@ TEST(WeldingRecords, ReadBackFromTheirFilesAsTheyWereSent) {
   time: {ign: 17.250000, exting: 27.250000, anti_stick: 32.250000, preflow: 33.250000, postflow: 34.250000}
 ...
 )")));
-  EXPECT_THAT(cell.files().read("config/welder.yml"), AllOf(HasSubstr("comm: {type: 16, protocol: 111, host: "), HasSubstr(R"(
+  EXPECT_THAT(cell.files().read("config/welder.yml"),
+              AllOf(HasSubstr("comm: {type: 16, protocol: 111, host: "), HasSubstr(R"(
   time: {ign_max: 30.250000, ign_check: 31.250000, exting_check: 32.250000, arcoff_timeout: 113.250000}
   do_pin: {ign: 34, wf_fwd: 35, wf_bwd: 36, gas_test: 37, gte: 38}
   di_pin: {arc_ok: 39, ready: 40, gt: 41, stick: 42}

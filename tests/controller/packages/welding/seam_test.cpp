@@ -125,7 +125,8 @@ TEST(Seam, DryRunsAndStepsSwitchNothingOn) {
 TEST(Seam, IgnitionIsRetriedThenFailsAndCanBeTakenUp) {
   WeldingCell cell;
   cell.arc_fails = true;
-  EXPECT_EQ(run_program(cell, straight_seam(cell)), failed_at(1, {kIgnitionRetried, kIgnitionRetried, kIgnitionFailed}));
+  EXPECT_EQ(run_program(cell, straight_seam(cell)),
+            failed_at(1, {kIgnitionRetried, kIgnitionRetried, kIgnitionFailed}));
   EXPECT_TRUE(cell.all_off());
 
   cell.arc_fails = false;
@@ -199,8 +200,8 @@ TEST(Restart, RetracesEarlierLinesAndArcsAndKeepsToThePath) {
 TEST(Restart, WithoutBackOffAPauseLosesNothingOfTheSeam) {
   WeldingCell cell;
   cell.change_options([](auto& options) { options = {.check_exting = 1}; });
-  cell.start({"WVON WEV=1", "ARCON ID=1", "MOVL LP[1] V=20 Z=1", "MOVC LP[2] V=20 Z=1", "MOVC LP[3] V=20 Z=0",
-              "ARCOFF", "WVOFF", "MOVL LP[4] V=50 Z=0", cell.point(1, 30), cell.point(2, 45, 15), cell.point(3, 60),
+  cell.start({"WVON WEV=1", "ARCON ID=1", "MOVL LP[1] V=20 Z=1", "MOVC LP[2] V=20 Z=1", "MOVC LP[3] V=20 Z=0", "ARCOFF",
+              "WVOFF", "MOVL LP[4] V=50 Z=0", cell.point(1, 30), cell.point(2, 45, 15), cell.point(3, 60),
               cell.point(4, 120)});
   for (const double x : {10, 27, 45, 90}) {
     cell.run_to_x(x);
@@ -304,8 +305,8 @@ TEST(ArcChanges, ApplyToTheNextMoveAtOnceOrAsRamps) {
 TEST(ArcChanges, AJobModeWelderGetsJobsAndNoRamps) {
   WeldingCell cell({"", aw_comm_type::Can, aw_protocol::Aotai});
   cell.change_welder([](auto& welder) { welder.work_mode = aw_work_mode::Job; });
-  cell.start({"ARCON ID=1", "ARCJOB JOB=5", "ARCCTS AC=300 AV=30 DIS=0", "MOVL LP[1] V=20 Z=0", "ARCOFF",
-              cell.point(1, 20)});
+  cell.start(
+      {"ARCON ID=1", "ARCJOB JOB=5", "ARCCTS AC=300 AV=30 DIS=0", "MOVL LP[1] V=20 Z=0", "ARCOFF", cell.point(1, 20)});
   EXPECT_EQ(await_task(cell), ran_to_end());
   EXPECT_THAT(cell.can->take_frames(),
               Contains(Field(&CanWelderPeer::Frame::data, ElementsAre(0x0B, 0, 5, 0, 180, 0, 22, 0))));
@@ -327,14 +328,14 @@ TEST(Stitches, SpotsAndSegmentsAreCutFromTheMove) {
   cell.run_to_x(170);
   cell.lose_arc();
   EXPECT_EQ(await_task(cell), (ProgramEnd{.errors = {kRestarting}}));
-  EXPECT_THAT(cell.stretches(), ElementsAre(Spans(100, 120), Spans(130, 150), Spans(160, 170, 0.3), Spans(170, 180, 1),
-                                            Spans(190, 200)));
+  EXPECT_THAT(cell.stretches(),
+              ElementsAre(Spans(100, 120), Spans(130, 150), Spans(160, 170, 0.3), Spans(170, 180, 1), Spans(190, 200)));
 }
 
 TEST(Stitches, FollowAnArcAndEndOnAMoveWithoutTravel) {
   WeldingCell cell;
-  cell.start({"MOVL LP[3] V=200 Z=0", "SPOTON ID=1 T=1 GAP=15.708", "MOVC LP[1] V=200 Z=0", "MOVC LP[2] V=200 Z=0", "MOVL LP[2] V=200 Z=0",
-              "SPOTOFF", cell.point(1, 20, 20), cell.point(2, 40), cell.point(3, 0)});
+  cell.start({"MOVL LP[3] V=200 Z=0", "SPOTON ID=1 T=1 GAP=15.708", "MOVC LP[1] V=200 Z=0", "MOVC LP[2] V=200 Z=0",
+              "MOVL LP[2] V=200 Z=0", "SPOTOFF", cell.point(1, 20, 20), cell.point(2, 40), cell.point(3, 0)});
   EXPECT_EQ(await_task(cell), ran_to_end());
   EXPECT_THAT(cell.stretches(),
               ElementsAre(Spans(0, 0), Spans(5.86, 5.86), Spans(20, 20), Spans(34.14, 34.14), Spans(40, 40)));
@@ -366,10 +367,10 @@ TEST(WeldingInstructions, RefuseWhatTheyCannotDo) {
   }
 
   const std::pair<const char*, int> kBadOperands[] = {
-      {"ARCON ID=3 AC=x AV=20", 2},         {"ARCSET AC=1 V=2", 2},
-      {"ARCCTE AC=1 AV=2 DIS=x", 3},        {"SPOTON ID=1 T=1 GAP=0", 3},
-      {"SEGON ID=1 SEG=-1 GAP=5 VW=5", 2},  {"SEGON ID=1 SEG=0 GAP=0 VW=5", 3},
-      {"SEGON ID=1 SEG=9 GAP=-1 VW=5", 3},  {"SEGON ID=1 SEG=9 GAP=0 VW=0", 4}};
+      {"ARCON ID=3 AC=x AV=20", 2},        {"ARCSET AC=1 V=2", 2},
+      {"ARCCTE AC=1 AV=2 DIS=x", 3},       {"SPOTON ID=1 T=1 GAP=0", 3},
+      {"SEGON ID=1 SEG=-1 GAP=5 VW=5", 2}, {"SEGON ID=1 SEG=0 GAP=0 VW=5", 3},
+      {"SEGON ID=1 SEG=9 GAP=-1 VW=5", 3}, {"SEGON ID=1 SEG=9 GAP=0 VW=0", 4}};
   for (const auto& [line, position] : kBadOperands) {
     EXPECT_EQ(run({line}), failed_at(1, {82})) << line;
     EXPECT_THAT(cell.log().text_of(108082), HasSubstr(std::to_string(position))) << line;

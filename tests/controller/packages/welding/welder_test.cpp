@@ -51,8 +51,8 @@ TEST(IoWelder, UsesThePinsThatItHas) {
   EXPECT_EQ(std::pair(io_read_ext_ao(0), io_read_ext_ao(1)), std::pair(5000, 0));
   aw_set_param_double(kAwSetVoltageDirectly, 2.5);
   EXPECT_EQ(io_read_ext_ao(1), 2500);
-  for (int output = 100; const auto key : {kAwArcStart, kAwWirefeedForward, kAwWirefeedBackward, kAwGasTest,
-                                           kAwGunTouchEnabled}) {
+  for (int output = 100;
+       const auto key : {kAwArcStart, kAwWirefeedForward, kAwWirefeedBackward, kAwGasTest, kAwGunTouchEnabled}) {
     EXPECT_FALSE(io_read_ext_do(output));
     EXPECT_TRUE(aw_set_param_int(key, 1) && io_read_ext_do(output++)) << key;
   }

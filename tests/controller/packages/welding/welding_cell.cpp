@@ -79,7 +79,9 @@ void WeldingCell::start(const Lines& lines) {
   start_task(*this);
 }
 
-void WeldingCell::run_to_x(double x) { ASSERT_TRUE(run_until([&] { return now().x >= x; }, 20)) << log().dump(); }
+void WeldingCell::run_to_x(double x) {
+  ASSERT_TRUE(run_until([&] { return now().x >= x; }, 20)) << log().dump();
+}
 
 void WeldingCell::run_to(aw_arc_state state) {
   ASSERT_TRUE(run_until([&] { return aw_get_info().arc_state == state; }, 20)) << int(state) << '\n' << log().dump();
