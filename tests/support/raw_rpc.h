@@ -79,6 +79,8 @@ class RawConnection {
   bool connected() const { return static_cast<bool>(socket_); }
   bool send(std::string_view bytes);
   bool has_input() const;
+  /// Exactly so many bytes. False when the peer has closed.
+  bool read(char* data, std::size_t size);
   /// Nothing when the peer has closed. Throws for a wrong checksum.
   std::optional<RawFrame> receive();
   void close() { socket_.close(); }
@@ -89,8 +91,6 @@ class RawConnection {
   Payload call(std::int32_t id, const Payload& payload = {});
 
  private:
-  bool read(char* data, std::size_t size);
-
   FileDescriptor socket_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controller/core/numbers.h"
 #include "controller/core/system_info.h"
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/mot_messages.h"
@@ -359,7 +360,7 @@ void PathRunner::finish_pass() {
 
   const vp_state& profile = tp_.profile;
   report_.debug = {profile.points.count(),
-                   static_cast<std::int32_t>(profile.points_time / ECAT_COM_TIME),
+                   saturate<std::int32_t>(profile.points_time / ECAT_COM_TIME),
                    static_cast<std::int32_t>(profile.rev_curve.size()),
                    static_cast<std::int32_t>(profile.plan.size()),
                    tp_.zone_wait,

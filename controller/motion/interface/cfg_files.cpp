@@ -31,6 +31,9 @@ struct Keyed {
   }
 };
 
+template <typename Member, std::size_t N, typename Describe>
+Keyed(Member, std::array<const char*, N>, Describe) -> Keyed<Member, N, Describe>;
+
 constexpr auto keyed_values(auto member, auto... keys) {
   return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...},
                [](const char* key) { return field(key, std::identity()); }};

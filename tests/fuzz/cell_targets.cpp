@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <cmath>
+
+#include "controller/app/housekeeping.h"
+#include "controller/core/files.h"
+#include "controller/devices/ethercat/ecat_app.h"
+#include "controller/script/engine/files.h"
+#include "tests/fuzz/targets.h"
+#include "tests/support/motion_rig.h"
+#include "tests/support/programs.h"
+#include "tests/support/rpc_cell.h"
+
+namespace tesmar::test {
+namespace {
+
+constexpr std::string_view kProgram = "FUZZ";
+constexpr std::size_t kRequestHeadSize = 8;
+
+/// P[1] is where the robot starts; P[2] to P[4] are within its reach and not on one line.
+constexpr std::string_view kPoints =
+    "P[1]=[[0,0,0,0,90,0],[0,0,0,0,0,0],[0,0,0],0,0,1,0]\r\n"
+    "P[2]=[[790,5,1080,180,0,180],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n"
+    "P[3]=[[795,10,1080,180,0,180],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n"
+    "P[4]=[[800,5,1075,180,0,180],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n";
+
+std::optional<RpcCell> g_cell;
+
+RpcCell& any_cell() {
+  if (!g_cell) g_cell.emplace(SimCellOptions{.prepare = [](auto& files) { files.write("prog/GP.data", kPoints); }});
+  g_cell->log().clear();
+  return *g_cell;
+}
+
+/// In a new cell if an earlier input has left the robot unable to move.
+RpcCell& ready_cell() {
+  any_cell();
+  mot_stop_to_ready(mot_wait::Yes);
+  if (mot_get_motion_info().state == MOT_STATE_READY || g_cell->make_ready()) return *g_cell;
+  discard_fuzz_cell();
+  require(any_cell().make_ready(), "a new cell does not get ready");
+  return *g_cell;
+}
+
+/// Runs the cell for a moment, or for longer while the robot moves.
+void watch_motion(SimCell& cell) {
+  cell.run_for(0.012);
+  static_cast<void>(cell.run_until([] { return !mot_get_motion_info().busy; }, 0.2));
+  for (const mot_joint_info& axis : mot_get_motion_info().axes) {
+    require(std::isfinite(axis.cmd_motor_pos) && std::isfinite(axis.cmd_motor_vel), "a set-point is not finite");
+  }
+}
+
+std::string request(std::int32_t id, std::string_view payload) {
+  return Payload(kRequestHeadSize).put(0, id).put<std::uint32_t>(4, payload.size()).bytes.append(payload);
+}
+
+/// A function that sets a record follows the one that gets it. These requests hand it that record back, which may have
+/// a word before or behind it on either way.
+std::vector<std::string> make_echoes() {
+  constexpr std::size_t kSmallestRecord = 32, kWord = 8;
+  std::vector<std::string> echoes;
+  const auto& functions = any_cell().server().functions();
+  for (auto getter = functions.begin(), setter = std::next(getter); setter != functions.end(); getter = setter++) {
+    const std::size_t size = setter->second.request_size;
+    if (size < kSmallestRecord || getter->second.reply_size + kWord < size) continue;
+    const std::string record = g_cell->ask(getter->first, getter->second.request_size).value_or(Payload()).bytes;
+    if (record.size() > size + kWord) continue;
+    echoes.push_back(request(-setter->first, record.substr(0, size)));
+    if (record.size() != size) {
+      const std::string padded = std::string(size, '\0') + record;
+      echoes.push_back(request(-setter->first, padded.substr(padded.size() - size)));
+    }
+  }
+  return echoes;
+}
+
+void run_past_failures(SimCell& cell, int slot) {
+  constexpr int kMostFailures = 8;
+  if (se_back_task_open(0, slot)) se_back_task_run(0);
+  if (!se_open_prog(slot)) return;
+  for (int failures = 0; failures < kMostFailures && se_resume(); ++failures) {
+    watch_motion(cell);
+    const se_info info = se_get_info();
+    if (is_active(info.state) || info.statistics.cycles > 0 || !se_set_pointer(info.pp_ins + 1)) break;
+  }
+  se_pause();
+  if (se_step_bwd()) watch_motion(cell);
+}
+
+bool is_file_of_cell(std::string_view name) {
+  const std::size_t slash = name.find('/');
+  const auto is_plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
+  return (name.starts_with("config/") || name.starts_with("prog/") || name.starts_with("local/")) &&
+         std::ranges::all_of(name.substr(slash + 1), is_plain);
+}
+
+}  // namespace
+
+void discard_fuzz_cell() { g_cell.reset(); }
+
+void fuzz_rpc(std::string_view input) {
+  constexpr int kMostRequests = 6;
+  for (int count = 0; count < kMostRequests && input.size() >= kRequestHeadSize; ++count) {
+    const Payload head = Payload(kRequestHeadSize).text(0, input.substr(0, kRequestHeadSize));
+    Payload payload;
+    payload.bytes = input.substr(kRequestHeadSize, std::min<std::size_t>(head.get<std::uint32_t>(4), kRpcMaxPayload));
+    input.remove_prefix(kRequestHeadSize + payload.size());
+
+    const auto id = static_cast<std::int32_t>(std::abs(std::int64_t{head.i32()}));
+    const auto& functions = any_cell().server().functions();
+    if (const auto found = functions.find(id); found != functions.end()) {
+      payload.bytes.resize(std::max(payload.size(), found->second.min_request));
+      if (head.i32() < 0) {
+        mot_disable();
+      } else if (count == 0) {
+        ready_cell();
+      }
+    }
+    g_cell->ask(id, payload);
+    watch_motion(*g_cell);
+  }
+}
+
+std::vector<std::string> make_rpc_seeds() {
+  std::vector<std::string> seeds = make_echoes();
+  for (const auto& [id, function] : any_cell().server().functions()) {
+    seeds.push_back(request(id, std::string(function.request_size, '\0')));
+  }
+  return seeds;
+}
+
+void fuzz_program(std::string_view input) {
+  RpcCell& cell = ready_cell();
+  if (se_file_get_index_by_name(kProgram) == kNoProgram) se_file_new(kProgram);
+  const int slot = se_file_get_index_by_name(kProgram);
+  cell.files().write("prog/" + std::string(kProgram) + ".prog", input);
+  require(se_file_load(slot) && se_file_save(slot), "a program does not load and save");
+  run_past_failures(cell, slot);
+  se_close_prog();
+  se_back_task_close(0);
+}
+
+void fuzz_expression(std::string_view input) {
+  any_cell();
+  global_value(input.substr(0, kMaxLineLength));
+}
+
+void fuzz_configuration(std::string_view input) {
+  const std::string_view name = take_line(input);
+  if (!is_file_of_cell(name)) return;
+  discard_fuzz_cell();
+  std::optional<SimCell> cell;
+  try {
+    cell.emplace(
+        SimCellOptions{.prepare = [&](const TempCell& files) { files.write(name, input); }, .await_ready = false});
+  } catch (const std::runtime_error&) {
+    return;  // To refuse the start is a sound answer.
+  }
+  // While the bus comes up it is enough, and much quicker, to run the cycles alone.
+  for (int step = 0; step < 50 && !ecat_is_init_ok(); ++step) sys_sleep_ms(100);
+  if (!cell->run_until(controller_is_ready, 0.2) || !switch_drives_on(*cell)) return;
+  if (se_open_prog(se_file_get_index_by_name("DEMO")) && se_resume()) watch_motion(*cell);
+}
+
+std::vector<std::string> make_configuration_seeds() {
+  for (const std::string& echo : make_echoes()) fuzz_rpc(echo);
+  se_file_save_all(true);
+  std::vector<std::string> seeds;
+  for (const std::string folder : {"config/", "prog/", "local/"}) {
+    const std::vector<std::string> names = list_files("../" + folder).value();
+    for (const std::string& name : names) seeds.push_back(folder + name + '\n' + g_cell->files().read(folder + name));
+  }
+  return seeds;
+}
+
+}  // namespace tesmar::test
