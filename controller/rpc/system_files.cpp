@@ -36,10 +36,13 @@ std::optional<std::string> folder_path(rpc_sys_folder_enum folder) {
   return std::nullopt;
 }
 
+/// Whether a relative path has a ".." step, with which it could lead out of its folder.
+bool climbs(std::string_view path) { return ("/" + std::string(path) + "/").find("/../") != std::string::npos; }
+
 /// Nothing for an unknown folder, and for a name that is empty, may have been cut, or leads out of its folder.
 std::optional<std::string> file_path(rpc_sys_folder_enum folder, const rpc_sys_file_name& field) {
   const std::string_view name = field.view();
-  if (name.empty() || name.size() > field.kMaxLength || name.find("../") != name.npos) return std::nullopt;
+  if (name.empty() || name.size() > field.kMaxLength || climbs(name)) return std::nullopt;
   auto path = folder_path(folder);
   if (path) path->append(name);
   return path;
@@ -102,9 +105,8 @@ rpc_word SysGetFileList_Handler(const rpc_padded<rpc_sys_folder_enum>& folder, R
 }
 
 rpc_word SysGetFolderList_Handler(const rpc_sys_file_name& field, RpcExchange& exchange) {
-  const std::string path(field.view());
-  const bool leaves_cell = ("/" + path + "/").find("/../") != path.npos;
-  return leaves_cell ? rpc_word{} : append_names(kCellFolder + path, Listing::Folders, exchange);
+  const std::string_view path = field.view();
+  return climbs(path) ? rpc_word{} : append_names(kCellFolder + std::string(path), Listing::Folders, exchange);
 }
 
 /// The copy takes its name last, so that a restore never meets half a backup.

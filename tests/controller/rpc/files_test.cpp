@@ -86,7 +86,7 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
   files.write("temp/sub/x", "");
   files.write("temp/" + full, "kept");
   const std::pair<int, std::string> kRefused[] = {
-      {2, "../secret"}, {2, "sub/../../secret"}, {6, "secret"}, {5, ""}, {2, full}};
+      {2, "../secret"}, {2, "sub/../../secret"}, {2, ".."}, {6, "secret"}, {5, ""}, {2, full}};
   for (const auto& [folder, name] : kRefused) {
     SCOPED_TRACE(name);
     EXPECT_EQ(cell.call(13, chunk(folder, name, 1, 1, "x")), Payload(8));
@@ -96,6 +96,7 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
     cell.call(15, head(folder, name));
   }
   EXPECT_EQ(files.read("secret") + files.read("temp/" + full), "keptkept");
+  EXPECT_FALSE(files.exists("temp/...tmp"));
 
   for (const char* path : {"..", "../", "temp/../.."}) EXPECT_EQ(cell.call(26, Payload(80).text(0, path)), Payload(8));
 }
