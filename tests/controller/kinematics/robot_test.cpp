@@ -16,10 +16,11 @@ IkResult step_to(const rob_model& model, const MATH64_Col& from, const MATH64_Co
   return rob_get_joint_pos(model, {}, flange_at(model, q), from, *rob_get_joint_cfg(model, from));
 }
 
-/// Whether a change of posture, and so a singularity, lies within a small move of one joint.
+/// Whether a change of posture, and so a singularity, lies within a small move of one joint. The move is wider than
+/// the zone in which the solver takes a wrist as all but straight (2 degrees).
 bool near_singularity(const rob_model& model, const MATH64_Col& q) {
   for (int joint = 0; joint < model.dof; ++joint) {
-    for (const double move : {-0.03, 0.03}) {
+    for (const double move : {-0.04, 0.04}) {
       MATH64_Col moved = q;
       moved[joint] += move;
       if (rob_get_joint_cfg(model, moved) != rob_get_joint_cfg(model, q)) return true;
