@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
-#include <csignal>
+#include <sys/resource.h>
 
+#include <atomic>
+#include <csignal>
+#include <fstream>
+
+#include "controller/app/threads.h"
 #include "controller/core/settings.h"
 #include "controller/platform/sim/simulator.h"
 #include "tests/support/controller_process.h"
+#include "tests/support/log_watcher.h"
 #include "tests/support/sim_cell.h"
 
 namespace tesmar {
@@ -34,6 +40,35 @@ TEST(LifeCycle, AFailedStartSaysWhyAndFails) {
   ControllerProcess controller(cell);
   EXPECT_EQ(controller.wait(), EXIT_FAILURE);
   EXPECT_THAT(controller.log(), ContainsRegex(R"(\[error\] 201001 .*listen_address)"));
+}
+
+/// The address space that the process has mapped, in bytes.
+rlim_t mapped_bytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+TEST(Threads, OneThatCannotBeCreatedIsLoggedAndTheOthersStart) {
+  static std::atomic<int> passes;
+  const Task counter{
+      .name = "tesmar_count", .setup_name = "setup_count_task", .period_us = 1000, .pass = [](auto) { ++passes; }};
+  test::LogWatcher log;
+  Threads threads;
+  rlimit earlier{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &earlier), 0);
+  rlimit no_room_for_a_stack = earlier;
+  no_room_for_a_stack.rlim_cur = mapped_bytes() + (256 << 10);
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &no_room_for_a_stack), 0);
+  threads.start({counter});
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &earlier), 0);
+
+  EXPECT_EQ(log.text_of(201007), "setup_count_task create thread failed");
+  threads.start({counter});
+  EXPECT_TRUE(test::eventually([] { return passes > 0; }));
+  EXPECT_EQ(log.count(201007), 1);
 }
 
 TEST(Housekeeping, TheProductionLogRotatesAndComesBack) {
