@@ -117,7 +117,8 @@ std::vector<Task> controller_tasks() {
   tasks.push_back({.name = "tesmar_se", .setup_name = "setup_se_task", .period_us = kScriptPauseUs, .pass = se_task});
   tasks.push_back(polling<se_save_loop>("tesmar_save", "setup_save_task"));
   tasks.push_back(polling<register_task_loop>("tesmar_reg", "setup_reg_task"));
-  tasks.push_back(polling<modbus_server_loop>("tesmar_modbus", "setup_modbus_server_task"));
+  // This spelling belongs to the text that the log shows when the thread cannot be created: keep it.
+  tasks.push_back(polling<modbus_server_loop>("tesmar_modbus", "setup_mobdus_server_task"));
   tasks.push_back(polling<fieldbus_task_loop>("tesmar_fieldbus", "setup_fieldbus_task"));
   tasks.push_back(polling<io_task_loop>("tesmar_io", "setup_io_task"));
   tasks.push_back(polling<aw_welder_loop>("tesmar_welder", "setup_welder_task"));
