@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -53,9 +55,19 @@ void paintLed(QPainter& painter, const KeypadLed& led) {
   painter.drawText(led.area.adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, led.label);
 }
 
+/// A text view that only shows text, such as the program editor, keeps the input method flag of its class.
+bool takesTyping(const QWidget& widget) {
+  if (!widget.testAttribute(Qt::WA_InputMethodEnabled)) return false;
+  if (const auto* view = qobject_cast<const QPlainTextEdit*>(&widget))
+    return view->textInteractionFlags() & Qt::TextEditable;
+  if (const auto* view = qobject_cast<const QTextEdit*>(&widget))
+    return view->textInteractionFlags() & Qt::TextEditable;
+  return true;
+}
+
 bool isTypingIntoField(const QKeyEvent& event) {
   const QWidget* focus = QApplication::focusWidget();
-  return !event.text().isEmpty() && focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+  return !event.text().isEmpty() && focus && takesTyping(*focus);
 }
 
 template <typename Predicate>

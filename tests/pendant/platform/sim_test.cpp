@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "pendant/frame/scan_key_lib.h"
@@ -139,6 +140,19 @@ TEST_F(Keypad, PcKeysJogUnlessTheyAreTypedIntoAField) {
   QTest::keyClick(screen.windowHandle(), 'w');
   EXPECT_EQ(edit->text(), "w");
   EXPECT_FALSE(sample().contains("+22"));
+
+  // A view of text that takes no typing, as the program editor is, leaves the keys to the keypad.
+  auto* view = new QPlainTextEdit(&screen);
+  view->setTextInteractionFlags(Qt::NoTextInteraction);
+  view->show();
+  view->setFocus();
+  QTest::keyPress(screen.windowHandle(), Qt::Key_Q);
+  EXPECT_TRUE(becomes(Key::a1Minus, true));
+  QTest::keyRelease(screen.windowHandle(), Qt::Key_Q);
+  EXPECT_TRUE(becomes(Key::a1Minus, false));
+  view->setTextInteractionFlags(Qt::TextEditorInteraction);
+  QTest::keyClick(screen.windowHandle(), 'w');
+  EXPECT_EQ(view->toPlainText(), "w");
 }
 
 TEST_F(Keypad, TheEmergencyStopIsInReachUnderEveryKindOfDialog) {
