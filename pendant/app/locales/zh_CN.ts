@@ -1929,6 +1929,10 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>所有轴回零位</translation>
     </message>
     <message>
+        <source>Select a home point</source>
+        <translation>选择原点</translation>
+    </message>
+    <message>
         <source>Robot goes home</source>
         <translation>机器人回原点</translation>
     </message>

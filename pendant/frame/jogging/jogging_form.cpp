@@ -218,7 +218,7 @@ void JoggingForm::gotoZero() {
 }
 
 void JoggingForm::goHome() {
-  const std::optional<int> home = UIComboDialog::pick(system_.homeNames, -1, this);
+  const std::optional<int> home = UIComboDialog::pick(system_.homeNames, -1, this, tr("Select a home point"));
   if (!home) return;
   const auto groups = selectGroups(
       {tr("Robot goes home"), tr("External axes go home"), tr("Base axes go home"), tr("All axes go home")});
