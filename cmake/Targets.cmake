@@ -80,6 +80,13 @@ function(tesmar_test name)
   target_precompile_headers(${name} REUSE_FROM tesmar_test_pch)
 endfunction()
 
+# Runs the cases of a test program once more with the x86 controller's timing, named X86/ and labelled as they are.
+function(tesmar_test_on_x86 name)
+  file(RELATIVE_PATH label ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(${name} TEST_PREFIX X86/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${ARGN}
+                       PROPERTIES TIMEOUT 1200 LABELS ${label} ENVIRONMENT TESMAR_TARGET=x86)
+endfunction()
+
 # A program in the build's bench/ folder; `./check bench` runs them all.
 function(tesmar_benchmark name)
   add_executable(${name})

@@ -1,12 +1,14 @@
 #include "tests/support/sim_cell.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
 #include "controller/app/arc_main.h"
 #include "controller/app/housekeeping.h"
 #include "controller/app/modules.h"
+#include "controller/x86/target.h"
 
 namespace tesmar::test {
 namespace {
@@ -15,9 +17,18 @@ constexpr double kLookPeriod = 0.001;
 
 std::int64_t to_ns(double seconds) { return std::llround(seconds * 1e9); }
 
+/// TESMAR_TARGET=x86 gives the cells of the ARM controller the x86 controller's timing, so that one build of a test
+/// shows that both keep their limits.
+Target chosen_target(const Target& target) {
+  const char* name = std::getenv("TESMAR_TARGET");
+  const bool x86 = name != nullptr && std::string_view(name) == "x86";
+  return x86 && target.platform_id == kArmTarget.platform_id ? kX86Target : target;
+}
+
 }  // namespace
 
 SimCell::SimCell(SimCellOptions options) : options_(std::move(options)), files_(options_.content) {
+  options_.target = chosen_target(options_.target);
   if (options_.prepare) options_.prepare(files_);
   start();
 }

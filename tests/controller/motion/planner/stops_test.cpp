@@ -112,8 +112,10 @@ TEST_P(Stops, AtAnyCycleStayOnThePathAndResumeIt) {
 }
 
 TEST(StopTime, AStopTakesAboutTheAccelerationTimeAndAQuickStopFarLess) {
-  const auto time_to_rest = [](void (*stop)(MotionRig&)) {
+  double latency = 0;  // Of the command and the set-point queues: five motion cycles.
+  const auto time_to_rest = [&](void (*stop)(MotionRig&)) {
     MotionRig rig;
+    latency = 5 * ECAT_SRV_LOOP_TIME;
     queue_joints(rig, rig.joints().robot + make_col({2.5}), {.speed = 0.3});
     rig.run_for(1);
     rig.clear_trace();
@@ -121,9 +123,10 @@ TEST(StopTime, AStopTakesAboutTheAccelerationTimeAndAQuickStopFarLess) {
     return rig.trace().moving_time();
   };
   constexpr double kAccTime = 0.4;
-  constexpr double kLatency = 0.08;  // Of the command and the set-point queues.
-  EXPECT_NEAR(time_to_rest(controlled_stop), kAccTime + kLatency, 0.06);
-  EXPECT_NEAR(time_to_rest(emergency_stop), 0.3 * kAccTime / 1.5 + kLatency, 0.04);
+  const double controlled = time_to_rest(controlled_stop);
+  const double emergency = time_to_rest(emergency_stop);
+  EXPECT_NEAR(controlled, kAccTime + latency, 0.06);
+  EXPECT_NEAR(emergency, 0.3 * kAccTime / 1.5 + latency, 0.04);
 }
 
 }  // namespace
