@@ -4,6 +4,7 @@
 #include "controller/core/units.h"
 #include "controller/devices/io/io.h"
 #include "controller/motion/interface/mot_kinematics.h"
+#include "controller/packages/conveyor/cnv_track.h"
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/files.h"
 #include "controller/script/engine/records.h"
@@ -92,6 +93,18 @@ TEST(ExampleCell, TheDemoRunsToItsEnd) {
   EXPECT_EQ(beads, 3);
   EXPECT_GT(flashes, beads);
   EXPECT_FALSE(io_read_ext_do(0));
+}
+
+TEST(ExampleCell, TheConveyorProgramPicksThreePartsOffTheBelt) {
+  SimCell cell;
+  int grips = 0;
+  cell.every(0.01, [&, closed = false]() mutable { grips += !std::exchange(closed, io_read_ext_do(20)) && closed; });
+  mot_set_vel_scale(1);
+  open_program(cell, "CONVEYOR");
+  start_task(cell);
+  EXPECT_EQ(await_task(cell), ran_to_end()) << cell.log().dump(LogLevel::Warning);
+  EXPECT_EQ(grips, 3);
+  EXPECT_EQ(cnvtrack_get_info(0).in_list, 0);
 }
 
 TEST_F(Moves, EachInstructionEndsWhereItShould) {
@@ -473,30 +486,40 @@ TEST_F(Moves, AWorkingProcessGetsTheMovesWithTheirOptions) {
   EXPECT_NEAR(g_process.last_target.frame->pos.z, 0.9, 1e-9) << "opening a program ends the correction";
 }
 
-TEST_F(Moves, TrackedMovesRideWithTheConveyor) {
-  constexpr double kBeltSpeed = 0.05;
-  se_set_conveyor_link({.user_id = [](int conveyor) { return conveyor + 10; }});
-  cnv_setup(1, {.active = true,
-                .is_virtual = true,
-                .vir_pulse_per_second = 5000,
-                .len_per_pulse = kBeltSpeed / 5000,
-                .track_end_pos = 1});
-  go_to_P1();
-  EXPECT_EQ(run_program(rig_,
-                        {"SYSTART ID=2", "SYGETDATA P[20] EXT=I[1] TOOL[3] POS=D[1]", "SYMOVL P[1] V=300 Z=0 CTP=20",
-                         "SYMOVC P[2] V=300 Z=0 CTP=20", "SYMOVC P[3] V=300 Z=0 CTP=20", "MOVDONE", "SYEND ID=2"},
-                        kForegroundTask, 1)
-                .line,
-            1);
-  cnv_tgt_list_add_tail(
-      1, {.latch = cnv_get(1)->count, .offset = 0.01, .tag = 7, .pose = {0.1, 0.2}, .extra = {0, 0, MATH_Pi / 2}});
+class TrackedMoves : public Moves {
+ protected:
+  static constexpr double kBeltSpeed = 0.05;  // m/s
+
+  TrackedMoves() {
+    se_set_conveyor_link({.user_id = [](int conveyor) { return conveyor + 10; }});
+    cnv_setup(1, {.active = true,
+                  .is_virtual = true,
+                  .vir_pulse_per_second = 5000,
+                  .len_per_pulse = kBeltSpeed / 5000,
+                  .track_end_pos = 1});
+  }
+
+  /// Starts the lines, which begin with SYSTART ID=2, from P[1], and gives the conveyor the target that they wait for.
+  void start_from_P1(const Lines& lines) {
+    go_to_P1();
+    ASSERT_EQ(run_program(rig_, lines, kForegroundTask, 1).line, 1);
+    cnv_tgt_list_add_tail(
+        1, {.latch = cnv_get(1)->count, .offset = 0.01, .tag = 7, .pose = {0.1, 0.2}, .extra = {0, 0, MATH_Pi / 2}});
+  }
+
+  /// Where the tool is, on the belt.
+  Mm on_belt() const { return place() - Mm{to_mm(mot_get_motion_info().track.conveyors[1].track_pos) - 20, 0, 0}; }
+};
+
+TEST_F(TrackedMoves, ArcsRideWithTheConveyor) {
+  start_from_P1({"SYSTART ID=2", "SYGETDATA P[20] EXT=I[1] TOOL[3] POS=D[1]", "SYMOVL P[1] V=300 Z=0 CTP=20",
+                 "SYMOVC P[2] V=300 Z=0 CTP=20", "SYMOVC P[3] V=300 Z=0 CTP=20", "MOVDONE", "SYEND ID=2"});
 
   // On the belt the path is the taught one.
   double nearest_to_p2 = kRadius, nearest_to_chord = kRadius;
   rig_.every(0.016, [&] {
-    const Mm on_belt = place() - Mm{to_mm(mot_get_motion_info().track.conveyors[1].track_pos) - 20, 0, 0};
-    nearest_to_p2 = std::min(nearest_to_p2, distance(on_belt, kP2));
-    nearest_to_chord = std::min(nearest_to_chord, distance(on_belt, (kP2 + kP3) / 2));
+    nearest_to_p2 = std::min(nearest_to_p2, distance(on_belt(), kP2));
+    nearest_to_chord = std::min(nearest_to_chord, distance(on_belt(), (kP2 + kP3) / 2));
   });
   EXPECT_EQ(await_task(rig_), ran_to_end()) << rig_.log().dump();
   EXPECT_LT(nearest_to_p2, 3);
@@ -506,6 +529,20 @@ TEST_F(Moves, TrackedMovesRideWithTheConveyor) {
       global_value("I[1] = 7 AND P[20.1] = 100 AND P[20.2] = 200 AND P[20.6] = 90 AND P[20.16] = 3 AND P[20.17] = 11"),
       1);
   EXPECT_NEAR(global_value("D[1]"), 10, 3);
+}
+
+TEST_F(TrackedMoves, SplinesRideWithTheConveyor) {
+  start_from_P1({"SYSTART ID=2", "SYMOVL P[1] V=300 Z=0 CTP=20", "SYMOVS P[2] V=300 Z=0 CTP=20",
+                 "SYMOVS P[3] V=300 Z=0 CTP=20", "SYMOVS P[4] V=300 Z=0 CTP=20", "MOVDONE", "SYEND ID=2"});
+
+  double nearest_to_p3 = kRadius, nearest_to_chord = kRadius;
+  rig_.every(0.016, [&] {
+    nearest_to_p3 = std::min(nearest_to_p3, distance(on_belt(), kP3));
+    nearest_to_chord = std::min(nearest_to_chord, distance(on_belt(), (kP2 + kP3) / 2));
+  });
+  EXPECT_EQ(await_task(rig_), ran_to_end()) << rig_.log().dump();
+  EXPECT_LT(nearest_to_p3, 3);
+  EXPECT_GT(nearest_to_chord, 3) << "a curve, not the chord";
 }
 
 class MovesWithTurntable : public Moves {

@@ -36,9 +36,10 @@ class Peers : public EachTask {
 INSTANTIATE_TEST_SUITE_P(In, Peers, kBothKindsOfTask);
 
 TEST_P(Peers, AProgramServesAClient) {
-  start({R"(TCPLISTEN ID=I[1] IP="0.0.0.0" PORT=5000)", "TCPACCEPT ID=I[1] CID=I[2] IP=S[1] PORT=I[3]",
-         "TCPRECV ID=I[2] STR=S[2] RET=B[1]", R"(TCPSEND ID=I[2] STR="A\r\n" RET=B[2])", "TCPSTATUS ID=I[2] RET=B[3]",
-         "TCPSTATUS ID=3 RET=B[4]", "PRINT I[2] S[1] S[2]"});
+  const std::string tcp = in_foreground() ? "TCP" : "SOCK_";  // Each name of a pair in one of the tasks.
+  start({tcp + R"(LISTEN ID=I[1] IP="0.0.0.0" PORT=5000)", tcp + "ACCEPT ID=I[1] CID=I[2] IP=S[1] PORT=I[3]",
+         tcp + "RECV ID=I[2] STR=S[2] RET=B[1]", tcp + R"(SEND ID=I[2] STR="A\r\n" RET=B[2])",
+         tcp + "STATUS ID=I[2] RET=B[3]", tcp + "STATUS ID=3 RET=B[4]", "PRINT I[2] S[1] S[2]"});
   cell.run_for(0.01);
   sys_sock_t client;
   ASSERT_TRUE(sys_sock_creat(client) && sys_sock_connect(client, "127.0.0.1", 5000));
@@ -75,9 +76,9 @@ TEST_P(Peers, AProgramTalksToAServerThatSpeaksFirst) {
 }
 
 TEST_P(Peers, ARefusedConnectionGivesIdZeroAndTheProgramGoesOn) {
-  for (const auto& [timeout, reason] : {std::pair{"", "connect"}, {" T=200", "time out"}}) {
-    start({"SET I[1] 9", R"(SOCK_CONNECT ID=I[1] IP="127.0.0.1" PORT=6001)" + std::string(timeout),
-           "SOCK_CLOSE ID=I[1]"});
+  for (const auto& [connect, timeout, reason] :
+       {std::tuple{"SOCK_CONNECT", "", "connect"}, {"TCPCONNECT", " T=200", "time out"}}) {
+    start({"SET I[1] 9", connect + std::string(R"( ID=I[1] IP="127.0.0.1" PORT=6001)") + timeout, "TCPCLOSE ID=I[1]"});
     EXPECT_THAT(finish(), ElementsAre(109));
     EXPECT_EQ(cell.log().text_of(108109), "sock_connect failed with " + std::string(reason));
     EXPECT_EQ(global_value("I[1]"), 0);
@@ -93,12 +94,13 @@ TEST_P(Peers, AProgramUsesSerialPortsByNameAndBySetting) {
   start({R"(RS232OPEN ID=I[1] SERIAL="ttyS0" BAUD=115200 DATABIT=8 PARITY=0 STOPBIT=1)", "COMOPEN ID=I[2] SERIAL=1",
          R"(RS232SEND ID=I[1] STR="AT\r" RET=I[3])", "COMRECV ID=I[2] STR=S[1] RET=B[1]",
          "RS232RECV ID=I[1] STR=S[1] RET=B[2] T=50", "COMCLOSE ID=I[1]", R"(COMSEND ID=I[1] STR="x" RET=I[4])",
-         "PRINT I[1] I[2] I[3] I[4] S[1] B[1] B[2]"});
+         "RS232CLOSE ID=I[2]", R"(RS232SEND ID=I[2] STR="x" RET=I[5])",
+         "PRINT I[1] I[2] I[3] I[4] I[5] S[1] B[1] B[2]"});
   cell.run_for(0.01);
   EXPECT_EQ(first.read(60'000), "AT\r");
   second.write("OK");
   EXPECT_THAT(finish(), ElementsAre(201));
-  EXPECT_THAT(printed(), ElementsAre("I[1]:1", "I[2]:2", "I[3]:3", "I[4]:0", "S[1]:OK", "B[1]:1", "B[2]:0"));
+  EXPECT_THAT(printed(), ElementsAre("I[1]:1", "I[2]:2", "I[3]:3", "I[4]:0", "I[5]:0", "S[1]:OK", "B[1]:1", "B[2]:0"));
 }
 
 }  // namespace

@@ -64,6 +64,16 @@ TEST_P(Timing, OverrideSetsTheSpeedScale) {
   EXPECT_DOUBLE_EQ(mot_get_motion_info().vel_scale, 0.125);
 }
 
+TEST_P(Timing, SavegdataWritesEveryTableButTheBooleans) {
+  constexpr const char* kTables[] = {"prog/GB.data", "prog/GI.data",     "prog/GD.data",       "prog/GP.data",
+                                     "prog/GS.data", "prog/GClock.data", "prog/GlobalTUL.data"};
+  cell.run_for(6);
+  for (const char* file : kTables) cell.files().remove(file);
+  EXPECT_EQ(run({"SAVEGDATA"}), ran_to_end());
+  cell.run_for(6);
+  for (const char* file : kTables) EXPECT_EQ(cell.files().exists(file), file != kTables[0]) << file;
+}
+
 TEST(HoldingForTheRobot, OnlyTheForegroundWaitsAndOnlyWithoutAsync) {
   SimCell cell;
   add_program(cell, "WATCH", {"WAIT DO[20]=1 T=0", "DOUT DO[22] 1"});

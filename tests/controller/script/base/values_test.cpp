@@ -133,6 +133,24 @@ TEST_P(Values, Texts) {
   EXPECT_EQ(global_value("I[1]"), 512);
 }
 
+TEST_P(Values, ConveyorTargetsAreLatchedAddedAndCounted) {
+  // The example cell's first conveyor is active, its second is not.
+  const std::string target = point("10,0,0,0,0,0");
+  expect_values({
+      {{"SYTRIG ID=1 DO[5] 1", "SYADDTGT ID=1 " + target + " EXT=7", "SYGETNUM ID=1 RET=I[1]"}, "I[1]+DO[5]", 2},
+      {{"SYTRIG ID=2 R[3.2] 1", "SYADDTGT ID=2 " + target + " EXT=7", "SYGETNUM ID=2 RET=R[4]"}, "R[3]+R[4]", 2},
+  });
+  for (const auto& [line, error] : {std::pair{"SYTRIG ID=5 DO[5] 1", 178},
+                                    {"SYGETNUM ID=0 RET=I[1]", 178},
+                                    {"SYADDTGT ID=5 P[1] EXT=1", 178},
+                                    {"SYGETNUM ID=1 RET=D[1]", 82},
+                                    {"SYTRIG ID=1 AO[1] 1", 82},
+                                    {"SYADDTGT ID=1 P[1] TAG=1", 82}}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(run({line}), failed_at(1, {error}));
+  }
+}
+
 TEST_P(Values, PrintShowsEveryKindInItsOwnWay) {
   EXPECT_EQ(run({"SET I[3] 7", "SET R[2] 4", "SETP LP[2] " + point("1,2,3,4,5,6", "1,2,0,3"),
                  R"(PRINT "100%d" word B[I[3]] LD[1] R[2.3] LP[2.3] LP[2] USER[0] LOAD[1] B[2000])"}),
