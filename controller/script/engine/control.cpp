@@ -122,12 +122,13 @@ bool check_enable_prog_di() {
   return input <= 0 || io_read_ext_di(input - 1);
 }
 
-void update_rob_pp() {
-  const mot_move_progress move = mot_get_motion_info().move;
+void update_rob_pp(const mot_move_progress& move) {
   se_local_stack& frame = engine.top();
   if (const std::optional<int> line = frame.moves.line_of(move.tag))
     frame.rob_pp = move.fraction >= 1 ? frame.pp_ins : *line;
 }
+
+void update_rob_pp() { update_rob_pp(mot_get_motion_info().move); }
 
 void begin_step() {
   clear_motion_backup();

@@ -1,6 +1,8 @@
 // Run control from within the engine: the forms that expect the engine lock to be held.
 #pragma once
 
+#include "controller/motion/mot_motion_info.h"
+
 namespace tesmar {
 
 // control.cpp
@@ -17,7 +19,8 @@ void begin_step();
 /// Whether the input that allows programs to run is on, or none is configured.
 bool check_enable_prog_di();
 
-/// Moves the top frame's robot pointer to the line whose move the robot executes.
+/// Moves the top frame's robot pointer to the line whose move the robot executes, as `move` reports it.
+void update_rob_pp(const mot_move_progress& move);
 void update_rob_pp();
 
 // backup.cpp

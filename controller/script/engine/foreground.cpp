@@ -23,11 +23,11 @@ Verdict pause_because(SeMsg reason) {
 }
 
 /// What must hold before every pass of an active state.
-Verdict supervise() {
+Verdict supervise(const mot_motion_info& motion) {
   if (!check_enable_prog_di()) return pause_because(SeMsg::StoppedInputOff);
   if (!pointer_is_valid()) return Verdict::Pause;
   const mot_state_enum needed = engine.state == se_run_state::StepForward ? MOT_STATE_ENABLE : MOT_STATE_READY;
-  if (mot_get_motion_info().state < needed) {
+  if (motion.state < needed) {
     return engine.state == se_run_state::Running ? pause_because(SeMsg::MotionStopped) : Verdict::Pause;
   }
   if (engine.state != se_run_state::Resuming && !send_event(SE_APP_EVENT_LOOP_CHECK)) {
@@ -214,8 +214,10 @@ void foreground_pass() {
   if (engine.state == se_run_state::Stopped && engine.prog_end && engine.close_at_end) close_program();
   if (!is_active(engine.state)) return;
 
-  if (supervise() == Verdict::GoOn && handle_active_state() == Verdict::GoOn) {
-    update_rob_pp();
+  // One look at the motion serves the pass: the robot pointer may lag the robot by a pass.
+  const mot_motion_info motion = mot_get_motion_info();
+  if (supervise(motion) == Verdict::GoOn && handle_active_state() == Verdict::GoOn) {
+    update_rob_pp(motion.move);
     return;
   }
   // A step always ends in a pause, so that is no news.

@@ -38,6 +38,7 @@ using PulseSlot = std::optional<se_pulse_data>;
 struct Pulses {
   PulseSlot current;                 ///< That of the running line.
   std::array<PulseSlot, 32> queued;  ///< Those that were handed over with NWAIT.
+  bool any_queued = false;           ///< False when no slot of `queued` is in use, so that a pass can skip them.
 };
 
 std::array<Pulses, kTaskCount> g_pulses;
@@ -72,6 +73,7 @@ bool hand_over(Pulses& pulses) {
     return false;
   }
   free->swap(pulses.current);
+  pulses.any_queued = true;
   return true;
 }
 
@@ -103,8 +105,12 @@ constexpr NamedInstruction kRows[] = {
 constinit const InstructionFamily kIoInstructions = kRows;
 
 void serve_pulses(int task) {
-  for (PulseSlot& pulse : g_pulses[task].queued) {
+  Pulses& pulses = g_pulses[task];
+  if (!pulses.any_queued) return;
+  pulses.any_queued = false;
+  for (PulseSlot& pulse : pulses.queued) {
     if (pulse) serve(pulse);
+    pulses.any_queued |= pulse.has_value();
   }
 }
 
