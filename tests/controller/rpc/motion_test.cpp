@@ -274,6 +274,64 @@ TEST_F(RpcMotion, SingleAxesAreJoggedAndMovedInTheirOwnGroup) {
   EXPECT_NEAR(axis(0), kPosture[0] + 0.05, 1e-3);
 }
 
+TEST_F(RpcMotion, ContinuousJogsGoTheirWayUntilStopped) {
+  constexpr int kExt = 6, kBaseY = 13, kUserY = 10, kUserZ = 11;
+  add_other_axes();
+  go_to_posture();
+  const auto tcp = [](int direction, int variant, double speed) {
+    Payload request(variant == 2 ? 32 : 192);
+    return request.put(put_frames(request, 8, variant), speed).put(4, direction);
+  };
+  const auto yaw = [] { return pose_of(tool_pose())[5]; };
+  const struct {
+    int id;
+    Payload request;
+    std::function<double()> measure;
+  } kJogs[] = {
+      {2002, tcp(kUserY, 1, 0.02), [] { return tool_pose().pos.y; }},
+      {2065, tcp(kUserZ, 2, 0.02), [] { return tool_pose().pos.z; }},
+      {2003, tcp(kUserZ, 1, 0.05), yaw},
+      {2066, tcp(kUserZ, 2, -0.05), [&] { return -yaw(); }},
+      {2000, Payload(104).put(96, 0.5), [] { return axis(kExt); }},
+      {2060, Payload(104).put(4, 1).put(96, 0.5), [] { return axis(kBaseY); }},
+  };
+  for (const auto& [id, request, measure] : kJogs) {
+    ASSERT_EQ(cell.call(2019, Payload(8).put(4, 1)).i64(), 1) << "ready after the last stop";
+    const double before = measure();
+    for (int repeat = 0; repeat < 6; ++repeat) {
+      ASSERT_GT(cell.call(id, request).i64(), 0) << id << '\n' << cell.log().dump();
+      cell.run_for(0.05);
+    }
+    cell.call(2018, Payload(8).put(4, 1));
+    ASSERT_TRUE(cell.run_until([] { return !mot_get_motion_info().busy; }));
+    const double stopped = measure();
+    EXPECT_GT(stopped, before + 1e-3) << id;
+    cell.run_for(0.3);
+    EXPECT_EQ(measure(), stopped) << id;
+  }
+}
+
+TEST_F(RpcMotion, SwitchesReachTheMotionCore) {
+  // Manual mode with the drives off, where the set-up pages use them.
+  for (const int on : {0, 1}) {
+    EXPECT_EQ(cell.call(2037, Payload(8).put(4, on)).i64(), 1);
+    EXPECT_EQ(mot_get_motion_info().joint_limit_on, on == 1);
+  }
+  EXPECT_EQ(cell.call(2045, Payload(8)).i64(), 1);
+
+  go_to_posture();
+  EXPECT_EQ(cell.call(2037, Payload(8)).i64(), 0) << "not with the drives on";
+  EXPECT_TRUE(mot_get_motion_info().joint_limit_on);
+  const Payload servo = cell.call(2051, Payload(8).put(0, 4));
+  EXPECT_EQ(servo.i64(0), 1);
+  EXPECT_NEAR(servo.f64(8), mot_get_motion_info().axes[4].fbk_motor_pos, 1e-9);
+  EXPECT_EQ(cell.call(2051, Payload(8).put(0, 99)), Payload(32));
+
+  EXPECT_EQ(cell.call(2044, Payload(8)), Payload());
+  cell.run_for(0.5);
+  EXPECT_EQ(mot_get_motion_info().state, MOT_STATE_DISABLE);
+}
+
 TEST_F(RpcMotion, OptionsRideAlongWithAMove) {
   go_to_posture();
   constexpr std::size_t kOptions = 224;
