@@ -409,6 +409,16 @@ TEST_F(RpcMotion, PositionsAndKinematicsAgreeInEveryVariant) {
               kPosture[0] * mot_get_cfg().robot.joints[0].gear_ratio, 1e-9);
 }
 
+TEST_F(RpcMotion, TheOtherAxesFindTheirMotorZerosAsTheRobotsJointsDo) {
+  add_other_axes();  // Both are set up as the robot's joint 1.
+  const Payload half_turn = Payload(16).put(8, 1 << 15);
+  const double robot = cell.call(2035, half_turn).f64();
+  EXPECT_NE(robot, 0);
+  EXPECT_EQ(cell.call(2036, half_turn).f64(), robot);
+  EXPECT_EQ(cell.call(2058, Payload(16).put(4, 1).put(8, 1 << 15)).f64(), robot);
+  EXPECT_EQ(cell.call(2058, half_turn), Payload(8)) << "the base has no X axis";
+}
+
 TEST_F(RpcMotion, CalibrationsReturnWhatTheTouchesWereMadeWith) {
   // Twelve touches of one point with the tool, by a robot whose joint 3 reads 0.01 too much.
   constexpr double kZeroError = 0.01;
