@@ -10,7 +10,6 @@
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/engine.h"
 #include "controller/script/engine/files.h"
-#include "pendant/rpc/motion_moves.h"
 #include "tests/support/rpc_cell.h"
 
 namespace tesmar::test {
@@ -348,9 +347,10 @@ TEST_F(RpcMotion, OptionsRideAlongWithAMove) {
 TEST_F(RpcMotion, ASearchEndsAtItsInput) {
   go_to_posture();
   const double start = mot_get_motion_info().flange.z;
-  const rpc_mot_move_search_data search{
-      .input = {.index = 30, .value = 1}, .direction = {0, 0, -1}, .length = 0.2, .speed = 0.02};
-  ASSERT_TRUE(rpc_mot_search_l(cell.client(), {}, {}, search));
+  constexpr std::size_t kSearch = 272;  // Behind the load and the move's options.
+  const Payload search =
+      Payload(360).put<std::int16_t>(kSearch + 4, 30).put(kSearch + 8, 1).doubles(kSearch + 16, {0, 0, -1, 0.2, 0.02});
+  ASSERT_GT(cell.call(2062, search).i64(), 0) << cell.log().dump();
   ASSERT_TRUE(cell.run_until([&] { return mot_get_motion_info().flange.z < start - 0.01; }));
   cell.call(1002, Payload(8).put(0, 30).put(4, 1));
   cell.run_for(3);
