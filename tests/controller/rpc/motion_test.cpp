@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <limits>
 #include <numbers>
 
 #include "controller/motion/interface/mot.h"
@@ -317,6 +318,8 @@ TEST_F(RpcMotion, SwitchesReachTheMotionCore) {
     EXPECT_EQ(mot_get_motion_info().joint_limit_on, on == 1);
   }
   EXPECT_EQ(cell.call(2045, Payload(8)).i64(), 1);
+  EXPECT_EQ(cell.call(2046, Payload(104).put(0, 5.0).put(72, 0.1)).i64(), 1);
+  EXPECT_EQ(cell.call(2046, Payload(104).put(72, std::numeric_limits<double>::quiet_NaN())).i64(), 0);
 
   go_to_posture();
   EXPECT_EQ(cell.call(2037, Payload(8)).i64(), 0) << "not with the drives on";
