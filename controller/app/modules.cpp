@@ -19,6 +19,7 @@
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
 #include "controller/packages/recplay/recplay.h"
+#include "controller/packages/search/ss_system.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
 #include "controller/packages/welding/aw_system.h"
@@ -55,6 +56,7 @@ const std::vector<Module> kModules = {
     {"aw", aw_init, aw_open, aw_close, nullptr},
     {"app_vision", app_vision_init, app_vision_open, app_vision_close, nullptr},
     {"cnvtrack", cnvtrack_init, cnvtrack_open, nullptr, nullptr},
+    {"ss", [] { return ss_init(); }, ss_open, nullptr, nullptr},
 };
 
 std::size_t g_initialised = 0;
@@ -92,6 +94,7 @@ void restore_saved_state() {
   VisionLoadConfigFile();
   cnvtrack_load_cfg();
   se_reload_all();
+  ss_restore();
   mot_set_vel_scale(main_get_operating_state().vel_scale);
   aw_set_param_int(kAwWeldingEnabled, main_get_operating_state().welding_enabled);
   se_set_run_mode(main_get_operating_state().run_mode);

@@ -34,5 +34,8 @@ void rpc_vision_setup(rpc_sock_server& server);
 void rpc_cnvtrack_setup(rpc_sock_server& server);
 
 void rpc_arcweld_setup(rpc_sock_server& server);
+void rpc_sensor_search_setup(rpc_sock_server& server);
+void rpc_stamp_setup(rpc_sock_server& server);
+void rpc_st_setup(rpc_sock_server& server);
 
 }  // namespace tesmar

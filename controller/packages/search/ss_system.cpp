@@ -1,0 +1,215 @@
+#include "controller/packages/search/ss_system.h"
+
+#include <charconv>
+
+#include "controller/core/mutex.h"
+#include "controller/core/numbers.h"
+#include "controller/core/yaml_fields.h"
+#include "controller/packages/search/ss_instructions.h"
+#include "controller/packages/search/ss_messages.h"
+
+namespace tesmar {
+namespace {
+
+using yaml::field;
+using yaml::fields;
+using Cfg = rpc_sensor_search_cfg;
+using Data = rpc_sensor_search_data_t;
+using Definitions = std::array<Cfg, kSsSearches>;
+
+constexpr auto kCfgFields =
+    fields(field("di_pin", &Cfg::di_pin), field("user_id", &Cfg::user_id), field("max_error", &Cfg::max_error),
+           field("search_len", &Cfg::search_len), field("search_vel", &Cfg::search_vel),
+           field("return_enable", &Cfg::return_enable), field("return_len", &Cfg::return_len),
+           field("return_vel", &Cfg::return_vel), field("return_zone", &Cfg::return_zone));
+
+constexpr auto kDataFields =
+    fields(field("is_ready", &Data::is_ready), field("bx", &Data::bx), field("by", &Data::by), field("bz", &Data::bz),
+           field("brx", &Data::brx), field("bry", &Data::bry), field("brz", &Data::brz), field("cx", &Data::cx),
+           field("cy", &Data::cy), field("cz", &Data::cz), field("crx", &Data::crx), field("cry", &Data::cry),
+           field("crz", &Data::crz));
+
+/// A table whose entries are the root's keys "<prefix>1", "<prefix>2" and so on. A key with a number out of range,
+/// or none, is skipped; an entry that the file lacks is cleared.
+template <class Inner>
+struct NumberedKeys {
+  std::string_view prefix;
+  Inner inner;
+
+  void read(yaml::Node root, auto& table) const {
+    table = {};
+    for (const auto& [key, value] : root.entries()) {
+      if (!key.starts_with(prefix)) continue;
+      int number = 0;
+      const std::string_view digits = key.substr(prefix.size());
+      if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc{}) continue;
+      if (valid_index(number - 1, table.size())) inner.read(value, table[static_cast<std::size_t>(number - 1)]);
+    }
+  }
+  void write(yaml::Writer& writer, const auto& table) const {
+    for (int number = 0; const auto& entry : table) {
+      writer.map(std::string(prefix) + std::to_string(++number), yaml::Style::Block,
+                 [&] { inner.write(writer, entry); });
+    }
+  }
+};
+
+constexpr NumberedKeys kCfgFile{"search_", kCfgFields};
+constexpr NumberedKeys kDataFile{"data_", kDataFields};
+
+struct SensorSearch {
+  std::string cfg_path;
+  std::string data_prefix;
+  sys_mutex_t mutex;
+  Definitions cfg{};
+  std::array<rpc_sensor_search_all_data, kSsSearches> data{};
+};
+
+SensorSearch g_sensor_search;
+
+/// Reads a file into `table`, which stays as it was unless the file is whole.
+template <class Table>
+bool load(std::string_view path, Table& table, const auto& description, SsMsg malformed) {
+  const yaml::Document document = yaml::load(path);
+  if (document.status() == yaml::Document::Status::Missing) return true;
+  if (!document) {
+    kSsMessages.error(malformed);
+    return false;
+  }
+  Table parsed{};
+  yaml::read(document.root(), parsed, description);
+  const std::lock_guard lock(g_sensor_search.mutex);
+  table = parsed;
+  return true;
+}
+
+bool save(std::string_view path, const auto& table, const auto& description, SsMsg failure) {
+  if (yaml::print(path, table, description)) return true;
+  kSsMessages.error(failure);
+  return false;
+}
+
+std::optional<std::string_view> invalid_field(const Cfg& cfg) {
+  if (!valid_index(cfg.di_pin, 257)) return "di_pin";
+  if (!valid_index(cfg.user_id, 65)) return "user_id";
+  if (cfg.max_error < 0) return "max_error";
+  if (cfg.search_len < 0) return "search_len";
+  if (cfg.search_vel < 0) return "search_vel";
+  if (cfg.return_enable != 1) return std::nullopt;
+  if (!(cfg.return_len > 0)) return "return_len";
+  if (!(cfg.return_vel > 0)) return "return_vel";
+  if (cfg.return_zone < 0) return "return_zone";
+  return std::nullopt;
+}
+
+bool valid_set(int search, int set) { return valid_index(search, kSsSearches) && valid_index(set, kSsDataSets); }
+
+}  // namespace
+
+bool ss_init(std::string_view cfg_path, std::string_view data_prefix) {
+  const std::lock_guard lock(g_sensor_search.mutex);
+  g_sensor_search.cfg_path = cfg_path;
+  g_sensor_search.data_prefix = data_prefix;
+  g_sensor_search.cfg = {};
+  g_sensor_search.data = {};
+  return true;
+}
+
+bool ss_open() {
+  ss_se_register();
+  return true;
+}
+
+void ss_restore() {
+  ss_load_cfg();
+  for (int search = 0; search < kSsSearches; ++search) ss_load_data(search);
+}
+
+bool ss_load_cfg() { return load(g_sensor_search.cfg_path, g_sensor_search.cfg, kCfgFile, SsMsg::ConfigParserFailed); }
+
+bool ss_save_cfg() {
+  Definitions copy;
+  {
+    const std::lock_guard lock(g_sensor_search.mutex);
+    copy = g_sensor_search.cfg;
+  }
+  return save(g_sensor_search.cfg_path, copy, kCfgFile, SsMsg::ConfigNotSaved);
+}
+
+std::string ss_data_path(int search) { return g_sensor_search.data_prefix + std::to_string(search + 1) + ".dat"; }
+
+bool ss_load_data(int search) {
+  if (!valid_index(search, kSsSearches)) return false;
+  return load(ss_data_path(search), g_sensor_search.data[static_cast<std::size_t>(search)], kDataFile,
+              SsMsg::DataParserFailed);
+}
+
+bool ss_save_data(int search) {
+  const std::optional<rpc_sensor_search_all_data> copy = ss_get_all_data(search);
+  return copy && save(ss_data_path(search), *copy, kDataFile, SsMsg::DataNotSaved);
+}
+
+std::optional<Cfg> ss_get_cfg(int search) {
+  if (!valid_index(search, kSsSearches)) return std::nullopt;
+  const std::lock_guard lock(g_sensor_search.mutex);
+  return g_sensor_search.cfg[static_cast<std::size_t>(search)];
+}
+
+bool ss_set_cfg(int search, const Cfg& cfg) {
+  if (!valid_index(search, kSsSearches)) return false;
+  if (const std::optional<std::string_view> name = invalid_field(cfg)) {
+    kSsMessages.error(SsMsg::InvalidConfig, *name);
+    return false;
+  }
+  const std::lock_guard lock(g_sensor_search.mutex);
+  g_sensor_search.cfg[static_cast<std::size_t>(search)] = cfg;
+  g_sensor_search.cfg[static_cast<std::size_t>(search)].reserved = {};
+  return true;
+}
+
+std::optional<Data> ss_get_data(int search, int set) {
+  if (!valid_set(search, set)) return std::nullopt;
+  const std::lock_guard lock(g_sensor_search.mutex);
+  return g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)];
+}
+
+bool ss_set_data(int search, int set, const Data& data) {
+  if (!valid_set(search, set)) return false;
+  const std::lock_guard lock(g_sensor_search.mutex);
+  g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)] = data;
+  return true;
+}
+
+std::optional<rpc_sensor_search_all_data> ss_get_all_data(int search) {
+  if (!valid_index(search, kSsSearches)) return std::nullopt;
+  const std::lock_guard lock(g_sensor_search.mutex);
+  return g_sensor_search.data[static_cast<std::size_t>(search)];
+}
+
+bool ss_reset_all_data(int search) {
+  if (!valid_index(search, kSsSearches)) return false;
+  const std::lock_guard lock(g_sensor_search.mutex);
+  g_sensor_search.data[static_cast<std::size_t>(search)] = {};
+  return true;
+}
+
+bool ss_update_data(int search, int set, const mot_pose& pose) {
+  if (!valid_set(search, set)) return false;
+  bool first = false;
+  {
+    const std::lock_guard lock(g_sensor_search.mutex);
+    Data& data = g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)];
+    first = data.is_ready == 0;
+    if (first) {
+      data.is_ready = 1;
+      std::tie(data.bx, data.by, data.bz, data.brx, data.bry, data.brz) =
+          std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
+    }
+    std::tie(data.cx, data.cy, data.cz, data.crx, data.cry, data.crz) =
+        std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
+  }
+  if (first) kSsMessages.info(SsMsg::BaseUpdated, search + 1, set + 1);
+  return true;
+}
+
+}  // namespace tesmar
