@@ -20,6 +20,7 @@
 #include "controller/packages/conveyor/cnv_track.h"
 #include "controller/packages/recplay/recplay.h"
 #include "controller/packages/search/ss_system.h"
+#include "controller/packages/stamping/stamp_system.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
 #include "controller/packages/welding/aw_system.h"
@@ -57,6 +58,7 @@ const std::vector<Module> kModules = {
     {"app_vision", app_vision_init, app_vision_open, app_vision_close, nullptr},
     {"cnvtrack", cnvtrack_init, cnvtrack_open, nullptr, nullptr},
     {"ss", [] { return ss_init(); }, ss_open, nullptr, nullptr},
+    {"stamp", stamp_init, stamp_open, stamp_close, nullptr},
 };
 
 std::size_t g_initialised = 0;

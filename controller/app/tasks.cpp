@@ -15,6 +15,7 @@
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
 #include "controller/packages/recplay/recplay.h"
+#include "controller/packages/stamping/stamp_system.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
 #include "controller/packages/welding/aw_system.h"
@@ -62,6 +63,7 @@ void rt_task(std::int64_t wake_ns) {
   cnvtrack_loop();
   recplay_loop();
   aw_loop();
+  stamp_loop();
   g_app_task_stat.update(start_us);
 }
 

@@ -14,7 +14,7 @@ constexpr void (*kFamilies[])(rpc_sock_server&) = {
     rpc_mot_moves_setup,    rpc_mot_kinematics_setup, rpc_mot_calibration_setup,  rpc_se_programs_setup,
     rpc_se_variables_setup, rpc_se_run_setup,         rpc_app_memos_setup,        rpc_app_remote_setup,
     rpc_app_fieldbus_setup, rpc_app_autotune_setup,   rpc_app_recplay_setup,      rpc_vision_setup,
-    rpc_cnvtrack_setup,     rpc_arcweld_setup,        rpc_sensor_search_setup,
+    rpc_cnvtrack_setup,     rpc_arcweld_setup,        rpc_sensor_search_setup,    rpc_stamp_setup,
 };
 
 }  // namespace
