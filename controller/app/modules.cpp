@@ -19,6 +19,7 @@
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
 #include "controller/packages/recplay/recplay.h"
+#include "controller/packages/seam/st_system.h"
 #include "controller/packages/search/ss_system.h"
 #include "controller/packages/stamping/stamp_system.h"
 #include "controller/packages/tuning/auto_tune.h"
@@ -59,6 +60,7 @@ const std::vector<Module> kModules = {
     {"cnvtrack", cnvtrack_init, cnvtrack_open, nullptr, nullptr},
     {"ss", [] { return ss_init(); }, ss_open, nullptr, nullptr},
     {"stamp", stamp_init, stamp_open, stamp_close, nullptr},
+    {"st", st_init, st_open, st_close, nullptr},
 };
 
 std::size_t g_initialised = 0;

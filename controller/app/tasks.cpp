@@ -15,6 +15,7 @@
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
 #include "controller/packages/recplay/recplay.h"
+#include "controller/packages/seam/st_system.h"
 #include "controller/packages/stamping/stamp_system.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/vision/vision.h"
@@ -64,6 +65,7 @@ void rt_task(std::int64_t wake_ns) {
   recplay_loop();
   aw_loop();
   stamp_loop();
+  st_loop();
   g_app_task_stat.update(start_us);
 }
 
@@ -86,7 +88,8 @@ void rpc_task(std::int64_t /*wake_ns*/) { ArcRpc_ServerLoop(g_rpc_server.get(), 
 
 }  // namespace
 
-// The order: EtherCAT, PLC, real-time, interpreter, registers, Modbus, fieldbus, I/O, welder, remote operation.
+// The order: EtherCAT, PLC, real-time, interpreter, registers, Modbus, fieldbus, I/O, welder, remote operation, then
+// the cameras and the seam sensor, whose exchanges may block and so have threads of their own.
 std::vector<Task> controller_tasks() {
   const Target& target = sys_get_target();
   std::vector<Task> tasks;
@@ -126,6 +129,7 @@ std::vector<Task> controller_tasks() {
   tasks.push_back(polling<aw_welder_loop>("tesmar_welder", "setup_welder_task"));
   tasks.push_back(polling<app_remote_loop>("tesmar_remote", "setup_remote_task"));
   tasks.push_back(polling<VisionLoop>("tesmar_vision", "setup_vision_task"));
+  tasks.push_back(polling<st_sensor_loop>("tesmar_sensor", "setup_sensor_task"));
   return tasks;
 }
 

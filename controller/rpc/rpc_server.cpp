@@ -15,6 +15,7 @@ constexpr void (*kFamilies[])(rpc_sock_server&) = {
     rpc_se_variables_setup, rpc_se_run_setup,         rpc_app_memos_setup,        rpc_app_remote_setup,
     rpc_app_fieldbus_setup, rpc_app_autotune_setup,   rpc_app_recplay_setup,      rpc_vision_setup,
     rpc_cnvtrack_setup,     rpc_arcweld_setup,        rpc_sensor_search_setup,    rpc_stamp_setup,
+    rpc_st_setup,
 };
 
 }  // namespace

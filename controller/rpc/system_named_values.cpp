@@ -3,6 +3,7 @@
 
 #include "controller/core/pendant_store.h"
 #include "controller/core/settings.h"
+#include "controller/packages/seam/st_system.h"
 #include "controller/packages/welding/aw_system.h"
 #include "controller/rpc/families.h"
 #include "rpc/system.h"
@@ -41,7 +42,7 @@ Category category(rpc_param_category_enum code) {
               .get_text = [](Key key) { return std::optional(main_get_tpu_text(key)); },
               .set_string = main_set_tpu_string,
               .set_text = main_set_tpu_text};
-    case rpc_param_category_enum::SeamTracking: return {};
+    case rpc_param_category_enum::SeamTracking: return {.set_int = st_set_param_int};
   }
   return {};
 }
