@@ -318,5 +318,21 @@ TEST(SeamFiles, FillTheirTablesByPosition) {
   EXPECT_TRUE(cell.log().has(211008));
 }
 
+TEST(SeamRecords, TravelAtTheirOffsets) {
+  RpcCell cell;
+  const Payload sensor = Payload(800).put(0, 2).put(8, 7).put(12, 9).put(68, 25).text(72, "10.1.1.1").put(120, 502);
+  EXPECT_EQ(cell.call(11001, sensor).i64(), 1);
+  const Payload read = cell.call(11000, Payload(8).put(0, 2));
+  EXPECT_EQ(std::tuple(read.size(), read.i32(0), read.i32(4), read.i32(60), read.text_at(64), read.i32(112)),
+            std::tuple(792U, 7, 0, 25, std::string("10.1.1.1"), 502));
+  EXPECT_FALSE(cell.ask(11000, Payload(8).put(0, 8)));
+  EXPECT_EQ(cell.call(11003, Payload(112).put(0, 31).put(12, 9)).i64(), 1);
+  EXPECT_EQ(cell.call(11002, Payload(8).put(0, 31)).i32(4), 0);
+  EXPECT_EQ(cell.call(11006, Payload(8)).i32(0), 1);
+  EXPECT_FALSE(cell.ask(11007, Payload(512).put(0, 8)));
+  EXPECT_EQ(cell.call(11007, Payload(512).put(0, 7)).i64(), 1);
+  EXPECT_EQ(cell.call(11008, Payload(512)), Payload(144));
+}
+
 }  // namespace
 }  // namespace tesmar::test

@@ -273,5 +273,19 @@ TEST(SearchFiles, TakeWhatTheyHoldAndClearTheRest) {
   EXPECT_EQ(ss_get_data(5, 3)->bx, 7);
 }
 
+TEST(SearchRecords, TravelAtTheirOffsets) {
+  RpcCell cell;
+  EXPECT_EQ(cell.call(9001, Payload(72).put(0, 5).put(8, 3).put(24, 0.05).put(40, 77)).i64(), 1);
+  const Payload cfg = cell.call(9000, Payload(8).put(0, 5));
+  EXPECT_EQ(std::tuple(cfg.size(), cfg.i32(0), cfg.f64(16), cfg.i32(32)), std::tuple(64U, 3, 0.05, 0));
+  EXPECT_EQ(cell.call(9000, Payload(8).put(0, 64)), Payload(64));
+  EXPECT_EQ(cell.call(9002, Payload(8).put(4, 16)), Payload(120));
+  EXPECT_EQ(cell.call(9003, Payload(128).put(0, 63).put(4, 15).put(8, 1).put(32, 0.5)).i64(), 1);
+  const Payload all = cell.call(9004, Payload(8).put(0, 63));
+  EXPECT_EQ(std::tuple(all.size(), all.i32(15 * 120), all.f64(15 * 120 + 24)), std::tuple(1920U, 1, 0.5));
+  EXPECT_EQ(cell.call(9005, Payload(8).put(0, 63)).i64(), 1);
+  EXPECT_EQ(cell.call(9004, Payload(8).put(0, 63)), Payload(1920));
+}
+
 }  // namespace
 }  // namespace tesmar::test

@@ -220,5 +220,18 @@ TEST(StampingFiles, TakeWhatFitsAndIgnoreTheRest) {
   EXPECT_TRUE(cell.log().has(205003));
 }
 
+TEST(StampingRecords, TravelAtTheirOffsets) {
+  RpcCell cell;
+  EXPECT_EQ(cell.call(10000, Payload(8)).i32(0), 2);
+  const Payload sent =
+      Payload(232).put(0, 1).put(4, 9).put(76, 9).text(120, std::string(48, 'h')).put(224, 5).put(228, 9);
+  EXPECT_EQ(cell.call(10001, sent).i64(), 1);
+  const Payload cfg = cell.call(10000, Payload(8));
+  EXPECT_EQ(std::tuple(cfg.size(), cfg.i32(0), cfg.i32(4), cfg.i32(76), cfg.i32(224), cfg.i32(228)),
+            std::tuple(232U, 1, 0, 0, 5, 0));
+  EXPECT_EQ(cfg.bytes.substr(120, 48), std::string(48, 'h'));
+  EXPECT_EQ(cell.call(10002, Payload(8)), Payload(20));
+}
+
 }  // namespace
 }  // namespace tesmar::test
