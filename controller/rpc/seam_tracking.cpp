@@ -38,7 +38,7 @@ std::optional<rpc_st_calib_result> StCalibSensorInHand_Handler(const rpc_st_cali
 
 std::optional<rpc_st_calib_result> StCalibSensorToHand_Handler(const rpc_st_calib_request& request) {
   if (!valid_index(request.sensor, kStSensors)) return std::nullopt;
-  return rpc_st_calib_result{};
+  return rpc_st_calib_result{.result = st_calib_sensor_to_hand()};
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ constexpr int kGeneralZeroTimeoutMs = 1000;
 /// What a mode register is to a sensor that has none: accepted or refused without a word sent.
 enum class NoRegister { Accepted, Refused };
 
-struct SensorKind {
+/// What the kinds of sensor differ in.
+struct st_sensor_driver {
   st_protocol protocol;
   std::uint16_t seam_valid;  ///< The second word when the sensor sees a seam.
   bool signed_offsets;
@@ -34,16 +35,19 @@ struct SensorKind {
   int zero_timeout_ms;      ///< For a configured time-out of 0.
 };
 
-constexpr SensorKind kKinds[] = {
-    {st_protocol::General, 1, true, 101, 1, 102, 103, NoRegister::Accepted, 100, true, true, true,
-     kGeneralZeroTimeoutMs},
-    {st_protocol::Crnt, 255, false, 5, 255, 0, 0, NoRegister::Accepted, 6, false, false, false, 0},
-    {st_protocol::Fullv, 255, false, 257, 255, 0, 0, NoRegister::Refused, 258, false, false, true, 0},
-};
+constexpr st_sensor_driver SENSOR_GENERAL{
+    st_protocol::General, 1, true, 101, 1, 102, 103, NoRegister::Accepted, 100, true, true, true,
+    kGeneralZeroTimeoutMs};
+constexpr st_sensor_driver SENSOR_CRNT{st_protocol::Crnt,    255, false, 5,     255,   0, 0,
+                                       NoRegister::Accepted, 6,   false, false, false, 0};
+constexpr st_sensor_driver SENSOR_FULLV{st_protocol::Fullv,  255, false, 257,   255,  0, 0,
+                                        NoRegister::Refused, 258, false, false, true, 0};
+constexpr const st_sensor_driver* kDrivers[] = {&SENSOR_GENERAL, &SENSOR_CRNT, &SENSOR_FULLV};
 
 class SeamSensor {
  public:
-  SeamSensor(const SensorKind& kind, const rpc_st_sensordata_t& definition) : kind_(kind), definition_(definition) {
+  SeamSensor(const st_sensor_driver& kind, const rpc_st_sensordata_t& definition)
+      : kind_(kind), definition_(definition) {
     const int timeout_ms = !kind.configured_timeout  ? 0
                            : definition.timeout == 0 ? kind.zero_timeout_ms
                                                      : definition.timeout;
@@ -116,7 +120,7 @@ class SeamSensor {
     return false;
   }
 
-  const SensorKind& kind_;
+  const st_sensor_driver& kind_;
   rpc_st_sensordata_t definition_;
   std::optional<ModbusMaster> master_;
   bool connected_ = false;
@@ -132,8 +136,8 @@ void st_sensor_open(const rpc_st_sensordata_t& definition) {
   const std::lock_guard lock(g_mutex);
   g_sensor.reset();
   g_joint_num = 0;
-  for (const SensorKind& kind : kKinds) {
-    if (kind.protocol == definition.protocol) g_sensor.emplace(kind, definition);
+  for (const st_sensor_driver* driver : kDrivers) {
+    if (driver->protocol == definition.protocol) g_sensor.emplace(*driver, definition);
   }
 }
 

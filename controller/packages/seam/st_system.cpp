@@ -68,7 +68,7 @@ bool calibrated(const rpc_st_matrix& matrix) {
 }
 
 /// Where the sensor sees the seam, into the position of `point`.
-bool measure(rpc_se_point& point, const MATH64_Frame3& tool, const MATH64_Frame3& user) {
+bool st_get_target_in_hand(rpc_se_point& point, const MATH64_Frame3& tool, const MATH64_Frame3& user) {
   const st_sensor_reading reading = st_sensor_get_data();
   if (reading.state != st_sensor_state::Connected) {
     kStMessages.error(StMsg::NoSensoron);
@@ -243,6 +243,8 @@ st_calibration st_calib_sensor_in_hand(const rpc_st_calib_pairs& pairs) {
   return la_calib_sensor_in_hand(pairs);
 }
 
+bool st_calib_sensor_to_hand() { return false; }
+
 InsResult st_ins_sensoron() {
   const std::lock_guard lock(g_st.mutex);
   if (search_state() == SearchState::Failed) return InsResult::Failed;
@@ -302,7 +304,7 @@ InsResult st_ins_search(int index, rpc_se_point& point, const MATH64_Frame3& too
       g_st.search_start_ms = g_st.cycle_ms;
       return InsResult::Again;
     case SearchState::Measuring:
-      if (measure(point, tool, user)) {
+      if (st_get_target_in_hand(point, tool, user)) {
         set_search(SearchState::Idle);
         return InsResult::Done;
       }

@@ -51,6 +51,8 @@ rpc_st_info_t st_get_info();
 bool st_set_param_int(std::string_view key, std::int32_t value);
 
 st_calibration st_calib_sensor_in_hand(const rpc_st_calib_pairs& pairs);
+/// A sensor fixed in the cell cannot be calibrated: always false.
+bool st_calib_sensor_to_hand();
 
 // The instructions' back ends. While a search has failed, all but SENSOROFF fail until the program starts or resumes,
 // is opened again or goes back to main.

@@ -66,7 +66,8 @@ std::optional<MATH64_Vector3> unit(const MATH64_Vector3& v) {
   return v / length;
 }
 
-std::optional<MATH64_Vector3> centre(const MATH64_Vector3& a, const MATH64_Vector3& b, const MATH64_Vector3& c) {
+std::optional<MATH64_Vector3> cal_circle_center_by_3p(const MATH64_Vector3& a, const MATH64_Vector3& b,
+                                                      const MATH64_Vector3& c) {
   if (MATH64_Vector3Equal(a, b) || MATH64_Vector3Equal(a, c) || MATH64_Vector3Equal(b, c)) return std::nullopt;
   const std::optional<Circle> circle = circle_through(a, b, c);
   if (!circle) return std::nullopt;
@@ -74,7 +75,7 @@ std::optional<MATH64_Vector3> centre(const MATH64_Vector3& a, const MATH64_Vecto
 }
 
 /// Values too small to mean anything become 0.
-mot_pose cleaned(mot_pose offset) {
+mot_pose format_offset(mot_pose offset) {
   for (double* value : {&offset.x, &offset.y, &offset.z, &offset.rx, &offset.ry, &offset.rz}) {
     if (std::abs(*value) < kSmallest) *value = 0;
   }
@@ -87,14 +88,17 @@ void log_offset(const mot_pose& offset) {
                    to_degrees(offset.ry), to_degrees(offset.rz));
 }
 
-void push(const mot_pose& offset) {
+/// Makes a computed offset the active one.
+void offset_push(const mot_pose& computed) {
   if (g_offset_num >= kSsMostOffsets) ss_fail(SsMsg::TooManyOffsets);
+  const mot_pose offset = format_offset(computed);
   g_offset[static_cast<std::size_t>(g_offset_num++)] = offset;
   se_set_global_frame_offset(offset);
+  log_offset(offset);
 }
 
 /// The world pose of a point operand: of the flange for a joint point, of the point in its user frame for another.
-std::optional<mot_pose> world_pose(const InsCall& call, const rpc_se_point& point) {
+std::optional<mot_pose> cal_global_tool0(const InsCall& call, const rpc_se_point& point) {
   if (point.is_joint == 1) {
     return mot_frame_to_pose(mot_get_target_by_joint(to_joints(point, mot_get_common()), {}));
   }
@@ -108,7 +112,7 @@ mot_pose point_argument(const InsCall& call, int position) {
   const se_data_type_enum type = se_query_ins_data_type(text);
   std::optional<rpc_se_point> point;
   if (type == se_data_type_enum::P || type == se_data_type_enum::LP) point = se_query_ins_point(call, text);
-  const std::optional<mot_pose> pose = point ? world_pose(call, *point) : std::nullopt;
+  const std::optional<mot_pose> pose = point ? cal_global_tool0(call, *point) : std::nullopt;
   if (!pose) ss_fail(SsMsg::ArgumentSyntax, position);
   return *pose;
 }
@@ -122,8 +126,7 @@ InsResult offset_handler(const InsCall& call, SsMsg failure, auto compute) {
   for (std::size_t i = 0; i < kSets; ++i) sets[i] = ss_set_argument(call, static_cast<int>(i) + 2);
   const std::optional<mot_pose> offset = compute(search, sets);
   if (!offset) ss_fail(failure);
-  push(cleaned(*offset));
-  log_offset(cleaned(*offset));
+  offset_push(*offset);
   return InsResult::Done;
 }
 
@@ -154,9 +157,7 @@ InsResult OFFSETCIRCLE_Handler(InsCall& call) {
 InsResult OFFSET2POINT_Handler(InsCall& call) {
   call.require_arguments(2);
   const mot_pose taught = point_argument(call, 1);
-  const mot_pose offset = cleaned(ss_offset_2points(taught, point_argument(call, 2)));
-  push(offset);
-  log_offset(offset);
+  offset_push(ss_offset_2points(taught, point_argument(call, 2)));
   return InsResult::Done;
 }
 
@@ -167,8 +168,7 @@ InsResult OFFSET6POINT_Handler(InsCall& call) {
   for (int i = 0; i < 6; ++i) poses[static_cast<std::size_t>(i)] = point_argument(call, i + 1);
   const std::optional<mot_pose> offset = ss_offset_6points(poses);
   if (!offset) ss_fail(SsMsg::Offset6PointsFailed);
-  push(cleaned(*offset));
-  log_offset(cleaned(*offset));
+  offset_push(*offset);
   return InsResult::Done;
 }
 
@@ -246,8 +246,8 @@ std::optional<mot_pose> ss_offset_circle(int search, int a, int b, int c) {
   if (!data) return std::nullopt;
   const auto taught = positions(*data, reference_of);
   const auto found = positions(*data, found_of);
-  const std::optional<MATH64_Vector3> from = centre(taught[0], taught[1], taught[2]);
-  const std::optional<MATH64_Vector3> to = centre(found[0], found[1], found[2]);
+  const std::optional<MATH64_Vector3> from = cal_circle_center_by_3p(taught[0], taught[1], taught[2]);
+  const std::optional<MATH64_Vector3> to = cal_circle_center_by_3p(found[0], found[1], found[2]);
   if (!from || !to) return std::nullopt;
   const MATH64_Vector3 moved = *to - *from;
   return mot_pose{moved.x, moved.y, moved.z};
@@ -259,8 +259,8 @@ mot_pose ss_offset_2points(const mot_pose& taught, const mot_pose& found) {
 
 std::optional<mot_pose> ss_offset_6points(std::span<const mot_pose, 6> poses) {
   const auto at = [&](std::size_t i) { return MATH64_Vector3{poses[i].x, poses[i].y, poses[i].z}; };
-  const std::optional<MATH64_Vector3> from = centre(at(0), at(1), at(2));
-  const std::optional<MATH64_Vector3> to = centre(at(3), at(4), at(5));
+  const std::optional<MATH64_Vector3> from = cal_circle_center_by_3p(at(0), at(1), at(2));
+  const std::optional<MATH64_Vector3> to = cal_circle_center_by_3p(at(3), at(4), at(5));
   if (!from || !to) return std::nullopt;
   const MATH64_Vector3 moved = *to - *from;
   return mot_pose{moved.x, moved.y, moved.z};
@@ -291,10 +291,11 @@ std::optional<MATH64_Frame3> cal_frame_by_3d3r(std::span<const MATH64_Vector3, 3
   const MATH64_Vector3 normal = MATH64_Vector3CrossProd(p[1] - p[0], p[2] - p[0]);
   const double square = MATH64_Vector3DotProd(normal, normal);
   if (!(square > 0)) return std::nullopt;
-  const auto projected = [&](const MATH64_Vector3& x) {
+  const auto cal_proj_point_on_face = [&](const MATH64_Vector3& x) {
     return x - normal * (MATH64_Vector3DotProd(normal, x - p[0]) / square);
   };
-  return cal_frame_by_2d1r(projected(q[0]), projected(q[1]), projected(q[2]), projected(q[3]));
+  return cal_frame_by_2d1r(cal_proj_point_on_face(q[0]), cal_proj_point_on_face(q[1]), cal_proj_point_on_face(q[2]),
+                           cal_proj_point_on_face(q[3]));
 }
 
 std::optional<mot_pose> ss_offset_top() {
