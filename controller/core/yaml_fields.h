@@ -157,6 +157,12 @@ constexpr auto group(const char* key, Inner inner, Style style = Style::Block) {
   return record(key, std::identity(), inner, style);
 }
 
+/// A mapping on one line that holds further fields of the same record: `line("time", field(...), field(...))`.
+template <class... Descriptions>
+constexpr auto line(const char* key, Descriptions... descriptions) {
+  return group(key, fields(descriptions...), Style::Flow);
+}
+
 /// An array of records, by position. Surplus items are skipped.
 template <class Member, class Inner>
 constexpr auto list(const char* key, Member member, Inner inner, Style item_style = Style::Flow) {
@@ -167,6 +173,12 @@ constexpr auto list(const char* key, Member member, Inner inner, Style item_styl
 template <class Member, class Inner>
 constexpr auto numbered(const char* key, Member member, Inner inner, Style item_style = Style::Flow) {
   return List<Member, Inner>{key, member, inner, item_style, true};
+}
+
+/// The root's "items": the records of a whole table, one block mapping each, by position.
+template <class Inner>
+constexpr auto items(Inner inner) {
+  return list("items", std::identity(), inner, Style::Block);
 }
 
 void read(Node node, auto& record, const auto& description) { description.read(node, record); }

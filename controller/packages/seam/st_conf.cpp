@@ -10,6 +10,8 @@ namespace {
 
 using yaml::field;
 using yaml::fields;
+using yaml::items;
+using yaml::line;
 using Sensor = rpc_st_sensordata_t;
 using Track = rpc_st_trackdata_t;
 using Search = rpc_st_searchdata_t;
@@ -17,10 +19,6 @@ using Search = rpc_st_searchdata_t;
 constexpr int kNoFrame = -1;
 constexpr std::int32_t kDefaultTimeoutMs = 2000;
 constexpr std::int32_t kDefaultSampleRate = 30;
-
-constexpr auto line(const char* key, auto... members) {
-  return yaml::group(key, fields(members...), yaml::Style::Flow);
-}
 
 /// The calibration's seven pairs, each a list of nine numbers: pose, then sensor point.
 struct CalibPairs {
@@ -77,8 +75,6 @@ constexpr auto kSearchFields = fields(
          field("dist", &Search::retry_dist)),
     line("dyn_search", field("search_frame", &Search::dyn_search_frame), field("enabled", &Search::dyn_search_enabled),
          field("dist", &Search::dyn_search_dist), field("spd", &Search::dyn_search_spd)));
-
-constexpr auto items(auto item_fields) { return yaml::list("items", std::identity(), item_fields, yaml::Style::Block); }
 
 /// The items by position, into the first entries of `table`; the others stay as they are. A missing file fails
 /// without a message.

@@ -8,11 +8,8 @@ namespace {
 
 using yaml::field;
 using yaml::fields;
+using yaml::line;
 using Cfg = rpc_stamp_cfg_t;
-
-constexpr auto line(const char* key, auto... members) {
-  return yaml::group(key, fields(members...), yaml::Style::Flow);
-}
 
 /// The robot numbers, one byte each: a larger number keeps its low byte.
 struct RobotIds {

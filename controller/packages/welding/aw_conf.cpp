@@ -8,6 +8,8 @@ namespace {
 
 using yaml::field;
 using yaml::fields;
+using yaml::items;
+using yaml::line;
 using Weld = rpc_aw_welddata_t;
 using Weave = rpc_aw_weavedata_t;
 using Welder = rpc_aw_welderdata_t;
@@ -15,10 +17,6 @@ using Pins = rpc_aw_pins;
 using Options = rpc_aw_system_config_t;
 
 constexpr int kCorrectedTimeoutMs = 1000;
-
-constexpr auto line(const char* key, auto... members) {
-  return yaml::group(key, fields(members...), yaml::Style::Flow);
-}
 
 constexpr auto pins(const char* key, auto... members) {
   return yaml::record(key, &Welder::pins, fields(members...), yaml::Style::Flow);
@@ -97,8 +95,6 @@ constexpr auto kOptionFields =
            line("drawback", field("enabled", &Options::drawback_enabled), field("time", &Options::drawback_time)),
            line("collision_detect", field("enabled", &Options::collision_enabled), field("di", &Options::collision_di),
                 field("disabled_time", &Options::collision_disabled_time)));
-
-constexpr auto items(auto item_fields) { return yaml::list("items", std::identity(), item_fields, yaml::Style::Block); }
 
 /// A missing file fails without a message.
 bool load(std::string_view path, auto& destination, const auto& description, AwMsg loaded, AwMsg malformed) {
