@@ -109,7 +109,13 @@ TEST_P(EachSensor, SwitchesTheLaserAndCorrectsAPointByTheSeam) {
   // TRACKON twice fails, unless the sensor refused tracking the first time.
   const ProgramEnd twice = run_program(cell, {"TRACKON ID=1", "TRACKON ID=2", "TRACKOFF"});
   EXPECT_EQ(twice, kind.tracks ? failed_at(2, {211026}) : ran_to_end());
-  ASSERT_EQ(run_program(cell, {"TRACKOFF", "SENSOROFF"}), ran_to_end());
+
+  // A read that fails drops the connection, and the next SENSORON makes it again.
+  cell.peer.hold(true);
+  EXPECT_EQ(st_get_info().state, st_sensor_state::Connected);
+  cell.peer.hold(false);
+  EXPECT_EQ(st_get_info().state, st_sensor_state::NotConnected);
+  ASSERT_EQ(run_program(cell, {"SENSORON", "TRACKOFF", "SENSOROFF"}), ran_to_end()) << cell.log().dump();
   EXPECT_EQ(cell.peer.get(kind.laser), 0);
 }
 
