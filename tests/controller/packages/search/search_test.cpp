@@ -74,12 +74,12 @@ TEST(Search, FindsAShiftedCornerAndMovesThePathByTheShift) {
   cell.shift_x = 4;
   cell.shift_y = -3;
   ASSERT_EQ(run_program(cell, cell.probe_and_go()), ran_to_end()) << cell.log().dump();
-  EXPECT_THAT(cell.at().x, DoubleNear(14, 0.1));
-  EXPECT_THAT(cell.at().y, DoubleNear(7, 0.1));
+  EXPECT_THAT(cell.at().x, DoubleNear(14, 0.01));
+  EXPECT_THAT(cell.at().y, DoubleNear(7, 0.01));
   const rpc_sensor_search_data_t along_y = ss_get_data(0, 1).value();
   EXPECT_NEAR(to_mm(along_y.cy - along_y.by), -3, 0.1);
   const rpc_se_point offset = se_data_get_P(6).value();
-  EXPECT_THAT(offset.robot_values, ElementsAre(DoubleNear(4, 0.1), DoubleNear(-3, 0.1), 0, 0, 0, 0));
+  EXPECT_THAT(offset.robot_values, ElementsAre(DoubleNear(4, 0.01), DoubleNear(-3, 0.01), 0, 0, 0, 0));
 
   // The data sets were saved with the search, and come back after a restart.
   cell.restart();
