@@ -4,6 +4,7 @@
 #include "controller/core/format.h"
 #include "controller/core/units.h"
 #include "controller/devices/io/io.h"
+#include "controller/math/circle.h"
 #include "controller/packages/search/ss_offsets.h"
 #include "controller/packages/search/ss_system.h"
 #include "controller/script/engine/data.h"
@@ -167,13 +168,13 @@ TEST(SearchOffsets, RecoverAPlantedTurnAndShift) {
                  Field(&mot_pose::ry, DoubleNear(expected.ry, 1e-9)),
                  Field(&mot_pose::rz, DoubleNear(expected.rz, 1e-9)));
   };
-  // The plane turns out of itself, so the plane variant sees only the turn about its normal.
+  // Lines and plane move with the work, so both variants find the whole transform.
   EXPECT_THAT(ss_offset_2d1r(2, 0, 1, 2, 3), Optional(near(planted)));
-  const std::optional<mot_pose> in_plane = ss_offset_3d3r(2, std::array{3, 4, 5, 0, 1, 2, 6});
-  ASSERT_TRUE(in_plane.has_value());
-  EXPECT_NEAR(in_plane->rz, 0.3, 0.01);
+  EXPECT_THAT(ss_offset_3d3r(2, std::array{3, 4, 5, 0, 1, 2, 6}), Optional(near(planted)));
 
-  EXPECT_TRUE(ss_offset_circle(2, 0, 1, 2).has_value());
+  const MATH64_Vector3 centre = circle_through(taught[0], taught[1], taught[2])->centre;
+  const MATH64_Vector3 centre_shift = move * centre - centre;
+  EXPECT_THAT(ss_offset_circle(2, 0, 1, 2), Optional(near(mot_pose{centre_shift.x, centre_shift.y, centre_shift.z})));
   EXPECT_THAT(ss_offset_1d(2, 0),
               Optional(near(mot_pose{(move * taught[0] - taught[0]).x, (move * taught[0] - taught[0]).y,
                                      (move * taught[0] - taught[0]).z})));
