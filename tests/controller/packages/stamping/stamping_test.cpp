@@ -29,6 +29,7 @@ struct Press {
   double leave_after = 0.1, stroke_time = 0.3;
   int strokes = 0;
   bool at_top = true;
+  bool press2_at_top = true;
 
   void step(double now) {
     const bool ordered = io_read_ext_do(kStroke);
@@ -45,7 +46,7 @@ struct Press {
     if (at_top && down) ++strokes;
     at_top = !down;
     io_write_ext_di(kTop, at_top);
-    io_write_ext_di(kTop2, true);
+    io_write_ext_di(kTop2, press2_at_top);
     io_write_ext_di(kSingle, true);
     io_write_ext_di(kAttached, io_read_ext_do(kValve));
   }
@@ -149,6 +150,9 @@ TEST(Stamping, InstructionsCheckThePressBeforeTheyAct) {
   EXPECT_EQ(run_program(cell, {"PLACESTART"}), failed_at(1, {205015}));
   EXPECT_EQ(run_program(cell, {"PICK", "PICKEND", "STAMP ID=1"}), failed_at(3));
   EXPECT_EQ(run_program(cell, {"STAMP N=1"}), failed_at(1, {82}));
+  cell.press.press2_at_top = false;
+  EXPECT_EQ(run_program(cell, {"PICK", "PICKEND", "PLACE", "PLACEEND", "STAMP ID=2"}), failed_at(5, {205022}));
+  EXPECT_FALSE(io_read_ext_do(kStroke2));
   cell.every(0.002, [] { io_write_ext_di(kSingle, false); });
   EXPECT_EQ(run_program(cell, {"PICKSTART"}), failed_at(1, {205011}));
 }
