@@ -40,6 +40,11 @@ class CornerCell : public MotionRig {
   }
   /// Where the tool is, in millimetres from where it started.
   MATH64_Vector3 at() const { return (pose().pos - origin_.pos) * kMmPerMetre; }
+  /// Where search 1 found data set `set`, likewise.
+  MATH64_Vector3 found(int set) const {
+    const rpc_sensor_search_data_t data = ss_get_data(0, set).value();
+    return (MATH64_Vector3{data.cx, data.cy, data.cz} - origin_.pos) * kMmPerMetre;
+  }
 
   Lines probe_and_go() const {
     return {"MOVL LP[1] V=100 Z=0",
@@ -98,6 +103,19 @@ TEST(Search, AnInputThatNeverFiresLeavesTheRobotAtTheEndOfItsTravel) {
   cell.shift_x = 10;  // The wall comes to the robot: the standing pose is recorded.
   EXPECT_EQ(await_task(cell), ran_to_end()) << cell.log().dump();
   EXPECT_NEAR(to_mm(ss_get_data(0, 0)->cx) - to_mm(ss_get_data(0, 0)->bx), 0, 1e-9);
+
+  // A pause in the middle: the search goes on when the program does.
+  cell.shift_x = 100;
+  open_lines(cell, {"MOVL LP[1] V=100 Z=0", "SEARCHON ID=1", "SEARCHL SP[5] DIR=+X", "SEARCHOFF", cell.point(1, 0, 0)});
+  start_task(cell);
+  cell.run_for(5);
+  se_pause();
+  ASSERT_EQ(await_task(cell), paused_at(3));
+  ASSERT_LT(cell.at().x, 25);
+  cell.shift_x = 0;  // A wall at 30 mm, which the robot has not reached yet.
+  start_task(cell);
+  EXPECT_EQ(await_task(cell), ran_to_end()) << cell.log().dump();
+  EXPECT_NEAR(cell.found(4).x, 30, 0.1);
 
   // NOSP searches but records nothing.
   EXPECT_EQ(run_program(cell, {"SEARCHON ID=1", "SEARCHL SP[2] DIR=-X NOSP", "SEARCHOFF"}), ran_to_end());
