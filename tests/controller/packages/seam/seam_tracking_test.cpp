@@ -15,6 +15,7 @@
 #include "pendant/rpc/seam_tracking.h"
 #include "pendant/rpc/system.h"
 #include "tests/support/modbus_peer.h"
+#include "tests/support/motion_rig.h"
 #include "tests/support/programs.h"
 #include "tests/support/rpc_cell.h"
 
@@ -40,8 +41,9 @@ constexpr Kind kGeneral{"General", st_protocol::General, 1, 101, 1, 100, true, t
 constexpr Kind kCrnt{"Crnt", st_protocol::Crnt, 255, 5, 255, 6, false, true};
 constexpr Kind kFullv{"Fullv", st_protocol::Fullv, 255, 257, 255, 258, false, false};
 
-/// A controller and a sensor of one kind on loopback, calibrated as if the sensor sat at the tool centre point.
-class SensorCell : public RpcCell {
+/// A robot that is ready to move and a sensor of one kind on loopback, calibrated as if the sensor sat at the tool
+/// centre point.
+class SensorCell : public MotionRig {
  public:
   explicit SensorCell(const Kind& kind = kGeneral, rpc_st_matrix matrix = kIdentity) : kind_(kind) {
     rpc_st_sensordata_t sensor = st_get_sensordata(0).value();
@@ -66,9 +68,6 @@ class SensorCell : public RpcCell {
   }
   void see_nothing() { peer.set(2, 0); }
 
-  /// The tool centre point in millimetres.
-  MATH64_Vector3 tcp() const { return mot_get_target_by_joint(mot_get_motion_info().joints, {}).pos * kMmPerMetre; }
-
   ModbusPeer peer{0, 300};
 
  private:
@@ -80,7 +79,6 @@ class EachSensor : public TestWithParam<Kind> {};
 TEST_P(EachSensor, SwitchesTheLaserAndCorrectsAPointByTheSeam) {
   const Kind kind = GetParam();
   SensorCell cell(kind);
-  ASSERT_TRUE(cell.make_ready());
   cell.see(-2, 3);
   const double started = cell.seconds();
   ASSERT_EQ(run_program(cell, {"SENSORON", "TRACKON ID=1", "SENSORSEARCH ID=3 P[10]", "TRACKOFF"}), ran_to_end())
@@ -124,7 +122,6 @@ INSTANTIATE_TEST_SUITE_P(SeamSensor, EachSensor, Values(kGeneral, kCrnt, kFullv)
 
 TEST(SeamTracking, AMissedSeamFailsOrGoesOnAsTheSearchDataSays) {
   SensorCell cell;
-  ASSERT_TRUE(cell.make_ready());
   cell.see_nothing();
   EXPECT_EQ(run_program(cell, {"SENSORON", "SENSORSEARCH ID=3 P[10]"}), failed_at(2, {211031}));
   EXPECT_TRUE(plc_get_sm_buffer()[kSmNoSeam]);
