@@ -55,7 +55,7 @@ class Generator {
 
   bool checkRow(int row) {
     const LadderCell& last = at(row, LadderGrid::kLastColumn);
-    if (last.isContact() || last.type == Inverter) {
+    if (last.isContact() || last.type == LadderType::Inverter) {
       return fail(tr("Line %1: the last column must contain the output element").arg(row + 1), row,
                   LadderGrid::kLastColumn);
     }
@@ -127,7 +127,7 @@ class Generator {
           continue;
         } else if (!value) {
           return fail(tr("There are empty blocks in line %1").arg(row + 1), row, col);
-        } else if (each.type == Inverter) {
+        } else if (each.type == LadderType::Inverter) {
           if (value->empty())
             return fail(tr("The inverter cannot be placed in the first position of the branch"), row, col);
           value->push_back({LadderItem::Invert, 0, {}, {}});
@@ -149,7 +149,7 @@ class Generator {
         return fail(tr("Line %1: the coil output cannot be connected directly to the left rail").arg(row + 1), row,
                     LadderGrid::kLastColumn);
       }
-      outputs.push_back({{PlcIns::OUT + coil.type - OutCoil, coil.ins.ele, coil.ins.k}, *values[i], row});
+      outputs.push_back({{PlcIns::OUT + coil.type - LadderType::OutCoil, coil.ins.ele, coil.ins.k}, *values[i], row});
     }
     const auto list = writeRung(outputs);
     if (!list) return fail(tr("Too many contacts are placed on rung %1").arg(top + 1));

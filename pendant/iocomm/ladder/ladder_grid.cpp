@@ -6,25 +6,25 @@ int cellTypeOf(int insType) {
   switch (insType) {
     case PlcIns::LD:
     case PlcIns::AND:
-    case PlcIns::OR: return OpenContact;
+    case PlcIns::OR: return LadderType::OpenContact;
     case PlcIns::LDI:
     case PlcIns::ANI:
-    case PlcIns::ORI: return ClosedContact;
+    case PlcIns::ORI: return LadderType::ClosedContact;
     case PlcIns::LDP:
     case PlcIns::ANDP:
-    case PlcIns::ORP: return RisingContact;
+    case PlcIns::ORP: return LadderType::RisingContact;
     case PlcIns::LDF:
     case PlcIns::ANDF:
-    case PlcIns::ORF: return FallingContact;
+    case PlcIns::ORF: return LadderType::FallingContact;
     case PlcIns::INV:
-    case PlcIns::NOT: return Inverter;
-    case PlcIns::OUT: return OutCoil;
-    case PlcIns::SET: return SetCoil;
-    case PlcIns::RST: return ResetCoil;
-    case PlcIns::TMR: return TimerCoil;
-    case PlcIns::CNT: return CounterCoil;
-    case PlcIns::END: return EndCell;
-    default: return Empty;
+    case PlcIns::NOT: return LadderType::Inverter;
+    case PlcIns::OUT: return LadderType::OutCoil;
+    case PlcIns::SET: return LadderType::SetCoil;
+    case PlcIns::RST: return LadderType::ResetCoil;
+    case PlcIns::TMR: return LadderType::TimerCoil;
+    case PlcIns::CNT: return LadderType::CounterCoil;
+    case PlcIns::END: return LadderType::EndCell;
+    default: return LadderType::Empty;
   }
 }
 
@@ -42,7 +42,7 @@ constexpr ProbeArea kProbeAreas[] = {{0, 0}, {0, 256}, {8, 256}, {16, 64}, {18, 
 
 void LadderCell::setType(int value) {
   type = value;
-  if (value == Empty || value == Link) ins = {};
+  if (value == LadderType::Empty || value == LadderType::Link) ins = {};
 }
 
 void LadderCell::setIns(const PlcIns& value) {
@@ -131,10 +131,10 @@ std::optional<LadderGrid::Position> LadderGrid::setBlockByClick(Position at, int
     return std::nullopt;
   }
   switch (code) {
-    case OpenContact:
-    case ClosedContact:
-    case RisingContact:
-    case FallingContact:
+    case LadderType::OpenContact:
+    case LadderType::ClosedContact:
+    case LadderType::RisingContact:
+    case LadderType::FallingContact:
       if (at.col == kLastColumn) {
         error_ = tr("The last column must contain the output element");
         return std::nullopt;
@@ -142,22 +142,24 @@ std::optional<LadderGrid::Position> LadderGrid::setBlockByClick(Position at, int
       clicked->type = code;
       clicked->ins = {0, {PlcEle::X, 0}, 0};
       return at;
-    case OutCoil:
-    case SetCoil:
-    case ResetCoil:
-    case TimerCoil:
-    case CounterCoil:
-    case EndCell: {
+    case LadderType::OutCoil:
+    case LadderType::SetCoil:
+    case LadderType::ResetCoil:
+    case LadderType::TimerCoil:
+    case LadderType::CounterCoil:
+    case LadderType::EndCell: {
       LadderCell& coil = *cell(at.row, kLastColumn);
       coil.type = code;
-      const int eleType = code == TimerCoil ? PlcEle::T : code == CounterCoil ? PlcEle::C : PlcEle::Y;
-      coil.ins = {0, {code == EndCell ? PlcEle::None : eleType, 0}, 0};
+      const int eleType = code == LadderType::TimerCoil     ? PlcEle::T
+                          : code == LadderType::CounterCoil ? PlcEle::C
+                                                            : PlcEle::Y;
+      coil.ins = {0, {code == LadderType::EndCell ? PlcEle::None : eleType, 0}, 0};
       for (int col = at.col; col < kLastColumn; ++col) {
-        if (cell(at.row, col)->isEmpty()) cell(at.row, col)->setType(Link);
+        if (cell(at.row, col)->isEmpty()) cell(at.row, col)->setType(LadderType::Link);
       }
       return Position{at.row, kLastColumn};
     }
-    case Connector: {
+    case LadderType::Connector: {
       if (at.col == 0) {
         error_ = tr("Cannot add connector at the first column");
         return std::nullopt;
@@ -181,7 +183,7 @@ std::vector<LadderGrid::Position> LadderGrid::updateView(std::span<const std::ui
       LadderCell& each = *cell(row, col);
       if (!each.isContact() && !each.isCoil()) continue;
       const bool bit = probeBit(image, each.ins.ele);
-      const bool active = each.type == ClosedContact ? !bit : bit;
+      const bool active = each.type == LadderType::ClosedContact ? !bit : bit;
       if (active == each.active) continue;
       each.active = active;
       changed.push_back({row, col});
@@ -207,11 +209,11 @@ bool LadderGrid::validateBlocks() {
     std::initializer_list<int> elements;
   };
   static const Rule kRules[] = {
-      {OutCoil, {PlcEle::Y, PlcEle::M}},
-      {SetCoil, {PlcEle::Y, PlcEle::M}},
-      {ResetCoil, {PlcEle::Y, PlcEle::M, PlcEle::T, PlcEle::C}},
-      {TimerCoil, {PlcEle::T}},
-      {CounterCoil, {PlcEle::C}},
+      {LadderType::OutCoil, {PlcEle::Y, PlcEle::M}},
+      {LadderType::SetCoil, {PlcEle::Y, PlcEle::M}},
+      {LadderType::ResetCoil, {PlcEle::Y, PlcEle::M, PlcEle::T, PlcEle::C}},
+      {LadderType::TimerCoil, {PlcEle::T}},
+      {LadderType::CounterCoil, {PlcEle::C}},
   };
   bool valid = true;
   for (Row& cells : rows_) {
@@ -220,7 +222,7 @@ bool LadderGrid::validateBlocks() {
       if (rule == std::end(kRules) || std::ranges::count(rule->elements, each.ins.ele.type)) continue;
       QStringList names;
       for (const int element : rule->elements) names << PlcParser::getEleName(element);
-      const int insType = PlcIns::OUT + each.type - OutCoil;
+      const int insType = PlcIns::OUT + each.type - LadderType::OutCoil;
       error_ = tr("%1 can only operate %2").arg(PlcParser::insNames[std::size_t(insType)], names.join(','));
       each.error = true;
       valid = false;

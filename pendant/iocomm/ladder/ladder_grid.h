@@ -18,7 +18,8 @@
 #include "pendant/iocomm/ladder/plc_parser.h"
 
 /// What a cell holds, and the codes of the page's side menu (Connector is no cell type).
-enum LadderType : int {
+namespace LadderType {
+enum : int {
   Empty = 0,
   OpenContact = 1,
   ClosedContact = 2,
@@ -34,12 +35,13 @@ enum LadderType : int {
   Connector = 12,
   EndCell = 13,
 };
+}  // namespace LadderType
 
 struct LadderCell {
   static constexpr int kUp = 1;
   static constexpr int kDown = 4;
 
-  int type = Empty;
+  int type = LadderType::Empty;
   int connector = 0;
   bool processed = false;
   bool active = false;
@@ -47,15 +49,15 @@ struct LadderCell {
   /// The operand and constant; its type is the instruction the cell was loaded from, 0 when drawn.
   PlcIns ins;
 
-  bool isEmpty() const { return type == Empty; }
-  bool isContact() const { return type >= OpenContact && type <= FallingContact; }
-  bool isCoil() const { return type >= OutCoil && type <= CounterCoil; }
-  bool isEnd() const { return type == EndCell; }
+  bool isEmpty() const { return type == LadderType::Empty; }
+  bool isContact() const { return type >= LadderType::OpenContact && type <= LadderType::FallingContact; }
+  bool isCoil() const { return type >= LadderType::OutCoil && type <= LadderType::CounterCoil; }
+  bool isEnd() const { return type == LadderType::EndCell; }
   /// Empty or a link: no element.
-  bool isFree() const { return type == Empty || type == Link; }
+  bool isFree() const { return type == LadderType::Empty || type == LadderType::Link; }
   bool hasConnector(int bits) const { return (connector & bits) == bits; }
 
-  /// 0 and Link clear the operand; the others keep it.
+  /// Empty and Link clear the operand; the others keep it.
   void setType(int value);
   /// The cell type that holds the instruction, or Empty.
   void setIns(const PlcIns& value);

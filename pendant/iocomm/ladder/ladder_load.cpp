@@ -33,7 +33,7 @@ class Loader {
     };
     const auto noPlace = [&] { return refuse(tr("Cannot find valid slot: %1").arg(PlcParser::populate(&ins))); };
     const int flavour = ins.type == PlcIns::NOP ? 0 : (ins.type - PlcIns::LD) % 4;
-    const LadderItem contact{LadderItem::Contact, OpenContact + flavour, ins.ele, {}};
+    const LadderItem contact{LadderItem::Contact, LadderType::OpenContact + flavour, ins.ele, {}};
 
     switch (ins.type) {
       case PlcIns::NOP: return true;
@@ -134,7 +134,7 @@ class Loader {
       error = tr("Cannot find valid row");
       return false;
     }
-    for (int col = 0; col < LadderGrid::kLastColumn; ++col) grid_.cell(row, col)->setType(Link);
+    for (int col = 0; col < LadderGrid::kLastColumn; ++col) grid_.cell(row, col)->setType(LadderType::Link);
     grid_.cell(row, LadderGrid::kLastColumn)->setIns({PlcIns::END, {}, 0});
     return true;
   }
@@ -177,7 +177,7 @@ class Loader {
         continue;
       }
       if (!reach(next)) return 0;
-      for (int c = col; c < LadderGrid::kLastColumn; ++c) grid_.cell(next, c)->setType(Link);
+      for (int c = col; c < LadderGrid::kLastColumn; ++c) grid_.cell(next, c)->setType(LadderType::Link);
       grid_.cell(next, LadderGrid::kLastColumn)->setIns(each.output->coil);
       tops.push_back(next++);
     }
@@ -201,7 +201,8 @@ class Loader {
   int place(const LadderItem& item, int row, int col) {
     if (!reach(row)) return 0;
     if (item.kind != LadderItem::Block) {
-      const int insType = item.kind == LadderItem::Invert ? PlcIns::INV : PlcIns::LD + item.cellType - OpenContact;
+      const int insType =
+          item.kind == LadderItem::Invert ? PlcIns::INV : PlcIns::LD + item.cellType - LadderType::OpenContact;
       grid_.cell(row, col)->setIns({insType, item.ele, 0});
       return 1;
     }
@@ -217,7 +218,7 @@ class Loader {
         rows = std::max(rows, used);
         c += itemWidth(each);
       }
-      for (; c < col + width; ++c) grid_.cell(next, c)->setType(Link);
+      for (; c < col + width; ++c) grid_.cell(next, c)->setType(LadderType::Link);
       lastTop = next;
       next += rows;
     }

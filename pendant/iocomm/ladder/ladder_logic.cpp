@@ -138,14 +138,14 @@ class RungWriter {
   /// The item as a new value on the stack.
   void fresh(const LadderItem& item) {
     if (item.kind == LadderItem::Block) return parallel(item.paths);
-    add(PlcIns::LD + item.cellType - OpenContact, item.ele);
+    add(PlcIns::LD + item.cellType - LadderType::OpenContact, item.ele);
     push();
   }
 
   /// The item in series with the result so far.
   void series(const LadderItem& item) {
     switch (item.kind) {
-      case LadderItem::Contact: return add(PlcIns::AND + item.cellType - OpenContact, item.ele);
+      case LadderItem::Contact: return add(PlcIns::AND + item.cellType - LadderType::OpenContact, item.ele);
       case LadderItem::Invert: return add(PlcIns::INV);
       case LadderItem::Block:
         parallel(item.paths);
@@ -159,7 +159,7 @@ class RungWriter {
     for (std::size_t i = 1; i < paths.size(); ++i) {
       const LadderChain& each = paths[i];
       if (each.size() == 1 && each[0].kind == LadderItem::Contact) {
-        add(PlcIns::OR + each[0].cellType - OpenContact, each[0].ele);
+        add(PlcIns::OR + each[0].cellType - LadderType::OpenContact, each[0].ele);
         continue;
       }
       path(each);
@@ -179,7 +179,8 @@ class RungWriter {
   bool fits_ = true;
 };
 
-static_assert(PlcIns::LDF - PlcIns::LD == kFlavours - 1 && FallingContact - OpenContact == kFlavours - 1);
+static_assert(PlcIns::LDF - PlcIns::LD == kFlavours - 1 &&
+              LadderType::FallingContact - LadderType::OpenContact == kFlavours - 1);
 
 }  // namespace
 

@@ -34,9 +34,9 @@ LadderGrid draw(const QStringList& rows) {
       PlcIns ins;
       if (text == ".") continue;
       if (text == "-") {
-        cell.setType(Link);
+        cell.setType(LadderType::Link);
       } else if (text == "!") {
-        cell.setType(Inverter);
+        cell.setType(LadderType::Inverter);
       } else if (text == "END") {
         cell.setIns({PlcIns::END, {}, 0});
       } else if (text.startsWith('(')) {
@@ -87,13 +87,13 @@ std::uint32_t circuitOutputs(const LadderGrid& grid, unsigned before, unsigned n
       const bool was = before >> cell.ins.ele.number & 1;
       auto&& p = power[std::size_t(row)];
       switch (cell.type) {
-        case Empty: p = false; break;
-        case OpenContact: p = p && on; break;
-        case ClosedContact: p = p && !on; break;
-        case RisingContact: p = p && on && !was; break;
-        case FallingContact: p = p && !on && was; break;
-        case Inverter: p = !p; break;
-        case OutCoil: outputs |= std::uint32_t{bool(p)} << cell.ins.ele.number; break;
+        case LadderType::Empty: p = false; break;
+        case LadderType::OpenContact: p = p && on; break;
+        case LadderType::ClosedContact: p = p && !on; break;
+        case LadderType::RisingContact: p = p && on && !was; break;
+        case LadderType::FallingContact: p = p && !on && was; break;
+        case LadderType::Inverter: p = !p; break;
+        case LadderType::OutCoil: outputs |= std::uint32_t{bool(p)} << cell.ins.ele.number; break;
         default: break;
       }
     }
@@ -172,11 +172,11 @@ LadderGrid randomGrid(std::mt19937& random) {
       for (int col = from; col < LadderGrid::kLastColumn; ++col) {
         LadderCell& cell = *grid.cell(row, col);
         if (col >= to) {
-          if (coil) cell.setType(chance(95) ? Link : Empty);
+          if (coil) cell.setType(chance(95) ? LadderType::Link : LadderType::Empty);
         } else if (col > from && chance(6)) {
-          cell.setType(Inverter);
+          cell.setType(LadderType::Inverter);
         } else if (chance(4)) {
-          cell.setType(chance(50) ? Link : Empty);
+          cell.setType(chance(50) ? LadderType::Link : LadderType::Empty);
         } else {
           const int flavour = chance(75) ? pick(0, 1) : pick(2, 3);
           cell.setIns({PlcIns::LD + flavour, {PlcEle::X, pick(0, kInputs - 1)}, 0});
@@ -346,21 +346,21 @@ TEST(Ladder, RefusesADrawingWithItsReason) {
 TEST(Ladder, EditsCellsAsTheSideMenuSays) {
   LadderGrid grid;
   EXPECT_EQ(grid.rowCount(), 1);
-  EXPECT_FALSE(grid.setBlockByClick({0, 5}, OpenContact));
+  EXPECT_FALSE(grid.setBlockByClick({0, 5}, LadderType::OpenContact));
   EXPECT_EQ(grid.error(), "The last column must contain the output element");
-  EXPECT_FALSE(grid.setBlockByClick({0, 0}, Connector));
+  EXPECT_FALSE(grid.setBlockByClick({0, 0}, LadderType::Connector));
   EXPECT_EQ(grid.error(), "Cannot add connector at the first column");
 
-  EXPECT_EQ(grid.setBlockByClick({0, 0}, ClosedContact), (LadderGrid::Position{0, 0}));
-  EXPECT_EQ(grid.setBlockByClick({0, 2}, TimerCoil), (LadderGrid::Position{0, 5}));
+  EXPECT_EQ(grid.setBlockByClick({0, 0}, LadderType::ClosedContact), (LadderGrid::Position{0, 0}));
+  EXPECT_EQ(grid.setBlockByClick({0, 2}, LadderType::TimerCoil), (LadderGrid::Position{0, 5}));
   EXPECT_EQ(grid.cell(0, 5)->ins.ele, (PlcEle{PlcEle::T, 0}));
-  EXPECT_EQ(grid.cell(0, 1)->type, Empty);
-  EXPECT_EQ(grid.cell(0, 3)->type, Link);
+  EXPECT_EQ(grid.cell(0, 1)->type, LadderType::Empty);
+  EXPECT_EQ(grid.cell(0, 3)->type, LadderType::Link);
 
-  EXPECT_TRUE(grid.setBlockByClick({0, 1}, Connector));
+  EXPECT_TRUE(grid.setBlockByClick({0, 1}, LadderType::Connector));
   EXPECT_EQ(grid.rowCount(), 2);
   EXPECT_TRUE(grid.cell(1, 1)->hasConnector(LadderCell::kUp));
-  EXPECT_TRUE(grid.setBlockByClick({0, 1}, Connector));
+  EXPECT_TRUE(grid.setBlockByClick({0, 1}, LadderType::Connector));
   EXPECT_EQ(grid.cell(1, 1)->connector, 0);
   EXPECT_EQ(grid.cell(0, 1)->connector, 0);
 
@@ -371,13 +371,13 @@ TEST(Ladder, EditsCellsAsTheSideMenuSays) {
   cell.ins.ele.number = 19;
   cell.setEleType(PlcEle::X);
   EXPECT_EQ(cell.ins.ele, (PlcEle{PlcEle::X, 0}));
-  cell.setType(Inverter);
+  cell.setType(LadderType::Inverter);
   EXPECT_EQ(cell.ins.ele.type, PlcEle::X);
-  cell.setType(Link);
+  cell.setType(LadderType::Link);
   EXPECT_EQ(cell.ins, PlcIns());
   for (const int type : {PlcIns::ANB, PlcIns::ORB, PlcIns::MPS, PlcIns::NOP}) {
     cell.setIns({type, {}, 0});
-    EXPECT_EQ(cell.type, Empty);
+    EXPECT_EQ(cell.type, LadderType::Empty);
   }
 }
 
@@ -388,9 +388,9 @@ TEST(Ladder, RefusesARowBeyondTheLast) {
   EXPECT_EQ(grid.rowCount(), 999);
   EXPECT_FALSE(grid.insertRow(0));
   EXPECT_EQ(grid.getValidRow(0), 0);
-  grid.cell(0, 0)->setType(Link);
-  grid.cell(998, 0)->setType(Link);
-  for (int row = 1; row < 998; ++row) grid.cell(row, 1)->setType(Link);
+  grid.cell(0, 0)->setType(LadderType::Link);
+  grid.cell(998, 0)->setType(LadderType::Link);
+  for (int row = 1; row < 998; ++row) grid.cell(row, 1)->setType(LadderType::Link);
   EXPECT_EQ(grid.getValidRow(0), -1);
   EXPECT_EQ(grid.ensureBlock(999, 0), nullptr);
 }
