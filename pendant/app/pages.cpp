@@ -1,6 +1,7 @@
 #include "pendant/app/pages.h"
 
 #include "pendant/frame/page_registry.h"
+#include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/program/program_pages.h"
 #include "pendant/setup/setup_pages.h"
 
@@ -8,4 +9,5 @@ void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   // The frame adds its own: the menus, jogging and the operator levels.
   registerProgramPages(pages);
   registerSetupPages(pages);
+  registerIocommPages(pages);
 }

@@ -1,0 +1,10 @@
+#include "pendant/iocomm/iocomm_pages.h"
+
+#include "pendant/frame/page_registry.h"
+#include "pendant/iocomm/plc/plc_form.h"
+#include "pendant/iocomm/plc/plc_program_form.h"
+
+void registerIocommPages(PageRegistry& pages) {
+  pages.cache<PlcProgramForm>();
+  pages.cache<PlcForm>();
+}

@@ -1,0 +1,161 @@
+// The ladder editor against the real controller: drawn by clicks, sent, run by the soft PLC and watched.
+#include <gmock/gmock.h>
+
+#include <QGraphicsView>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "pendant/iocomm/iocomm_pages.h"
+#include "pendant/iocomm/ladder/uild_view.h"
+#include "pendant/iocomm/plc/plc_program_form.h"
+#include "pendant/kit/widgets/num_edit.h"
+#include "pendant/rpc/io.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class PlcPages : public testing::Test {
+ protected:
+  PlcPages() { cell.logIn(Level::Manufacturer); }
+
+  QWidget* page() { return &cell.page(); }
+  UILDView* ladder() { return page()->findChild<UILDView*>(); }
+  void tap(const QString& text) { ui::tap(page(), text); }
+
+  void click(int row, int col) {
+    QWidget* viewport = ladder()->findChild<QGraphicsView*>()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(col * 80 + 40, row * 42 + 21));
+    ui::settle();
+  }
+
+  /// Selects the cell and picks its element with the panel's buttons and number.
+  void element(int row, int col, const QString& type, const QString& number) {
+    click(row, col);
+    tap(type);
+    UINumEdit* edit = page()->findChildren<UINumEdit*>().first();
+    finish(edit, number);
+  }
+
+  /// As the pendant's keyboard leaves it, without covering the ladder.
+  static void finish(QWidget* edit, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    ASSERT_NE(line, nullptr);
+    line->setText(text);
+    emit line->editingFinished();
+    ui::settle();
+  }
+
+  const LadderCell& at(int row, int col) { return *ladder()->grid().cell(row, col); }
+
+  void openEditor() {
+    cell.open("PlcForm");
+    tap("Ladder Logic");
+    ASSERT_EQ(QString(page()->metaObject()->className()), "PlcProgramForm");
+  }
+
+  PendantCell cell{registerIocommPages};
+  VSystem& system = cell.system();
+};
+
+TEST_F(PlcPages, ALatchWithATimerIsDrawnSentAndWatched) {
+  openEditor();
+  cell.screenshot("plc-program-example");
+  // Down to the END row, then one rung after another above it.
+  while (ladder()->rowCount() > 1) {
+    click(0, 0);
+    tap("Delete Row");
+  }
+  EXPECT_THAT(ui::takeMessages(), testing::IsEmpty());
+  click(0, 0);
+  for (int i = 0; i < 4; ++i) tap("Insert Row");
+  ASSERT_EQ(ladder()->rowCount(), 5);
+
+  // Row 0: X20 and not X21 keep M0; row 1: M0 beside X20; row 2: M0 runs T0 for a second; row 3: T0 gives Y20.
+  click(0, 0);
+  tap("| |");
+  tap("|/|");
+  tap("( )");
+  element(0, 0, "X", "20");
+  element(0, 1, "X", "21");
+  element(0, 5, "M", "0");
+  click(1, 0);
+  tap("| |");
+  click(0, 1);
+  tap("|");
+  element(1, 0, "M", "0");
+  click(2, 0);
+  tap("| |");
+  tap("TMR");
+  finish(ui::findField(page(), "  K"), "10");
+  element(2, 0, "M", "0");
+  click(3, 0);
+  tap("| |");
+  tap("( )");
+  element(3, 0, "T", "0");
+  element(3, 5, "Y", "20");
+  cell.screenshot("plc-program-drawn");
+  EXPECT_EQ(at(0, 5).ins.ele, (PlcEle{PlcEle::M, 0}));
+  EXPECT_EQ(at(2, 5).ins.k, 10);
+  EXPECT_EQ(cell.page().text(), "Ladder Logic*");
+
+  ui::answer("Yes");
+  tap("Download");
+  EXPECT_TRUE(cell.waitForLog("Instruction list build completed and reloaded")) << cell.controller().log();
+  EXPECT_EQ(cell.files().read("plc/plc_prg.lst"),
+            "LD X20\nOR M0\nANI X21\nOUT M0\nLD M0\nTMR T0 K10\nLD T0\nOUT Y20\nEND\n");
+  EXPECT_EQ(cell.page().text(), "Ladder Logic");
+
+  tap("Online");
+  EXPECT_FALSE(ui::isEnabled(page(), "Download"));
+  ASSERT_TRUE(rpc_io_write_di(system.rpc, 16, true));
+  EXPECT_TRUE(cell.waitFor([&] { return at(0, 0).active && at(0, 5).active; }));
+  ASSERT_TRUE(rpc_io_write_di(system.rpc, 16, false));
+  EXPECT_TRUE(cell.waitFor([&] { return at(3, 5).active && !at(0, 0).active && at(1, 0).active; }));
+  cell.screenshot("plc-program-online");
+  bool output = false;
+  ASSERT_TRUE(rpc_io_read_do(system.rpc, 16, output));
+  EXPECT_TRUE(output);
+
+  tap("Online");
+  EXPECT_FALSE(at(3, 5).active);
+  cell.page().pop();
+  ui::settle();
+  QTableWidget* outputs = nullptr;
+  ui::tapRow(page()->findChild<QListWidget*>(), 1);
+  for (QTableWidget* table : page()->findChildren<QTableWidget*>()) {
+    if (table->isVisible()) outputs = table;
+  }
+  ASSERT_NE(outputs, nullptr);
+  EXPECT_EQ(outputs->verticalHeaderItem(2)->text(), "20");
+  EXPECT_TRUE(cell.waitFor([&] { return outputs->item(2, 0)->text() == "1"; }));
+  cell.screenshot("plc-elements");
+
+  ASSERT_TRUE(rpc_io_write_di(system.rpc, 17, true));
+  EXPECT_TRUE(cell.waitFor([&] { return outputs->item(2, 0)->text() == "0"; }));
+}
+
+TEST_F(PlcPages, AFailedBuildSendsNothingAndKeepsTheDrawing) {
+  openEditor();
+  const std::string before = cell.files().read("plc/plc_prg.lst");
+  click(0, 0);
+  tap("Insert Row");
+  click(0, 0);
+  tap("( )");
+  ui::answer("Yes");
+  tap("Download");
+  EXPECT_TRUE(cell.waitForLog("Line 1: the coil output cannot be connected directly to the left rail"));
+  EXPECT_EQ(cell.files().read("plc/plc_prg.lst"), before);
+  EXPECT_TRUE(at(0, 5).isCoil());
+  EXPECT_EQ(cell.page().text(), "Ladder Logic*");
+
+  // The END row takes no symbol, and the Delete key does nothing without a selection.
+  click(ladder()->rowCount() - 1, 0);
+  tap("| |");
+  EXPECT_TRUE(cell.waitForLog("The last line cannot be edited"));
+}
+
+}  // namespace
