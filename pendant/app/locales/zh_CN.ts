@@ -2624,6 +2624,132 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PlcForm</name>
+    <message>
+        <source>Input Relay(X)</source>
+        <translation>输入继电器(X)</translation>
+    </message>
+    <message>
+        <source>Output Relay(Y)</source>
+        <translation>输出继电器(Y)</translation>
+    </message>
+    <message>
+        <source>Timer(T)</source>
+        <translation>定时器(T)</translation>
+    </message>
+    <message>
+        <source>Counter(C)</source>
+        <translation>计数器(C)</translation>
+    </message>
+    <message>
+        <source>System Auxiliary Relay(SM)</source>
+        <translation>系统辅助继电器(SM)</translation>
+    </message>
+    <message>
+        <source>Auxiliary Relay(M)</source>
+        <translation>辅助继电器(M)</translation>
+    </message>
+    <message>
+        <source>SoftPLC</source>
+        <translation>软PLC</translation>
+    </message>
+    <message>
+        <source>Ladder Logic</source>
+        <translation>梯形图</translation>
+    </message>
+</context>
+<context>
+    <name>PlcProgramForm</name>
+    <message>
+        <source>Ladder Logic</source>
+        <translation>梯形图</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>插入行</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Upload from the controller</source>
+        <translation>从控制器上传</translation>
+    </message>
+    <message>
+        <source>Confirm to reload IL from the controller and override current ladder logic?</source>
+        <translation>确认从控制器重新加载指令表并覆盖当前梯形图？</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Confirm to download to the controller?</source>
+        <translation>确认下载到控制器？</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>  K</source>
+        <translation>  K</translation>
+    </message>
+    <message>
+        <source>Please select a block first</source>
+        <translation>请先选择一个块</translation>
+    </message>
+    <message>
+        <source>The last line cannot be edited</source>
+        <translation>最后一行不能编辑</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>Cannot find valid row</source>
+        <translation>找不到有效行</translation>
+    </message>
+    <message>
+        <source>Cannot delete last row</source>
+        <translation>不能删除最后一行</translation>
+    </message>
+    <message>
+        <source>Cannot get IL from the controller</source>
+        <translation>无法从控制器获取指令表</translation>
+    </message>
+    <message>
+        <source>Reload completed</source>
+        <translation>重新加载完成</translation>
+    </message>
+    <message>
+        <source>Instruction list build failed</source>
+        <translation>指令表生成失败</translation>
+    </message>
+    <message>
+        <source>Failed to download to the controller</source>
+        <translation>下载到控制器失败</translation>
+    </message>
+    <message>
+        <source>The controller cannot reload IL</source>
+        <translation>控制器无法重新加载指令表</translation>
+    </message>
+    <message>
+        <source>Instruction list build completed and reloaded</source>
+        <translation>指令表生成完成并已重新加载</translation>
+    </message>
+</context>
+<context>
     <name>PointForm</name>
     <message>
         <source>Elbow</source>
@@ -3867,6 +3993,69 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>en</source>
         <translation>英</translation>
+    </message>
+</context>
+<context>
+    <name>UILDView</name>
+    <message>
+        <source>Line %1: the last column must contain the output element</source>
+        <translation>第%1行：最后一列必须是输出元件</translation>
+    </message>
+    <message>
+        <source>The coil cannot be placed in the branch</source>
+        <translation>线圈不能放在分支中</translation>
+    </message>
+    <message>
+        <source>There are empty blocks in line %1</source>
+        <translation>第%1行有空白块</translation>
+    </message>
+    <message>
+        <source>The inverter cannot be placed in the first position of the branch</source>
+        <translation>取反不能放在分支的首位</translation>
+    </message>
+    <message>
+        <source>Line %1: the coil output cannot be connected directly to the left rail</source>
+        <translation>第%1行：线圈输出不能直接连接左母线</translation>
+    </message>
+    <message>
+        <source>Too many contacts are placed on rung %1</source>
+        <translation>第%1梯级的触点过多</translation>
+    </message>
+    <message>
+        <source>The program has more than %1 instructions</source>
+        <translation>程序超过%1条指令</translation>
+    </message>
+    <message>
+        <source>ensureBlock, Invalid params</source>
+        <translation>ensureBlock，参数无效</translation>
+    </message>
+    <message>
+        <source>The last column must contain the output element</source>
+        <translation>最后一列必须是输出元件</translation>
+    </message>
+    <message>
+        <source>Cannot add connector at the first column</source>
+        <translation>第一列不能添加连接线</translation>
+    </message>
+    <message>
+        <source>%1 can only operate %2</source>
+        <translation>%1只能操作%2</translation>
+    </message>
+    <message>
+        <source>Cannot find valid slot: %1</source>
+        <translation>找不到有效位置：%1</translation>
+    </message>
+    <message>
+        <source>ANB error</source>
+        <translation>ANB错误</translation>
+    </message>
+    <message>
+        <source>Cannot find valid row</source>
+        <translation>找不到有效行</translation>
+    </message>
+    <message>
+        <source>Failed to parse IL</source>
+        <translation>解析指令表失败</translation>
     </message>
 </context>
 <context>
