@@ -1,10 +1,13 @@
 #include "pendant/iocomm/iocomm_pages.h"
 
 #include "pendant/frame/page_registry.h"
+#include "pendant/iocomm/io/io_form.h"
 #include "pendant/iocomm/plc/plc_form.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
 
 void registerIocommPages(PageRegistry& pages) {
+  pages.cache<IoForm>();
+  pages.tab<IoSplitForm>(Tab::Io);
   pages.cache<PlcProgramForm>();
   pages.cache<PlcForm>();
 }

@@ -19,6 +19,8 @@ UILDView::UILDView(QWidget* parent)
   rebuild();
 }
 
+UILDView::~UILDView() { scene_->blockSignals(true); }
+
 UILDBlock* UILDView::block(int row, int col) const {
   if (row < 0 || row >= rowCount() || col < 0 || col >= LadderGrid::kColumns) return nullptr;
   return blocks_[std::size_t(row * LadderGrid::kColumns + col)];

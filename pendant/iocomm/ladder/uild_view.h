@@ -19,6 +19,8 @@ class UILDView : public QWidget {
 
  public:
   explicit UILDView(QWidget* parent = nullptr);
+  /// The cells go without reporting a change of selection.
+  ~UILDView() override;
 
   const LadderGrid& grid() const { return grid_; }
   int rowCount() const { return grid_.rowCount(); }

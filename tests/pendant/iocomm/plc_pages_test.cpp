@@ -6,9 +6,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "pendant/iocomm/io/io_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/iocomm/ladder/uild_view.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
+#include "pendant/kit/forms/live_table.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/rpc/io.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -49,7 +51,20 @@ class PlcPages : public testing::Test {
     ui::settle();
   }
 
-  const LadderCell& at(int row, int col) { return *ladder()->grid().cell(row, col); }
+  const LadderCell& at(int row, int col) { return at(ladder(), row, col); }
+  static const LadderCell& at(UILDView* view, int row, int col) { return *view->grid().cell(row, col); }
+
+  /// Forces a user input from the I/O tab; `state` is the command's text.
+  void force(int input, const QString& state) {
+    cell.open(Tab::Io);
+    ui::tap(cell.screen(), "DI");
+    auto* inputs = static_cast<IoForm*>(page())->table(IoForm::Di);
+    ui::tapRow(inputs, input);
+    ASSERT_TRUE(cell.waitFor([&] { return ui::isEnabled(page(), state); }));
+    tap(state);
+    EXPECT_TRUE(cell.waitFor(
+        [&] { return inputs->model()->index(input, 1).data().toString() == (state == "ON" ? "1" : "0"); }));
+  }
 
   void openEditor() {
     cell.open("PlcForm");
@@ -111,10 +126,14 @@ TEST_F(PlcPages, ALatchWithATimerIsDrawnSentAndWatched) {
 
   tap("Online");
   EXPECT_FALSE(ui::isEnabled(page(), "Download"));
-  ASSERT_TRUE(rpc_io_write_di(system.rpc, 16, true));
-  EXPECT_TRUE(cell.waitFor([&] { return at(0, 0).active && at(0, 5).active; }));
-  ASSERT_TRUE(rpc_io_write_di(system.rpc, 16, false));
-  EXPECT_TRUE(cell.waitFor([&] { return at(3, 5).active && !at(0, 0).active && at(1, 0).active; }));
+  UILDView* online = ladder();
+  force(16, "ON");
+  cell.open(Tab::App);
+  EXPECT_TRUE(cell.waitFor([&] { return at(online, 0, 0).active && at(online, 0, 5).active; }));
+  force(16, "OFF");
+  cell.open(Tab::App);
+  EXPECT_TRUE(
+      cell.waitFor([&] { return at(online, 3, 5).active && !at(online, 0, 0).active && at(online, 1, 0).active; }));
   cell.screenshot("plc-program-online");
   bool output = false;
   ASSERT_TRUE(rpc_io_read_do(system.rpc, 16, output));

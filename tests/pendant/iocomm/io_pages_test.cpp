@@ -1,0 +1,74 @@
+// The I/O tab against the real controller.
+#include <gmock/gmock.h>
+
+#include "pendant/iocomm/io/io_form.h"
+#include "pendant/iocomm/iocomm_pages.h"
+#include "pendant/kit/forms/live_table.h"
+#include "pendant/rpc/io.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+class IoPages : public testing::Test {
+ protected:
+  IoPages() { cell.logIn(Level::Programmer); }
+
+  IoForm* form() { return static_cast<IoForm*>(&cell.page()); }
+  void tap(const QString& text) { ui::tap(&cell.page(), text); }
+  QString text(int kind, int row, int col) { return form()->table(kind)->model()->index(row, col).data().toString(); }
+
+  void show(const QString& kind) {
+    cell.open(Tab::Io);
+    ui::tap(cell.screen(), kind);
+    cell.refresh();
+  }
+
+  PendantCell cell{registerIocommPages};
+  VSystem& system = cell.system();
+};
+
+TEST_F(IoPages, ForcesInputsSetsOutputsAndWritesValues) {
+  show("DI");
+  cell.screenshot("io-di");
+  EXPECT_EQ(cell.page().text(), "DI");
+  ui::tapRow(form()->table(IoForm::Di), 16);
+  EXPECT_EQ(text(IoForm::Di, 16, 0), "DI_17");
+  tap("ON");
+  EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Di, 16, 1) == "1"; }));
+  bool value = false;
+  ASSERT_TRUE(rpc_io_read_di(system.rpc, 16, value));
+  EXPECT_TRUE(value);
+  EXPECT_TRUE(ui::isEnabled(&cell.page(), "OFF"));
+
+  show("DO");
+  ui::tapRow(form()->table(IoForm::Do), 17);
+  tap("ON");
+  EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Do, 17, 1) == "1"; }));
+  ASSERT_TRUE(rpc_io_read_do(system.rpc, 17, value));
+  EXPECT_TRUE(value);
+
+  show("AO");
+  ui::tapRow(form()->table(IoForm::Ao), 2);
+  tap("Edit");
+  ui::enter("2.7");
+  EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Ao, 2, 1) == "2"; }));
+
+  show("Encoder Input");
+  ui::tapRow(form()->table(IoForm::Encoder), 1);
+  tap("Comment");
+  ui::enter(QString(60, 'a'));
+  EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Encoder, 1, 2) == QString(47, 'a'); }));
+  cell.screenshot("io-encoder");
+}
+
+TEST_F(IoPages, SystemPointsAreOnlyShown) {
+  show("System DI");
+  cell.screenshot("io-system-di");
+  EXPECT_EQ(text(IoForm::SysDi, 0, 0), "SDI_1");
+  EXPECT_EQ(text(IoForm::SysDi, 0, 2), "TPU ESTOP(0:EStop, 1:Non-EStop)");
+  EXPECT_EQ(ui::findButton(&cell.page(), "Comment"), nullptr);
+  show("System DO");
+  EXPECT_EQ(text(IoForm::SysDo, 2, 2), "SYS ENABLED(0:Not Enabled, 1:Enabled))");
+}
+
+}  // namespace
