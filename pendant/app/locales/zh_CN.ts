@@ -1686,6 +1686,148 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
 </context>
 <context>
+    <name>IoForm</name>
+    <message>
+        <source>TPU ESTOP(0:EStop, 1:Non-EStop)</source>
+        <translation>示教器急停(0:急停, 1:非急停)</translation>
+    </message>
+    <message>
+        <source>TPU ENABLE(0:Not Enabled, 0-&gt;1:Enabled)</source>
+        <translation>示教器使能(0:未使能, 0-&gt;1:使能)</translation>
+    </message>
+    <message>
+        <source>AUTO MODE(0:Manual, 1:Auto)</source>
+        <translation>自动模式(0:手动, 1:自动)</translation>
+    </message>
+    <message>
+        <source>CAB ESTOP(0:EStop, 1:Non-EStop)</source>
+        <translation>控制柜急停(0:急停, 1:非急停)</translation>
+    </message>
+    <message>
+        <source>AUTO STOP(0:Auto Stop, 1:Non-Auto Stop)</source>
+        <translation>自动停止(0:自动停止, 1:非自动停止)</translation>
+    </message>
+    <message>
+        <source>EXT ESTOP(0:EStop, 1:Non-EStop)</source>
+        <translation>外部急停(0:急停, 1:非急停)</translation>
+    </message>
+    <message>
+        <source>Remote Mode(0:Not Remote, 1:Remote)</source>
+        <translation>远程模式(0:非远程, 1:远程)</translation>
+    </message>
+    <message>
+        <source>AUTO STOP 2(0:Auto Stop, 1:Non-Auto Stop)</source>
+        <translation>自动停止2(0:自动停止, 1:非自动停止)</translation>
+    </message>
+    <message>
+        <source>SYSTEM READY(0:Not Ready, 1:Ready)</source>
+        <translation>系统就绪(0:未就绪, 1:就绪)</translation>
+    </message>
+    <message>
+        <source>MOTOR BRAKE(0:Brake, 1:Release)</source>
+        <translation>电机抱闸(0:抱闸, 1:松开)</translation>
+    </message>
+    <message>
+        <source>SYS ENABLED(0:Not Enabled, 1:Enabled))</source>
+        <translation>系统使能(0:未使能, 1:使能))</translation>
+    </message>
+    <message>
+        <source>SYS ALARM(0:No Alarm, 1:Alarm)</source>
+        <translation>系统报警(0:无报警, 1:报警)</translation>
+    </message>
+    <message>
+        <source>PROG RUN(0:Not Running, 1:Running)</source>
+        <translation>程序运行(0:未运行, 1:运行)</translation>
+    </message>
+    <message>
+        <source>PROG OPEN(0:Not Open, 1:Open)</source>
+        <translation>程序打开(0:未打开, 1:打开)</translation>
+    </message>
+    <message>
+        <source>Servo STO</source>
+        <translation>伺服STO</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed</source>
+        <translation>程序正在运行，不允许修改参数</translation>
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+</context>
+<context>
+    <name>IoSplitForm</name>
+    <message>
+        <source>I/O</source>
+        <translation>I/O</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>AO</source>
+        <translation>AO</translation>
+    </message>
+    <message>
+        <source>Encoder Input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>System DI</source>
+        <translation>系统DI</translation>
+    </message>
+    <message>
+        <source>System DO</source>
+        <translation>系统DO</translation>
+    </message>
+</context>
+<context>
     <name>JogProxy</name>
     <message>
         <source>The program is running</source>
