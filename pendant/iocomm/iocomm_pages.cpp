@@ -1,6 +1,7 @@
 #include "pendant/iocomm/iocomm_pages.h"
 
 #include "pendant/frame/page_registry.h"
+#include "pendant/iocomm/connections_form.h"
 #include "pendant/iocomm/io/io_form.h"
 #include "pendant/iocomm/plc/plc_form.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
@@ -10,4 +11,5 @@ void registerIocommPages(PageRegistry& pages) {
   pages.tab<IoSplitForm>(Tab::Io);
   pages.cache<PlcProgramForm>();
   pages.cache<PlcForm>();
+  pages.transient<ConnectionsForm>();
 }

@@ -1,0 +1,91 @@
+// The fieldbus pages against the real controller and a real Modbus master.
+#include <gmock/gmock.h>
+#include <modbus.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "pendant/iocomm/fieldbus/modbus_form.h"
+#include "pendant/iocomm/iocomm_pages.h"
+#include "pendant/rpc/fieldbus.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+/// A TCP port that nobody listens on just now.
+int freePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+class FieldbusPages : public testing::Test {
+ protected:
+  FieldbusPages() { cell.logIn(Level::Programmer); }
+  ~FieldbusPages() override {
+    if (master_) modbus_free(master_);
+  }
+
+  QWidget* page() { return &cell.page(); }
+  void tap(const QString& text) { ui::tap(page(), text); }
+  QString cellText(int row, int column) {
+    return page()->findChild<QTableWidget*>()->model()->index(row, column).data().toString();
+  }
+
+  /// Keeps trying while the server comes up.
+  bool connectMaster(int port) {
+    master_ = modbus_new_tcp("127.0.0.1", port);
+    return ui::waitFor([&] { return modbus_connect(master_) == 0; });
+  }
+
+  PendantCell cell{registerIocommPages};
+  VSystem& system = cell.system();
+  modbus_t* master_ = nullptr;
+};
+
+TEST_F(FieldbusPages, TheModbusSlaveServesAMasterOnItsPortAfterARestart) {
+  const int port = freePort();
+  cell.open("ConnectionsForm");
+  cell.screenshot("connections");
+  tap("MODBUS Slave");
+  EXPECT_EQ(cell.page().text(), "MODBUS");
+  tap("Settings");
+  EXPECT_EQ(ui::fieldText(page(), "Enabled"), "on");
+  ui::fill(page(), "Type", "MODBUS RTU");
+  EXPECT_EQ(ui::findField(page(), "Port"), nullptr);
+  EXPECT_EQ(ui::fieldText(page(), "Serial Port"), "/dev/ttySTM0 COM1");
+  ui::fill(page(), "Type", "MODBUS TCP/IP");
+  ui::fill(page(), "Port", QString::number(port));
+  cell.screenshot("modbus-settings");
+  tap("Ok");
+  EXPECT_EQ(cell.page().text(), "MODBUS");
+  rpc_register_cfg_t stored{};
+  ASSERT_TRUE(rpc_register_get_cfg(system.rpc, stored));
+  EXPECT_EQ(stored.modbus.port, port);
+  EXPECT_EQ(stored.modbus.enabled, 1);
+
+  ASSERT_TRUE(connectMaster(port)) << cell.controller().log();
+  ASSERT_EQ(modbus_write_register(master_, 5, 1234), 1);
+  EXPECT_TRUE(cell.waitFor([&] { return cellText(0, 2) == "127.0.0.1"; }));
+  EXPECT_EQ(cellText(1, 2), "");
+  cell.screenshot("modbus");
+  modbus_close(master_);
+  EXPECT_TRUE(cell.waitFor([&] { return cellText(0, 2) == ""; }));
+
+  cell.restartController();
+  cell.logIn(Level::Programmer);
+  ASSERT_TRUE(connectMaster(port)) << cell.controller().log();
+  std::uint16_t value = 0;
+  EXPECT_EQ(modbus_read_registers(master_, 5, 1, &value), 1);
+  cell.open("ConnectionsForm");
+  tap("MODBUS Slave");
+  ASSERT_TRUE(cell.waitFor([&] { return ui::isEnabled(page(), "Settings"); }));
+  tap("Settings");
+  EXPECT_EQ(ui::fieldText(page(), "Port"), QString::number(port));
+}
+
+}  // namespace
