@@ -89,3 +89,43 @@ TEST_F(FieldbusPages, TheModbusSlaveServesAMasterOnItsPortAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldbusPages, TheS7AndEtherNetIpSettingsChangeOnlyTheirParts) {
+  rpc_register_cfg_t before{};
+  ASSERT_TRUE(rpc_register_get_cfg(system.rpc, before));
+  cell.open("ConnectionsForm");
+  tap("Siemens S7");
+  EXPECT_EQ(ui::fieldText(page(), "Area"), "DB1");
+  EXPECT_TRUE(
+      cell.waitFor([&] { return ui::fieldText(page(), "Status") == (before.s7.enabled ? "Running" : "Stopped"); }));
+  cell.screenshot("s7");
+  tap("Settings");
+  ui::fill(page(), "Enabled", "on");
+  ui::fill(page(), "Local IP Addr", "127.0.0.1");
+  cell.screenshot("s7-settings");
+  tap("Ok");
+  EXPECT_EQ(ui::fieldText(page(), "Local IP Addr"), "127.0.0.1");
+  EXPECT_TRUE(cell.waitFor([&] { return ui::fieldText(page(), "Status") == "Running"; }));
+
+  tap("Cancel");
+  tap("EtherNet/IP");
+  tap("Settings");
+  ui::fill(page(), "Enabled", before.eip.enabled ? "off" : "on");
+  tap("Ok");
+  cell.screenshot("eip");
+
+  rpc_register_cfg_t after{};
+  ASSERT_TRUE(rpc_register_get_cfg(system.rpc, after));
+  EXPECT_EQ(toQString(after.s7.host), "127.0.0.1");
+  EXPECT_EQ(after.s7.enabled, 1);
+  EXPECT_EQ(after.eip.enabled, !before.eip.enabled);
+  EXPECT_EQ(after.s7.rack, before.s7.rack);
+  EXPECT_EQ(after.s7.slot, before.s7.slot);
+  EXPECT_EQ(after.modbus.port, before.modbus.port);
+  EXPECT_EQ(after.timeout, before.timeout);
+  EXPECT_EQ(std::memcmp(&after.mappings, &before.mappings, sizeof before.mappings), 0);
+}
+
+}  // namespace
