@@ -3,12 +3,14 @@
 #include "pendant/frame/page_registry.h"
 #include "pendant/iocomm/connections_form.h"
 #include "pendant/iocomm/io/io_form.h"
+#include "pendant/iocomm/io/io_settings_form.h"
 #include "pendant/iocomm/plc/plc_form.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
 
 void registerIocommPages(PageRegistry& pages) {
   pages.cache<IoForm>();
   pages.tab<IoSplitForm>(Tab::Io);
+  pages.cache<IoSettingsForm>();
   pages.cache<PlcProgramForm>();
   pages.cache<PlcForm>();
   pages.transient<ConnectionsForm>();
