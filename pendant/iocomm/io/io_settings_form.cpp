@@ -121,7 +121,7 @@ QWidget* IoSettingsForm::createBoardsWidget() {
   boards_->setSelectionMode(QAbstractItemView::SingleSelection);
   boards_->setSelectionBehavior(QAbstractItemView::SelectRows);
   boards_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int widths[] = {12, 36, 150, 70, 70, 70, 70};
+  const int widths[] = {12, 34, 124, 66, 66, 66, 66};
   for (int col = 0; col < 7; ++col) boards_->setColumnWidth(col, widths[col]);
   for (int row = 0; row < int(kRpcIoBoards); ++row) {
     for (int col = 0; col < 7; ++col) boards_->setItem(row, col, new QTableWidgetItem);
