@@ -394,6 +394,25 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>ConnectionsForm</name>
+    <message>
+        <source>Connections</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>MODBUS Slave</source>
+        <translation>MODBUS从站</translation>
+    </message>
+    <message>
+        <source>Siemens S7</source>
+        <translation>西门子S7</translation>
+    </message>
+    <message>
+        <source>EtherNet/IP</source>
+        <translation>EtherNet/IP</translation>
+    </message>
+</context>
+<context>
     <name>DateTimeSetForm</name>
     <message>
         <source>Set Date and Time</source>
@@ -410,6 +429,28 @@ To cancel switch back to manual mode.</source>
     <message>
         <source>Set</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>EipForm</name>
+    <message>
+        <source>EtherNet/IP</source>
+        <translation>EtherNet/IP</translation>
+    </message>
+</context>
+<context>
+    <name>EipSettingsForm</name>
+    <message>
+        <source>EtherNet/IP Settings</source>
+        <translation>EtherNet/IP设置</translation>
+    </message>
+    <message>
+        <source>Failed to get comm config</source>
+        <translation>获取通讯配置失败</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已使能</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1704,101 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
 </context>
 <context>
+    <name>IoBoardEditForm</name>
+    <message>
+        <source>I/O Deivce Edit</source>
+        <translation>I/O设备编辑</translation>
+    </message>
+    <message>
+        <source>Failed to get IO config</source>
+        <translation>获取IO配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set IO config</source>
+        <translation>设置IO配置失败</translation>
+    </message>
+    <message>
+        <source>Comm Type</source>
+        <translation>通讯类型</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Slave Id</source>
+        <translation>从站号</translation>
+    </message>
+    <message>
+        <source>Scan Rate(ms)</source>
+        <translation>扫描周期(ms)</translation>
+    </message>
+    <message>
+        <source>DI Count</source>
+        <translation>DI数量</translation>
+    </message>
+    <message>
+        <source>DI Addr</source>
+        <translation>DI地址</translation>
+    </message>
+    <message>
+        <source>DO Count</source>
+        <translation>DO数量</translation>
+    </message>
+    <message>
+        <source>DO Addr</source>
+        <translation>DO地址</translation>
+    </message>
+    <message>
+        <source>AI Count</source>
+        <translation>AI数量</translation>
+    </message>
+    <message>
+        <source>AI Addr</source>
+        <translation>AI地址</translation>
+    </message>
+    <message>
+        <source>AO Count</source>
+        <translation>AO数量</translation>
+    </message>
+    <message>
+        <source>AO Addr</source>
+        <translation>AO地址</translation>
+    </message>
+    <message>
+        <source>16 digital signals corresponds to a register;Each analog signal corresponds to a register.</source>
+        <translation>16个数字信号对应一个寄存器；每个模拟信号对应一个寄存器。</translation>
+    </message>
+    <message>
+        <source>All values must be greater than or equal to 0</source>
+        <translation>所有值必须大于或等于0</translation>
+    </message>
+    <message>
+        <source>DI configuration exceeded the register number limit</source>
+        <translation>DI配置超出寄存器数量限制</translation>
+    </message>
+    <message>
+        <source>DO configuration exceeded the register number limit</source>
+        <translation>DO配置超出寄存器数量限制</translation>
+    </message>
+    <message>
+        <source>AI configuration exceeded the register number limit</source>
+        <translation>AI配置超出寄存器数量限制</translation>
+    </message>
+    <message>
+        <source>AO configuration exceeded the register number limit</source>
+        <translation>AO配置超出寄存器数量限制</translation>
+    </message>
+</context>
+<context>
     <name>IoCache</name>
     <message>
         <source>None</source>
@@ -1790,6 +1926,173 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     <message>
         <source>Operation failed.</source>
         <translation>操作失败。</translation>
+    </message>
+</context>
+<context>
+    <name>IoSettingsForm</name>
+    <message>
+        <source>TPU ESTOP1</source>
+        <translation>示教器急停1</translation>
+    </message>
+    <message>
+        <source>TPU ENABLE1</source>
+        <translation>示教器使能1</translation>
+    </message>
+    <message>
+        <source>AUTO MODE1</source>
+        <translation>自动模式1</translation>
+    </message>
+    <message>
+        <source>CAB ESTOP1</source>
+        <translation>控制柜急停1</translation>
+    </message>
+    <message>
+        <source>AUTO STOP1</source>
+        <translation>自动停止1</translation>
+    </message>
+    <message>
+        <source>EXT ESTOP1</source>
+        <translation>外部急停1</translation>
+    </message>
+    <message>
+        <source>Remote Mode</source>
+        <translation>远程模式</translation>
+    </message>
+    <message>
+        <source>AUTO STOP2</source>
+        <translation>自动停止2</translation>
+    </message>
+    <message>
+        <source>SYSTEM READY</source>
+        <translation>系统就绪</translation>
+    </message>
+    <message>
+        <source>MOTOR BRAKE</source>
+        <translation>电机抱闸</translation>
+    </message>
+    <message>
+        <source>SYS ENABLE</source>
+        <translation>系统使能</translation>
+    </message>
+    <message>
+        <source>SYS ALARM</source>
+        <translation>系统报警</translation>
+    </message>
+    <message>
+        <source>PROG RUN</source>
+        <translation>程序运行</translation>
+    </message>
+    <message>
+        <source>PROG OPEN</source>
+        <translation>程序打开</translation>
+    </message>
+    <message>
+        <source>Servo STO1</source>
+        <translation>伺服STO1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>I/O Settings</source>
+        <translation>I/O设置</translation>
+    </message>
+    <message>
+        <source>Failed to get io settings</source>
+        <translation>获取IO设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set io settings</source>
+        <translation>设置IO失败</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>System I/O Reuses User I/O</source>
+        <translation>系统I/O复用用户I/O</translation>
+    </message>
+    <message>
+        <source>Retain DO</source>
+        <translation>保持DO</translation>
+    </message>
+    <message>
+        <source>System I/O</source>
+        <translation>系统I/O</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>I/O Boards</source>
+        <translation>I/O板</translation>
+    </message>
+    <message>
+        <source>Encoder Filter Level</source>
+        <translation>编码器滤波等级</translation>
+    </message>
+    <message>
+        <source>Encoder %1</source>
+        <translation>编码器%1</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Confirm to clear the selected io board?</source>
+        <translation>确认清除所选IO板？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Comm Type</source>
+        <translation>通讯类型</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>AO</source>
+        <translation>AO</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2560,68 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Simplified Chinese</source>
         <translation>简体中文</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusForm</name>
+    <message>
+        <source>MODBUS</source>
+        <translation>MODBUS</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Cycle Time(ms)</source>
+        <translation>周期(ms)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusSettingsForm</name>
+    <message>
+        <source>Modbus Settings</source>
+        <translation>Modbus设置</translation>
+    </message>
+    <message>
+        <source>Failed to get comm config</source>
+        <translation>获取通讯配置失败</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已使能</translation>
+    </message>
+    <message>
+        <source>Start Register</source>
+        <translation>起始寄存器</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>MODBUS TCP/IP</source>
+        <translation>MODBUS TCP/IP</translation>
+    </message>
+    <message>
+        <source>MODBUS RTU</source>
+        <translation>MODBUS RTU</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
     </message>
 </context>
 <context>
@@ -3728,6 +4093,40 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>S7Form</name>
+    <message>
+        <source>Siemens S7</source>
+        <translation>西门子S7</translation>
+    </message>
+    <message>
+        <source>Local IP Addr</source>
+        <translation>本地IP地址</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+</context>
+<context>
+    <name>S7SettingsForm</name>
+    <message>
+        <source>Siemens S7 Settings</source>
+        <translation>西门子S7设置</translation>
+    </message>
+    <message>
+        <source>Failed to get comm config</source>
+        <translation>获取通讯配置失败</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已使能</translation>
+    </message>
+    <message>
+        <source>Local IP Addr</source>
+        <translation>本地IP地址</translation>
+    </message>
+</context>
+<context>
     <name>ScriptEngineProxy</name>
     <message>
         <source>Failed to close program</source>
@@ -3774,6 +4173,41 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Failed to pptomain</source>
         <translation>程序指针返回主程序失败</translation>
+    </message>
+</context>
+<context>
+    <name>ServerStatusPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Client Count</source>
+        <translation>客户端数</translation>
+    </message>
+    <message>
+        <source>Cycle Time(ms)</source>
+        <translation>周期(ms)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
