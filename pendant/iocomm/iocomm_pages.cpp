@@ -6,6 +6,7 @@
 #include "pendant/iocomm/io/io_settings_form.h"
 #include "pendant/iocomm/plc/plc_form.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
+#include "pendant/iocomm/remote/remote_forms.h"
 
 void registerIocommPages(PageRegistry& pages) {
   pages.cache<IoForm>();
@@ -14,4 +15,5 @@ void registerIocommPages(PageRegistry& pages) {
   pages.cache<PlcProgramForm>();
   pages.cache<PlcForm>();
   pages.transient<ConnectionsForm>();
+  pages.cache<RemoteForm>();
 }
