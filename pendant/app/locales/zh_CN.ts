@@ -2131,6 +2131,65 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
 </context>
 <context>
+    <name>JobEditForm</name>
+    <message>
+        <source>Job[%1] Edit</source>
+        <translation>作业[%1]编辑</translation>
+    </message>
+    <message>
+        <source>Save job config successfully</source>
+        <translation>作业配置保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save job config</source>
+        <translation>作业配置保存失败</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已使能</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Input Signal</source>
+        <translation>输入信号</translation>
+    </message>
+    <message>
+        <source>Output Signal</source>
+        <translation>输出信号</translation>
+    </message>
+    <message>
+        <source>Extra Job Enabled</source>
+        <translation>额外作业使能</translation>
+    </message>
+    <message>
+        <source>Extra Job</source>
+        <translation>额外作业</translation>
+    </message>
+    <message>
+        <source>Job Count Per Extra</source>
+        <translation>每次额外作业的作业数</translation>
+    </message>
+    <message>
+        <source>Program name is empty</source>
+        <translation>程序名为空</translation>
+    </message>
+    <message>
+        <source>Input signal must be greater than 0</source>
+        <translation>输入信号必须大于0</translation>
+    </message>
+    <message>
+        <source>Extra job is empty</source>
+        <translation>额外作业为空</translation>
+    </message>
+    <message>
+        <source>Job count per the extra job must be greater than 0</source>
+        <translation>每次额外作业的作业数必须大于0</translation>
+    </message>
+</context>
+<context>
     <name>JogProxy</name>
     <message>
         <source>The program is running</source>
@@ -4035,6 +4094,200 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Please teach the reference point first</source>
         <translation>请先示教参考点</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteForm</name>
+    <message>
+        <source>Remote &amp; Jobs</source>
+        <translation>远程与作业</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Exec Count</source>
+        <translation>执行次数</translation>
+    </message>
+    <message>
+        <source>Extra Job</source>
+        <translation>额外作业</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Job%1</source>
+        <translation>作业%1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Executing</source>
+        <translation>执行中</translation>
+    </message>
+    <message>
+        <source>Reset Count</source>
+        <translation>计数清零</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Reset Execution Count</source>
+        <translation>清零执行次数</translation>
+    </message>
+    <message>
+        <source>Confirm to reset the execution count of Job%1?</source>
+        <translation>确认清零作业%1的执行次数？</translation>
+    </message>
+    <message>
+        <source>Reset execution count successfully</source>
+        <translation>执行次数清零成功</translation>
+    </message>
+    <message>
+        <source>Failed to reset execution count</source>
+        <translation>执行次数清零失败</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSettingsForm</name>
+    <message>
+        <source>Failed to get remote config</source>
+        <translation>获取远程配置失败</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>远程设置</translation>
+    </message>
+    <message>
+        <source>Save remote config successfully</source>
+        <translation>远程配置保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save remote config</source>
+        <translation>远程配置保存失败</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已使能</translation>
+    </message>
+    <message>
+        <source>Disenable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Auto enable</source>
+        <translation>自动使能</translation>
+    </message>
+    <message>
+        <source>Remote enable</source>
+        <translation>远程使能</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Main Program Launch</source>
+        <translation>主程序启动</translation>
+    </message>
+    <message>
+        <source>Job Scheduling Launch</source>
+        <translation>作业调度启动</translation>
+    </message>
+    <message>
+        <source>Remote Mode Speed(%)</source>
+        <translation>远程模式速度(%)</translation>
+    </message>
+    <message>
+        <source>Start Press Time(ms)</source>
+        <translation>启动按压时间(ms)</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Enable servo</source>
+        <translation>伺服使能</translation>
+    </message>
+    <message>
+        <source>Clear error</source>
+        <translation>清除错误</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Servo enabled</source>
+        <translation>伺服已使能</translation>
+    </message>
+    <message>
+        <source>Program loaded</source>
+        <translation>程序已加载</translation>
+    </message>
+    <message>
+        <source>Program running</source>
+        <translation>程序运行中</translation>
+    </message>
+    <message>
+        <source>Main Program</source>
+        <translation>主程序</translation>
+    </message>
+    <message>
+        <source>Start DI</source>
+        <translation>启动DI</translation>
+    </message>
+    <message>
+        <source>Close DI</source>
+        <translation>关闭DI</translation>
+    </message>
+    <message>
+        <source>PP to Main DI</source>
+        <translation>指针回主程序DI</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Input Signal</source>
+        <translation>输入信号</translation>
+    </message>
+    <message>
+        <source>Output Signal</source>
+        <translation>输出信号</translation>
     </message>
 </context>
 <context>
