@@ -6,6 +6,7 @@
 #include "pendant/iocomm/io/io_settings_form.h"
 #include "pendant/iocomm/plc/plc_form.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
+#include "pendant/iocomm/registers/registers_form.h"
 #include "pendant/iocomm/remote/remote_forms.h"
 
 void registerIocommPages(PageRegistry& pages) {
@@ -16,4 +17,5 @@ void registerIocommPages(PageRegistry& pages) {
   pages.cache<PlcForm>();
   pages.transient<ConnectionsForm>();
   pages.cache<RemoteForm>();
+  pages.cache<RegistersForm>();
 }
