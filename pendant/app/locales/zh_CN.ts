@@ -4097,6 +4097,168 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>RegistersForm</name>
+    <message>
+        <source>Registers</source>
+        <translation>寄存器</translation>
+    </message>
+    <message>
+        <source>System Register(SR)</source>
+        <translation>系统寄存器(SR)</translation>
+    </message>
+    <message>
+        <source>Register(R)</source>
+        <translation>寄存器(R)</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select a cell first</source>
+        <translation>请先选择一个单元格</translation>
+    </message>
+    <message>
+        <source>Data Format</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>Choose data format</source>
+        <translation>选择数据格式</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>illegal data format</source>
+        <translation>数据格式非法</translation>
+    </message>
+</context>
+<context>
+    <name>RegistersSettingsForm</name>
+    <message>
+        <source>Register Settings</source>
+        <translation>寄存器设置</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>源</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Failed to get comm config</source>
+        <translation>获取通讯配置失败</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>RevA</source>
+        <translation>RevA</translation>
+    </message>
+    <message>
+        <source>Retain register</source>
+        <translation>保持寄存器</translation>
+    </message>
+    <message>
+        <source>Mapping Enabled</source>
+        <translation>映射使能</translation>
+    </message>
+    <message>
+        <source>Connect Timeout(ms)</source>
+        <translation>连接超时(ms)</translation>
+    </message>
+    <message>
+        <source>Program List</source>
+        <translation>程序列表</translation>
+    </message>
+    <message>
+        <source>Register Mapping</source>
+        <translation>寄存器映射</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>Select Program</source>
+        <translation>选择程序</translation>
+    </message>
+    <message>
+        <source>Select a program</source>
+        <translation>选择一个程序</translation>
+    </message>
+    <message>
+        <source>Edit SRC</source>
+        <translation>编辑源</translation>
+    </message>
+    <message>
+        <source>Edit DST</source>
+        <translation>编辑目标</translation>
+    </message>
+    <message>
+        <source>Edit Count</source>
+        <translation>编辑数量</translation>
+    </message>
+    <message>
+        <source>Select Dir</source>
+        <translation>选择方向</translation>
+    </message>
+    <message>
+        <source>Select Mapping Direction</source>
+        <translation>选择映射方向</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>RemoteForm</name>
     <message>
         <source>Remote &amp; Jobs</source>
