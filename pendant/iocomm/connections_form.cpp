@@ -2,8 +2,10 @@
 
 #include "pendant/iocomm/fieldbus/modbus_form.h"
 #include "pendant/iocomm/fieldbus/server_forms.h"
+#include "pendant/iocomm/io/serial_ports_form.h"
 
 ConnectionsForm::ConnectionsForm(QWidget* parent) : MenuPage(tr("Connections"), parent) {
+  addPage<SerialPortsForm>(tr("Serial Port"));
   addPage<ModbusForm>(tr("MODBUS Slave"));
   addPage<S7Form>(tr("Siemens S7"));
   addPage<EipForm>(tr("EtherNet/IP"));

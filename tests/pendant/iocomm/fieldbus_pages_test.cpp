@@ -8,6 +8,7 @@
 #include "pendant/iocomm/fieldbus/modbus_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/rpc/fieldbus.h"
+#include "pendant/rpc/io.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -126,6 +127,44 @@ TEST_F(FieldbusPages, TheS7AndEtherNetIpSettingsChangeOnlyTheirParts) {
   EXPECT_EQ(after.modbus.port, before.modbus.port);
   EXPECT_EQ(after.timeout, before.timeout);
   EXPECT_EQ(std::memcmp(&after.mappings, &before.mappings, sizeof before.mappings), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldbusPages, ASerialPortSettingIsChangedAlone) {
+  rpc_io_cfg before{};
+  ASSERT_TRUE(rpc_io_get_cfg(system.rpc, before));
+  cell.open("ConnectionsForm");
+  tap("Serial Port");
+  EXPECT_EQ(cellText(0, 2), "/dev/ttySTM0");
+  ui::tapRow(page()->findChild<QTableWidget*>(), 1);
+  cell.screenshot("serial-ports");
+  tap("Edit");
+  EXPECT_EQ(cell.page().text(), "Serial Port 2");
+  ui::fill(page(), "Name", QString(60, 'n'));
+  ui::fill(page(), "Serial Type", "RS485");
+  ui::fill(page(), "Serial Port", "/dev/ttySTM0");
+  EXPECT_EQ(ui::fieldText(page(), "Serial Type"), "RS232");
+  ui::fill(page(), "Baud", "115200");
+  ui::fill(page(), "Parity", "Odd Pairty");
+  cell.screenshot("serial-port-edit");
+  tap("Ok");
+  EXPECT_TRUE(cell.waitForLog("The serial port 2 information is successfully modified"));
+  EXPECT_EQ(cell.page().text(), "Serial Port");
+
+  rpc_io_cfg after{};
+  ASSERT_TRUE(rpc_io_get_cfg(system.rpc, after));
+  const rpc_io_serial_port& port = after.serial_ports[1];
+  EXPECT_EQ(toQString(port.name), QString(47, 'n'));
+  EXPECT_EQ(toQString(port.serial), "/dev/ttySTM0");
+  EXPECT_EQ(port.mode, 0);
+  EXPECT_EQ(port.baud, 115200);
+  EXPECT_EQ(port.parity, 'O');
+  EXPECT_EQ(port.flow, before.serial_ports[1].flow);
+  EXPECT_EQ(std::memcmp(&after.serial_ports[0], &before.serial_ports[0], sizeof port), 0);
+  EXPECT_EQ(std::memcmp(&after.boards, &before.boards, sizeof before.boards), 0);
 }
 
 }  // namespace
