@@ -168,3 +168,43 @@ TEST_F(FieldbusPages, ASerialPortSettingIsChangedAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldbusPages, TheEtherCatNetworkAndTheAddressesAreShown) {
+  cell.logIn(Level::Administrator);
+  cell.open("ConnectionsForm");
+  tap("EtherCAT");
+  const auto& slaves = system.ecatInfo;
+  ASSERT_GT(slaves.slave_count, 0u);
+  EXPECT_EQ(cell.page().text(), QString("EtherCAT (Device count: %1)").arg(slaves.slave_count));
+  EXPECT_TRUE(cell.waitFor([&] { return cellText(0, 2) == "ON"; }));
+  EXPECT_EQ(cellText(0, 0), "1");
+  EXPECT_EQ(cellText(0, 4), "0x" + QString::number(slaves.slaves[0].vendor_id, 16));
+  cell.screenshot("ethercat");
+  tap("Settings");
+  EXPECT_EQ(ui::fieldText(page(), "Cycle time"), QString::number(slaves.cycle_time));
+  for (int back = 0; back < 2; ++back) {
+    cell.page().pop();
+    ui::settle();
+  }
+
+  tap("Connect To Controller");
+  ui::fill(page(), "Host IP", "192.168.1.300");
+  tap("Set");
+  EXPECT_TRUE(cell.waitForLog("Invalid ip format"));
+  ui::fill(page(), "Host IP", system.host());
+  tap("Set");
+  EXPECT_TRUE(cell.waitForLog("Set host successfully"));
+  EXPECT_TRUE(system.isConnected());
+  EXPECT_EQ(cell.page().text(), "Connections");
+
+  tap("Network Port");
+  cell.screenshot("network-port");
+  EXPECT_EQ(ui::fieldText(page(), "Port1"), "For EtherCAT");
+  ui::fill(page(), "TPU IP", "10.0.0.256");
+  tap("Set");
+  EXPECT_TRUE(cell.waitForLog("The IP of TPU is invalid"));
+}
+
+}  // namespace
