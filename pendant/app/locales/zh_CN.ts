@@ -394,6 +394,29 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>ConnectToControllerForm</name>
+    <message>
+        <source>Connect to controller</source>
+        <translation>连接控制器</translation>
+    </message>
+    <message>
+        <source>Host IP</source>
+        <translation>主机IP</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Invalid ip format</source>
+        <translation>IP格式无效</translation>
+    </message>
+    <message>
+        <source>Set host successfully</source>
+        <translation>主机设置成功</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsForm</name>
     <message>
         <source>Connections</source>
@@ -410,6 +433,22 @@ To cancel switch back to manual mode.</source>
     <message>
         <source>EtherNet/IP</source>
         <translation>EtherNet/IP</translation>
+    </message>
+    <message>
+        <source>Connect To Controller</source>
+        <translation>连接控制器</translation>
+    </message>
+    <message>
+        <source>Network Port</source>
+        <translation>网口</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>EtherCAT</source>
+        <translation>EtherCAT</translation>
     </message>
 </context>
 <context>
@@ -510,6 +549,72 @@ To cancel switch back to manual mode.</source>
     <message>
         <source>Advise:</source>
         <translation>建议：</translation>
+    </message>
+</context>
+<context>
+    <name>EtherCATSettingsForm</name>
+    <message>
+        <source>EtherCAT Settings</source>
+        <translation>EtherCAT设置</translation>
+    </message>
+    <message>
+        <source>Shift time</source>
+        <translation>偏移时间</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>Cycle time</source>
+        <translation>周期时间</translation>
+    </message>
+</context>
+<context>
+    <name>EtherCatForm</name>
+    <message>
+        <source>EtherCAT (Device count: %1)</source>
+        <translation>EtherCAT（设备数：%1）</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>子设备</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>DC Error</source>
+        <translation>DC误差</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>厂商</translation>
+    </message>
+    <message>
+        <source>PCODE</source>
+        <translation>产品码</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -3117,6 +3222,73 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>NetworkPortForm</name>
+    <message>
+        <source>Network Port</source>
+        <translation>网口</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Port1</source>
+        <translation>网口1</translation>
+    </message>
+    <message>
+        <source>For EtherCAT</source>
+        <translation>用于EtherCAT</translation>
+    </message>
+    <message>
+        <source>Port2</source>
+        <translation>网口2</translation>
+    </message>
+    <message>
+        <source>Port3</source>
+        <translation>网口3</translation>
+    </message>
+    <message>
+        <source>Port4</source>
+        <translation>网口4</translation>
+    </message>
+    <message>
+        <source>TPU</source>
+        <translation>示教器</translation>
+    </message>
+    <message>
+        <source>TPU IP</source>
+        <translation>示教器IP</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The IP of port 2 is invalid</source>
+        <translation>网口2的IP无效</translation>
+    </message>
+    <message>
+        <source>The IP of port 3 is invalid</source>
+        <translation>网口3的IP无效</translation>
+    </message>
+    <message>
+        <source>The IP of port 4 is invalid</source>
+        <translation>网口4的IP无效</translation>
+    </message>
+    <message>
+        <source>The IP of TPU is invalid</source>
+        <translation>示教器的IP无效</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>The IP address is set successfully and takes effect after the restart</source>
+        <translation>IP地址设置成功，重启后生效</translation>
+    </message>
+</context>
+<context>
     <name>OptionRow</name>
     <message>
         <source>Expression</source>
@@ -4588,6 +4760,88 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Failed to pptomain</source>
         <translation>程序指针返回主程序失败</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortEditForm</name>
+    <message>
+        <source>Serial Port %1</source>
+        <translation>串口%1</translation>
+    </message>
+    <message>
+        <source>Failed to get the serial port infomation</source>
+        <translation>获取串口信息失败</translation>
+    </message>
+    <message>
+        <source>The serial port %1 information is successfully modified</source>
+        <translation>串口%1信息修改成功</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Serial Type</source>
+        <translation>串口类型</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>None Pairty</source>
+        <translation>无校验</translation>
+    </message>
+    <message>
+        <source>Odd Pairty</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even Pairty</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Data Bit</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Stop Bit</source>
+        <translation>停止位</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortsForm</name>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
