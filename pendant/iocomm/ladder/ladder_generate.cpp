@@ -64,6 +64,12 @@ class Generator {
         return fail(tr("The coil cannot be placed in the branch"), row, col);
       }
     }
+    // A connection that leads nowhere: below the last row, or to a row that has lost its end of it.
+    for (int col = 1; col < LadderGrid::kColumns; ++col) {
+      if (!at(row, col).hasConnector(LadderCell::kDown)) continue;
+      const LadderCell* below = grid_.cell(row + 1, col);
+      if (!below || !below->hasConnector(LadderCell::kUp)) return fail(tr("Error in line %1").arg(row + 1), row, col);
+    }
     return true;
   }
 

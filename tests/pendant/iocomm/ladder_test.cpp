@@ -341,6 +341,12 @@ TEST(Ladder, RefusesADrawingWithItsReason) {
     EXPECT_EQ(grid.error(), error);
     EXPECT_TRUE(grid.cell(marked.row, marked.col)->error) << error;
   }
+  // A row below went, and took the lower end of a connection with it.
+  LadderGrid grid = draw({"X0 - - - - (Y0)", "X1 - - - - (Y1)"});
+  grid.cell(0, 2)->connector = LadderCell::kDown;
+  PlcParser parser;
+  EXPECT_FALSE(grid.generate(parser));
+  EXPECT_EQ(grid.error(), "Error in line 1");
 }
 
 TEST(Ladder, EditsCellsAsTheSideMenuSays) {
