@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/model/types.h"
 #include "pendant/model/vsystem.h"
@@ -115,25 +116,15 @@ IoSettingsForm::IoSettingsForm(QWidget* parent) : SettingsPage(tr("I/O Settings"
 }
 
 QWidget* IoSettingsForm::createBoardsWidget() {
-  boards_ = new QTableWidget(int(kRpcIoBoards), 7);
-  boards_->setHorizontalHeaderLabels({"", "#", tr("Comm Type"), tr("DI"), tr("DO"), tr("AI"), tr("AO")});
-  boards_->verticalHeader()->hide();
-  boards_->setSelectionMode(QAbstractItemView::SingleSelection);
-  boards_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  boards_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  boards_ = IocommWidgets::createRowTable(int(kRpcIoBoards),
+                                          {"", "#", tr("Comm Type"), tr("DI"), tr("DO"), tr("AI"), tr("AO")});
   const int widths[] = {12, 34, 124, 66, 66, 66, 66};
   for (int col = 0; col < 7; ++col) boards_->setColumnWidth(col, widths[col]);
-  for (int row = 0; row < int(kRpcIoBoards); ++row) {
-    for (int col = 0; col < 7; ++col) boards_->setItem(row, col, new QTableWidgetItem);
-    boards_->item(row, Number)->setText(QString::number(row + 1));
-  }
+  for (int row = 0; row < int(kRpcIoBoards); ++row) boards_->item(row, Number)->setText(QString::number(row + 1));
   return boards_;
 }
 
-int IoSettingsForm::currentBoard() const {
-  const QList<QTableWidgetItem*> selected = boards_->selectedItems();
-  return selected.isEmpty() ? -1 : selected.first()->row();
-}
+int IoSettingsForm::currentBoard() const { return IocommWidgets::selectedRow(boards_); }
 
 void IoSettingsForm::viewWillAppear() {
   copySource_ = -1;

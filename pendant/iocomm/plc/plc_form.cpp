@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/kit/look.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/system.h"
@@ -35,25 +36,14 @@ constexpr Area kAreas[] = {
 
 PlcForm::PlcForm(QWidget* parent)
     : ActionPage(tr("SoftPLC"), parent), list_(new QListWidget), tables_(new QStackedWidget) {
-  list_->setMaximumWidth(150);
+  QStringList texts;
   for (const Area& area : kAreas) {
-    auto* item = new QListWidgetItem(list_);
-    item->setSizeHint({0, 36});
-    auto* label = new QLabel(tr(area.text));
-    label->setWordWrap(true);
-    list_->setItemWidget(item, label);
+    texts << tr(area.text);
     tables_->addWidget(createTableView(area.rows, area.columns, area.labelBase));
   }
   connect(list_, &QListWidget::currentRowChanged, this, &PlcForm::onListIndexChanged);
-
-  auto* body = new QWidget;
-  auto* row = new QHBoxLayout(body);
-  row->setContentsMargins(5, 5, 5, 5);
-  row->addWidget(list_);
-  row->addWidget(tables_, 1);
-  setBody(body);
+  setBody(IocommWidgets::listBesideStack(list_, texts, tables_));
   addCommand(tr("Ladder Logic"), [this] { push("PlcProgramForm"); });
-  list_->setCurrentRow(0);
 }
 
 QTableWidget* PlcForm::createTableView(int rows, int columns, int base) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 
+#include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/iocomm/fieldbus/register_store.h"
 #include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/forms/live_table.h"
@@ -33,22 +34,9 @@ const std::array<RegistersSettingsForm::Direction, 9> RegistersSettingsForm::kDi
 
 RegistersForm::RegistersForm(QWidget* parent)
     : ActionPage(tr("Registers"), parent), list_(new QListWidget), stack_(new QStackedWidget) {
-  list_->setMaximumWidth(150);
-  for (const QString& text : {tr("System Register(SR)"), tr("Register(R)")}) {
-    auto* item = new QListWidgetItem(list_);
-    item->setSizeHint({0, 36});
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    list_->setItemWidget(item, label);
-  }
   for (const int bank : {System, User}) stack_->addWidget(tables_[std::size_t(bank)] = createTableView(bank));
-  auto* body = new QWidget;
-  auto* row = new QHBoxLayout(body);
-  row->setContentsMargins(5, 5, 5, 5);
-  row->addWidget(list_);
-  row->addWidget(stack_, 1);
-  setBody(body);
   connect(list_, &QListWidget::currentRowChanged, this, &RegistersForm::onListIndexChanged);
+  setBody(IocommWidgets::listBesideStack(list_, {tr("System Register(SR)"), tr("Register(R)")}, stack_));
 
   addCommand(tr("Write"), [this] {
     LiveTable* shown = table(User);
@@ -73,7 +61,6 @@ RegistersForm::RegistersForm(QWidget* parent)
     }
   });
   addCommand(tr("Settings"), [this] { push(new RegistersSettingsForm); });
-  list_->setCurrentRow(0);
 }
 
 LiveTable* RegistersForm::createTableView(int bank) {
@@ -173,7 +160,7 @@ RegistersSettingsForm::RegistersSettingsForm(QWidget* parent)
   const auto on = [this](Section section) { return [this, section] { return form.currentSection() == section; }; };
   const auto withRow = [this](QTableWidget* table, std::function<void(int)> run) {
     return [this, table, run] {
-      const int row = currentRow(table);
+      const int row = IocommWidgets::selectedRow(table);
       if (row < 0) return void(VUtils::warningBox(nullptr, tr("Warning"), tr("Please select a row first")));
       run(row);
     };
@@ -219,28 +206,17 @@ RegistersSettingsForm::RegistersSettingsForm(QWidget* parent)
 }
 
 QTableWidget* RegistersSettingsForm::createTable(int rows, const QStringList& titles) {
-  auto* table = new QTableWidget(rows, int(titles.size()));
-  table->setHorizontalHeaderLabels(titles);
-  table->verticalHeader()->hide();
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTableWidget* table = IocommWidgets::createRowTable(rows, titles);
   table->horizontalHeader()->setStretchLastSection(true);
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < titles.size(); ++col) {
-      auto* item = new QTableWidgetItem;
       // Only the number columns of a mapping are typed into; the rest are chosen.
+      QTableWidgetItem* item = table->item(row, col);
       if (col == 0 || col == 4 || titles.size() == 2) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      table->setItem(row, col, item);
     }
     table->item(row, 0)->setText(QString::number(row + 1));
   }
   return table;
-}
-
-int RegistersSettingsForm::currentRow(QTableWidget* table) const {
-  const QList<QTableWidgetItem*> selected = table->selectedItems();
-  return selected.isEmpty() ? -1 : selected.first()->row();
 }
 
 bool RegistersSettingsForm::load() {

@@ -73,7 +73,6 @@ class RegistersSettingsForm : public SettingsPage<rpc_register_cfg_t> {
   static QTableWidget* createTable(int rows, const QStringList& titles);
   void showTables(const rpc_register_cfg_t& cfg);
   void readTables(rpc_register_cfg_t& cfg) const;
-  int currentRow(QTableWidget* table) const;
 
   QTableWidget* programs_;
   QTableWidget* mappings_;

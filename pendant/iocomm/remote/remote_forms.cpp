@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/model/script_engine_proxy.h"
 #include "pendant/model/types.h"
@@ -160,29 +161,19 @@ RemoteSettingsForm::RemoteSettingsForm(QWidget* parent) : SettingsPage(tr("Remot
 }
 
 QWidget* RemoteSettingsForm::createJobSchedulingWidget() {
-  table_ = new QTableWidget(kJobs, 5);
-  table_->setHorizontalHeaderLabels({"#", tr("Enabled"), tr("Program"), tr("Input Signal"), tr("Output Signal")});
-  table_->verticalHeader()->hide();
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_ = IocommWidgets::createRowTable(kJobs,
+                                         {"#", tr("Enabled"), tr("Program"), tr("Input Signal"), tr("Output Signal")});
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   for (int row = 0; row < kJobs; ++row) {
-    for (int col = 0; col < 5; ++col) {
-      auto* item = new QTableWidgetItem;
-      item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsUserCheckable);
-      table_->setItem(row, col, item);
-    }
+    QTableWidgetItem* enabled = table_->item(row, 1);
+    enabled->setFlags(enabled->flags() & ~Qt::ItemIsUserCheckable);
     table_->item(row, 0)->setText(QString::number(row + 1));
   }
   return table_;
 }
 
-int RemoteSettingsForm::currentJob() const {
-  const QList<QTableWidgetItem*> selected = table_->selectedItems();
-  return selected.isEmpty() ? -1 : selected.first()->row();
-}
+int RemoteSettingsForm::currentJob() const { return IocommWidgets::selectedRow(table_); }
 
 void RemoteSettingsForm::showJobs() {
   for (int row = 0; row < kJobs; ++row) {

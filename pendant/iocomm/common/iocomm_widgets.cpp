@@ -1,0 +1,51 @@
+#include "pendant/iocomm/common/iocomm_widgets.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace IocommWidgets {
+
+QWidget* listBesideStack(QListWidget* list, const QStringList& texts, QStackedWidget* stack) {
+  list->setMaximumWidth(150);
+  for (const QString& text : texts) {
+    auto* item = new QListWidgetItem(list);
+    item->setSizeHint({0, 36});
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    list->setItemWidget(item, label);
+  }
+  QObject::connect(list, &QListWidget::currentRowChanged, stack, [stack](int row) {
+    if (row >= 0) stack->setCurrentIndex(row);
+  });
+  auto* body = new QWidget;
+  auto* row = new QHBoxLayout(body);
+  row->setContentsMargins(5, 5, 5, 5);
+  row->addWidget(list);
+  row->addWidget(stack, 1);
+  list->setCurrentRow(0);
+  return body;
+}
+
+QTableWidget* createRowTable(int rows, const QStringList& titles) {
+  auto* table = new QTableWidget(rows, int(titles.size()));
+  table->setHorizontalHeaderLabels(titles);
+  table->verticalHeader()->hide();
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < titles.size(); ++col) table->setItem(row, col, new QTableWidgetItem);
+  }
+  return table;
+}
+
+int selectedRow(const QTableWidget* table) {
+  const QList<QTableWidgetItem*> selected = table->selectedItems();
+  return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+}  // namespace IocommWidgets
