@@ -2236,6 +2236,13 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
 </context>
 <context>
+    <name>IocommWidgets</name>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+</context>
+<context>
     <name>JobEditForm</name>
     <message>
         <source>Job[%1] Edit</source>

@@ -1,11 +1,14 @@
 #include "pendant/iocomm/common/iocomm_widgets.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
+
+#include "pendant/kit/vutils.h"
 
 namespace IocommWidgets {
 
@@ -46,6 +49,15 @@ QTableWidget* createRowTable(int rows, const QStringList& titles) {
 int selectedRow(const QTableWidget* table) {
   const QList<QTableWidgetItem*> selected = table->selectedItems();
   return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+std::function<void()> onSelectedRow(const QTableWidget* table, std::function<void(int row)> run) {
+  return [table, run = std::move(run)] {
+    const int row = selectedRow(table);
+    if (row < 0)
+      return VUtils::warningBox(nullptr, QCoreApplication::translate("IocommWidgets", "Please select a row first"));
+    run(row);
+  };
 }
 
 }  // namespace IocommWidgets

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 class QListWidget;
 class QStackedWidget;
@@ -20,5 +21,8 @@ QTableWidget* createRowTable(int rows, const QStringList& titles);
 
 /// The row of the selected cells, or -1.
 int selectedRow(const QTableWidget* table);
+
+/// A command on the selected row of the table; without one, it asks the operator to select a row.
+std::function<void()> onSelectedRow(const QTableWidget* table, std::function<void(int row)> run);
 
 }  // namespace IocommWidgets

@@ -76,13 +76,7 @@ IoSettingsForm::IoSettingsForm(QWidget* parent) : SettingsPage(tr("I/O Settings"
   for (int k = 0; k < int(kRpcEncoders); ++k) form.number(tr("Encoder %1").arg(k + 1), FIELD(enc_flt[std::size_t(k)]));
 
   const Condition onBoards = [this] { return form.currentSection() == kBoardsSection; };
-  const auto withRow = [this](std::function<void(int)> run) {
-    return [this, run] {
-      const int row = currentBoard();
-      if (row < 0) return void(VUtils::warningBox(this, tr("Please select a row first")));
-      run(row);
-    };
-  };
+  const auto withRow = [this](std::function<void(int)> run) { return IocommWidgets::onSelectedRow(boards_, run); };
   addCommand(tr("Delete"), withRow([this](int row) {
                if (!VUtils::confirm(this, tr("Clear"), tr("Confirm to clear the selected io board?"))) return;
                copySource_ = -1;
@@ -123,8 +117,6 @@ QWidget* IoSettingsForm::createBoardsWidget() {
   for (int row = 0; row < int(kRpcIoBoards); ++row) boards_->item(row, Number)->setText(QString::number(row + 1));
   return boards_;
 }
-
-int IoSettingsForm::currentBoard() const { return IocommWidgets::selectedRow(boards_); }
 
 void IoSettingsForm::viewWillAppear() {
   copySource_ = -1;

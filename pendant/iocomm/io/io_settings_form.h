@@ -24,7 +24,6 @@ class IoSettingsForm : public SettingsPage<rpc_io_cfg> {
   void updateBoards();
   /// Replaces a board slot on the controller: cleared, or a copy of another.
   void changeBoard(int row, const std::function<void(rpc_io_cfg&)>& change);
-  int currentBoard() const;
 
   rpc_io_cfg cfg_{};  ///< As last read; the board table shows it.
   rpc_io_state states_{};

@@ -158,13 +158,7 @@ RegistersSettingsForm::RegistersSettingsForm(QWidget* parent)
   for (int col = 0; col < 4; ++col) mappings_->setColumnWidth(col, widths[col]);
 
   const auto on = [this](Section section) { return [this, section] { return form.currentSection() == section; }; };
-  const auto withRow = [this](QTableWidget* table, std::function<void(int)> run) {
-    return [this, table, run] {
-      const int row = IocommWidgets::selectedRow(table);
-      if (row < 0) return void(VUtils::warningBox(nullptr, tr("Warning"), tr("Please select a row first")));
-      run(row);
-    };
-  };
+  const auto withRow = IocommWidgets::onSelectedRow;
   addCommand(tr("Select Program"),
              withRow(programs_,
                      [this](int row) {

@@ -124,13 +124,7 @@ RemoteSettingsForm::RemoteSettingsForm(QWidget* parent) : SettingsPage(tr("Remot
   form.allFields().needs(Right::Edit);
 
   const Condition onJobs = [this] { return form.currentSection() == kJobsSection; };
-  const auto withJob = [this](std::function<void(int)> run) {
-    return [this, run] {
-      const int job = currentJob();
-      if (job < 0) return void(VUtils::warningBox(this, tr("Please select a row first")));
-      run(job);
-    };
-  };
+  const auto withJob = [this](std::function<void(int)> run) { return IocommWidgets::onSelectedRow(table_, run); };
   addCommand(tr("Delete"), withJob([this](int job) {
                const std::size_t i = std::size_t(job);
                jobs_.task_enable[i] = jobs_.task_di[i] = jobs_.task_do[i] = 0;
@@ -172,8 +166,6 @@ QWidget* RemoteSettingsForm::createJobSchedulingWidget() {
   }
   return table_;
 }
-
-int RemoteSettingsForm::currentJob() const { return IocommWidgets::selectedRow(table_); }
 
 void RemoteSettingsForm::showJobs() {
   for (int row = 0; row < kJobs; ++row) {

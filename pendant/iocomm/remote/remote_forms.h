@@ -46,7 +46,6 @@ class RemoteSettingsForm : public SettingsPage<rpc_remote_cfg> {
  private:
   QWidget* createJobSchedulingWidget();
   void showJobs();
-  int currentJob() const;
 
   /// The jobs as the table shows them; Delete changes them here only, until Ok.
   rpc_remote_cfg jobs_{};
