@@ -2148,10 +2148,6 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>编码器%1</translation>
     </message>
     <message>
-        <source>Please select a row first</source>
-        <translation>请先选择一行</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -4397,14 +4393,6 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>寄存器映射</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Please select a row first</source>
-        <translation>请先选择一行</translation>
-    </message>
-    <message>
         <source>Select Program</source>
         <translation>选择程序</translation>
     </message>
@@ -4605,10 +4593,6 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>PP to Main DI</source>
         <translation>指针回主程序DI</translation>
-    </message>
-    <message>
-        <source>Please select a row first</source>
-        <translation>请先选择一行</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5308,6 +5292,10 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Failed to parse IL</source>
         <translation>解析指令表失败</translation>
+    </message>
+    <message>
+        <source>Error in line %1</source>
+        <translation>第%1行错误</translation>
     </message>
 </context>
 <context>
