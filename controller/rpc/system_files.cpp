@@ -73,8 +73,10 @@ rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExc
   return {.last = data.size() < kRpcFileChunk, .length = static_cast<std::uint32_t>(data.size())};
 }
 
-void SysRemoveFile_Handler(const rpc_sys_file_head& head) {
-  if (const auto path = file_path(head)) sys_file_del(*path);
+/// A file that is not there counts as removed.
+RpcStatus SysRemoveFile_Handler(const rpc_sys_file_head& head) {
+  const auto path = file_path(head);
+  return {path && sys_file_del(*path)};
 }
 
 rpc_padded<std::uint32_t> SysGetFileSize_Handler(const rpc_sys_file_head& head) {
@@ -118,7 +120,9 @@ RpcStatus SysBackupAllFiles_Handler() {
           remove_dir(kBackupFolder) && sys_file_rename(kUnfinishedBackupFolder, kBackupFolder)};
 }
 
+/// Without a safety copy nothing is touched and the error response goes back.
 RpcStatus SysRestoreAllFiles_Handler() {
+  if (!sys_file_exists(kBackupFolder)) return {};
   const auto restore = [](const std::string& folder) {
     const std::string backup = kBackupFolder + folder;
     const std::string live = kCellFolder + folder;

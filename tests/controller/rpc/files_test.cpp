@@ -93,7 +93,7 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
     EXPECT_EQ(cell.call(14, head(folder, name)), Payload(8).put(0, 1));
     EXPECT_EQ(cell.call(25, head(folder, name)), Payload(8));
     EXPECT_EQ(cell.call(57, head(folder, name)), Payload(8));
-    cell.call(15, head(folder, name));
+    EXPECT_EQ(cell.ask(15, head(folder, name)), std::nullopt);
   }
   EXPECT_EQ(files.read("secret") + files.read("temp/" + full), "keptkept");
   EXPECT_FALSE(files.exists("temp/...tmp"));
@@ -129,8 +129,8 @@ TEST_F(RpcFiles, BackupClearAndRestore) {
   const std::string deep = "prog/sub/" + std::string(120, 'd');
   for (const std::string& name : {deep, std::string("plc/a"), std::string("config/MOTOR_ZERO.CONF")})
     files.write(name, "saved");
-  EXPECT_TRUE(rpc_sys_restore_all_files(client));
-  ASSERT_EQ(files.read(deep), "saved") << "there is no backup yet";
+  EXPECT_FALSE(rpc_sys_restore_all_files(client)) << "there is no backup yet";
+  ASSERT_EQ(files.read(deep), "saved");
 
   ASSERT_TRUE(rpc_sys_backup_all_files(client));
   EXPECT_TRUE(rpc_sys_clear_config_folder(client) && rpc_sys_clear_prog_folder(client) &&
@@ -146,6 +146,15 @@ TEST_F(RpcFiles, BackupClearAndRestore) {
   EXPECT_TRUE(files.exists("config/main.yml"));
   EXPECT_FALSE(files.exists("prog/later"));
   EXPECT_TRUE(files.exists("plc/later")) << "a folder without a backup is not emptied";
+}
+
+TEST_F(RpcFiles, ARemovalFailsOnlyWhenTheFileStays) {
+  files.write("prog/sub/kept", "");
+  EXPECT_TRUE(rpc_sys_remove_file(client, Prog, "never_there"));
+  EXPECT_FALSE(rpc_sys_remove_file(client, Prog, "sub"));
+  EXPECT_TRUE(files.exists("prog/sub/kept"));
+  EXPECT_FALSE(rpc_sys_remove_file(client, Prog, "../config/main.yml"));
+  EXPECT_TRUE(files.exists("config/main.yml"));
 }
 
 TEST_F(RpcFiles, AFailedBackupIsReportedAndLeavesTheEarlierOne) {
