@@ -2,6 +2,7 @@
 
 #include "pendant/frame/page_registry.h"
 #include "pendant/iocomm/iocomm_pages.h"
+#include "pendant/maintenance/maintenance_pages.h"
 #include "pendant/program/program_pages.h"
 #include "pendant/setup/setup_pages.h"
 
@@ -10,4 +11,5 @@ void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   registerProgramPages(pages);
   registerSetupPages(pages);
   registerIocommPages(pages);
+  registerMaintenancePages(pages);
 }

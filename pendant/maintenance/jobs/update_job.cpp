@@ -1,0 +1,288 @@
+#include "pendant/maintenance/jobs/update_job.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <memory>
+
+#include "pendant/kit/vutils.h"
+#include "pendant/model/vsystem.h"
+#include "pendant/platform/platform.h"
+#include "pendant/rpc/files.h"
+#include "pendant/rpc/system.h"
+
+namespace {
+
+using Folder = rpc_sys_folder_enum;
+
+constexpr char kInstalledController[] = "tesmar";
+constexpr char kPackagedPendant[] = "kilvaren_nbt";
+constexpr char kInstalledPendant[] = "kilvaren";
+constexpr char kStartScript[] = "rcS";
+constexpr char kWelderModels[] = "config/weldersys.yml";
+constexpr char kManifest[] = "manifest.json";
+const QStringList kPendantFiles{"assets/dict/pinyin.dat", "assets/dict/pinyin_user.dat",
+                                "assets/fonts/Inconsolata-Regular.ttf", "assets/fonts/Roboto-Regular.ttf",
+                                "locales/zh_CN.qm"};
+
+/// What the controller's name field holds, and what the pendant takes, of a manifest path.
+constexpr int kControllerPathBytes = 79;
+constexpr int kPendantPathBytes = 255;
+constexpr unsigned kLargestMode = 07777;
+
+struct Update {
+  VSystem& system;
+  bool pendantOnly;
+  QString package;
+  int platformId;
+  QString program;  ///< The controller program in the package.
+  Manifest manifest;
+
+  QString path(const QString& relative) const { return VUtils::filePath(package, relative); }
+  QString pendantPath(const QString& relative) const {
+    return VUtils::filePath(UpdateJob::kPendantDirectory, relative);
+  }
+};
+
+QByteArray readLocal(const QString& path) {
+  QFile file(platform::hostPath(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Whether the controller has exactly these bytes under that name.
+bool sameOnController(VSystem& system, Folder folder, const QString& name, const QString& local) {
+  const std::string remote = (name.startsWith('/') ? name.mid(1) : name).toStdString();
+  std::uint32_t size = 0;
+  if (!rpc_sys_get_file_size(system.rpc, folder, remote, size) || size != VUtils::fileSize(local)) return false;
+  std::string data;
+  return rpc_sys_upload_file(system.rpc, folder, remote, size, data) &&
+         QByteArray::fromStdString(data) == readLocal(local);
+}
+
+bool runOnController(VSystem& system, const QString& command) {
+  int status = 0;
+  return rpc_sys_system_call(system.rpc, command.toStdString(), status) && status == 0;
+}
+
+QString chmodCommand(unsigned mode, const QString& path) {
+  return QString("chmod %1 %2").arg(mode, 3, 8, QChar('0')).arg(path);
+}
+
+QString controllerProgramPath(int platformId) {
+  switch (PlatformId{platformId}) {
+    case PlatformId::TX41:
+    case PlatformId::TX41B: return "/vendor/codesys/bin/tesmar";
+    default: return "/root/tesmar/bin/tesmar";
+  }
+}
+
+bool isPlainAbsolutePath(const QString& path, int limit) {
+  const bool plain =
+      std::ranges::none_of(path, [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+  return path.startsWith('/') && plain && path.toUtf8().size() <= limit;
+}
+
+}  // namespace
+
+QString UpdateJob::controllerProgram(int platformId) {
+  switch (PlatformId{platformId}) {
+    case PlatformId::X86: return "tesmar_linux32";
+    case PlatformId::TX41: return "tesmar_tx41";
+    case PlatformId::TX41B: return "tesmar_tx41B";
+    case PlatformId::TX63: return "tesmar_tx63";
+    default: return "tesmar_win32";
+  }
+}
+
+bool UpdateJob::checkEntry(VSystem& system, const QString& package, const PatchEntry& entry, int dstLimit) {
+  const bool climbs = entry.src.split('/').contains("..") || entry.src.startsWith('/');
+  const QString packageRoot = QFileInfo(platform::hostPath(package)).canonicalFilePath();
+  const QString source = QFileInfo(platform::hostPath(VUtils::filePath(package, entry.src))).canonicalFilePath();
+  // A link inside the package may lead out of it as well.
+  if (climbs || entry.src.toUtf8().size() > kPendantPathBytes ||
+      (!source.isEmpty() && !source.startsWith(packageRoot + '/'))) {
+    return system.fail(tr("The patch file %1 lies outside the package").arg(entry.src));
+  }
+  if (!isPlainAbsolutePath(entry.dst, dstLimit)) {
+    return system.fail(tr("The patch target %1 is not a plain absolute path").arg(entry.dst));
+  }
+  return true;
+}
+
+bool UpdateJob::readManifest(VSystem& system, const QString& package, Manifest& manifest) {
+  manifest = {};
+  const QString path = VUtils::filePath(package, kManifest);
+  if (!VUtils::fileExist(path)) return true;
+  QFile file(platform::hostPath(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    system.warn(tr("Failed to open file: %1").arg(path));
+    return true;
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    system.warn(tr("The manifest %1 cannot be read, no patch is applied: %2").arg(path, error.errorString()));
+    return true;
+  }
+  const auto read = [&](const char* key, std::vector<PatchEntry>& entries, int dstLimit) {
+    for (const QJsonValue& value : document.object().value(key).toArray()) {
+      const QJsonObject object = value.toObject();
+      PatchEntry entry{.src = object.value("src").toString(),
+                       .dst = object.value("dst").toString(),
+                       .pid = object.value("pid").toInt()};
+      if (entry.src.isEmpty() || entry.dst.isEmpty()) continue;
+      if (object.contains("mode")) {
+        const QJsonValue mode = object.value("mode");
+        const QString digits = QString::number(mode.toInt(-1));
+        bool octal = false;
+        const unsigned bits = digits.toUInt(&octal, 8);
+        if (!mode.isDouble() || mode.toDouble() != mode.toInt() || !octal || bits > kLargestMode) {
+          return system.fail(tr("The mode of %1 is not an octal number").arg(entry.dst));
+        }
+        entry.mode = bits;
+      }
+      if (!checkEntry(system, package, entry, dstLimit)) return false;
+      entries.push_back(entry);
+    }
+    return true;
+  };
+  return read("rc", manifest.rc, kControllerPathBytes) && read("tpu", manifest.tpu, kPendantPathBytes);
+}
+
+Job UpdateJob::make(VSystem& system, bool pendantOnly, const QString& package) {
+  const auto update = std::make_shared<Update>(Update{.system = system,
+                                                      .pendantOnly = pendantOnly,
+                                                      .package = package,
+                                                      .platformId = system.sysInfo.platform_id,
+                                                      .program = controllerProgram(system.sysInfo.platform_id)});
+  Job job{.title = tr("System Update"),
+          .successText = tr("The update is successful,\nclick OK to restart the system"),
+          .failureText = tr("Update failed, please see the log window for details")};
+
+  job.add(tr("Checking file integrity..."), [update] {
+    VSystem& system = update->system;
+    const auto needed = [&](const QString& name, const QString& missing) {
+      const QString path = update->path(name);
+      if (!VUtils::fileExist(path)) return system.fail(missing.arg(path));
+      return VUtils::checkFile(path) || system.fail(tr("File %1 does not exist or is corrunpted").arg(path));
+    };
+    if (!update->pendantOnly && !needed(update->program, tr("File %1 does not exist"))) return false;
+    if (!needed(kPackagedPendant, tr("File %1 does not exist"))) return false;
+    for (const QString& name : kPendantFiles) {
+      if (!needed(name, tr("File %1 does not exist."))) return false;
+    }
+    return readManifest(system, update->package, update->manifest);
+  });
+
+  job.add(tr("Updating patch files..."), [update] {
+    VSystem& system = update->system;
+    if (!update->pendantOnly) {
+      for (const PatchEntry& entry : update->manifest.rc) {
+        const QString source = update->path(entry.src);
+        if (entry.pid != update->platformId || !VUtils::fileExist(source)) continue;
+        if (sameOnController(system, Folder::Root, entry.dst, source)) continue;
+        const bool done = system.copyToRc(Folder::Root, entry.dst, update->package, entry.src) &&
+                          runOnController(system, "sync") &&
+                          (!entry.mode || runOnController(system, chmodCommand(*entry.mode, entry.dst))) &&
+                          runOnController(system, "sync");
+        if (!done) return system.fail(tr("Failed to update %1").arg(entry.dst));
+      }
+    }
+    for (const PatchEntry& entry : update->manifest.tpu) {
+      const QString source = update->path(entry.src);
+      if (entry.pid != kPendantPlatformId || !VUtils::fileExist(source)) continue;
+      if (VUtils::compareFile(source, entry.dst)) continue;
+      const QString target = platform::hostPath(entry.dst);
+      const auto earlierMode = QFileInfo::exists(target) ? std::optional(QFile::permissions(target)) : std::nullopt;
+      bool done = VUtils::copyFile(source, entry.dst) && VUtils::systemCall("sync");
+      if (done && entry.mode) done = VUtils::sysChmod(chmodCommand(*entry.mode, entry.dst));
+      if (done && !entry.mode && earlierMode) done = QFile::setPermissions(target, *earlierMode);
+      if (!done || !VUtils::systemCall("sync")) return system.fail(tr("Failed to update %1").arg(entry.dst));
+    }
+    return true;
+  });
+
+  if (!pendantOnly) {
+    job.add(tr("Updating the controller..."), [update] {
+      VSystem& system = update->system;
+      const auto install = [&](Folder folder, const QString& remote, const QString& local) {
+        return system.copyToRc(folder, remote, update->package, local) ||
+               system.fail(tr("Failed to copy file %1.").arg(update->path(local)));
+      };
+      if (!install(Folder::Bin, kInstalledController, update->program)) return false;
+      const bool startScript =
+          PlatformId{update->platformId} == PlatformId::X86 && VUtils::fileExist(update->path(kStartScript));
+      if (startScript && !install(Folder::Cell, kStartScript, kStartScript)) return false;
+      if (VUtils::fileExist(update->path(kWelderModels)) && !install(Folder::Config, "weldersys.yml", kWelderModels)) {
+        return false;
+      }
+      QStringList commands{"sync"};
+      if (startScript) commands << "chmod 777 /etc/init.d/rcS";
+      commands << "chmod 777 " + controllerProgramPath(update->platformId) << "sync";
+      for (const QString& command : commands) {
+        if (!runOnController(system, command)) return system.fail(tr("The controller failed to run: %1").arg(command));
+      }
+      return true;
+    });
+    job.add({}, [update] {
+      VSystem& system = update->system;
+      const QString local = update->path(update->program);
+      std::uint32_t size = 0;
+      rpc_sys_get_file_size(system.rpc, Folder::Bin, kInstalledController, size);
+      bool same = size == VUtils::fileSize(local);
+      if (!same) {
+        system.error(
+            tr("The length of %1 is not match: %2 -> %3").arg(update->program).arg(VUtils::fileSize(local)).arg(size));
+      } else if (!(same = sameOnController(system, Folder::Bin, kInstalledController, local))) {
+        system.error(tr("The content of %1 differs from the package").arg(update->program));
+      }
+      if (!same) system.error(tr("Failed to update the controller"));
+      return same;
+    });
+  }
+
+  job.add(tr("Updating the teach pendant..."), [update] {
+    VSystem& system = update->system;
+    const auto copy = [&](const QString& source, const QString& target) {
+      return VUtils::copyFile(source, target) || system.fail(tr("Failed to copy %1 to %2").arg(source, target));
+    };
+    if (!QDir().mkpath(platform::hostPath(kPendantDirectory))) {
+      return system.fail(tr("Failed to create directory: %1").arg(kPendantDirectory));
+    }
+    if (!copy(update->path(kPackagedPendant), update->pendantPath(kInstalledPendant))) return false;
+    for (const QString& name : kPendantFiles) {
+      if (!copy(update->path(name), update->pendantPath(name))) return false;
+    }
+    const std::pair<const char*, QString> pictures[] = {{"assets/splash.bmp", VSystem::customSplashFile()},
+                                                        {"assets/logo.png", VSystem::logoImageFile()},
+                                                        {"assets/about.png", VSystem::aboutImageFile()}};
+    for (const auto& [name, target] : pictures) {
+      if (VUtils::fileExist(update->path(name)) && !copy(update->path(name), target)) return false;
+    }
+    const QString chmod = "chmod 777 " + update->pendantPath(kInstalledPendant);
+    const bool done = VUtils::systemCall("sync") && VUtils::systemCall(chmod) && VUtils::systemCall("sync");
+    return done || system.fail(tr("Failed to run: %1").arg(chmod));
+  });
+  job.add({}, [update] {
+    VSystem& system = update->system;
+    QList<std::pair<QString, QString>> installed{{kPackagedPendant, kInstalledPendant}};
+    for (const QString& name : kPendantFiles) installed.append({name, name});
+    for (const auto& [name, target] : installed) {
+      const qint64 packaged = VUtils::fileSize(update->path(name));
+      const qint64 size = VUtils::fileSize(update->pendantPath(target));
+      if (packaged != size) {
+        system.error(tr("The length of %1 is not match: %2 -> %3").arg(name).arg(packaged).arg(size));
+      } else if (!VUtils::compareFile(update->path(name), update->pendantPath(target))) {
+        system.error(tr("The content of %1 differs from the package").arg(name));
+      } else {
+        continue;
+      }
+      system.error(tr("Failed to update the teach pendant"));
+      return false;
+    }
+    return true;
+  });
+  return job;
+}

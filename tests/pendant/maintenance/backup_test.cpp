@@ -1,0 +1,246 @@
+// Backup, factory reset and restore against the real controller, and what each does when it is cut short.
+#include <QProcess>
+
+#include "pendant/rpc/files.h"
+#include "pendant/rpc/script_programs.h"
+#include "pendant/rpc/script_run.h"
+#include "pendant/rpc/script_variables.h"
+#include "rpc/script_variables.h"
+#include "tests/pendant/maintenance/maintenance_fixture.h"
+
+namespace {
+
+namespace sim = platform::sim;
+
+constexpr char kDisk[] = "root/mnt/udisk/";
+const QString kBackupFailed = "Backup failed, please see the log window for details";
+const QString kRestoreFailed = "Recovery failed, please see the log window for details";
+
+class Backup : public MaintenanceTest {
+ protected:
+  /// Backs the cell up into the folder of that name on the USB disk, through the pages.
+  QStringList backUp(const QString& name, const QStringList& answers = {"Ok"}) {
+    cell.open("BackupAndRestoreForm");
+    tap("Backup");
+    ui::type(ui::findField(page(), "Backup folder"), name);
+    return tapAndAnswer("Backup", answers);
+  }
+
+  void openRestore(const QString& folder) {
+    cell.open("BackupAndRestoreForm");
+    tap("Restore");
+    setPath(folder);
+  }
+
+  QStringList restore(const QString& folder) {
+    openRestore(folder);
+    return tapAndAnswer("Restore", {"Ok"});
+  }
+
+  int globalInteger(int index) {
+    rpc_se_block<std::int32_t> values{};
+    EXPECT_TRUE(rpc_se_data_get_multi_gi(system.rpc, index, 1, values));
+    return values[0];
+  }
+
+  rpc_se_tool tool(int index) {
+    rpc_se_tool tool;
+    EXPECT_TRUE(system.getTool(index, tool));
+    return tool;
+  }
+};
+
+TEST_F(Backup, AResetCellComesBackWhole) {
+  ASSERT_TRUE(system.setGi(0, 1234));
+  const rpc_se_tool torch{.pose = {0.01, 0.02, 0.3, 0, 0.5, 0}};
+  ASSERT_TRUE(system.setTool(2, torch));
+  const QByteArray program = read("prog/DEMO.prog");
+  const QByteArray welding = read("config/aw.yml");
+  ASSERT_FALSE(welding.isEmpty());
+
+  cell.open("BackupAndRestoreForm");
+  look("backup-menu");
+  tap("Backup");
+  EXPECT_EQ(field("Backup path"), "/mnt/udisk");
+  EXPECT_THAT(field("Backup folder").toStdString(), testing::MatchesRegex(".*_bak_20[0-9]{6}_[0-9]{6}"));
+  look("backup");
+  EXPECT_THAT(backUp("cell"), ElementsAre("System backup succeed"));
+  EXPECT_EQ(pageName(), "BackupAndRestoreForm");
+  EXPECT_EQ(read(QString(kDisk) + "cell/prog/DEMO.prog"), program);
+  EXPECT_EQ(read(QString(kDisk) + "cell/config/aw.yml"), welding);
+  EXPECT_THAT(filesIn(QString(kDisk) + "cell/temp"), Contains("ecat.log"));
+  EXPECT_THAT(QDir(path(kDisk)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("cell"));
+
+  tap("Factory Reset");
+  look("factory-reset");
+  EXPECT_THAT(tapAndAnswer("Clear", {"Yes", "Ok"}),
+              ElementsAre("Confirm to clear the selected data?",
+                          "Factory settings have been restored,\nclick OK to restart the system"));
+  awaitRestart();
+  EXPECT_FALSE(exists("prog/DEMO.prog") || exists("config/aw.yml"));
+  EXPECT_EQ(globalInteger(0), 0);
+  EXPECT_EQ(tool(2).pose.z, 0);
+  EXPECT_TRUE(exists("config/motion.yml") && exists("config/motor_zero.conf"));
+
+  openRestore("/mnt/udisk/cell");
+  look("restore");
+  EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}),
+              ElementsAre("The system recovery is successful,\nplease restart the system"));
+  EXPECT_THAT(sim::recordedCommands(), Contains("reboot"));
+  awaitRestart();
+  EXPECT_EQ(read("prog/DEMO.prog"), program);
+  EXPECT_EQ(read("config/aw.yml"), welding);
+  EXPECT_EQ(globalInteger(0), 1234);
+  EXPECT_EQ(tool(2).pose.z, 0.3);
+
+  ASSERT_TRUE(system.scriptEngineProxy->openProgram("DEMO"));
+  cell.setMode(OperationMode::Automatic);
+  cell.setServo(true);
+  const SeRobJoint start = system.curSeRobJoint;
+  ASSERT_TRUE(rpc_se_start(system.rpc));
+  EXPECT_TRUE(cell.waitFor([&] { return system.scriptEngineProxy->isRunning() && system.curSeRobJoint != start; }));
+}
+
+TEST_F(Backup, ATargetIsOneNameAndAskedForBeforeItIsReplaced) {
+  write(QString(kDisk) + "kept/prog/OLD.prog", "old");
+  for (const char* name : {"", "..", ".", "a/b"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THAT(backUp(name, {"Ok"}), ElementsAre(QString(*name ? "The backup folder must be a name without \"/\", "
+                                                                  "\".\" or \"..\""
+                                                                : "Absolute path is empty!")));
+  }
+  EXPECT_THAT(backUp("kept", {"No"}), ElementsAre("Backup folder already exists, confirm to overwrite?"));
+  EXPECT_EQ(read(QString(kDisk) + "kept/prog/OLD.prog"), "old");
+  backUp("kept", {"Yes", "Ok"});
+  EXPECT_FALSE(exists(QString(kDisk) + "kept/prog/OLD.prog"));
+  EXPECT_TRUE(exists(QString(kDisk) + "kept/prog/DEMO.prog"));
+
+  cell.setServo(true);
+  EXPECT_THAT(backUp("other", {"Ok"}), ElementsAre("Please disable the robot, then retry"));
+  cell.setServo(false);
+  QDir(path("root/mnt/udisk")).removeRecursively();
+  EXPECT_THAT(backUp("other", {"Ok"}), ElementsAre("U disk does not exist!"));
+}
+
+// Every cut leaves the earlier backup as it was, and no half-made one beside it.
+TEST_F(Backup, ACutBackupKeepsTheEarlierOne) {
+  ASSERT_THAT(backUp("kept"), ElementsAre("System backup succeed"));
+  const QByteArray earlier = read(QString(kDisk) + "kept/prog/DEMO.prog");
+  RpcTap& wire = cell.tap();
+  const std::pair<std::function<void()>, QString> kCuts[] = {
+      {[&] { wire.refuse(kRpcSysGetFileList); }, "Failed to get file list in 0"},
+      {[&] { wire.refuse(kRpcSysUploadFile); }, "Failed to copy file "},
+      {[&] { wire.refuse(kRpcSysSaveEcatProbe); }, "Failed to save motion probe data"},
+      {[&] {
+         for (int file = 0; file < 200; ++file) write(QString("plc/%1.lst").arg(file), "");
+       },
+       "Folder 4 holds 200 files or more, which a backup cannot take"},
+  };
+  for (const auto& [cut, logged] : kCuts) {
+    SCOPED_TRACE(logged.toStdString());
+    cut();
+    EXPECT_THAT(backUp("kept", {"Yes", "Ok"}), ElementsAre(testing::_, kBackupFailed));
+    EXPECT_TRUE(cell.waitForLog(logged));
+    wire.relayAll();
+    EXPECT_EQ(read(QString(kDisk) + "kept/prog/DEMO.prog"), earlier);
+    EXPECT_THAT(QDir(path(kDisk)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("kept"));
+  }
+}
+
+TEST_F(Backup, DmesgIsOfferedAfterHoldingA1Plus) {
+  cell.open("BackupAndRestoreForm");
+  tap("Backup");
+  EXPECT_EQ(ui::findButton(page(), "Dmesg"), nullptr);
+  cell.press(platform::KeyCode::A1Plus);
+  for (int refresh = 0; refresh < 11; ++refresh) cell.refresh();
+  cell.release(platform::KeyCode::A1Plus);
+  tap("Dmesg");
+  EXPECT_TRUE(cell.waitForLog("Dmesg is complete: 0"));
+}
+
+class Restore : public Backup {
+ protected:
+  Restore() {
+    EXPECT_THAT(backUp("saved"), ElementsAre("System backup succeed"));
+    QDir().mkpath(path(QString(kDisk) + "pristine"));
+    EXPECT_EQ(QProcess::execute("cp", {"-r", path(QString(kDisk) + "saved/."), path(QString(kDisk) + "pristine")}), 0);
+    write("prog/LATER.prog", "later");
+  }
+
+  /// The controller's programs and settings are those from before the restore.
+  void expectUnchanged() {
+    EXPECT_EQ(read("prog/LATER.prog"), "later");
+    EXPECT_TRUE(exists("prog/DEMO.prog") && exists("config/aw.yml") && exists("config/motion.yml"));
+  }
+};
+
+TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
+  const QString saved = QString(kDisk) + "saved/";
+  RpcTap& wire = cell.tap();
+  const std::pair<std::function<void()>, QString> kCuts[] = {
+      {[&] { QFile::rename(path(saved + "config/motion.yml"), path(saved + "motion.yml")); },
+       "File motion.yml does not exist"},
+      {[&] { QFile::link("nowhere", path(saved + "prog/LOST.prog")); }, "cannot be read"},
+      {[&] { wire.refuse(kRpcSysBackupAllFiles); }, "Failed to backup files"},
+      {[&] { wire.refuse(kRpcSysClearProgFolder); }, "Failed to clear program folder"},
+      {[&] { wire.refuse(kRpcSysDownloadFile); }, "Failed to copy file "},
+  };
+  for (const auto& [cut, logged] : kCuts) {
+    SCOPED_TRACE(logged.toStdString());
+    QDir(path(saved)).removeRecursively();
+    QDir().mkpath(path(saved));
+    ASSERT_EQ(QProcess::execute("cp", {"-r", path(QString(kDisk) + "pristine/."), path(saved)}), 0);
+    cut();
+    EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
+    EXPECT_TRUE(cell.waitForLog(logged));
+    wire.relayAll();
+    expectUnchanged();
+  }
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+TEST_F(Restore, OnlyTheChosenContentIsRestored) {
+  write(QString(kDisk) + "saved/config/robot_calib.conf", "calibrated");
+  write("config/robot_calib.conf", "recalibrated");
+  write("config/motor_zero.conf", "zeros of today");
+  openRestore("/mnt/udisk/saved");
+  for (const char* box : {"Programs", "SoftPLC Files", "System Settings"}) tap(box);
+  EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre("Please select the type of files you need to recover!"));
+  tap("Robot Calibration Data");
+  EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful")));
+  awaitRestart();
+  EXPECT_EQ(read("config/robot_calib.conf"), "calibrated");
+  EXPECT_EQ(read("config/motor_zero.conf"), "zeros of today");
+  EXPECT_EQ(read("prog/LATER.prog"), "later");
+}
+
+TEST_F(Backup, ACutResetStopsAtItsStep) {
+  RpcTap& wire = cell.tap();
+  wire.refuse(kRpcSeFileDelAll);
+  cell.open("BackupAndRestoreForm");
+  tap("Factory Reset");
+  EXPECT_THAT(tapAndAnswer("Clear", {"Yes", "Ok"}),
+              ElementsAre(testing::_, "Factory reset failed,\nplease see the log window for details"));
+  EXPECT_TRUE(cell.waitForLog("Failed to delete program files"));
+  EXPECT_TRUE(exists("prog/DEMO.prog") && exists("config/aw.yml"));
+
+  wire.relayAll();
+  wire.refuse(kRpcSysRemoveFile);
+  write("config/search_data7.dat", "set 7");
+  EXPECT_THAT(tapAndAnswer("Clear", {"Yes", "Ok"}), ElementsAre(testing::_, Says("Factory reset failed")));
+  EXPECT_TRUE(cell.waitForLog("Failed to reset app data"));
+  EXPECT_FALSE(exists("prog/DEMO.prog"));
+  EXPECT_TRUE(exists("config/aw.yml"));
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+
+  wire.relayAll();
+  for (const char* box : {"Program Files", "Global Variables", "I/O Data", "Robot Data(excluding arm configuration)",
+                          "Log Information"}) {
+    tap(box);
+  }
+  EXPECT_THAT(tapAndAnswer("Clear", {"Yes", "Ok"}), ElementsAre(testing::_, Says("have been restored")));
+  EXPECT_FALSE(exists("config/aw.yml") || exists("config/search_data7.dat"));
+  EXPECT_TRUE(exists("config/motion.yml"));
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "tests/pendant/maintenance/plugin/counter_plugin.h"

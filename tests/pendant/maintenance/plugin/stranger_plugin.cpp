@@ -1,0 +1,1 @@
+#include "tests/pendant/maintenance/plugin/stranger_plugin.h"
