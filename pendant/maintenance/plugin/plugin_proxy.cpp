@@ -1,12 +1,15 @@
 #include "pendant/maintenance/plugin/plugin_proxy.h"
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QPointer>
+#include <QPluginLoader>
 
 #include "pendant/model/vsystem.h"
 
-PluginProxy::PluginProxy(QObject* parent) : QObject(parent), loader_(this) {}
+PluginProxy::PluginProxy(QObject* parent) : QObject(parent) {}
 
 PluginProxy& PluginProxy::instance() {
   static QPointer<PluginProxy> proxy;
@@ -21,11 +24,34 @@ bool PluginProxy::isPlugin(const QString& file) {
 }
 
 bool PluginProxy::load() {
-  loader_.setFileName(VSystem::pluginFile());
-  if (!QFileInfo::exists(VSystem::pluginFile()) || loader_.isLoaded() || !isPlugin(VSystem::pluginFile())) return false;
-  if (!loader_.load()) return false;
+  const QString file = VSystem::pluginFile();
+  if (isLoaded() || !QFileInfo::exists(file)) return false;
+  if (!isPlugin(file)) {
+    error_ = tr("The file is not a plugin of this pendant");
+    return false;
+  }
+  // The C++ run time keeps a library with unique symbols (as every plug-in has) mapped for good, and hands it out
+  // again for the same name: the library is loaded under a name of its own for each load, which goes right after.
+  const QString name = QFileInfo(file).dir().filePath(QString(".loading-%1.so").arg(++loads_));
+  QFile::remove(name);
+  if (::link(QFile::encodeName(file).constData(), QFile::encodeName(name).constData()) != 0 &&
+      !QFile::copy(file, name)) {
+    error_ = tr("Failed to open file: %1").arg(file);
+    return false;
+  }
+  library_ = std::make_unique<QLibrary>(name);
+  const bool loaded = library_->load();
+  QFile::remove(name);
+  if (!loaded) {
+    error_ = library_->errorString();
+    return false;
+  }
+  using Instance = QObject* (*)();
+  const auto instance = reinterpret_cast<Instance>(library_->resolve("qt_plugin_instance"));
+  root_ = instance ? instance() : nullptr;
   if (!pluginInterf()) {
-    loader_.unload();
+    error_ = tr("The file is not a plugin of this pendant");
+    unload();
     return false;
   }
   dirty_ = true;
@@ -34,10 +60,10 @@ bool PluginProxy::load() {
 
 bool PluginProxy::unload() {
   emit aboutToUnload();
-  return loader_.unload();
+  delete root_;
+  return !isLoaded() || library_->unload();
 }
 
 PluginInterface* PluginProxy::pluginInterf() const {
-  QObject* root = loader_.isLoaded() ? const_cast<QPluginLoader&>(loader_).instance() : nullptr;
-  return root ? qobject_cast<PluginInterface*>(root) : nullptr;
+  return root_ && isLoaded() ? qobject_cast<PluginInterface*>(root_.data()) : nullptr;
 }

@@ -4,8 +4,10 @@
 // GUI thread only.
 #pragma once
 
+#include <QLibrary>
 #include <QObject>
-#include <QPluginLoader>
+#include <QPointer>
+#include <memory>
 
 #include "pendant/maintenance/plugin/plugin_interface.h"
 
@@ -20,13 +22,13 @@ class PluginProxy : public QObject {
   bool load();
   /// Takes the plug-in's widget and tab away, then unloads its library.
   bool unload();
-  bool isLoaded() const { return loader_.isLoaded(); }
+  bool isLoaded() const { return library_ && library_->isLoaded(); }
   /// Null while nothing is loaded.
   PluginInterface* pluginInterf() const;
   /// Set by every load, cleared when the page has taken the plug-in's widget.
   bool isDirty() const { return dirty_; }
   void setDirty(bool dirty) { dirty_ = dirty; }
-  QString errorString() const { return loader_.errorString(); }
+  QString errorString() const { return error_; }
 
   /// Whether the metadata of the library `file` say that it is a plug-in of this pendant. Nothing is loaded.
   static bool isPlugin(const QString& file);
@@ -38,6 +40,10 @@ class PluginProxy : public QObject {
  private:
   explicit PluginProxy(QObject* parent);
 
-  QPluginLoader loader_;
+  /// A library rather than Qt's plug-in loader, which would keep every one mapped.
+  std::unique_ptr<QLibrary> library_;
+  QPointer<QObject> root_;
+  QString error_;
+  int loads_ = 0;
   bool dirty_ = true;
 };

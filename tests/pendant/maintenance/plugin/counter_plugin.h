@@ -1,8 +1,8 @@
 // A plug-in of the pendant, built in two versions that differ in their texts, for the tests of its loading and
-// replacement.
+// replacement. As in any plug-in that is replaced while the pendant runs, its functions are not inline: the statics of
+// inline functions are shared by every library that has them.
 #pragma once
 
-#include <QLabel>
 #include <QObject>
 
 #include "pendant/maintenance/plugin/plugin_interface.h"
@@ -13,8 +13,8 @@ class CounterPlugin : public QObject, public PluginInterface {
   Q_INTERFACES(PluginInterface)
 
  public:
-  QString tabName() const override { return QStringLiteral(COUNTER_TAB); }
-  QIcon tabIcon() const override { return {}; }
-  QString pageTitle() const override { return QStringLiteral(COUNTER_TAB " page"); }
-  QWidget* pageWidget() override { return new QLabel(QStringLiteral("Counted by " COUNTER_TAB)); }
+  QString tabName() const override;
+  QIcon tabIcon() const override;
+  QString pageTitle() const override;
+  QWidget* pageWidget() override;
 };

@@ -1,0 +1,258 @@
+// Software updates from a package on the USB disk, the plug-in and the company's pictures.
+#include <sys/stat.h>
+
+#include "pendant/frame/tab_bar.h"
+#include "pendant/maintenance/jobs/update_job.h"
+#include "pendant/rpc/files.h"
+#include "tests/pendant/maintenance/maintenance_fixture.h"
+
+namespace {
+
+namespace sim = platform::sim;
+
+constexpr char kPackage[] = "root/mnt/udisk/package/";
+constexpr char kInstalled[] = "root/home/KilVaren/";
+const QString kUpdateFailed = "Update failed, please see the log window for details";
+const QString kUpdated = "The update is successful,\nclick OK to restart the system";
+const QStringList kPendantFiles{"assets/dict/pinyin.dat", "assets/dict/pinyin_user.dat",
+                                "assets/fonts/Inconsolata-Regular.ttf", "assets/fonts/Roboto-Regular.ttf",
+                                "locales/zh_CN.qm"};
+
+QByteArray builtProgram(const char* name) {
+  QFile file(QString::fromStdString(tesmar::test::build_path(std::string("bin/") + name)));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+unsigned modeOf(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// The cell laid out as on the board, where its folder is the controller's installation directory.
+void installAsOnTheBoard(const PendantCell::Files& files) {
+  for (const char* place : {"root/vendor/codesys", "root/root/tesmar"}) {
+    const QString link = QString::fromStdString(files.path(place));
+    QDir().mkpath(QFileInfo(link).path());
+    QFile::link(QDir(QFileInfo(link).path()).relativeFilePath(QString::fromStdString(files.path(""))), link);
+  }
+}
+
+class Update : public MaintenanceTest {
+ protected:
+  Update() : MaintenanceTest(installAsOnTheBoard) {}
+
+  QString program() const { return UpdateJob::controllerProgram(system.sysInfo.platform_id); }
+
+  /// A whole package: the two programs, marked so that they can be told from the running ones, and the pendant's
+  /// files.
+  void writePackage(const QByteArray& manifest = {}) {
+    write(kPackage + program(), builtProgram("tesmar") + "\n#updated");
+    write(QString(kPackage) + "kilvaren_nbt", builtProgram("kilvaren") + "\n#updated");
+    for (const QString& name : kPendantFiles) write(kPackage + name, "content of " + name.toUtf8());
+    write(QString(kPackage) + "assets/logo.png", "new logo");
+    if (!manifest.isEmpty()) write(QString(kPackage) + "manifest.json", manifest);
+  }
+
+  QStringList update(const QStringList& answers = {"Ok"}) {
+    cell.open("GeneralSettingsForm");
+    tap("System Update");
+    tap("Update Software");
+    setPath("/mnt/udisk/package");
+    return tapAndAnswer("Update", answers);
+  }
+
+  bool nothingInstalled() { return !exists(kInstalled) && read("bin/tesmar") == builtProgram("tesmar"); }
+};
+
+TEST_F(Update, BothProgramsAreReplacedAndComeBackAfterTheRestart) {
+  writePackage(R"({"rc": [{"src": "patch/drive.bin", "dst": "/opt/drive/drive.bin", "pid": )" +
+               QByteArray::number(system.sysInfo.platform_id) + R"(, "mode": 750}],
+                   "tpu": [{"src": "patch/keys.map", "dst": "/etc/keys.map", "pid": 10},
+                           {"src": "patch/other.map", "dst": "/etc/other.map", "pid": 11}]})");
+  write(QString(kPackage) + "patch/drive.bin", "drive patch");
+  write(QString(kPackage) + "patch/keys.map", "keys patch");
+  write(QString(kPackage) + "patch/other.map", "not for this pendant");
+  write("root/etc/keys.map", "old keys");
+  QDir().mkpath(path("root/opt/drive"));
+  QFile::setPermissions(path("root/etc/keys.map"), QFile::ReadOwner | QFile::WriteOwner);
+  cell.open("GeneralSettingsForm");
+  tap("System Update");
+  look("system-update");
+  tap("Update Software");
+  look("update-software");
+
+  EXPECT_THAT(update(), ElementsAre(kUpdated));
+  EXPECT_EQ(read("bin/tesmar"), read(kPackage + program()));
+  EXPECT_EQ(modeOf(path("bin/tesmar")), 0777U);
+  EXPECT_EQ(read(QString(kInstalled) + "kilvaren"), read(QString(kPackage) + "kilvaren_nbt"));
+  EXPECT_EQ(modeOf(path(QString(kInstalled) + "kilvaren")), 0777U);
+  for (const QString& name : kPendantFiles) EXPECT_EQ(read(kInstalled + name), read(kPackage + name));
+  EXPECT_EQ(read("bin/assets/logo.png"), "new logo");
+  EXPECT_EQ(read("root/opt/drive/drive.bin"), "drive patch");
+  EXPECT_EQ(modeOf(path("root/opt/drive/drive.bin")), 0750U);
+  EXPECT_EQ(read("root/etc/keys.map"), "keys patch");
+  EXPECT_EQ(modeOf(path("root/etc/keys.map")), 0600U) << "a patch without a mode keeps the file's";
+  EXPECT_FALSE(exists("root/etc/other.map"));
+  EXPECT_THAT(sim::recordedCommands(), Contains("reboot"));
+
+  // The controller that comes back is the new program.
+  awaitRestart();
+  EXPECT_TRUE(system.isConnected());
+  EXPECT_EQ(read("bin/tesmar"), read(kPackage + program()));
+}
+
+TEST_F(Update, AHarmfulPackageInstallsNothing) {
+  const std::pair<QByteArray, QString> kManifests[] = {
+      {R"({"rc": [], "tpu": [{"src": "../../../../etc/passwd", "dst": "/etc/copy", "pid": 10}]})",
+       "outside the package"},
+      {R"({"tpu": [{"src": "escape", "dst": "/etc/copy", "pid": 10}]})", "outside the package"},
+      {R"({"tpu": [{"src": "patch/keys.map", "dst": "/etc/keys.map /etc/shadow", "pid": 10}]})", "plain absolute path"},
+      {R"({"tpu": [{"src": "patch/keys.map", "dst": "etc/keys.map", "pid": 10}]})", "plain absolute path"},
+      {R"({"tpu": [{"src": "patch/keys.map", "dst": "/etc/keys.map", "pid": 10, "mode": 789}]})",
+       "not an octal number"},
+      {R"({"tpu": [{"src": "patch/keys.map", "dst": "/etc/keys.map", "pid": 10, "mode": "755; rm"}]})",
+       "not an octal number"},
+  };
+  write(QString(kPackage) + "patch/keys.map", "keys patch");
+  QFile::link("/etc", path(QString(kPackage) + "escape"));
+  for (const auto& [manifest, logged] : kManifests) {
+    SCOPED_TRACE(manifest.toStdString());
+    writePackage(manifest);
+    EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+    EXPECT_TRUE(cell.waitForLog(logged));
+    EXPECT_TRUE(nothingInstalled());
+    EXPECT_FALSE(exists("root/etc/copy") || exists("root/etc/keys.map"));
+  }
+
+  QDir(path(kPackage)).removeRecursively();
+  writePackage();
+  write(QString(kPackage) + kPendantFiles[1], "");
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("does not exist or is corrunpted"));
+  EXPECT_TRUE(nothingInstalled());
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+TEST_F(Update, ABrokenManifestOnlySkipsThePatches) {
+  writePackage("{\"tpu\": [{\"src\": \"patch/keys.map\",");
+  EXPECT_THAT(update(), ElementsAre(kUpdated));
+  EXPECT_TRUE(cell.waitForLog("cannot be read, no patch is applied"));
+  EXPECT_EQ(read(QString(kInstalled) + "kilvaren"), read(QString(kPackage) + "kilvaren_nbt"));
+}
+
+TEST_F(Update, ALostLinkLeavesTheOldControllerProgram) {
+  writePackage();
+  RpcTap& wire = cell.tap();
+  wire.refuse(kRpcSysDownloadFile);
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("Failed to copy file /mnt/udisk/package/" + program() + "."));
+  EXPECT_EQ(read("bin/tesmar"), builtProgram("tesmar"));
+  EXPECT_FALSE(exists("bin/tesmar.tmp"));
+  wire.relayAll();
+
+  cell.setServo(true);
+  EXPECT_THAT(update(), ElementsAre("Please disable the robot, then retry"));
+}
+
+TEST_F(Update, WithoutAControllerThePendantAloneIsUpdated) {
+  writePackage();
+  QFile::remove(path(kPackage + program()));
+  cell.controller().stop();
+  ASSERT_TRUE(cell.waitFor([this] { return !system.isConnected(); }));
+  EXPECT_THAT(update({"Yes", "Ok"}),
+              ElementsAre("The controller is not connected. Do you want to update the TPU only?", kUpdated));
+  EXPECT_EQ(read(QString(kInstalled) + "kilvaren"), read(QString(kPackage) + "kilvaren_nbt"));
+  EXPECT_EQ(read("bin/tesmar"), builtProgram("tesmar"));
+  cell.controller().start();
+  awaitRestart();
+}
+
+class Plugin : public MaintenanceTest {
+ protected:
+  Plugin() {
+    for (const char* name : {"counter_plugin_first", "counter_plugin_second", "stranger_plugin"}) {
+      QFile::copy(QString(TEST_PLUGIN_DIR "/lib%1.so").arg(name), path(QString("root/mnt/udisk/%1.so").arg(name)));
+    }
+    write("root/mnt/udisk/fake.so", "no library");
+  }
+
+  QStringList tabs() { return ui::texts(cell.screen()->findChild<TabBar*>()); }
+
+  QStringList install(const QString& file) {
+    cell.open("GeneralSettingsForm");
+    tap("System Update");
+    tap("Update Plugin");
+    setPath("/mnt/udisk/" + file);
+    return tapAndAnswer("Update", {});
+  }
+};
+
+TEST_F(Plugin, ARealPluginIsLoadedIntoItsTabAndReplaced) {
+  const QStringList before = tabs();
+  for (const char* stranger : {"fake.so", "stranger_plugin.so", "missing.so"}) {
+    install(stranger);
+    EXPECT_EQ(tabs(), before);
+  }
+  EXPECT_TRUE(cell.waitForLog("The file is not a plugin of this pendant"));
+  EXPECT_TRUE(cell.waitForLog("The plugin file does not exist"));
+  EXPECT_FALSE(exists("bin/plugins/plugin.so"));
+  look("update-plugin");
+
+  install("counter_plugin_first.so");
+  EXPECT_TRUE(cell.waitForLog("The plugin updated successfully"));
+  EXPECT_THAT(tabs(), Contains("Counter first"));
+  cell.open(Tab::Plugin);
+  EXPECT_EQ(page()->text(), "Counter first page");
+  EXPECT_THAT(ui::texts(page()), Contains("Counted by Counter first"));
+  look("plugin");
+
+  // Replaced while its page is on show: the old widget goes before its library.
+  install("counter_plugin_second.so");
+  EXPECT_THAT(tabs(), Contains("Counter second"));
+  EXPECT_THAT(tabs(), Not(Contains("Counter first")));
+  cell.open(Tab::Plugin);
+  EXPECT_THAT(ui::texts(page()), Contains("Counted by Counter second"));
+  EXPECT_THAT(ui::texts(page()), Not(Contains("Counted by Counter first")));
+
+  install("stranger_plugin.so");
+  EXPECT_THAT(tabs(), Contains("Counter second")) << "a refused file leaves the working plug-in";
+  cell.setServo(true);
+  EXPECT_THAT(tapAndAnswer("Update", {"Ok"}), ElementsAre("Please disable the robot, then retry"));
+}
+
+TEST_F(Plugin, TheCompanyPicturesAreCopiedWhereTheyExist) {
+  write("bin/assets/splash.bmp", "old splash");
+  write("root/mnt/udisk/identity/logo.png", "our logo");
+  write("root/mnt/udisk/identity/notes.txt", "ignored");
+  write("root/mnt/udisk/nothing/notes.txt", "ignored");
+  cell.open("GeneralSettingsForm");
+  tap("System Update");
+  tap("Update Company Identity");
+  look("company-identity");
+  setPath("/mnt/udisk/nothing");
+  tap("Update");
+  EXPECT_TRUE(cell.waitForLog("There is no company identity in the folder"));
+  EXPECT_EQ(pageName(), "UpdateSplashScreenForm");
+  setPath("/mnt/udisk/identity");
+  tap("Update");
+  EXPECT_TRUE(cell.waitForLog("The update is successful, please restart the system"));
+  EXPECT_EQ(read("bin/assets/logo.png"), "our logo");
+  EXPECT_EQ(read("bin/assets/splash.bmp"), "old splash");
+  EXPECT_FALSE(exists("bin/assets/about.png"));
+}
+
+TEST_F(Plugin, TheAboutBoxShowsTheRole) {
+  QImage picture(320, 200, QImage::Format_RGB32);
+  picture.fill(QColor("#228eff"));
+  ASSERT_TRUE(picture.save(path("bin/assets/about.png")));
+  QTimer::singleShot(0, [this] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_TRUE(about && about->inherits("AboutDialog"));
+    EXPECT_THAT(ui::texts(about), testing::IsSupersetOf({QString("Robot Role"), system.roleName()}));
+    ui::screenshot(about, "maintenance-about");
+    ui::tap(about, "Ok");
+  });
+  emit cell.form().aboutRequested();
+}
+
+}  // namespace
