@@ -13,7 +13,8 @@ MonitorForm::MonitorForm(QWidget* parent) : UISplitViewController(parent), syste
   setDelegate(this);
   masterController->setup();
   masterController->setCurrentIndexPath(0, 0);
-  detailController->push(systemInfo_);
+  detailController->clearViewControllers();
+  detailController->pushViewController(systemInfo_);
   // The tab lives as long as the main form, and answers a tap on its logo.
   if (MainForm* form = MainForm::instance()) {
     connect(form, &MainForm::aboutRequested, this, [form] {
@@ -46,4 +47,9 @@ void MonitorForm::viewWillAppear() {
   masterController->setIndexPathEnabled(
       0, SystemInfoForm::BaseAxes, std::ranges::any_of(info.base_enable, [](int enabled) { return enabled == 1; }));
   UISplitViewController::viewWillAppear();
+}
+
+void MonitorForm::refreshView() {
+  viewWillAppear();
+  systemInfo_->viewWillAppear();
 }

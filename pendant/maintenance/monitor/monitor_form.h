@@ -13,6 +13,8 @@ class MonitorForm : public UISplitViewController, public UITableViewDelegate {
   explicit MonitorForm(QWidget* parent = nullptr);
 
   void viewWillAppear() override;
+  /// The robot may have other axes after a new connection.
+  void refreshView() override;
 
   int numberOfRowsInSection(UITableView*, int) override { return static_cast<int>(labels().size()); }
   QWidget* cellForRowAt(UITableView* view, int section, int row) override;

@@ -93,7 +93,10 @@ SystemInfoForm::SystemInfoForm(QWidget* parent)
   const QString taskRows[kTaskRows] = {tr("Cur cycle time"), tr("Max cycle time"), tr("Min cycle time"),
                                        tr("Cur exec time"),  tr("Max exec time"),  tr("Min exec time")};
   for (int row = 0; row < kTaskRows; ++row) setCell(tasks_, row, 0, taskRows[row]);
-  for (int column = 0; const int width : {40, 40, 40, 100, 55, 46, 46, 48}) ecat_->setColumnWidth(column++, width);
+  // The counters' headers need more room than their figures: the columns take what their headers need.
+  for (int column = 0; column < 8; ++column) {
+    ecat_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   debug_->setColumnWidth(0, 60);
   for (int row = 0; row < kDebugValues; ++row) setCell(debug_, row, 0, QString::number(row + 1));
 

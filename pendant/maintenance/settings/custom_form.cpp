@@ -54,16 +54,18 @@ QWidget* PhysicalButtonsForm::createTableView() {
   for (int column = 0; const auto& [text, width] : headers) {
     QLabel* header = createLabel(text, width);
     header->setAlignment(Qt::AlignCenter);
+    header->setMinimumWidth(std::max(width, header->sizeHint().width()));
+    header->setMaximumWidth(QWIDGETSIZE_MAX);
     grid->addWidget(header, 0, column++);
   }
   for (int slot = 0; slot < kShownSlots; ++slot) {
     const bool key = slot <= PhyBtnSlot::kA7Plus;
     types_[slot] = key ? VUtils::createCombo(keyTypes, keyValues) : VUtils::createCombo(ledTypes, ledValues);
-    types_[slot]->setFixedHeight(kRowHeight);
+    types_[slot]->setFixedSize(130, kRowHeight);
     numbers_[slot] = VUtils::createNumEdit(80, kRowHeight);
     numbers_[slot]->setFormat('g');
     grid->addWidget(createLabel(QString::number(slot + 1), 40), slot + 1, 0);
-    grid->addWidget(createLabel(names[slot], 200), slot + 1, 1);
+    grid->addWidget(createLabel(names[slot], 170), slot + 1, 1);
     grid->addWidget(types_[slot], slot + 1, 2);
     grid->addWidget(numbers_[slot], slot + 1, 3);
     rule(types_[slot]).needs(Right::Edit);
