@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About this Robot</source>
+        <translation>关于本机器人</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Robot Role</source>
+        <translation>机器人角色</translation>
+    </message>
+</context>
+<context>
     <name>AboutForm</name>
     <message>
         <source>About</source>
@@ -233,6 +248,314 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>AxisInfoWidget</name>
+    <message>
+        <source>Joint</source>
+        <translation>关节</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>错误代码</translation>
+    </message>
+    <message>
+        <source>Servo network</source>
+        <translation>伺服网络</translation>
+    </message>
+    <message>
+        <source>Servo resp delay(ms)</source>
+        <translation>伺服响应延时(毫秒)</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>Cmd motor pos(deg)</source>
+        <translation>指令电机位置(度)</translation>
+    </message>
+    <message>
+        <source>Cmd motor vel(r/m)</source>
+        <translation>指令电机速度(转/分)</translation>
+    </message>
+    <message>
+        <source>Cmd motor torque(%)</source>
+        <translation>指令电机转矩(%)</translation>
+    </message>
+    <message>
+        <source>Max cmd motor vel(r/m)</source>
+        <translation>最大指令电机速度(转/分)</translation>
+    </message>
+    <message>
+        <source>Max cmd motor torque(%)</source>
+        <translation>最大指令电机转矩(%)</translation>
+    </message>
+    <message>
+        <source>Fbk motor pos(deg)</source>
+        <translation>反馈电机位置(度)</translation>
+    </message>
+    <message>
+        <source>Fbk motor vel(r/m)</source>
+        <translation>反馈电机速度(转/分)</translation>
+    </message>
+    <message>
+        <source>Fbk motor torque(%)</source>
+        <translation>反馈电机转矩(%)</translation>
+    </message>
+    <message>
+        <source>Max fbk motor vel(r/m)</source>
+        <translation>最大反馈电机速度(转/分)</translation>
+    </message>
+    <message>
+        <source>Max fbk motor torque(%)</source>
+        <translation>最大反馈电机转矩(%)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>误差</translation>
+    </message>
+    <message>
+        <source>Motor pos error(deg)</source>
+        <translation>电机位置误差(度)</translation>
+    </message>
+    <message>
+        <source>Motor vel error(r/m)</source>
+        <translation>电机速度误差(转/分)</translation>
+    </message>
+    <message>
+        <source>Motor torque error(%)</source>
+        <translation>电机转矩误差(%)</translation>
+    </message>
+    <message>
+        <source>Max motor pos error(deg)</source>
+        <translation>最大电机位置误差(度)</translation>
+    </message>
+    <message>
+        <source>Max motor vel error(r/m)</source>
+        <translation>最大电机速度误差(转/分)</translation>
+    </message>
+    <message>
+        <source>Max motor torque error(%)</source>
+        <translation>最大电机转矩误差(%)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Encoder value</source>
+        <translation>编码器值</translation>
+    </message>
+    <message>
+        <source>Encoder lap value</source>
+        <translation>编码器单圈值</translation>
+    </message>
+    <message>
+        <source>Encoder multi-turns</source>
+        <translation>编码器圈数</translation>
+    </message>
+    <message>
+        <source>Servo op mode</source>
+        <translation>伺服运行模式</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Joint pos(mm)</source>
+        <translation>关节位置(毫米)</translation>
+    </message>
+    <message>
+        <source>Joint pos(deg)</source>
+        <translation>关节位置(度)</translation>
+    </message>
+    <message>
+        <source>Joint vel(mm/s)</source>
+        <translation>关节速度(毫米/秒)</translation>
+    </message>
+    <message>
+        <source>Joint vel(deg/s)</source>
+        <translation>关节速度(度/秒)</translation>
+    </message>
+    <message>
+        <source>Servo Error</source>
+        <translation>伺服错误</translation>
+    </message>
+</context>
+<context>
+    <name>BackupAndRestoreForm</name>
+    <message>
+        <source>Backup and Restore</source>
+        <translation>备份与恢复</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+</context>
+<context>
+    <name>BackupForm</name>
+    <message>
+        <source>Backup Current System</source>
+        <translation>备份当前系统</translation>
+    </message>
+    <message>
+        <source>All programs and system configuration files will be stored in a backup folder. Select backup path or accept the default, then press Backup.</source>
+        <translation>所有程序和系统配置文件将保存在一个备份文件夹中。请选择备份路径或使用默认路径，然后按“备份”。</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>备份路径</translation>
+    </message>
+    <message>
+        <source>Include debug information</source>
+        <translation>包含调试信息</translation>
+    </message>
+    <message>
+        <source>Backup folder</source>
+        <translation>备份文件夹</translation>
+    </message>
+    <message>
+        <source>Backup will be saved at</source>
+        <translation>备份将保存在</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Dmesg</source>
+        <translation>内核日志</translation>
+    </message>
+    <message>
+        <source>Please select the backup save path.</source>
+        <translation>请选择备份保存路径。</translation>
+    </message>
+    <message>
+        <source>Backup path does not exist!</source>
+        <translation>备份路径不存在！</translation>
+    </message>
+    <message>
+        <source>Absolute path is empty!</source>
+        <translation>绝对路径为空！</translation>
+    </message>
+    <message>
+        <source>The backup folder must be a name without &quot;/&quot;, &quot;.&quot; or &quot;..&quot;</source>
+        <translation>备份文件夹必须是不含&quot;/&quot;、&quot;.&quot;或&quot;..&quot;的名称</translation>
+    </message>
+    <message>
+        <source>Backup folder already exists, confirm to overwrite?</source>
+        <translation>备份文件夹已存在，确认覆盖吗？</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJob</name>
+    <message>
+        <source>Folder %1 holds %2 files or more, which a backup cannot take</source>
+        <translation>文件夹%1中有%2个或更多文件，无法完整备份</translation>
+    </message>
+    <message>
+        <source>Failed to create the backup direcotry</source>
+        <translation>创建备份目录失败</translation>
+    </message>
+    <message>
+        <source>Failed to copy file %1</source>
+        <translation>复制文件%1失败</translation>
+    </message>
+    <message>
+        <source>Backup system</source>
+        <translation>备份系统</translation>
+    </message>
+    <message>
+        <source>System backup succeed</source>
+        <translation>系统备份成功</translation>
+    </message>
+    <message>
+        <source>Backup failed, please see the log window for details</source>
+        <translation>备份失败，详情请查看日志窗口</translation>
+    </message>
+    <message>
+        <source>Preparing backup folder...</source>
+        <translation>正在准备备份文件夹...</translation>
+    </message>
+    <message>
+        <source>Failed to remove existing folder</source>
+        <translation>删除已有文件夹失败</translation>
+    </message>
+    <message>
+        <source>Failed to create dir %1</source>
+        <translation>创建目录%1失败</translation>
+    </message>
+    <message>
+        <source>Backuping config files...</source>
+        <translation>正在备份配置文件...</translation>
+    </message>
+    <message>
+        <source>Failed to get file list in %1</source>
+        <translation>获取%1中的文件列表失败</translation>
+    </message>
+    <message>
+        <source>Failed to backup system files</source>
+        <translation>备份系统文件失败</translation>
+    </message>
+    <message>
+        <source>Backuping program files...</source>
+        <translation>正在备份程序文件...</translation>
+    </message>
+    <message>
+        <source>Failed to backup program files</source>
+        <translation>备份程序文件失败</translation>
+    </message>
+    <message>
+        <source>Backuping plc files...</source>
+        <translation>正在备份PLC文件...</translation>
+    </message>
+    <message>
+        <source>Failed to backup PLC files</source>
+        <translation>备份PLC文件失败</translation>
+    </message>
+    <message>
+        <source>Backuping debug info...</source>
+        <translation>正在备份调试信息...</translation>
+    </message>
+    <message>
+        <source>Failed to save motion probe data</source>
+        <translation>保存运动采样数据失败</translation>
+    </message>
+    <message>
+        <source>Failed to save plc probe data</source>
+        <translation>保存PLC采样数据失败</translation>
+    </message>
+    <message>
+        <source>Failed to get file list in temp dir</source>
+        <translation>获取临时目录中的文件列表失败</translation>
+    </message>
+    <message>
+        <source>Failed to backup temp files</source>
+        <translation>备份临时文件失败</translation>
+    </message>
+    <message>
+        <source>Dmesg is not available on this controller</source>
+        <translation>此控制器不支持保存内核日志</translation>
+    </message>
+    <message>
+        <source>Failed to run dmesg: %1</source>
+        <translation>保存内核日志失败：%1</translation>
+    </message>
+    <message>
+        <source>Dmesg is complete: %1</source>
+        <translation>内核日志已保存：%1</translation>
+    </message>
+</context>
+<context>
     <name>BgProgEditForm</name>
     <message>
         <source>Set Background Task</source>
@@ -452,6 +775,25 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>CustomForm</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Physical Buttons</source>
+        <translation>物理按键</translation>
+    </message>
+    <message>
+        <source>Program Editor</source>
+        <translation>程序编辑器</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>DateTimeSetForm</name>
     <message>
         <source>Set Date and Time</source>
@@ -618,6 +960,140 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>FactoryResetForm</name>
+    <message>
+        <source>Factory Reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Program Files</source>
+        <translation>程序文件</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>应用数据</translation>
+    </message>
+    <message>
+        <source>Global Variables</source>
+        <translation>全局变量</translation>
+    </message>
+    <message>
+        <source>I/O Data</source>
+        <translation>I/O数据</translation>
+    </message>
+    <message>
+        <source>Robot Data(excluding arm configuration)</source>
+        <translation>机器人数据(不含本体配置)</translation>
+    </message>
+    <message>
+        <source>Log Information</source>
+        <translation>日志信息</translation>
+    </message>
+    <message>
+        <source>Clear the following data</source>
+        <translation>清除以下数据</translation>
+    </message>
+    <message>
+        <source>All of the above data will be deleted! It is recommended to backup all data to USB flash drive first.</source>
+        <translation>以上数据将全部被删除！建议先将所有数据备份到U盘。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Please disable the robot, then retry</source>
+        <translation>请先关闭机器人使能，然后重试</translation>
+    </message>
+    <message>
+        <source>Please select at least one type of data</source>
+        <translation>请至少选择一种数据</translation>
+    </message>
+    <message>
+        <source>Confirm to clear the selected data?</source>
+        <translation>确认清除所选数据吗？</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryResetJob</name>
+    <message>
+        <source>Factory Reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Factory settings have been restored,
+click OK to restart the system</source>
+        <translation>已恢复出厂设置，
+点击确定重启系统</translation>
+    </message>
+    <message>
+        <source>Factory reset failed,
+please see the log window for details</source>
+        <translation>恢复出厂设置失败，
+详情请查看日志窗口</translation>
+    </message>
+    <message>
+        <source>Prepare...</source>
+        <translation>准备中...</translation>
+    </message>
+    <message>
+        <source>Deleting program files...</source>
+        <translation>正在删除程序文件...</translation>
+    </message>
+    <message>
+        <source>Failed to delete program files</source>
+        <translation>删除程序文件失败</translation>
+    </message>
+    <message>
+        <source>Resetting app data...</source>
+        <translation>正在重置应用数据...</translation>
+    </message>
+    <message>
+        <source>Failed to reset app data</source>
+        <translation>重置应用数据失败</translation>
+    </message>
+    <message>
+        <source>Resetting global variables...</source>
+        <translation>正在重置全局变量...</translation>
+    </message>
+    <message>
+        <source>Failed to reset global variables</source>
+        <translation>重置全局变量失败</translation>
+    </message>
+    <message>
+        <source>Failed to reset the memo data of the global variables</source>
+        <translation>重置全局变量的注释数据失败</translation>
+    </message>
+    <message>
+        <source>Resetting I/O data...</source>
+        <translation>正在重置I/O数据...</translation>
+    </message>
+    <message>
+        <source>Failed to reset I/O-related memo data</source>
+        <translation>重置I/O注释数据失败</translation>
+    </message>
+    <message>
+        <source>Resetting robot data...</source>
+        <translation>正在重置机器人数据...</translation>
+    </message>
+    <message>
+        <source>Failed to reset robot data</source>
+        <translation>重置机器人数据失败</translation>
+    </message>
+    <message>
+        <source>Failed to reset robot-related memo data</source>
+        <translation>重置机器人注释数据失败</translation>
+    </message>
+    <message>
+        <source>Resetting log data...</source>
+        <translation>正在重置日志数据...</translation>
+    </message>
+    <message>
+        <source>Failed to reset log data</source>
+        <translation>重置日志数据失败</translation>
+    </message>
+</context>
+<context>
     <name>FileTransfer</name>
     <message>
         <source>Invalid folder or filename</source>
@@ -646,6 +1122,17 @@ To cancel switch back to manual mode.</source>
     <message>
         <source>Failed to open new file</source>
         <translation>无法创建新文件</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPage</name>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Please disable the robot, then retry</source>
+        <translation>请先关闭机器人使能，然后重试</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +3217,25 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>LogForm</name>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
     <name>ModbusForm</name>
     <message>
         <source>MODBUS</source>
@@ -2789,6 +3295,49 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Serial Port</source>
         <translation>串口</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorForm</name>
+    <message>
+        <source>Monitor</source>
+        <translation>监控</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Speed &amp; Torque</source>
+        <translation>速度与转矩</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>External Axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Task Diag</source>
+        <translation>任务诊断</translation>
+    </message>
+    <message>
+        <source>ECAT Diag</source>
+        <translation>ECAT诊断</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
     </message>
 </context>
 <context>
@@ -3292,6 +3841,53 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>OperationSettingsForm</name>
+    <message>
+        <source>Click</source>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Press and Hold</source>
+        <translation>按住</translation>
+    </message>
+    <message>
+        <source>Operation Settings</source>
+        <translation>操作设置</translation>
+    </message>
+    <message>
+        <source>Step Button</source>
+        <translation>单步按键</translation>
+    </message>
+    <message>
+        <source>Speed Schema</source>
+        <translation>速度方案</translation>
+    </message>
+    <message>
+        <source>Auto Mode Alert</source>
+        <translation>自动模式提醒</translation>
+    </message>
+    <message>
+        <source>Disable Keys In Remote Mode</source>
+        <translation>远程模式下禁用按键</translation>
+    </message>
+    <message>
+        <source>Select Speed Schema</source>
+        <translation>选择速度方案</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>5% Each Time</source>
+        <translation>每次5%</translation>
+    </message>
+    <message>
+        <source>10% Each Time</source>
+        <translation>每次10%</translation>
+    </message>
+</context>
+<context>
     <name>OptionRow</name>
     <message>
         <source>Expression</source>
@@ -3362,6 +3958,53 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Enable fake auto di first</source>
         <translation>请先启用虚拟自动模式输入</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicalButtonsForm</name>
+    <message>
+        <source>Physical Buttons</source>
+        <translation>物理按键</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>Global Boolean</source>
+        <translation>全局布尔</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Variable Type</source>
+        <translation>变量类型</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Failed to customize the physical buttons</source>
+        <translation>自定义物理按键失败</translation>
+    </message>
+    <message>
+        <source>Physical buttons customized successfully</source>
+        <translation>物理按键自定义成功</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +4131,24 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Instruction list build completed and reloaded</source>
         <translation>指令表生成完成并已重新加载</translation>
+    </message>
+</context>
+<context>
+    <name>PluginProxy</name>
+    <message>
+        <source>The file is not a plugin of this pendant</source>
+        <translation>该文件不是本示教器的插件</translation>
+    </message>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>打开文件失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PluginsForm</name>
+    <message>
+        <source>Plugins</source>
+        <translation>插件</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +5277,150 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>RestoreForm</name>
+    <message>
+        <source>Restore System</source>
+        <translation>恢复系统</translation>
+    </message>
+    <message>
+        <source>Browse and select backup folder, then press Restore.</source>
+        <translation>浏览并选择备份文件夹，然后按“恢复”。</translation>
+    </message>
+    <message>
+        <source>Backup folder</source>
+        <translation>备份文件夹</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>SoftPLC Files</source>
+        <translation>软PLC文件</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Zero Infomation</source>
+        <translation>零点信息</translation>
+    </message>
+    <message>
+        <source>Robot Calibration Data</source>
+        <translation>机器人标定数据</translation>
+    </message>
+    <message>
+        <source>Restore content</source>
+        <translation>恢复内容</translation>
+    </message>
+    <message>
+        <source>Select the folder that contains system backup</source>
+        <translation>选择包含系统备份的文件夹</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Please select a valid directory</source>
+        <translation>请选择有效的目录</translation>
+    </message>
+    <message>
+        <source>Backup folder does not exist!</source>
+        <translation>备份文件夹不存在！</translation>
+    </message>
+    <message>
+        <source>Please select the type of files you need to recover!</source>
+        <translation>请选择需要恢复的文件类型！</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreJob</name>
+    <message>
+        <source>Directory %1 does not exist</source>
+        <translation>目录%1不存在</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>文件%1不存在</translation>
+    </message>
+    <message>
+        <source>File %1 cannot be read</source>
+        <translation>文件%1无法读取</translation>
+    </message>
+    <message>
+        <source>Failed to copy file %1</source>
+        <translation>复制文件%1失败</translation>
+    </message>
+    <message>
+        <source>Restore system</source>
+        <translation>恢复系统</translation>
+    </message>
+    <message>
+        <source>The system recovery is successful,
+please restart the system</source>
+        <translation>系统恢复成功，
+请重启系统</translation>
+    </message>
+    <message>
+        <source>Recovery failed, please see the log window for details</source>
+        <translation>恢复失败，详情请查看日志窗口</translation>
+    </message>
+    <message>
+        <source>Checking files...</source>
+        <translation>正在检查文件...</translation>
+    </message>
+    <message>
+        <source>Backuping all files...</source>
+        <translation>正在备份所有文件...</translation>
+    </message>
+    <message>
+        <source>Failed to backup files</source>
+        <translation>备份文件失败</translation>
+    </message>
+    <message>
+        <source>Restoring program files...</source>
+        <translation>正在恢复程序文件...</translation>
+    </message>
+    <message>
+        <source>Failed to clear program folder</source>
+        <translation>清空程序文件夹失败</translation>
+    </message>
+    <message>
+        <source>Restoring plc files...</source>
+        <translation>正在恢复PLC文件...</translation>
+    </message>
+    <message>
+        <source>Failed to clear plc folder</source>
+        <translation>清空PLC文件夹失败</translation>
+    </message>
+    <message>
+        <source>Restoring config files...</source>
+        <translation>正在恢复配置文件...</translation>
+    </message>
+    <message>
+        <source>Failed to clear config folder</source>
+        <translation>清空配置文件夹失败</translation>
+    </message>
+    <message>
+        <source>Restoring origin file...</source>
+        <translation>正在恢复零点文件...</translation>
+    </message>
+    <message>
+        <source>Restoring robot calib file...</source>
+        <translation>正在恢复机器人标定文件...</translation>
+    </message>
+    <message>
+        <source>Failed to copy file to controller</source>
+        <translation>复制文件到控制器失败</translation>
+    </message>
+    <message>
+        <source>Syncing files...</source>
+        <translation>正在同步文件...</translation>
+    </message>
+</context>
+<context>
     <name>RobotForm</name>
     <message>
         <source>Robot</source>
@@ -4990,6 +5795,211 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>The program is running and cannot switch the load</source>
         <translation>程序正在运行，无法切换负载</translation>
+    </message>
+</context>
+<context>
+    <name>StepButtonSelectForm</name>
+    <message>
+        <source>Select Step Button Manner</source>
+        <translation>选择单步按键方式</translation>
+    </message>
+    <message>
+        <source>Press and Hold</source>
+        <translation>按住</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Failed to change step button manner to %1</source>
+        <translation>将单步按键方式改为%1失败</translation>
+    </message>
+    <message>
+        <source>Step button manner is changed to %1</source>
+        <translation>单步按键方式已改为%1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoForm</name>
+    <message>
+        <source>Base X</source>
+        <translation>基座X</translation>
+    </message>
+    <message>
+        <source>Base Y</source>
+        <translation>基座Y</translation>
+    </message>
+    <message>
+        <source>Base Z</source>
+        <translation>基座Z</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Joint Limits</source>
+        <translation>关节限位</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Joint vel</source>
+        <translation>关节速度</translation>
+    </message>
+    <message>
+        <source>(deg/s|mm/s)</source>
+        <translation>(°/s|mm/s)</translation>
+    </message>
+    <message>
+        <source>Motor vel</source>
+        <translation>电机速度</translation>
+    </message>
+    <message>
+        <source>(r/m)</source>
+        <translation>(转/分)</translation>
+    </message>
+    <message>
+        <source>Motor torque</source>
+        <translation>电机转矩</translation>
+    </message>
+    <message>
+        <source>(%)</source>
+        <translation>(%)</translation>
+    </message>
+    <message>
+        <source>Load Rate</source>
+        <translation>负载率</translation>
+    </message>
+    <message>
+        <source>DC Err</source>
+        <translation>DC误差</translation>
+    </message>
+    <message>
+        <source>CRC Err</source>
+        <translation>CRC错误</translation>
+    </message>
+    <message>
+        <source>Rx Err</source>
+        <translation>接收错误</translation>
+    </message>
+    <message>
+        <source>Rt Err</source>
+        <translation>时钟错误</translation>
+    </message>
+    <message>
+        <source>LK Err</source>
+        <translation>链路错误</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Cur cycle time</source>
+        <translation>当前周期</translation>
+    </message>
+    <message>
+        <source>Max cycle time</source>
+        <translation>最大周期</translation>
+    </message>
+    <message>
+        <source>Min cycle time</source>
+        <translation>最小周期</translation>
+    </message>
+    <message>
+        <source>Cur exec time</source>
+        <translation>当前执行时间</translation>
+    </message>
+    <message>
+        <source>Max exec time</source>
+        <translation>最大执行时间</translation>
+    </message>
+    <message>
+        <source>Min exec time</source>
+        <translation>最小执行时间</translation>
+    </message>
+    <message>
+        <source>Live time</source>
+        <translation>运行时长</translation>
+    </message>
+    <message>
+        <source>Current run time</source>
+        <translation>本次运行时间</translation>
+    </message>
+    <message>
+        <source>Run time after poweron</source>
+        <translation>上电后运行时间</translation>
+    </message>
+    <message>
+        <source>Cycle count</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>Pause count</source>
+        <translation>暂停次数</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>%1day</source>
+        <translation>%1天</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUpdateForm</name>
+    <message>
+        <source>System Update</source>
+        <translation>系统升级</translation>
+    </message>
+    <message>
+        <source>Update Software</source>
+        <translation>更新软件</translation>
+    </message>
+    <message>
+        <source>Update Plugin</source>
+        <translation>更新插件</translation>
+    </message>
+    <message>
+        <source>Update Company Identity</source>
+        <translation>更新公司标识</translation>
     </message>
 </context>
 <context>
@@ -5471,6 +6481,224 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>deg</source>
         <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateJob</name>
+    <message>
+        <source>The patch file %1 lies outside the package</source>
+        <translation>补丁文件%1位于软件包之外</translation>
+    </message>
+    <message>
+        <source>The patch target %1 is not a plain absolute path</source>
+        <translation>补丁目标%1不是普通的绝对路径</translation>
+    </message>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>打开文件失败：%1</translation>
+    </message>
+    <message>
+        <source>The manifest %1 cannot be read, no patch is applied: %2</source>
+        <translation>无法读取清单%1，不安装补丁：%2</translation>
+    </message>
+    <message>
+        <source>The mode of %1 is not an octal number</source>
+        <translation>%1的权限不是八进制数</translation>
+    </message>
+    <message>
+        <source>System Update</source>
+        <translation>系统升级</translation>
+    </message>
+    <message>
+        <source>The update is successful,
+click OK to restart the system</source>
+        <translation>更新成功，
+点击确定重启系统</translation>
+    </message>
+    <message>
+        <source>Update failed, please see the log window for details</source>
+        <translation>更新失败，详情请查看日志窗口</translation>
+    </message>
+    <message>
+        <source>Checking file integrity...</source>
+        <translation>正在检查文件完整性...</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist or is corrunpted</source>
+        <translation>文件%1不存在或已损坏</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>文件%1不存在</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>文件%1不存在。</translation>
+    </message>
+    <message>
+        <source>Updating patch files...</source>
+        <translation>正在更新补丁文件...</translation>
+    </message>
+    <message>
+        <source>Failed to update %1</source>
+        <translation>更新%1失败</translation>
+    </message>
+    <message>
+        <source>Updating the controller...</source>
+        <translation>正在更新控制器...</translation>
+    </message>
+    <message>
+        <source>Failed to copy file %1.</source>
+        <translation>复制文件%1失败。</translation>
+    </message>
+    <message>
+        <source>The controller failed to run: %1</source>
+        <translation>控制器执行失败：%1</translation>
+    </message>
+    <message>
+        <source>The length of %1 is not match: %2 -&gt; %3</source>
+        <translation>%1的长度不匹配：%2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>The content of %1 differs from the package</source>
+        <translation>%1的内容与软件包不一致</translation>
+    </message>
+    <message>
+        <source>Failed to update the controller</source>
+        <translation>更新控制器失败</translation>
+    </message>
+    <message>
+        <source>Updating the teach pendant...</source>
+        <translation>正在更新示教器...</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 to %2</source>
+        <translation>复制%1到%2失败</translation>
+    </message>
+    <message>
+        <source>Failed to create directory: %1</source>
+        <translation>创建目录失败：%1</translation>
+    </message>
+    <message>
+        <source>Failed to run: %1</source>
+        <translation>执行失败：%1</translation>
+    </message>
+    <message>
+        <source>Failed to update the teach pendant</source>
+        <translation>更新示教器失败</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePluginForm</name>
+    <message>
+        <source>Update Plugin</source>
+        <translation>更新插件</translation>
+    </message>
+    <message>
+        <source>Browse and select a plugin file, then press Update.</source>
+        <translation>浏览并选择插件文件，然后按“更新”。</translation>
+    </message>
+    <message>
+        <source>Plugin Path</source>
+        <translation>插件路径</translation>
+    </message>
+    <message>
+        <source>Plugin File</source>
+        <translation>插件文件</translation>
+    </message>
+    <message>
+        <source>Plugin Files </source>
+        <translation>插件文件 </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Please disable the robot, then retry</source>
+        <translation>请先关闭机器人使能，然后重试</translation>
+    </message>
+    <message>
+        <source>The plugin file does not exist</source>
+        <translation>插件文件不存在</translation>
+    </message>
+    <message>
+        <source>The file is not a plugin of this pendant</source>
+        <translation>该文件不是本示教器的插件</translation>
+    </message>
+    <message>
+        <source>Failed to unload the plugin</source>
+        <translation>卸载插件失败</translation>
+    </message>
+    <message>
+        <source>Failed to save the plugin file</source>
+        <translation>保存插件文件失败</translation>
+    </message>
+    <message>
+        <source>The plugin updated successfully</source>
+        <translation>插件更新成功</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSoftwareForm</name>
+    <message>
+        <source>Update Software</source>
+        <translation>更新软件</translation>
+    </message>
+    <message>
+        <source>Browse and select a directory which contains software package, then press Update.</source>
+        <translation>浏览并选择包含软件包的目录，然后按“更新”。</translation>
+    </message>
+    <message>
+        <source>Software Folder</source>
+        <translation>软件文件夹</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Please disable the robot, then retry</source>
+        <translation>请先关闭机器人使能，然后重试</translation>
+    </message>
+    <message>
+        <source>The controller is not connected. Do you want to update the TPU only?</source>
+        <translation>控制器未连接。是否只更新示教器？</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSplashScreenForm</name>
+    <message>
+        <source>Update Company Identity</source>
+        <translation>更新公司标识</translation>
+    </message>
+    <message>
+        <source>Browse and select a directory which contains company identification files, then press Update.</source>
+        <translation>浏览并选择包含公司标识文件的目录，然后按“更新”。</translation>
+    </message>
+    <message>
+        <source>Company Identity Folder</source>
+        <translation>公司标识文件夹</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Please disable the robot, then retry</source>
+        <translation>请先关闭机器人使能，然后重试</translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 to %2</source>
+        <translation>复制%1到%2失败</translation>
+    </message>
+    <message>
+        <source>There is no company identity in the folder</source>
+        <translation>该文件夹中没有公司标识</translation>
+    </message>
+    <message>
+        <source>The update is successful, please restart the system</source>
+        <translation>更新成功，请重启系统</translation>
     </message>
 </context>
 <context>
