@@ -33,6 +33,9 @@ constexpr int kPendantPathBytes = 255;
 constexpr unsigned kLargestMode = 07777;
 
 struct Update {
+  Q_DECLARE_TR_FUNCTIONS(UpdateJob)
+
+ public:
   VSystem& system;
   bool pendantOnly;
   QString package;
@@ -44,6 +47,14 @@ struct Update {
   QString pendantPath(const QString& relative) const {
     return VUtils::filePath(UpdateJob::kPendantDirectory, relative);
   }
+
+  // The steps, in their order. Each logs why it fails.
+  bool checkIntegrity();
+  bool updatePatch();
+  bool updateRc();
+  bool validateRc();
+  bool updateTpu();
+  bool validateTpu();
 };
 
 QByteArray readLocal(const QString& path) {
@@ -151,6 +162,124 @@ bool UpdateJob::readManifest(VSystem& system, const QString& package, Manifest& 
   return read("rc", manifest.rc, kControllerPathBytes) && read("tpu", manifest.tpu, kPendantPathBytes);
 }
 
+bool Update::checkIntegrity() {
+  const auto needed = [&](const QString& name, const QString& missing) {
+    const QString file = path(name);
+    if (!VUtils::fileExist(file)) return system.fail(missing.arg(file));
+    return VUtils::checkFile(file) || system.fail(tr("File %1 does not exist or is corrunpted").arg(file));
+  };
+  if (!pendantOnly && !needed(program, tr("File %1 does not exist"))) return false;
+  if (!needed(kPackagedPendant, tr("File %1 does not exist"))) return false;
+  for (const QString& name : kPendantFiles) {
+    if (!needed(name, tr("File %1 does not exist."))) return false;
+  }
+  return UpdateJob::readManifest(system, package, manifest);
+}
+
+bool Update::updatePatch() {
+  if (!pendantOnly) {
+    for (const PatchEntry& entry : manifest.rc) {
+      const QString source = path(entry.src);
+      if (entry.pid != platformId || !VUtils::fileExist(source)) continue;
+      if (sameOnController(system, Folder::Root, entry.dst, source)) continue;
+      const bool done = system.copyToRc(Folder::Root, entry.dst, package, entry.src) &&
+                        runOnController(system, "sync") &&
+                        (!entry.mode || runOnController(system, chmodCommand(*entry.mode, entry.dst))) &&
+                        runOnController(system, "sync");
+      if (!done) return system.fail(tr("Failed to update %1").arg(entry.dst));
+    }
+  }
+  for (const PatchEntry& entry : manifest.tpu) {
+    const QString source = path(entry.src);
+    if (entry.pid != UpdateJob::kPendantPlatformId || !VUtils::fileExist(source)) continue;
+    if (VUtils::compareFile(source, entry.dst)) continue;
+    const QString target = platform::hostPath(entry.dst);
+    const auto earlierMode = QFileInfo::exists(target) ? std::optional(QFile::permissions(target)) : std::nullopt;
+    bool done = VUtils::copyFile(source, entry.dst) && VUtils::systemCall("sync");
+    if (done && entry.mode) done = VUtils::sysChmod(chmodCommand(*entry.mode, entry.dst));
+    if (done && !entry.mode && earlierMode) done = QFile::setPermissions(target, *earlierMode);
+    if (!done || !VUtils::systemCall("sync")) return system.fail(tr("Failed to update %1").arg(entry.dst));
+  }
+  return true;
+}
+
+bool Update::updateRc() {
+  const auto install = [&](Folder folder, const QString& remote, const QString& local) {
+    return system.copyToRc(folder, remote, package, local) ||
+           system.fail(tr("Failed to copy file %1.").arg(path(local)));
+  };
+  if (!install(Folder::Bin, kInstalledController, program)) return false;
+  const bool startScript = PlatformId{platformId} == PlatformId::X86 && VUtils::fileExist(path(kStartScript));
+  if (startScript && !install(Folder::Cell, kStartScript, kStartScript)) return false;
+  if (VUtils::fileExist(path(kWelderModels)) && !install(Folder::Config, "weldersys.yml", kWelderModels)) {
+    return false;
+  }
+  QStringList commands{"sync"};
+  if (startScript) commands << "chmod 777 /etc/init.d/rcS";
+  commands << "chmod 777 " + controllerProgramPath(platformId) << "sync";
+  for (const QString& command : commands) {
+    if (!runOnController(system, command)) return system.fail(tr("The controller failed to run: %1").arg(command));
+  }
+  return true;
+}
+
+bool Update::validateRc() {
+  const QString local = path(program);
+  std::uint32_t size = 0;
+  rpc_sys_get_file_size(system.rpc, Folder::Bin, kInstalledController, size);
+  bool same = size == VUtils::fileSize(local);
+  if (!same) {
+    system.error(tr("The length of %1 is not match: %2 -> %3").arg(program).arg(VUtils::fileSize(local)).arg(size));
+  } else if (!(same = sameOnController(system, Folder::Bin, kInstalledController, local))) {
+    system.error(tr("The content of %1 differs from the package").arg(program));
+  }
+  if (!same) system.error(tr("Failed to update the controller"));
+  return same;
+}
+
+bool Update::updateTpu() {
+  const auto copy = [&](const QString& source, const QString& target) {
+    if (VUtils::copyFile(source, target)) return true;
+    system.error(tr("Failed to copy %1 to %2").arg(source, target));
+    return false;
+  };
+  if (!QDir().mkpath(platform::hostPath(UpdateJob::kPendantDirectory))) {
+    return system.fail(tr("Failed to create directory: %1").arg(UpdateJob::kPendantDirectory));
+  }
+  if (!copy(path(kPackagedPendant), pendantPath(kInstalledPendant))) return false;
+  for (const QString& name : kPendantFiles) {
+    if (!copy(path(name), pendantPath(name))) return false;
+  }
+  const std::pair<const char*, QString> pictures[] = {{"assets/splash.bmp", VSystem::customSplashFile()},
+                                                      {"assets/logo.png", VSystem::logoImageFile()},
+                                                      {"assets/about.png", VSystem::aboutImageFile()}};
+  for (const auto& [name, target] : pictures) {
+    if (VUtils::fileExist(path(name)) && !copy(path(name), target)) return false;
+  }
+  const QString chmod = "chmod 777 " + pendantPath(kInstalledPendant);
+  const bool done = VUtils::systemCall("sync") && VUtils::systemCall(chmod) && VUtils::systemCall("sync");
+  return done || system.fail(tr("Failed to run: %1").arg(chmod));
+}
+
+bool Update::validateTpu() {
+  QList<std::pair<QString, QString>> installed{{kPackagedPendant, kInstalledPendant}};
+  for (const QString& name : kPendantFiles) installed.append({name, name});
+  for (const auto& [name, target] : installed) {
+    const qint64 packaged = VUtils::fileSize(path(name));
+    const qint64 size = VUtils::fileSize(pendantPath(target));
+    if (packaged != size) {
+      system.error(tr("The length of %1 is not match: %2 -> %3").arg(name).arg(packaged).arg(size));
+    } else if (!VUtils::compareFile(path(name), pendantPath(target))) {
+      system.error(tr("The content of %1 differs from the package").arg(name));
+    } else {
+      continue;
+    }
+    system.error(tr("Failed to update the teach pendant"));
+    return false;
+  }
+  return true;
+}
+
 Job UpdateJob::make(VSystem& system, bool pendantOnly, const QString& package) {
   const auto update = std::make_shared<Update>(Update{.system = system,
                                                       .pendantOnly = pendantOnly,
@@ -161,128 +290,16 @@ Job UpdateJob::make(VSystem& system, bool pendantOnly, const QString& package) {
           .successText = tr("The update is successful,\nclick OK to restart the system"),
           .failureText = tr("Update failed, please see the log window for details")};
 
-  job.add(tr("Checking file integrity..."), [update] {
-    VSystem& system = update->system;
-    const auto needed = [&](const QString& name, const QString& missing) {
-      const QString path = update->path(name);
-      if (!VUtils::fileExist(path)) return system.fail(missing.arg(path));
-      return VUtils::checkFile(path) || system.fail(tr("File %1 does not exist or is corrunpted").arg(path));
-    };
-    if (!update->pendantOnly && !needed(update->program, tr("File %1 does not exist"))) return false;
-    if (!needed(kPackagedPendant, tr("File %1 does not exist"))) return false;
-    for (const QString& name : kPendantFiles) {
-      if (!needed(name, tr("File %1 does not exist."))) return false;
-    }
-    return readManifest(system, update->package, update->manifest);
-  });
+  job.add(tr("Checking file integrity..."), [update] { return update->checkIntegrity(); });
 
-  job.add(tr("Updating patch files..."), [update] {
-    VSystem& system = update->system;
-    if (!update->pendantOnly) {
-      for (const PatchEntry& entry : update->manifest.rc) {
-        const QString source = update->path(entry.src);
-        if (entry.pid != update->platformId || !VUtils::fileExist(source)) continue;
-        if (sameOnController(system, Folder::Root, entry.dst, source)) continue;
-        const bool done = system.copyToRc(Folder::Root, entry.dst, update->package, entry.src) &&
-                          runOnController(system, "sync") &&
-                          (!entry.mode || runOnController(system, chmodCommand(*entry.mode, entry.dst))) &&
-                          runOnController(system, "sync");
-        if (!done) return system.fail(tr("Failed to update %1").arg(entry.dst));
-      }
-    }
-    for (const PatchEntry& entry : update->manifest.tpu) {
-      const QString source = update->path(entry.src);
-      if (entry.pid != kPendantPlatformId || !VUtils::fileExist(source)) continue;
-      if (VUtils::compareFile(source, entry.dst)) continue;
-      const QString target = platform::hostPath(entry.dst);
-      const auto earlierMode = QFileInfo::exists(target) ? std::optional(QFile::permissions(target)) : std::nullopt;
-      bool done = VUtils::copyFile(source, entry.dst) && VUtils::systemCall("sync");
-      if (done && entry.mode) done = VUtils::sysChmod(chmodCommand(*entry.mode, entry.dst));
-      if (done && !entry.mode && earlierMode) done = QFile::setPermissions(target, *earlierMode);
-      if (!done || !VUtils::systemCall("sync")) return system.fail(tr("Failed to update %1").arg(entry.dst));
-    }
-    return true;
-  });
+  job.add(tr("Updating patch files..."), [update] { return update->updatePatch(); });
 
   if (!pendantOnly) {
-    job.add(tr("Updating the controller..."), [update] {
-      VSystem& system = update->system;
-      const auto install = [&](Folder folder, const QString& remote, const QString& local) {
-        return system.copyToRc(folder, remote, update->package, local) ||
-               system.fail(tr("Failed to copy file %1.").arg(update->path(local)));
-      };
-      if (!install(Folder::Bin, kInstalledController, update->program)) return false;
-      const bool startScript =
-          PlatformId{update->platformId} == PlatformId::X86 && VUtils::fileExist(update->path(kStartScript));
-      if (startScript && !install(Folder::Cell, kStartScript, kStartScript)) return false;
-      if (VUtils::fileExist(update->path(kWelderModels)) && !install(Folder::Config, "weldersys.yml", kWelderModels)) {
-        return false;
-      }
-      QStringList commands{"sync"};
-      if (startScript) commands << "chmod 777 /etc/init.d/rcS";
-      commands << "chmod 777 " + controllerProgramPath(update->platformId) << "sync";
-      for (const QString& command : commands) {
-        if (!runOnController(system, command)) return system.fail(tr("The controller failed to run: %1").arg(command));
-      }
-      return true;
-    });
-    job.add({}, [update] {
-      VSystem& system = update->system;
-      const QString local = update->path(update->program);
-      std::uint32_t size = 0;
-      rpc_sys_get_file_size(system.rpc, Folder::Bin, kInstalledController, size);
-      bool same = size == VUtils::fileSize(local);
-      if (!same) {
-        system.error(
-            tr("The length of %1 is not match: %2 -> %3").arg(update->program).arg(VUtils::fileSize(local)).arg(size));
-      } else if (!(same = sameOnController(system, Folder::Bin, kInstalledController, local))) {
-        system.error(tr("The content of %1 differs from the package").arg(update->program));
-      }
-      if (!same) system.error(tr("Failed to update the controller"));
-      return same;
-    });
+    job.add(tr("Updating the controller..."), [update] { return update->updateRc(); });
+    job.add({}, [update] { return update->validateRc(); });
   }
 
-  job.add(tr("Updating the teach pendant..."), [update] {
-    VSystem& system = update->system;
-    const auto copy = [&](const QString& source, const QString& target) {
-      return VUtils::copyFile(source, target) || system.fail(tr("Failed to copy %1 to %2").arg(source, target));
-    };
-    if (!QDir().mkpath(platform::hostPath(kPendantDirectory))) {
-      return system.fail(tr("Failed to create directory: %1").arg(kPendantDirectory));
-    }
-    if (!copy(update->path(kPackagedPendant), update->pendantPath(kInstalledPendant))) return false;
-    for (const QString& name : kPendantFiles) {
-      if (!copy(update->path(name), update->pendantPath(name))) return false;
-    }
-    const std::pair<const char*, QString> pictures[] = {{"assets/splash.bmp", VSystem::customSplashFile()},
-                                                        {"assets/logo.png", VSystem::logoImageFile()},
-                                                        {"assets/about.png", VSystem::aboutImageFile()}};
-    for (const auto& [name, target] : pictures) {
-      if (VUtils::fileExist(update->path(name)) && !copy(update->path(name), target)) return false;
-    }
-    const QString chmod = "chmod 777 " + update->pendantPath(kInstalledPendant);
-    const bool done = VUtils::systemCall("sync") && VUtils::systemCall(chmod) && VUtils::systemCall("sync");
-    return done || system.fail(tr("Failed to run: %1").arg(chmod));
-  });
-  job.add({}, [update] {
-    VSystem& system = update->system;
-    QList<std::pair<QString, QString>> installed{{kPackagedPendant, kInstalledPendant}};
-    for (const QString& name : kPendantFiles) installed.append({name, name});
-    for (const auto& [name, target] : installed) {
-      const qint64 packaged = VUtils::fileSize(update->path(name));
-      const qint64 size = VUtils::fileSize(update->pendantPath(target));
-      if (packaged != size) {
-        system.error(tr("The length of %1 is not match: %2 -> %3").arg(name).arg(packaged).arg(size));
-      } else if (!VUtils::compareFile(update->path(name), update->pendantPath(target))) {
-        system.error(tr("The content of %1 differs from the package").arg(name));
-      } else {
-        continue;
-      }
-      system.error(tr("Failed to update the teach pendant"));
-      return false;
-    }
-    return true;
-  });
+  job.add(tr("Updating the teach pendant..."), [update] { return update->updateTpu(); });
+  job.add({}, [update] { return update->validateTpu(); });
   return job;
 }
