@@ -64,7 +64,13 @@ TEST_F(Backup, AResetCellComesBackWhole) {
   EXPECT_EQ(field("Backup path"), "/mnt/udisk");
   EXPECT_THAT(field("Backup folder").toStdString(), testing::MatchesRegex(".*_bak_20[0-9]{6}_[0-9]{6}"));
   look("backup");
-  EXPECT_THAT(backUp("cell"), ElementsAre("System backup succeed"));
+  ui::type(ui::findField(page(), "Backup folder"), "cell");
+  ui::answer([this](UIDialog& done) {
+    cell.screenshot("maintenance-backup-done");
+    ui::tap(&done, "Ok");
+  });
+  tap("Backup");
+  EXPECT_THAT(ui::takeMessages(), ElementsAre("System backup succeed"));
   EXPECT_EQ(pageName(), "BackupAndRestoreForm");
   EXPECT_EQ(read(QString(kDisk) + "cell/prog/DEMO.prog"), program);
   EXPECT_EQ(read(QString(kDisk) + "cell/config/aw.yml"), welding);
@@ -223,6 +229,16 @@ TEST_F(Backup, ACutResetStopsAtItsStep) {
               ElementsAre(testing::_, "Factory reset failed,\nplease see the log window for details"));
   EXPECT_TRUE(cell.waitForLog("Failed to delete program files"));
   EXPECT_TRUE(exists("prog/DEMO.prog") && exists("config/aw.yml"));
+
+  wire.relayAll();
+  wire.refuse(kRpcSeDataResetGlobalVars);
+  tap("Program Files");
+  tap("App Data");
+  EXPECT_THAT(tapAndAnswer("Clear", {"Yes", "Ok"}), ElementsAre(testing::_, Says("Factory reset failed")));
+  EXPECT_TRUE(cell.waitForLog("Failed to reset global variables"));
+  EXPECT_TRUE(exists("prog/DEMO.prog") && exists("config/aw.yml"));
+  tap("Program Files");
+  tap("App Data");
 
   wire.relayAll();
   wire.refuse(kRpcSysRemoveFile);

@@ -31,6 +31,7 @@ TEST_F(Settings, OperationPreferencesAreStoredOnTheController) {
 
   tap("Step Button");
   EXPECT_EQ(page()->text(), "Select Step Button Manner");
+  look("step-button");
   tap("Click");
   EXPECT_TRUE(cell.waitForLog("Step button manner is changed to Click"));
   EXPECT_EQ(stored("step_button"), 1);
@@ -39,6 +40,7 @@ TEST_F(Settings, OperationPreferencesAreStoredOnTheController) {
 
   tap("Speed Schema");
   EXPECT_EQ(page()->text(), "Select Speed Schema");
+  look("speed-schema");
   tap("10% Each Time");
   EXPECT_EQ(stored("speed_schema"), 2);
   page()->pop();

@@ -1,6 +1,8 @@
 // Software updates from a package on the USB disk, the plug-in and the company's pictures.
 #include <sys/stat.h>
 
+#include <QProcess>
+
 #include "pendant/frame/tab_bar.h"
 #include "pendant/maintenance/jobs/update_job.h"
 #include "pendant/rpc/files.h"
@@ -49,6 +51,10 @@ class Update : public MaintenanceTest {
     write(kPackage + program(), builtProgram("tesmar") + "\n#updated");
     write(QString(kPackage) + "kilvaren_nbt", builtProgram("kilvaren") + "\n#updated");
     for (const QString& name : kPendantFiles) write(kPackage + name, "content of " + name.toUtf8());
+    // The pendant reads these two at its start.
+    for (const char* name : {"assets/dict/pinyin.dat", "locales/zh_CN.qm"}) {
+      write(kPackage + QString(name), builtProgram(name));
+    }
     write(QString(kPackage) + "assets/logo.png", "new logo");
     if (!manifest.isEmpty()) write(QString(kPackage) + "manifest.json", manifest);
   }
@@ -72,7 +78,7 @@ TEST_F(Update, BothProgramsAreReplacedAndComeBackAfterTheRestart) {
   write(QString(kPackage) + "patch/drive.bin", "drive patch");
   write(QString(kPackage) + "patch/keys.map", "keys patch");
   write(QString(kPackage) + "patch/other.map", "not for this pendant");
-  write("root/etc/keys.map", "old keys");
+  write("root/etc/keys.map", "old patch!");  // As long as the new one: only the content tells them apart.
   QDir().mkpath(path("root/opt/drive"));
   QFile::setPermissions(path("root/etc/keys.map"), QFile::ReadOwner | QFile::WriteOwner);
   cell.open("GeneralSettingsForm");
@@ -95,10 +101,23 @@ TEST_F(Update, BothProgramsAreReplacedAndComeBackAfterTheRestart) {
   EXPECT_FALSE(exists("root/etc/other.map"));
   EXPECT_THAT(sim::recordedCommands(), Contains("reboot"));
 
-  // The controller that comes back is the new program.
+  // The controller that comes back is the new program, and so is the pendant that the restart starts.
   awaitRestart();
-  EXPECT_TRUE(system.isConnected());
   EXPECT_EQ(read("bin/tesmar"), read(kPackage + program()));
+  QProcess pendant;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  pendant.setProcessEnvironment(environment);
+  pendant.setProcessChannelMode(QProcess::MergedChannels);
+  pendant.start(path(QString(kInstalled) + "kilvaren"), QStringList());
+  QByteArray said;
+  EXPECT_TRUE(ui::waitFor([&] {
+    said += pendant.readAll();
+    return said.contains("Connected and loaded") || pendant.state() == QProcess::NotRunning;
+  }));
+  EXPECT_EQ(pendant.state(), QProcess::Running) << said.toStdString();
+  pendant.kill();
+  pendant.waitForFinished();
 }
 
 TEST_F(Update, AHarmfulPackageInstallsNothing) {
@@ -130,6 +149,22 @@ TEST_F(Update, AHarmfulPackageInstallsNothing) {
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("does not exist or is corrunpted"));
   EXPECT_TRUE(nothingInstalled());
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+// Every step that cannot be completed fails the update, and the programs before it stay.
+TEST_F(Update, AFailedInstallationIsNoSuccess) {
+  writePackage();
+  QFile::remove(path("root/vendor/codesys"));
+  QFile::remove(path("root/root/tesmar"));
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("The controller failed to run: chmod 777 "));
+  EXPECT_FALSE(exists(kInstalled));
+
+  installAsOnTheBoard(cell.files());
+  write(QString(kInstalled).chopped(1), "a file where the pendant's folder belongs");
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("Failed to create directory: /home/KilVaren"));
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
