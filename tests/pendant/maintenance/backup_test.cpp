@@ -121,6 +121,17 @@ TEST_F(Backup, ATargetIsOneNameAndAskedForBeforeItIsReplaced) {
   EXPECT_FALSE(exists(QString(kDisk) + "kept/prog/OLD.prog"));
   EXPECT_TRUE(exists(QString(kDisk) + "kept/prog/DEMO.prog"));
 
+  // Only the manufacturer may reset, and only an administrator or higher back up.
+  cell.logIn(Level::Administrator);
+  cell.open("BackupAndRestoreForm");
+  EXPECT_THAT(ui::texts(page()), Not(Contains("Factory Reset")));
+  EXPECT_THAT(ui::texts(page()), Contains("Backup"));
+  cell.logIn(Level::Programmer);
+  cell.refresh();
+  tap("Backup");
+  EXPECT_EQ(pageName(), "BackupAndRestoreForm");
+  cell.logIn(Level::Manufacturer);
+
   cell.setServo(true);
   EXPECT_THAT(backUp("other", {"Ok"}), ElementsAre("Please disable the robot, then retry"));
   cell.setServo(false);
