@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kRowHeight = 30;
+constexpr char kEditorOptions[] = "ProgEditorSettingsForm";
 
 using Kind = PhyBtnSlot::Kind;
 
@@ -20,7 +21,13 @@ using Kind = PhyBtnSlot::Kind;
 
 CustomForm::CustomForm(QWidget* parent) : MenuPage(tr("Custom"), parent) {
   addPage<PhysicalButtonsForm>(tr("Physical Buttons"));
-  addPage(tr("Program Editor"), "ProgEditorSettingsForm");
+  // The program editor's options belong to the program pages, which the frame builds anew for each opening.
+  const auto editorOptions = [] {
+    return MainForm::instance() ? MainForm::instance()->pages().open(kEditorOptions) : nullptr;
+  };
+  addRow(tr("Program Editor"), [this, editorOptions] { push(editorOptions()); }).visibleWhen([] {
+    return MainForm::instance() && MainForm::instance()->pages().has(kEditorOptions);
+  });
   addPage<OperationSettingsForm>(tr("Operation"));
 }
 
