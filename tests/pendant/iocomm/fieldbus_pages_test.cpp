@@ -114,6 +114,7 @@ TEST_F(FieldbusPages, TheS7AndEtherNetIpSettingsChangeOnlyTheirParts) {
   tap("EtherNet/IP");
   tap("Settings");
   ui::fill(page(), "Enabled", before.eip.enabled ? "off" : "on");
+  cell.screenshot("eip-settings");
   tap("Ok");
   cell.screenshot("eip");
 
@@ -184,12 +185,14 @@ TEST_F(FieldbusPages, TheEtherCatNetworkAndTheAddressesAreShown) {
   cell.screenshot("ethercat");
   tap("Settings");
   EXPECT_EQ(ui::fieldText(page(), "Cycle time"), QString::number(slaves.cycle_time));
+  cell.screenshot("ethercat-settings");
   for (int back = 0; back < 2; ++back) {
     cell.page().pop();
     ui::settle();
   }
 
   tap("Connect To Controller");
+  cell.screenshot("connect-to-controller");
   ui::fill(page(), "Host IP", "192.168.1.300");
   tap("Set");
   EXPECT_TRUE(cell.waitForLog("Invalid ip format"));

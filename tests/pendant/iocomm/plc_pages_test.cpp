@@ -127,6 +127,10 @@ TEST_F(PlcPages, ALatchWithATimerIsDrawnSentAndWatched) {
   tap("Online");
   EXPECT_FALSE(ui::isEnabled(page(), "Download"));
   UILDView* online = ladder();
+  // Nothing is edited while online, not even by the Delete key.
+  click(0, 0);
+  QTest::keyClick(page(), Qt::Key_Delete);
+  EXPECT_TRUE(at(0, 0).isContact());
   force(16, "ON");
   cell.open(Tab::App);
   EXPECT_TRUE(cell.waitFor([&] { return at(online, 0, 0).active && at(online, 0, 5).active; }));

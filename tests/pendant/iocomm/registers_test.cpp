@@ -45,6 +45,7 @@ TEST_F(Registers, AWrittenRegisterIsShownAndKeptWhenRetained) {
   cell.open("RegistersForm");
   auto& form = static_cast<RegistersForm&>(cell.page());
   tap("Settings");
+  cell.screenshot("register-settings");
   ui::fill(page(), "Retain register", "on");
   ui::fill(page(), "Mapping Enabled", "on");
   ui::tapRow(page()->findChild<QListWidget*>(), RegistersSettingsForm::Mappings);

@@ -61,6 +61,7 @@ TEST_F(RemotePages, AJobIsSetUpCheckedAndKeptAcrossARestart) {
   tap("Ok");
   EXPECT_EQ(cell.page().text(), "Remote Settings");
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 2)->text(), program);
+  cell.screenshot("remote-jobs");
   tap("Ok");
   EXPECT_TRUE(cell.waitForLog("Save remote config successfully"));
 
