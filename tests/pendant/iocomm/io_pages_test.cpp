@@ -58,6 +58,10 @@ TEST_F(IoPages, ForcesInputsSetsOutputsAndWritesValues) {
   tap("Comment");
   ui::enter(QString(60, 'a'));
   EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Encoder, 1, 2) == QString(47, 'a'); }));
+  // Two bytes each: a cut keeps whole characters.
+  tap("Comment");
+  ui::enter(QString(30, QChar(0xE9)));
+  EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Encoder, 1, 2) == QString(23, QChar(0xE9)); }));
   cell.screenshot("io-encoder");
 }
 
