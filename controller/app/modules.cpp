@@ -18,6 +18,7 @@
 #include "controller/motion/conveyor/conveyor.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/cnv_track.h"
+#include "controller/packages/pallet/pallet_func.h"
 #include "controller/packages/recplay/recplay.h"
 #include "controller/packages/seam/st_system.h"
 #include "controller/packages/search/ss_system.h"
@@ -57,6 +58,7 @@ const std::vector<Module> kModules = {
     {"recplay", recplay_init, recplay_open, nullptr, nullptr},
     {"aw", aw_init, aw_open, aw_close, nullptr},
     {"app_vision", app_vision_init, app_vision_open, app_vision_close, nullptr},
+    {"app_pallet", app_pallet_init, app_pallet_open, app_pallet_close, app_pallet_exit},
     {"cnvtrack", cnvtrack_init, cnvtrack_open, nullptr, nullptr},
     {"ss", [] { return ss_init(); }, ss_open, nullptr, nullptr},
     {"stamp", stamp_init, stamp_open, stamp_close, nullptr},
@@ -96,6 +98,7 @@ void restore_saved_state() {
   ecat_probe_start();
   auto_tune_restore();
   VisionLoadConfigFile();
+  PalletLoadConfigFile();
   cnvtrack_load_cfg();
   se_reload_all();
   ss_restore();

@@ -31,6 +31,7 @@ void rpc_app_remote_setup(rpc_sock_server& server);
 void rpc_app_fieldbus_setup(rpc_sock_server& server);
 
 void rpc_vision_setup(rpc_sock_server& server);
+void rpc_pallet_setup(rpc_sock_server& server);
 void rpc_cnvtrack_setup(rpc_sock_server& server);
 
 void rpc_arcweld_setup(rpc_sock_server& server);

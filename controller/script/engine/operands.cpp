@@ -316,9 +316,11 @@ void Variable::store(std::string_view text) const {
 }
 
 void Variable::store(const rpc_se_point& point) const {
-  point_of(scope(), operand_) = point;
+  store_unsaved(point);
   mark_modified();
 }
+
+void Variable::store_unsaved(const rpc_se_point& point) const { point_of(scope(), operand_) = point; }
 
 void Variable::mark_modified() const {
   switch (operand_.type) {

@@ -131,6 +131,7 @@ class Variable {
   /// Only into Accept::String (cut to 1023 characters), and into Accept::Point.
   void store(std::string_view text) const;
   void store(const rpc_se_point& point) const;
+  void store_unsaved(const rpc_se_point& point) const;
 
  private:
   Variable(const Scope& scope, const Operand& operand, Accept kind)

@@ -1,0 +1,300 @@
+// pallet.yml, the configuration of the 64 pallets, and pallet_info.yml, their indexes. Both are written in the layout
+// that they have always had, line by line; only a memo that would not read back is quoted.
+#include <string>
+
+#include "controller/core/format.h"
+#include "controller/core/numbers.h"
+#include "controller/core/yaml.h"
+#include "controller/packages/pallet/messages.h"
+#include "controller/packages/pallet/pallet_sys.h"
+
+namespace tesmar {
+namespace {
+
+constexpr const char* kConfigPath = "../config/pallet.yml";
+constexpr const char* kInfoPath = "../config/pallet_info.yml";
+
+constexpr const char* kPointKeys[] = {"X", "Y", "Z", "RX", "RY", "RZ"};
+constexpr const char* kJointKeys[] = {"J1", "J2", "J3", "J4", "J5", "J6"};
+constexpr const char* kStackPKeys[] = {"X", "Y", "Z", "RZ"};
+constexpr const char* kPalletPKeys[] = {"X",     "Y",     "Z",     "RX",    "RY",     "RZ",     "EXTJ1", "EXTJ2",
+                                        "EXTJ3", "EXTJ4", "EXTJ5", "EXTJ6", "BASEJ1", "BASEJ2", "BASEJ3"};
+constexpr const char* kCornerKeys[] = {"p1", "p2", "p3", "p4"};
+
+/// The keys of a pose group: the point, the joints, the external and base axes, the configuration.
+struct PoseKeys {
+  const char* P;
+  const char* J;
+  const char* EXT;
+  const char* BASE;
+  const char* CONFIG;
+  PalletPose PalletPara::*pose;
+};
+
+constexpr PoseKeys kPoses[] = {
+    {"referenceP", "referenceJ", "referenceEXT", "referenceBASE", "referenceCONFIG", &PalletPara::reference},
+    {"transitP", "transitJ", "transitEXT", "transitBASE", "transitCONFIG", &PalletPara::transit},
+    {"preP", "preJ", "preEXT", "preBASE", "preCONFIG", &PalletPara::pre},
+    {"leaveP", "leaveJ", "leaveEXT", "leaveBASE", "leaveCONFIG", &PalletPara::leave},
+};
+
+/// The integers of a pallet, by key.
+constexpr std::pair<const char*, std::int32_t PalletPara::*> kIntegers[] = {
+    {"palletType", &PalletPara::palletType},
+    {"tool", &PalletPara::tool},
+    {"user", &PalletPara::user},
+    {"layerNum", &PalletPara::layerNum},
+    {"layerStyleType", &PalletPara::layerStyleType},
+    {"layerHeightType", &PalletPara::layerHeightType},
+    {"layerTransitType", &PalletPara::layerTransitType},
+    {"layerBoolTransitHigher", &PalletPara::layerBoolTransitHigher},
+    {"dismantlingSequence", &PalletPara::dismantlingSequence},
+    {"styleNum", &PalletPara::styleNum},
+};
+
+// Reading. Keys that are not known are skipped, and so is a value of the wrong kind.
+
+void read_values(yaml::Node node, std::span<const char* const> keys, std::span<double> values) {
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (const yaml::Node value = node[keys[i]]) values[i] = value.to_double();
+  }
+}
+
+void readStackP(yaml::Node node, StackP& offset) { read_values(node, kStackPKeys, std::span(&offset.X, 4)); }
+
+void readStack(yaml::Node node, Stack& stack) {
+  readStackP(node["preP"], stack.preP);
+  readStackP(node["objP"], stack.objP);
+  readStackP(node["levP"], stack.levP);
+  if (const yaml::Node value = node["useAssist"]) stack.useAssist = value.to_int();
+}
+
+void readPalletP(yaml::Node node, PalletP& point) {
+  read_values(node, kPalletPKeys, std::span(&point.X, 15));
+  if (const yaml::Node value = node["CONFIG"]) point.CONFIG = value.to_int();
+}
+
+void readP4(yaml::Node node, std::array<PalletP, 4>& corners) {
+  for (std::size_t i = 0; i < corners.size(); ++i) readPalletP(node[kCornerKeys[i]], corners[i]);
+}
+
+void readStyle(yaml::Node node, Style& style) {
+  for (const auto& [key, value] : node.entries()) {
+    if (key == "styleType") style.styleType = value.to_int();
+    if (key == "objNum") style.objNum = value.to_int();
+    if (key == "col") style.col = value.to_int();
+    if (key == "row") style.row = value.to_int();
+    if (key == "colSpacing") style.colSpacing = value.to_double();
+    if (key == "rowSpacing") style.rowSpacing = value.to_double();
+    if (key == "firstStack") readStack(value, style.firstStack);
+    if (key == "point4") readP4(value, style.point4);
+    if (key == "paras") {
+      for (const yaml::Node item : value.items()) readStack(item, style.paras.emplace_back());
+    }
+  }
+  if (style.styleType == kColRowStyle || style.styleType == kFourPointStyle) {
+    style.objNum = saturate<std::int32_t>(std::int64_t{style.col} * style.row);
+  }
+}
+
+template <class T>
+void append_list(yaml::Node node, std::vector<T>& list) {
+  for (const yaml::Node item : node.items()) {
+    if constexpr (std::integral<T>) {
+      list.push_back(item.to_int());
+    } else {
+      list.push_back(item.to_double());
+    }
+  }
+}
+
+void read_volume(yaml::Node node, PalletVolume& volume) {
+  if (const yaml::Node value = node["lenght"]) volume.lenght = value.to_double();
+  if (const yaml::Node value = node["width"]) volume.width = value.to_double();
+  if (const yaml::Node value = node["height"]) volume.height = value.to_double();
+}
+
+void read_pallet(yaml::Node node, PalletPara& pallet) {
+  for (const auto& [key, value] : node.entries()) {
+    for (const auto& [name, member] : kIntegers) {
+      if (key == name) pallet.*member = value.to_int();
+    }
+    for (const PoseKeys& keys : kPoses) {
+      PalletPose& pose = pallet.*keys.pose;
+      if (key == keys.P) read_values(value, kPointKeys, pose.P);
+      if (key == keys.J) read_values(value, kJointKeys, pose.J);
+      if (key == keys.EXT) read_values(value, kJointKeys, pose.EXT);
+      if (key == keys.BASE) read_values(value, std::span(kJointKeys).first(3), pose.BASE);
+      if (key == keys.CONFIG) pose.CONFIG = value.to_int();
+    }
+    if (key == "memo") pallet.memo = rpc_text<256>(value.text());
+    if (key == "plate") read_volume(value, pallet.plate);
+    if (key == "object") read_volume(value, pallet.object);
+    if (key == "layerHeight") append_list(value, pallet.layerHeight);
+    if (key == "transitHeight") append_list(value, pallet.transitHeight);
+    if (key == "layerStyle") append_list(value, pallet.layerStyle);
+    if (key == "styles") {
+      for (const yaml::Node item : value.items()) readStyle(item, pallet.styles.emplace_back());
+    }
+  }
+}
+
+// Writing.
+
+std::string real(double value) { return std::string(format_text("%f", value)); }
+
+/// "{X: 1.000000, Y: ...}" of the values under these keys.
+std::string flow_of(std::span<const char* const> keys, std::span<const double> values) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    text.append(i ? ", " : "").append(keys[i]).append(": ") += real(values[i]);
+  return text + "}";
+}
+
+std::string stackp_of(const StackP& offset) { return flow_of(kStackPKeys, std::span(&offset.X, 4)); }
+
+std::string pallet_p_of(const PalletP& point) {
+  std::string text = flow_of(kPalletPKeys, std::span(&point.X, 15));
+  text.pop_back();
+  return text + ", CONFIG: " + std::to_string(point.CONFIG) + "}";
+}
+
+template <class T>
+std::string list_of(const std::vector<T>& values) {
+  std::string text = "[";
+  for (const T& value : values) {
+    if (text.size() > 1) text += ',';
+    if constexpr (std::integral<T>) {
+      text += std::to_string(value);
+    } else {
+      text += real(value);
+    }
+  }
+  return text + "]";
+}
+
+/// A memo without quotes, unless it holds what YAML would read otherwise.
+std::string memo_of(std::string_view memo) {
+  constexpr std::string_view kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_ ";
+  const bool plain =
+      memo.find_first_not_of(kPlain) == std::string_view::npos && !memo.starts_with(' ') && !memo.ends_with(' ');
+  return plain ? std::string(memo) : yaml::quote(memo);
+}
+
+void write_stack_lines(std::string& text, const Stack& stack) {
+  text += "      useAssist: " + std::to_string(stack.useAssist) + "\n";
+  text += "      preP: " + stackp_of(stack.preP) + "\n";
+  text += "      objP: " + stackp_of(stack.objP) + "\n";
+  text += "      levP: " + stackp_of(stack.levP) + "\n";
+}
+
+void write_style(std::string& text, const Style& style) {
+  text += "  - styleType: " + std::to_string(style.styleType) + "\n";
+  switch (style.styleType) {
+    case kCustomStyle:
+      text += "    objNum: " + std::to_string(style.objNum) + "\n";
+      if (style.paras.empty()) break;
+      text += "    paras:\n";
+      for (const Stack& stack : style.paras) {
+        text += "    - preP: " + stackp_of(stack.preP) + "\n";
+        text += "      objP: " + stackp_of(stack.objP) + "\n";
+        text += "      levP: " + stackp_of(stack.levP) + "\n";
+        text += "      useAssist: " + std::to_string(stack.useAssist) + "\n";
+      }
+      break;
+    case kColRowStyle:
+    case kFourPointStyle:
+      text += "    col: " + std::to_string(style.col) + "\n";
+      text += "    row: " + std::to_string(style.row) + "\n";
+      if (style.styleType == kColRowStyle) {
+        text += "    colSpacing: " + real(style.colSpacing) + "\n";
+        text += "    rowSpacing: " + real(style.rowSpacing) + "\n";
+      }
+      text += "    firstStack:\n";
+      write_stack_lines(text, style.firstStack);
+      if (style.styleType == kColRowStyle) break;
+      text += "    point4:\n";
+      for (std::size_t i = 0; i < style.point4.size(); ++i) {
+        text.append("      ").append(kCornerKeys[i]).append(": ") += pallet_p_of(style.point4[i]) + "\n";
+      }
+      break;
+    default: break;
+  }
+}
+
+std::string volume_of(const PalletVolume& volume) {
+  return "{lenght: " + real(volume.lenght) + ", width: " + real(volume.width) + ", height: " + real(volume.height) +
+         "}";
+}
+
+void write_pallet(std::string& text, const PalletPara& pallet) {
+  const auto integer = [&](const char* key, std::int32_t value) {
+    text.append("  ").append(key).append(": ") += std::to_string(value) + "\n";
+  };
+  text += "- palletType: " + std::to_string(pallet.palletType) + "\n";
+  text += "  memo: " + memo_of(pallet.memo.view()) + "\n";
+  integer("tool", pallet.tool);
+  integer("user", pallet.user);
+  text += "  plate: " + volume_of(pallet.plate) + "\n";
+  text += "  object: " + volume_of(pallet.object) + "\n";
+  integer("layerNum", pallet.layerNum);
+  integer("layerStyleType", pallet.layerStyleType);
+  integer("layerHeightType", pallet.layerHeightType);
+  integer("layerTransitType", pallet.layerTransitType);
+  integer("layerBoolTransitHigher", pallet.layerBoolTransitHigher);
+  integer("dismantlingSequence", pallet.dismantlingSequence);
+  if (!pallet.layerHeight.empty()) text += "  layerHeight: " + list_of(pallet.layerHeight) + "\n";
+  if (!pallet.transitHeight.empty()) text += "  transitHeight: " + list_of(pallet.transitHeight) + "\n";
+  for (const PoseKeys& keys : kPoses) {
+    const PalletPose& pose = pallet.*keys.pose;
+    text.append("  ").append(keys.P).append(": ") += flow_of(kPointKeys, pose.P) + "\n";
+    text.append("  ").append(keys.J).append(": ") += flow_of(kJointKeys, pose.J) + "\n";
+    text.append("  ").append(keys.EXT).append(": ") += flow_of(kJointKeys, pose.EXT) + "\n";
+    text.append("  ").append(keys.BASE).append(": ") += flow_of(std::span(kJointKeys).first(3), pose.BASE) + "\n";
+    integer(keys.CONFIG, pose.CONFIG);
+  }
+  integer("styleNum", pallet.styleNum);
+  if (!pallet.styles.empty()) text += "  styles:\n";
+  for (const Style& style : pallet.styles) write_style(text, style);
+  if (!pallet.layerStyle.empty()) text += "  layerStyle: " + list_of(pallet.layerStyle) + "\n";
+}
+
+}  // namespace
+
+bool PalletSys::load() {
+  init();
+  const yaml::Document document = yaml::load(kConfigPath);
+  const std::vector<yaml::Node> items = document["items"].items();
+  for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) read_pallet(items[p], pallets_[p]);
+  loadInfo();
+  return true;
+}
+
+bool PalletSys::loadInfo() {
+  const yaml::Document document = yaml::load(kInfoPath);
+  if (!document) return false;
+  const std::vector<yaml::Node> items = document["items"].items();
+  for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) {
+    if (const yaml::Node index = items[p]["index"]) pallets_[p].index = index.to_int();
+  }
+  return true;
+}
+
+bool PalletSys::saveConf(int /*unused*/) const {
+  std::string text = "---\nitems:\n";
+  for (const PalletPara& pallet : pallets_) write_pallet(text, pallet);
+  if (save_file(kConfigPath, text + "...\n", {.log_failure = false})) return true;
+  kPalletMessages.error(PalletMessage::OpenConfigFailed);
+  kPalletMessages.warning(PalletMessage::SaveConfigFailed);
+  return false;
+}
+
+bool PalletSys::saveInfo(int /*unused*/) const {
+  std::string text = "---\nitems:\n";
+  for (const PalletPara& pallet : pallets_) text += "- {index: " + std::to_string(pallet.index) + "}\n";
+  if (save_file(kInfoPath, text + "...\n", {.log_failure = false})) return true;
+  kPalletMessages.warning(PalletMessage::SaveInfoFailed);
+  return false;
+}
+
+}  // namespace tesmar
