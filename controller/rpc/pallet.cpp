@@ -185,6 +185,18 @@ rpc_checked_after<rpc_pallet_info> PalletGetInfo_Handler(const rpc_pallet_ref& r
   return valid ? rpc_checked_after<rpc_pallet_info>{info, 1} : rpc_checked_after<rpc_pallet_info>{};
 }
 
+bool PalletSetInfo_Handler(const rpc_pallet_ref& request) { return PalletSetIndex(request.pallet, request.entry); }
+
+bool PalletSetInfoByLayer_Handler(const rpc_pallet_layer_position& request) {
+  return PalletSetLayerIndex(request.pallet, request.layer, request.position);
+}
+
+bool PalletResetInfo_Handler(const rpc_pallet_ref& request) { return PalletReset(request.pallet); }
+
+/// Of all pallets: the pallet of the request is not looked at.
+bool PalletSaveConf_Handler(const rpc_pallet_ref& request) { return PalletSaveConf(request.pallet); }
+bool PalletSaveInfo_Handler(const rpc_pallet_ref& request) { return PalletSaveInfo(request.pallet); }
+
 rpc_checked_after<rpc_pallet_p4> PalletGetConfP4Style_Handler(const rpc_pallet_ref& request) {
   Style style;
   if (!PalletGetConfP4Style(request.pallet, request.entry, style)) return {};
@@ -205,6 +217,14 @@ bool PalletSetConfP4Style_Handler(const rpc_pallet_style_request<rpc_pallet_p4>&
   style->firstStack = {.preP = grid.preP, .levP = grid.levP, .useAssist = grid.useAssist};
   style->point4 = grid.point4;
   return PalletSetConfP4Style(request.pallet, request.style, *style);
+}
+
+rpc_checked_after<double> PalletCalAngle_Handler(const rpc_pallet_angle_request& request) {
+  return {PalletCalAngle(request.a, request.b), 1};
+}
+
+rpc_checked_after<std::array<double, 3>> PalletCalPose_Handler(const rpc_pallet_pose_request& request) {
+  return {PalletCalPose(request.a, request.angle), 1};
 }
 
 rpc_checked_after<rpc_pallet_points> PalletGetPoints_Handler(const rpc_pallet_ref& request) {
@@ -233,22 +253,15 @@ void rpc_pallet_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcPalletGetConfStack, PalletGetConfStack_Handler);
   server.RegFunc(kRpcPalletSetConfStack, PalletSetConfStack_Handler);
   server.RegFunc(kRpcPalletGetInfo, PalletGetInfo_Handler);
-  server.RegFunc(kRpcPalletSetInfo,
-                 [](const rpc_pallet_ref& request) { return PalletSetIndex(request.pallet, request.entry); });
-  server.RegFunc(kRpcPalletSetInfoByLayer, [](const rpc_pallet_layer_position& request) {
-    return PalletSetLayerIndex(request.pallet, request.layer, request.position);
-  });
-  server.RegFunc(kRpcPalletResetInfo, [](const rpc_pallet_ref& request) { return PalletReset(request.pallet); });
-  server.RegFunc(kRpcPalletSaveConf, [](const rpc_pallet_ref& request) { return PalletSaveConf(request.pallet); });
-  server.RegFunc(kRpcPalletSaveInfo, [](const rpc_pallet_ref& request) { return PalletSaveInfo(request.pallet); });
+  server.RegFunc(kRpcPalletSetInfo, PalletSetInfo_Handler);
+  server.RegFunc(kRpcPalletSetInfoByLayer, PalletSetInfoByLayer_Handler);
+  server.RegFunc(kRpcPalletResetInfo, PalletResetInfo_Handler);
+  server.RegFunc(kRpcPalletSaveConf, PalletSaveConf_Handler);
+  server.RegFunc(kRpcPalletSaveInfo, PalletSaveInfo_Handler);
   server.RegFunc(kRpcPalletGetConfP4Style, PalletGetConfP4Style_Handler);
   server.RegFunc(kRpcPalletSetConfP4Style, PalletSetConfP4Style_Handler);
-  server.RegFunc(kRpcPalletCalAngle, [](const rpc_pallet_angle_request& request) {
-    return rpc_checked_after<double>{PalletCalAngle(request.a, request.b), 1};
-  });
-  server.RegFunc(kRpcPalletCalPose, [](const rpc_pallet_pose_request& request) {
-    return rpc_checked_after<std::array<double, 3>>{PalletCalPose(request.a, request.angle), 1};
-  });
+  server.RegFunc(kRpcPalletCalAngle, PalletCalAngle_Handler);
+  server.RegFunc(kRpcPalletCalPose, PalletCalPose_Handler);
   server.RegFunc(kRpcPalletGetPoints, PalletGetPoints_Handler);
 }
 
