@@ -82,13 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Seam, EachWelder,
 TEST(Seam, RunsItsPhasesWithTheirOutputsAndTimes) {
   WeldingCell cell;
   cell.change_welder([](auto& welder) { welder.arcoff_timeout = 1000; });
+  cell.ignition_delay = 0.25;  // The arc must then stand for the check time.
   struct Phase {
     aw_arc_state state;
     int ms, current;
     bool arc, gas, retract;
   };
   constexpr Phase kPhases[] = {
-      {PreFlow, 300, 160, false, true, false},      {ArcOn, 100, 160, true, false, false},
+      {PreFlow, 300, 160, false, true, false},      {ArcOn, 250 + 100, 160, true, false, false},
       {IgnitionTime, 200, 160, true, false, false}, {Welding, 0, 180, true, false, false},
       {Crater, 300, 120, true, false, false},       {AntiStick, 50, 80, true, false, false},
       {ArcOff, 100, 0, false, false, false},        {PostFlow, 500, 0, false, true, false},
@@ -102,7 +103,8 @@ TEST(Seam, RunsItsPhasesWithTheirOutputsAndTimes) {
               std::tuple(phase.current, phase.arc, phase.gas, phase.retract));
     ASSERT_TRUE(cell.run_until([&] { return aw_get_info().arc_state != phase.state; }));
     if (phase.ms == 0) continue;
-    EXPECT_NEAR(1000 * (cell.seconds() - entered), phase.ms + 10, 30);
+    // Each state is checked once in a 16 ms pass.
+    EXPECT_THAT(1000 * (cell.seconds() - entered), AllOf(Ge(phase.ms), Le(phase.ms + 3 * 16 + 1e-6)));
   }
   EXPECT_EQ(cell.log().errors(), "");
   EXPECT_EQ(aw_get_info().arc_time, 3U);

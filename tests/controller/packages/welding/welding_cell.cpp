@@ -38,8 +38,10 @@ WeldingCell::WeldingCell(WelderKind kind, MotionRigOptions options) : MotionRig(
     welder.ao_curr_map = welder.ao_volt_map = {{{0, 0}, {kind.link == Io ? 10.0F : 1000.0F, 1000}}};
   });
   aw_set_param_int(kAwWeldingEnabled, 1);
-  every(0.004, [this] {
-    io_write_ext_di(kArcOkInput, arc_sticks || (io_read_ext_do(kArcOutput) && !arc_fails));
+  every(0.004, [this, ordered_at = std::optional<double>()]() mutable {
+    ordered_at = io_read_ext_do(kArcOutput) ? ordered_at.value_or(seconds()) : std::optional<double>();
+    const bool lit = ordered_at && seconds() - *ordered_at >= ignition_delay - 1e-9;
+    io_write_ext_di(kArcOkInput, arc_sticks || (lit && !arc_fails));
     bead.push_back(now());
   });
   EXPECT_TRUE(run_until([] { return aw_welder_get_state() == aw_welder_state::Ready; }, 5)) << log().dump();

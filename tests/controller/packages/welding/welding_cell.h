@@ -62,8 +62,9 @@ class WeldingCell : public MotionRig {
   int current_at(double x) const;
 
   std::vector<Sample> bead;
-  bool arc_fails = false;   ///< Of an I/O welder, as is the next.
-  bool arc_sticks = false;  ///< It reports an arc whatever is ordered.
+  bool arc_fails = false;     ///< Of an I/O welder, as are the next two.
+  bool arc_sticks = false;    ///< It reports an arc whatever is ordered.
+  double ignition_delay = 0;  ///< s from the order to the arc.
   std::unique_ptr<CanWelderPeer> can;
   PseudoTerminal line{files(), "ttySTM1"};
   std::unique_ptr<ModbusPeer> modbus;
