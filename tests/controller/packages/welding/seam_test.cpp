@@ -3,6 +3,8 @@
 
 #include "controller/core/units.h"
 #include "controller/devices/io/io.h"
+#include "controller/devices/plc/plc.h"
+#include "controller/packages/welding/welder/aw_welder.h"
 #include "tests/controller/packages/welding/welding_cell.h"
 #include "tests/support/allocation_counter.h"
 
@@ -12,6 +14,7 @@ namespace {
 using namespace testing;
 using enum aw_arc_state;
 
+constexpr int kModbusArcRegister = 27;
 constexpr int kIgnitionFailed = 205037, kIgnitionRetried = 205038, kArcLost = 205039, kRestarting = 205040;
 
 auto Spans(double from, double to, double tolerance = 0.1) {
@@ -71,13 +74,51 @@ TEST_P(EachWelder, PauseAndEmergencyStopPutTheArcOut) {
   EXPECT_TRUE(cell.all_off());
 }
 
+constexpr WelderKind kLinkedWelders[] = {{"Megmeet", aw_comm_type::Can, aw_protocol::Megmeet},
+                                         {"Aotai", aw_comm_type::Can, aw_protocol::Aotai},
+                                         {"MegmeetByGateway", aw_comm_type::CanGateway, aw_protocol::Megmeet},
+                                         {"AotaiByGateway", aw_comm_type::CanGateway, aw_protocol::Aotai},
+                                         {"Modbus", aw_comm_type::ModbusTcp, aw_protocol::Einuo}};
+
+auto welder_name(const auto& info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(Seam, EachWelder,
-                         Values(WelderKind{}, WelderKind{"Megmeet", aw_comm_type::Can, aw_protocol::Megmeet},
-                                WelderKind{"Aotai", aw_comm_type::Can, aw_protocol::Aotai},
-                                WelderKind{"MegmeetByGateway", aw_comm_type::CanGateway, aw_protocol::Megmeet},
-                                WelderKind{"AotaiByGateway", aw_comm_type::CanGateway, aw_protocol::Aotai},
-                                WelderKind{"Modbus", aw_comm_type::ModbusTcp, aw_protocol::Einuo}),
-                         [](const auto& info) { return info.param.name; });
+                         Values(WelderKind{}, kLinkedWelders[0], kLinkedWelders[1], kLinkedWelders[2],
+                                kLinkedWelders[3], kLinkedWelders[4]),
+                         welder_name<TestParamInfo<WelderKind>>);
+
+class EachLinkedWelder : public TestWithParam<WelderKind> {};
+
+// The welder is left burning where the link broke; only the controller can tell it otherwise.
+TEST_P(EachLinkedWelder, ALostLinkEndsTheSeamAndTheWelderHearsOffWhenItIsBack) {
+  WeldingCell cell(GetParam());
+  cell.change_options([](auto& options) { options.restart_enabled = 0; });
+  cell.start(straight_seam(cell));
+  cell.run_to_x(10);
+  ASSERT_TRUE(cell.arc() && aw_welder_get(aw_signal::ArcOk) == true);
+
+  const int port = cell.modbus ? cell.modbus->port() : 0;
+  if (cell.can) {
+    cell.can->silent = true;
+    cell.change_welder([](auto& welder) { welder.timeout = 5; });  // A gateway waits that long for each answer.
+  }
+  cell.modbus.reset();
+  EXPECT_THAT(await_task(cell).errors, ElementsAre(kArcLost));
+  EXPECT_NE(aw_welder_get_state(), aw_welder_state::Ready);
+  EXPECT_FALSE(plc_get_sm(kSmArcOk));
+
+  if (cell.can) {
+    cell.can->silent = false;
+    cell.change_welder([](auto& welder) { welder.timeout = 10'000; });
+  } else {
+    cell.modbus = std::make_unique<ModbusPeer>(port);
+    cell.modbus->set(kModbusArcRegister, 1);  // As it was left.
+  }
+  ASSERT_TRUE(cell.run_until([] { return aw_welder_get_state() == aw_welder_state::Ready; }, 5));
+  EXPECT_TRUE(cell.all_off());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seam, EachLinkedWelder, ValuesIn(kLinkedWelders), welder_name<TestParamInfo<WelderKind>>);
 
 TEST(Seam, RunsItsPhasesWithTheirOutputsAndTimes) {
   WeldingCell cell;
