@@ -151,6 +151,39 @@ TEST(Seam, RunsItsPhasesWithTheirOutputsAndTimes) {
   EXPECT_EQ(aw_get_info().arc_time, 3U);
 }
 
+// The chain opens at once, while the robot is still moving; the drives go off when it has stopped. The arc goes out in
+// the next pass of the machine after either.
+TEST(Seam, EveryStopOfTheChainAndTheDrivesGoingOffPutTheArcOut) {
+  enum class Effect { ChainOpens, DrivesGoOff, None };
+  struct Stop {
+    mot_op_mode mode;
+    int input;
+    Effect effect = Effect::ChainOpens;
+  };
+  constexpr Stop kStops[] = {{mot_op_mode::Auto, kSysDiPendantEstop},
+                             {mot_op_mode::Auto, kSysDiCabinetEstop},
+                             {mot_op_mode::Auto, kSysDiExternalEstop},
+                             {mot_op_mode::Auto, kSysDiAutoStop},
+                             {mot_op_mode::Auto, kSysDiAutoStop2},
+                             {mot_op_mode::Manual, kSysDiAutoStop, Effect::None},
+                             {mot_op_mode::Manual, kSysDiEnablingSwitch, Effect::DrivesGoOff}};
+  for (const auto& [mode, input, effect] : kStops) {
+    SCOPED_TRACE(input);
+    WeldingCell cell({}, {.mode = mode});
+    cell.start(straight_seam(cell));
+    cell.run_to_x(10);
+    ASSERT_TRUE(cell.arc());
+    io_write_sys_di(input, false);
+    if (effect == Effect::DrivesGoOff) {
+      ASSERT_TRUE(cell.run_until([] { return !io_read_sys_do(kSysDoEnabled); }, 1));
+    }
+    cell.run_for(0.02);
+    const bool burns = effect == Effect::None;
+    EXPECT_EQ(cell.arc() || cell.gas(), burns);
+    EXPECT_EQ(aw_get_info().arc_on, burns);
+  }
+}
+
 TEST(Seam, DryRunsAndStepsSwitchNothingOn) {
   WeldingCell cell;
   bool switched = false;
