@@ -5,6 +5,7 @@
 #include "pendant/maintenance/maintenance_pages.h"
 #include "pendant/program/program_pages.h"
 #include "pendant/setup/setup_pages.h"
+#include "pendant/welding/welding_pages.h"
 
 void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   // The frame adds its own: the menus, jogging and the operator levels.
@@ -12,4 +13,5 @@ void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   registerSetupPages(pages);
   registerIocommPages(pages);
   registerMaintenancePages(pages);
+  registerWeldingPages(pages);
 }

@@ -1,0 +1,23 @@
+#include "pendant/welding/welding_pages.h"
+
+#include "pendant/frame/page_registry.h"
+#include "pendant/welding/weld_data_forms.h"
+#include "pendant/welding/welder_forms.h"
+#include "pendant/welding/welder_params_form.h"
+#include "pendant/welding/welding_status_form.h"
+#include "pendant/welding/welding_system_forms.h"
+
+void registerWeldingPages(PageRegistry& pages) {
+  pages.cache<ArcWeldingForm>();
+  pages.cache<ArcWeldingStatusForm>();
+  pages.cache<ArcWeldDataForm>();
+  pages.cache<WeaveDataForm>();
+  pages.cache<ArcWelderForm>();
+  pages.cache<ArcWeldingIOForm>();
+  pages.cache<ArcWeldingSystemForm>();
+
+  pages.cache<LasWeldingForm>();
+  pages.cache<LasWeldDataForm>();
+  pages.cache<LasWelderForm>();
+  pages.cache<LasWelderParamsForm>();
+}
