@@ -156,6 +156,7 @@ WelderOutputFeatureWidget::WelderOutputFeatureWidget(Kind kind, QWidget* parent)
       analogTest_(VUtils::createNumEdit(80, 30)),
       measureTest_(VUtils::createNumEdit(80, 30)),
       chart_(new UIChartView) {
+  setObjectName(kind == Current ? "current" : "voltage");
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins({});
   layout->setHorizontalSpacing(5);

@@ -216,7 +216,7 @@ LasWelderForm::LasWelderForm(QWidget* parent)
         [edit, member](Welder& welder) { welder.*member = std::int32_t(edit->longValue()); });
   };
   integer(tr("Port"), &Welder::port, network);
-  form.add(tr("Serial Port"), serialPort_).width(kCommWidth).visibleWhen(serial);
+  form.add(tr("Serial Port"), serialPort_).visibleWhen(serial);
   bindWhen(
       serial,
       [this](const Welder& welder) {

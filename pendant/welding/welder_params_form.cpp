@@ -26,7 +26,7 @@ const std::array<LasWelderParamsForm::Param, 35> LasWelderParamsForm::params = {
 }};
 
 LasWelderParamsForm::LasWelderParamsForm(QWidget* parent)
-    : TablePage(tr("Laser Welder Parameters"), {{tr("Addr"), 40}, {tr("Name")}, {tr("RW"), 40}, {tr("Value"), 100}},
+    : TablePage(tr("Laser Welder Parameters"), {{tr("Addr"), 50}, {tr("Name")}, {tr("RW"), 40}, {tr("Value"), 100}},
                 parent) {
   table.setFetch(int(params.size()), [this](int, int) { return fetch(); });
   table.setRows(int(params.size()), [this](int row) {

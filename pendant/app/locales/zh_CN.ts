@@ -126,6 +126,388 @@
     </message>
 </context>
 <context>
+    <name>ArcWelderForm</name>
+    <message>
+        <source>Welder</source>
+        <translation>焊机</translation>
+    </message>
+    <message>
+        <source>Welder Name</source>
+        <translation>焊机名称</translation>
+    </message>
+    <message>
+        <source>Welding Type</source>
+        <translation>焊接类型</translation>
+    </message>
+    <message>
+        <source>MIG/MAG</source>
+        <translation>MIG/MAG</translation>
+    </message>
+    <message>
+        <source>TIG</source>
+        <translation>TIG</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>一元化</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>分别</translation>
+    </message>
+    <message>
+        <source>Job Mode</source>
+        <translation>作业模式</translation>
+    </message>
+    <message>
+        <source>Comm Type</source>
+        <translation>通讯类型</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>IO</translation>
+    </message>
+    <message>
+        <source>Ethernet to CAN</source>
+        <translation>以太网转CAN</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>MEGMEET CAN</source>
+        <translation>麦格米特 CAN</translation>
+    </message>
+    <message>
+        <source>AOTAI CAN</source>
+        <translation>奥太 CAN</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Timeout(ms)</source>
+        <translation>超时(ms)</translation>
+    </message>
+    <message>
+        <source>Ignite Max Time(ms)</source>
+        <translation>起弧最长时间(ms)</translation>
+    </message>
+    <message>
+        <source>Ignite Check Time(ms)</source>
+        <translation>起弧检测时间(ms)</translation>
+    </message>
+    <message>
+        <source>Extinguish Check Time(ms)</source>
+        <translation>断弧检测时间(ms)</translation>
+    </message>
+    <message>
+        <source>Arcoff Timeout(ms)</source>
+        <translation>收弧超时(ms)</translation>
+    </message>
+</context>
+<context>
+    <name>ArcWelderListForm</name>
+    <message>
+        <source>Read From System Welder List</source>
+        <translation>从系统焊机列表读取</translation>
+    </message>
+    <message>
+        <source>Read From User Welder List</source>
+        <translation>从用户焊机列表读取</translation>
+    </message>
+    <message>
+        <source>Write To User Welder List</source>
+        <translation>写入用户焊机列表</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Comm Type</source>
+        <translation>通讯类型</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>一元化</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>分别</translation>
+    </message>
+    <message>
+        <source>Job Mode</source>
+        <translation>作业模式</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>IO</translation>
+    </message>
+    <message>
+        <source>Ethernet to CAN</source>
+        <translation>以太网转CAN</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>MODBUS TCP</source>
+        <translation>MODBUS TCP</translation>
+    </message>
+    <message>
+        <source>MODBUS RTU</source>
+        <translation>MODBUS RTU</translation>
+    </message>
+</context>
+<context>
+    <name>ArcWeldingForm</name>
+    <message>
+        <source>Arc Welding</source>
+        <translation>弧焊</translation>
+    </message>
+    <message>
+        <source>Welding Current(A)</source>
+        <translation>焊接电流(A)</translation>
+    </message>
+    <message>
+        <source>Welding Voltage(V)</source>
+        <translation>焊接电压(V)</translation>
+    </message>
+    <message>
+        <source>Weld Data</source>
+        <translation>焊接数据</translation>
+    </message>
+    <message>
+        <source>Weave Data</source>
+        <translation>摆焊数据</translation>
+    </message>
+    <message>
+        <source>Welder</source>
+        <translation>焊机</translation>
+    </message>
+    <message>
+        <source>Welding I/O</source>
+        <translation>焊接I/O</translation>
+    </message>
+    <message>
+        <source>Welding System</source>
+        <translation>焊接系统</translation>
+    </message>
+</context>
+<context>
+    <name>ArcWeldingIOForm</name>
+    <message>
+        <source>Welding I/O</source>
+        <translation>焊接I/O</translation>
+    </message>
+    <message>
+        <source>Failed to get the welderdata</source>
+        <translation>获取焊机数据失败</translation>
+    </message>
+    <message>
+        <source>The welderdata saved successfully</source>
+        <translation>焊机数据保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save the welderdata</source>
+        <translation>保存焊机数据失败</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>Arc Check</source>
+        <translation>起弧检测</translation>
+    </message>
+    <message>
+        <source>Welder Exception</source>
+        <translation>焊机异常</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>粘丝</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Ignite</source>
+        <translation>起弧</translation>
+    </message>
+    <message>
+        <source>Wirefeed Forward</source>
+        <translation>送丝</translation>
+    </message>
+    <message>
+        <source>Wirefeed Backward</source>
+        <translation>退丝</translation>
+    </message>
+    <message>
+        <source>Gas Test</source>
+        <translation>检气</translation>
+    </message>
+    <message>
+        <source>Gun Touch Enable</source>
+        <translation>焊枪接触使能</translation>
+    </message>
+</context>
+<context>
+    <name>ArcWeldingStatusForm</name>
+    <message>
+        <source>Welding Status</source>
+        <translation>焊接状态</translation>
+    </message>
+    <message>
+        <source>Command Value</source>
+        <translation>指令值</translation>
+    </message>
+    <message>
+        <source>Feedback Value</source>
+        <translation>反馈值</translation>
+    </message>
+    <message>
+        <source>Arc Enabled</source>
+        <translation>起弧使能</translation>
+    </message>
+    <message>
+        <source>Arc Signal</source>
+        <translation>起弧信号</translation>
+    </message>
+    <message>
+        <source>Feedback Arc Signal</source>
+        <translation>反馈起弧信号</translation>
+    </message>
+    <message>
+        <source>Arc Time</source>
+        <translation>起弧时间</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+</context>
+<context>
+    <name>ArcWeldingSystemForm</name>
+    <message>
+        <source>Welding System</source>
+        <translation>焊接系统</translation>
+    </message>
+    <message>
+        <source>Failed to get Arc welding system config</source>
+        <translation>获取弧焊系统配置失败</translation>
+    </message>
+    <message>
+        <source>Arc welding system config saved successfully</source>
+        <translation>弧焊系统配置保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save Arc welding system config</source>
+        <translation>保存弧焊系统配置失败</translation>
+    </message>
+    <message>
+        <source>Restart Function</source>
+        <translation>再起弧功能</translation>
+    </message>
+    <message>
+        <source>Restart Times</source>
+        <translation>再起弧次数</translation>
+    </message>
+    <message>
+        <source>Restart Distance(mm)</source>
+        <translation>再起弧距离(mm)</translation>
+    </message>
+    <message>
+        <source>Restart Speed(mm/s)</source>
+        <translation>再起弧速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Restart Drawback Time(ms)</source>
+        <translation>再起弧回抽时间(ms)</translation>
+    </message>
+    <message>
+        <source>Wirefeed Backward Function</source>
+        <translation>退丝功能</translation>
+    </message>
+    <message>
+        <source>Wirefeed Backward Time(ms)</source>
+        <translation>退丝时间(ms)</translation>
+    </message>
+    <message>
+        <source>Collision Detect</source>
+        <translation>碰撞检测</translation>
+    </message>
+    <message>
+        <source>Collision Detect DI</source>
+        <translation>碰撞检测DI</translation>
+    </message>
+    <message>
+        <source>Collision Disabled Time(s)</source>
+        <translation>碰撞屏蔽时间(s)</translation>
+    </message>
+    <message>
+        <source>Arc Extinguishing Check</source>
+        <translation>断弧检测</translation>
+    </message>
+    <message>
+        <source>Stick Check</source>
+        <translation>粘丝检测</translation>
+    </message>
+</context>
+<context>
     <name>Authority</name>
     <message>
         <source>Unknown</source>
@@ -3203,6 +3585,199 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Please reboot the system to update language display</source>
         <translation>请重启系统以更新显示语言</translation>
+    </message>
+</context>
+<context>
+    <name>LasWelderForm</name>
+    <message>
+        <source>Laser Welder</source>
+        <translation>激光焊机</translation>
+    </message>
+    <message>
+        <source>Welder Name</source>
+        <translation>焊机名称</translation>
+    </message>
+    <message>
+        <source>Welding Type</source>
+        <translation>焊接类型</translation>
+    </message>
+    <message>
+        <source>LASER</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>一元化</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>分别</translation>
+    </message>
+    <message>
+        <source>Job Mode</source>
+        <translation>作业模式</translation>
+    </message>
+    <message>
+        <source>Comm Type</source>
+        <translation>通讯类型</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>IO</translation>
+    </message>
+    <message>
+        <source>Ethernet to CAN</source>
+        <translation>以太网转CAN</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>MODBUS TCP</source>
+        <translation>MODBUS TCP</translation>
+    </message>
+    <message>
+        <source>MODBUS RTU</source>
+        <translation>MODBUS RTU</translation>
+    </message>
+    <message>
+        <source>MEGMEET CAN</source>
+        <translation>麦格米特 CAN</translation>
+    </message>
+    <message>
+        <source>AOTAI CAN</source>
+        <translation>奥太 CAN</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>EINUO</source>
+        <translation>EINUO</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Slave Id</source>
+        <translation>从站号</translation>
+    </message>
+    <message>
+        <source>Timeout(ms)</source>
+        <translation>超时(ms)</translation>
+    </message>
+    <message>
+        <source>Ignite Max Time(ms)</source>
+        <translation>起弧最长时间(ms)</translation>
+    </message>
+    <message>
+        <source>Ignite Check Time(ms)</source>
+        <translation>起弧检测时间(ms)</translation>
+    </message>
+    <message>
+        <source>Extinguish Check Time(ms)</source>
+        <translation>断弧检测时间(ms)</translation>
+    </message>
+    <message>
+        <source>Please select a valid serial port</source>
+        <translation>请选择有效的串口</translation>
+    </message>
+    <message>
+        <source>Invalid serial port, please configure it in Settings/Connection/Serial Port</source>
+        <translation>串口无效,请在 设置/连接/串口 中配置</translation>
+    </message>
+</context>
+<context>
+    <name>LasWelderParamsForm</name>
+    <message>
+        <source>Laser Welder Parameters</source>
+        <translation>激光焊机参数</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>RW</source>
+        <translation>读写</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>读</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>写</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed</source>
+        <translation>程序运行中,不允许修改参数</translation>
+    </message>
+</context>
+<context>
+    <name>LasWeldingForm</name>
+    <message>
+        <source>Laser Welding</source>
+        <translation>激光焊</translation>
+    </message>
+    <message>
+        <source>Laser Power(W)</source>
+        <translation>激光功率(W)</translation>
+    </message>
+    <message>
+        <source>Wirefeed Speed(mm/s))</source>
+        <translation>送丝速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Weld Data</source>
+        <translation>焊接数据</translation>
+    </message>
+    <message>
+        <source>Weave Data</source>
+        <translation>摆焊数据</translation>
+    </message>
+    <message>
+        <source>Welder</source>
+        <translation>焊机</translation>
+    </message>
+    <message>
+        <source>Welding I/O</source>
+        <translation>焊接I/O</translation>
+    </message>
+    <message>
+        <source>Welding System</source>
+        <translation>焊接系统</translation>
     </message>
 </context>
 <context>
@@ -6949,6 +7524,424 @@ click OK to restart the system</source>
     <message>
         <source>Local Strings(LS)</source>
         <translation>局部字符串(LS)</translation>
+    </message>
+</context>
+<context>
+    <name>WeaveDataForm</name>
+    <message>
+        <source>Weave Data</source>
+        <translation>摆焊数据</translation>
+    </message>
+    <message>
+        <source>Wrong Azimuth or elevation, the correct value range is [-90,90]</source>
+        <translation>方位角或仰角错误,正确范围为[-90,90]</translation>
+    </message>
+    <message>
+        <source>Weavedata[%1] saved successfully</source>
+        <translation>摆焊数据[%1]保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save Weavedata[%1]</source>
+        <translation>保存摆焊数据[%1]失败</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>正弦</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>8-shape</source>
+        <translation>8字形</translation>
+    </message>
+    <message>
+        <source>L-shape</source>
+        <translation>L形</translation>
+    </message>
+    <message>
+        <source>Frequency(Hz)</source>
+        <translation>频率(Hz)</translation>
+    </message>
+    <message>
+        <source>Amplitude(mm)</source>
+        <translation>幅度(mm)</translation>
+    </message>
+    <message>
+        <source>Stay Type</source>
+        <translation>停留方式</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Dwell Left(ms)</source>
+        <translation>左停留(ms)</translation>
+    </message>
+    <message>
+        <source>Dwell Right(ms)</source>
+        <translation>右停留(ms)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Tool &amp; Seam</source>
+        <translation>工具与焊缝</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Elevation(deg)</source>
+        <translation>仰角(deg)</translation>
+    </message>
+    <message>
+        <source>Azimuth(deg)</source>
+        <translation>方位角(deg)</translation>
+    </message>
+    <message>
+        <source>Center Bulge(mm)</source>
+        <translation>中心隆起(mm)</translation>
+    </message>
+    <message>
+        <source>Radius(mm)</source>
+        <translation>半径(mm)</translation>
+    </message>
+    <message>
+        <source>Angle L(deg)</source>
+        <translation>L角度(deg)</translation>
+    </message>
+</context>
+<context>
+    <name>WeldDataPage</name>
+    <message>
+        <source>Data set %1 could not be read from the controller, so it is not saved</source>
+        <translation>无法从控制器读取数据组%1,不予保存</translation>
+    </message>
+    <message>
+        <source>Welding Data</source>
+        <translation>焊接数据</translation>
+    </message>
+    <message>
+        <source>Welddata[%1] saved successfully</source>
+        <translation>焊接数据[%1]保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save Welddata[%1]</source>
+        <translation>保存焊接数据[%1]失败</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Ignite Job No</source>
+        <translation>起弧作业号</translation>
+    </message>
+    <message>
+        <source>Ignite Las Power(W)</source>
+        <translation>起弧激光功率(W)</translation>
+    </message>
+    <message>
+        <source>Ignite Wf Spd(mm/s)</source>
+        <translation>起弧送丝速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Ignite Time(ms)</source>
+        <translation>起弧时间(ms)</translation>
+    </message>
+    <message>
+        <source>Exting Job No</source>
+        <translation>收弧作业号</translation>
+    </message>
+    <message>
+        <source>Exting Las Power(W)</source>
+        <translation>收弧激光功率(W)</translation>
+    </message>
+    <message>
+        <source>Exting Wf Spd(mm/s)</source>
+        <translation>收弧送丝速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Ignite Current(A)</source>
+        <translation>起弧电流(A)</translation>
+    </message>
+    <message>
+        <source>Ignite Voltage(V)</source>
+        <translation>起弧电压(V)</translation>
+    </message>
+    <message>
+        <source>Ignite On the Fly</source>
+        <translation>飞行起弧</translation>
+    </message>
+    <message>
+        <source>Arc Off Job No</source>
+        <translation>收弧作业号</translation>
+    </message>
+    <message>
+        <source>Arc Off Current(A)</source>
+        <translation>收弧电流(A)</translation>
+    </message>
+    <message>
+        <source>Arc Off Voltage(V)</source>
+        <translation>收弧电压(V)</translation>
+    </message>
+    <message>
+        <source>Arc Off Time(ms)</source>
+        <translation>收弧时间(ms)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Welding Job No</source>
+        <translation>焊接作业号</translation>
+    </message>
+    <message>
+        <source>Welding Las Power(W)</source>
+        <translation>焊接激光功率(W)</translation>
+    </message>
+    <message>
+        <source>Welding Wf Spd(mm/s)</source>
+        <translation>焊接送丝速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Anti-Stick Job No</source>
+        <translation>防粘丝作业号</translation>
+    </message>
+    <message>
+        <source>Anti-Stick Las Power(W)</source>
+        <translation>防粘丝激光功率(W)</translation>
+    </message>
+    <message>
+        <source>Anti-Stick Wf Spd(mm/s)</source>
+        <translation>防粘丝送丝速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Welding Current(A)</source>
+        <translation>焊接电流(A)</translation>
+    </message>
+    <message>
+        <source>Welding Voltage(V)</source>
+        <translation>焊接电压(V)</translation>
+    </message>
+    <message>
+        <source>Anti-Stick Current(A)</source>
+        <translation>防粘丝电流(A)</translation>
+    </message>
+    <message>
+        <source>Anti-Stick Voltage(V)</source>
+        <translation>防粘丝电压(V)</translation>
+    </message>
+    <message>
+        <source>Anti-Stick Time(ms)</source>
+        <translation>防粘丝时间(ms)</translation>
+    </message>
+    <message>
+        <source>Pre Flow Time(ms)</source>
+        <translation>提前送气时间(ms)</translation>
+    </message>
+    <message>
+        <source>Post Flow Time(ms)</source>
+        <translation>滞后送气时间(ms)</translation>
+    </message>
+</context>
+<context>
+    <name>WelderOutputFeatureForm</name>
+    <message>
+        <source>Output Feature</source>
+        <translation>输出特性</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Confirm to clear all the mappings?</source>
+        <translation>确定清除全部映射?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to get the welderdata</source>
+        <translation>获取焊机数据失败</translation>
+    </message>
+    <message>
+        <source>Welder output feature saved successfully</source>
+        <translation>焊机输出特性保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save the welder output feature</source>
+        <translation>保存焊机输出特性失败</translation>
+    </message>
+</context>
+<context>
+    <name>WelderOutputFeatureWidget</name>
+    <message>
+        <source>Analog Value(V)</source>
+        <translation>模拟量(V)</translation>
+    </message>
+    <message>
+        <source>Measure Value(A)</source>
+        <translation>测量值(A)</translation>
+    </message>
+    <message>
+        <source>Measure Value(V)</source>
+        <translation>测量值(V)</translation>
+    </message>
+    <message>
+        <source>Welding Current</source>
+        <translation>焊接电流</translation>
+    </message>
+    <message>
+        <source>Welding Voltage</source>
+        <translation>焊接电压</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Analog Test</source>
+        <translation>模拟量测试</translation>
+    </message>
+    <message>
+        <source>Measure Test</source>
+        <translation>测量值测试</translation>
+    </message>
+</context>
+<context>
+    <name>WelderPage</name>
+    <message>
+        <source>Failed to get the welderdata</source>
+        <translation>获取焊机数据失败</translation>
+    </message>
+    <message>
+        <source>Welderdata saved successfully</source>
+        <translation>焊机数据保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save Welderdata</source>
+        <translation>保存焊机数据失败</translation>
+    </message>
+    <message>
+        <source>Welder List</source>
+        <translation>焊机列表</translation>
+    </message>
+    <message>
+        <source>Output Feature</source>
+        <translation>输出特性</translation>
+    </message>
+    <message>
+        <source>Read From System Welder List</source>
+        <translation>从系统焊机列表读取</translation>
+    </message>
+    <message>
+        <source>Read From User Welder List</source>
+        <translation>从用户焊机列表读取</translation>
+    </message>
+    <message>
+        <source>Write To User Welder List</source>
+        <translation>写入用户焊机列表</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Failed to read welderdata</source>
+        <translation>读取焊机数据失败</translation>
+    </message>
+    <message>
+        <source>Welderdata was read successfully</source>
+        <translation>焊机数据读取成功</translation>
+    </message>
+    <message>
+        <source>User welderdata was written successfully</source>
+        <translation>用户焊机数据写入成功</translation>
+    </message>
+    <message>
+        <source>Failed to write user welderdata</source>
+        <translation>写入用户焊机数据失败</translation>
+    </message>
+</context>
+<context>
+    <name>WeldingStatusPage</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>初始化中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Welder State</source>
+        <translation>焊机状态</translation>
+    </message>
+    <message>
+        <source>Welding State</source>
+        <translation>焊接状态</translation>
+    </message>
+    <message>
+        <source>Welding Enabled</source>
+        <translation>焊接使能</translation>
+    </message>
+    <message>
+        <source>Arc Signal</source>
+        <translation>起弧信号</translation>
+    </message>
+    <message>
+        <source>Feedback Arc Signal</source>
+        <translation>反馈起弧信号</translation>
+    </message>
+    <message>
+        <source>Welding Time</source>
+        <translation>焊接时间</translation>
     </message>
 </context>
 </TS>

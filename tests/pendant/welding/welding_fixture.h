@@ -20,6 +20,7 @@ class WeldingTest : public testing::Test {
   }
 
   QWidget* page() { return &cell.page(); }
+  QString pageName() { return page()->metaObject()->className(); }
   QString field(const QString& label, int nth = 0) { return ui::fieldText(page(), label, nth); }
   void tap(const QString& text) { ui::tap(page(), text); }
   void fill(std::initializer_list<std::pair<QString, QString>> fields) {
