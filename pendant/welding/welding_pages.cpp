@@ -1,6 +1,9 @@
 #include "pendant/welding/welding_pages.h"
 
 #include "pendant/frame/page_registry.h"
+#include "pendant/welding/seam_tracking_forms.h"
+#include "pendant/welding/search_forms.h"
+#include "pendant/welding/stamping_forms.h"
 #include "pendant/welding/weld_data_forms.h"
 #include "pendant/welding/welder_forms.h"
 #include "pendant/welding/welder_params_form.h"
@@ -20,4 +23,12 @@ void registerWeldingPages(PageRegistry& pages) {
   pages.cache<LasWeldDataForm>();
   pages.cache<LasWelderForm>();
   pages.cache<LasWelderParamsForm>();
+
+  pages.cache<SensorTrackForm>();
+  pages.cache<SearchConfigForm>();
+
+  pages.cache<StampingForm>();
+  pages.cache<StampingOutputForm>();
+  pages.cache<StampingIOForm>();
+  pages.cache<StampingSettingsForm>();
 }

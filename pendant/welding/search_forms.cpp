@@ -1,0 +1,81 @@
+#include "pendant/welding/search_forms.h"
+
+#include "pendant/model/vsystem.h"
+#include "pendant/rpc/search.h"
+
+namespace {
+
+QString notRead(int number) {
+  return SearchConfigForm::tr("Search %1 could not be read from the controller, so it is not saved").arg(number);
+}
+
+}  // namespace
+
+SearchConfigForm::SearchConfigForm(QWidget* parent) : RecordEditor(tr("Search Config"), parent) {
+  using Cfg = rpc_sensor_search_cfg;
+  // The controller checks the values and logs its own verdict.
+  store = {
+      .read = [this](Cfg& cfg) { return rpc_sensor_search_get_cfg(VSystem::instance().rpc, index(), cfg); },
+      .write =
+          [this](const Cfg& cfg) { return bool(rpc_sensor_search_set_cfg(VSystem::instance().rpc, index(), cfg)); },
+      .refusal = [this](const Cfg&) { return read_ ? QString() : notRead(index() + 1); },
+      .right = Right::Edit,
+      .savesFromBlank = true,
+  };
+  addNumberField(tr("Number"), kSsSearches);
+  // "U0" is the world, "Un" user frame n.
+  Choices users = VSystem::instance().userChoices();
+  for (int& value : users.values) ++value;
+  form.choice(tr("Search Direction Coordination"), &Cfg::user_id, users.texts, users.values);
+  form.number(tr("Max Error(mm)"), &Cfg::max_error, Unit::Milli);
+  form.number(tr("Search Feedback DI"), &Cfg::di_pin);
+  form.number(tr("Search Distance(mm)"), &Cfg::search_len, Unit::Milli);
+  form.number(tr("Search Speed(mm/s)"), &Cfg::search_vel, Unit::Milli);
+  form.column();
+  form.toggle(tr("Return Enabled"), &Cfg::return_enable);
+  form.number(tr("Return Distance(mm)"), &Cfg::return_len, Unit::Milli);
+  form.number(tr("Return Speed(mm/s)"), &Cfg::return_vel, Unit::Milli);
+  form.number(tr("Return Zone(mm)"), &Cfg::return_zone, Unit::Milli);
+  form.allFields().needs(Right::Edit);
+  addCommand(tr("Search Datas"), [this] { push(new SearchDatasForm(index())); });
+  addOkCancel(AfterSave::Stay);
+  allCommands().needs(Right::Edit);
+}
+
+bool SearchConfigForm::load() { return read_ = RecordEditor::load(); }
+
+SearchDatasForm::SearchDatasForm(int searchIndex, QWidget* parent)
+    : TablePage(tr("Search[%1] - Search Datas").arg(searchIndex + 1),
+                {{"#", 40}, {tr("Base Ready"), 90}, {tr("Base Frame"), 250}, {tr("Current Frame")}}, parent),
+      search_(searchIndex) {
+  table.setFetch(kSsDataSets,
+                 [this](int, int) { return rpc_sensor_search_get_all_data(VSystem::instance().rpc, search_, data_); });
+  table.setRows(kSsDataSets, [this](int row) {
+    const rpc_sensor_search_data_t& set = data_[row];
+    const double base[6] = {set.bx, set.by, set.bz, set.brx, set.bry, set.brz};
+    const double current[6] = {set.cx, set.cy, set.cz, set.crx, set.cry, set.crz};
+    return QStringList{QString::number(row + 1), set.is_ready == 1 ? "TRUE" : "FALSE", populateSearchFrame(base),
+                       populateSearchFrame(current)};
+  });
+  addRowCommand(tr("Reset"), [this](int row) {
+    if (!VUtils::confirm(this, tr("Reset"), tr("Confirm to reset the search data?"))) return;
+    // The controller logs a refusal; the next refresh shows what it holds.
+    rpc_sensor_search_set_data(VSystem::instance().rpc, search_, row, {});
+  }).needs(Right::Edit);
+  addCommand(tr("Reset All"), [this] {
+    if (!VUtils::confirm(this, tr("Reset All"), tr("Confirm to reset all the search data?"))) return;
+    VSystem& system = VSystem::instance();
+    if (rpc_sensor_search_reset_all_data(system.rpc, search_).value == 1) {
+      system.info(tr("All search data has been reset"));
+    } else {
+      system.warn(tr("Failed to reset all search data"), true);
+    }
+  }).needs(Right::Edit);
+  addCommand(tr("Back"), [this] { pop(); });
+}
+
+QString SearchDatasForm::populateSearchFrame(const double (&frame)[6]) {
+  double shown[6];
+  for (int i = 0; i < 6; ++i) shown[i] = frame[i] * (i < 3 ? 1000 : 180 / std::numbers::pi);
+  return "[" + VUtils::populate(shown) + "]";
+}

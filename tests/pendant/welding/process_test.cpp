@@ -1,0 +1,147 @@
+// The pages of seam tracking, of the search and of stamping.
+#include <QTableWidget>
+
+#include "pendant/rpc/seam_tracking.h"
+#include "pendant/rpc/search.h"
+#include "pendant/rpc/stamping.h"
+#include "pendant/welding/seam_tracking_forms.h"
+#include "tests/pendant/welding/welding_fixture.h"
+
+namespace {
+
+using SeamPages = WeldingTest;
+
+TEST_F(SeamPages, TrackDataKeepItsDecimalsAndSearchDataAreSavedUnderTheirNumber) {
+  go({"Track Data"}, "SensorTrackForm");
+  fill({{"Number", "2"}, {"Sensitivity", "2.5"}, {"End Detect Enabled", "on"}, {"Description", "Fillet"}});
+  look("track-data");
+  tap("Ok");
+  ASSERT_TRUE(cell.waitForLog("Trackdata[2] saved successfully"));
+  rpc_st_trackdata_t track{};
+  ASSERT_TRUE(rpc_st_get_trackdata(system.rpc, 1, track));
+  EXPECT_EQ(track.sensitivity, 2.5f);
+  EXPECT_EQ(track.end_detect_enabled, 1);
+  EXPECT_EQ(track.desc.view(), "Fillet");
+
+  go({"Search Data"}, "SensorTrackForm");
+  cell.tap().refuse(kRpcStGetSearchdata);
+  fill({{"Number", "4"}, {"Retry Direction", "-Z"}});
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}),
+              ElementsAre("Data set 4 could not be read from the controller, so it is not saved"));
+  cell.tap().relayAll();
+  fill({{"Number", "5"}, {"Retry Direction", "-Z"}, {"Error Handle", "Continue"}});
+  look("sensor-search-data");
+  tap("Ok");
+  ASSERT_TRUE(cell.waitForLog("Searchdata[5] saved successfully"));
+  rpc_st_searchdata_t search{};
+  ASSERT_TRUE(rpc_st_get_searchdata(system.rpc, 4, search));
+  EXPECT_EQ(search.retry_dir, 5);
+  EXPECT_EQ(search.eh, 1);
+}
+
+TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
+  go({}, "SensorTrackForm");
+  look("sensor-track");
+  EXPECT_EQ(ui::fieldText(page(), "State"), "Not Connected");
+  tap("Sensor");
+  fill({{"Host", "10.0.0.9"}, {"Protocol", "CRNT"}});
+  tap("Ok");
+  ASSERT_TRUE(cell.waitForLog("The sensor data saved successfully"));
+  tap("Calibrate");
+  look("sensor-calibration");
+  auto* table = page()->findChild<QTableWidget*>();
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be teached first"));
+  ui::tapRow(table, 1);
+  EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("No weld joint found"));
+
+  fill({{"Tool", "T0"}, {"User", "U0"}});
+  cell.tap().answer(kRpcStGetInfo, {.valid = 1, .state = st_sensor_state::Connected, .x = 1, .y = 2.5, .z = 30});
+  for (int row = 0; row < kStCalibPairs; ++row) {
+    ui::tapRow(table, row);
+    tap("Teach");
+  }
+  EXPECT_EQ(table->item(1, 2)->text(), "[1,2.5,30]");
+  EXPECT_EQ(table->item(0, 2)->text(), "") << "The reference point has no sensor values";
+  rpc_st_calib_result planted{.result = 1, .error = 0.125};
+  planted.matrix[3] = 0.05;
+  cell.tap().answer(kRpcStCalibSensorInHand, planted);
+  EXPECT_THAT(tapAndAnswer("Ok", {"Yes"}), ElementsAre("Calibration error is 0.125mm, confirm to save?"));
+  cell.tap().relayAll();
+  rpc_st_sensordata_t sensor{};
+  ASSERT_TRUE(rpc_st_get_sensordata(system.rpc, 0, sensor));
+  EXPECT_EQ(sensor.mat[3], 0.05);
+  EXPECT_EQ(sensor.cps[6].sz, 30);
+  EXPECT_EQ(sensor.tool, -1);
+  EXPECT_EQ(sensor.host.view(), "10.0.0.9");
+  EXPECT_EQ(sensor.protocol, st_protocol::Crnt);
+}
+
+using SearchPages = WeldingTest;
+
+TEST_F(SearchPages, ADefinitionIsShownInMillimetresAndItsDataCanBeReset) {
+  go({}, "SearchConfigForm");
+  fill(
+      {{"Number", "64"}, {"Max Error(mm)", "1.5"}, {"Search Direction Coordination", "U64"}, {"Return Enabled", "on"}});
+  fill({{"Return Distance(mm)", "5"},
+        {"Return Speed(mm/s)", "20"},
+        {"Search Distance(mm)", "50"},
+        {"Search Speed(mm/s)", "10"}});
+  look("search-config");
+  tap("Ok");
+  rpc_sensor_search_cfg cfg{};
+  ASSERT_TRUE(cell.waitFor([&] { return rpc_sensor_search_get_cfg(system.rpc, 63, cfg) && cfg.user_id == 64; }))
+      << cell.controller().log();
+  EXPECT_DOUBLE_EQ(cfg.max_error, 0.0015);
+  EXPECT_EQ(cfg.return_enable, 1);
+
+  tap("Search Datas");
+  EXPECT_EQ(cell.page().text(), "Search[64] - Search Datas");
+  cell.refresh();
+  EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 1)->text(), "FALSE");
+  look("search-datas");
+  EXPECT_THAT(tapAndAnswer("Reset All", {"Yes"}), ElementsAre("Confirm to reset all the search data?"));
+  EXPECT_TRUE(cell.waitForLog("All search data has been reset"));
+}
+
+class StampingPages : public WeldingTest {
+ protected:
+  StampingPages() { EXPECT_TRUE(system.setRole(RobotRole::Stamping)); }
+
+  rpc_stamp_cfg_t config() {
+    rpc_stamp_cfg_t stored{};
+    EXPECT_TRUE(rpc_stamp_get_cfg(system.rpc, stored));
+    return stored;
+  }
+};
+
+TEST_F(StampingPages, ThePagesChangeOnlyTheirOwnFieldsAndThePinsNeedTheRight) {
+  go({"Settings"}, "StampingForm");
+  ui::tap(page(), "Speed");
+  fill({{"Max Linear Speed(%)", "40"}});
+  ui::tap(page(), "Timeout");
+  fill({{"Pick Timeout(ms)", "2500"}});
+  look("stamping-settings");
+  tap("Ok");
+  ASSERT_TRUE(cell.waitFor([&] { return config().pick == 2500; }));
+  EXPECT_FLOAT_EQ(config().max_lin, 0.4f);
+
+  go({"Stamping I/O"}, "StampingForm");
+  tap("DO");
+  ui::fill(page(), "Press Stamp", "3");
+  tap("Ok");
+  ASSERT_TRUE(cell.waitFor([&] { return config().press_stamp == 3; }));
+  EXPECT_EQ(config().pick, 2500);
+  system.writeDo(2, true);
+  ASSERT_TRUE(cell.waitFor([&] { return ui::fieldText(page(), "Press Stamp", 1) == "1"; }));
+  look("stamping-io");
+
+  cell.logIn(Level::Operator);
+  cell.refresh();
+  EXPECT_FALSE(ui::isEnabled(page(), "Ok")) << "Pins move the press";
+
+  go({"Output"}, "StampingForm");
+  look("stamping-output");
+  EXPECT_EQ(ui::fieldText(page(), "Current Output"), "0");
+}
+
+}  // namespace
