@@ -6134,6 +6134,357 @@ please restart the system</source>
     </message>
 </context>
 <context>
+    <name>SearchConfigForm</name>
+    <message>
+        <source>Search %1 could not be read from the controller, so it is not saved</source>
+        <translation>无法从控制器读取寻位%1,不予保存</translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation>寻位配置</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Search Direction Coordination</source>
+        <translation>寻位方向坐标系</translation>
+    </message>
+    <message>
+        <source>Max Error(mm)</source>
+        <translation>最大误差(mm)</translation>
+    </message>
+    <message>
+        <source>Search Feedback DI</source>
+        <translation>寻位反馈DI</translation>
+    </message>
+    <message>
+        <source>Search Distance(mm)</source>
+        <translation>寻位距离(mm)</translation>
+    </message>
+    <message>
+        <source>Search Speed(mm/s)</source>
+        <translation>寻位速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Return Enabled</source>
+        <translation>回退使能</translation>
+    </message>
+    <message>
+        <source>Return Distance(mm)</source>
+        <translation>回退距离(mm)</translation>
+    </message>
+    <message>
+        <source>Return Speed(mm/s)</source>
+        <translation>回退速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Return Zone(mm)</source>
+        <translation>回退转弯区(mm)</translation>
+    </message>
+    <message>
+        <source>Search Datas</source>
+        <translation>寻位数据</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDatasForm</name>
+    <message>
+        <source>Search[%1] - Search Datas</source>
+        <translation>寻位[%1] - 寻位数据</translation>
+    </message>
+    <message>
+        <source>Base Ready</source>
+        <translation>基准就绪</translation>
+    </message>
+    <message>
+        <source>Base Frame</source>
+        <translation>基准坐标</translation>
+    </message>
+    <message>
+        <source>Current Frame</source>
+        <translation>当前坐标</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Confirm to reset the search data?</source>
+        <translation>确定复位该寻位数据?</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>全部复位</translation>
+    </message>
+    <message>
+        <source>Confirm to reset all the search data?</source>
+        <translation>确定复位全部寻位数据?</translation>
+    </message>
+    <message>
+        <source>All search data has been reset</source>
+        <translation>全部寻位数据已复位</translation>
+    </message>
+    <message>
+        <source>Failed to reset all search data</source>
+        <translation>复位全部寻位数据失败</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>SensorCalibrateForm</name>
+    <message>
+        <source>Sensor Calibration</source>
+        <translation>传感器标定</translation>
+    </message>
+    <message>
+        <source>Move TCP to a reference point to record the first point; Move TCP to make the laser line pass through the reference point at different heights and laser segmentation ratios and record six points</source>
+        <translation>移动TCP到参考点记录第一个点;移动TCP使激光线在不同高度和不同激光分割比例下经过参考点,记录六个点</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>TCP Frame</source>
+        <translation>TCP坐标</translation>
+    </message>
+    <message>
+        <source>Sensor Pos</source>
+        <translation>传感器位置</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>Sensor Point %1</source>
+        <translation>传感器点%1</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Confirm to remove all items?</source>
+        <translation>确定删除全部?</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>移至</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Failed to get the sensor state</source>
+        <translation>获取传感器状态失败</translation>
+    </message>
+    <message>
+        <source>No weld joint found</source>
+        <translation>未找到焊缝</translation>
+    </message>
+    <message>
+        <source>The selected point is empty</source>
+        <translation>所选点为空</translation>
+    </message>
+    <message>
+        <source>All the points should be teached first</source>
+        <translation>请先示教全部点</translation>
+    </message>
+    <message>
+        <source>Failed to calibrate the sensor. Please confirm and retry</source>
+        <translation>传感器标定失败,请确认后重试</translation>
+    </message>
+    <message>
+        <source>Calibration error is %1mm, confirm to save?</source>
+        <translation>标定误差为%1mm,确定保存?</translation>
+    </message>
+    <message>
+        <source>Failed to get the sensor data</source>
+        <translation>获取传感器数据失败</translation>
+    </message>
+    <message>
+        <source>Failed to save the sensor data</source>
+        <translation>保存传感器数据失败</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTrackForm</name>
+    <message>
+        <source>Sensor Track</source>
+        <translation>传感器跟踪</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Sensor Y(mm)</source>
+        <translation>传感器Y(mm)</translation>
+    </message>
+    <message>
+        <source>Sensor Z(mm)</source>
+        <translation>传感器Z(mm)</translation>
+    </message>
+    <message>
+        <source>Track Data</source>
+        <translation>跟踪数据</translation>
+    </message>
+    <message>
+        <source>Search Data</source>
+        <translation>寻位数据</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>传感器</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Sensor On</source>
+        <translation>传感器开</translation>
+    </message>
+    <message>
+        <source>Sensor Off</source>
+        <translation>传感器关</translation>
+    </message>
+    <message>
+        <source>Search On</source>
+        <translation>寻位开</translation>
+    </message>
+    <message>
+        <source>Search Off</source>
+        <translation>寻位关</translation>
+    </message>
+    <message>
+        <source>Track On</source>
+        <translation>跟踪开</translation>
+    </message>
+    <message>
+        <source>Track Off</source>
+        <translation>跟踪关</translation>
+    </message>
+    <message>
+        <source>Set Joint Num</source>
+        <translation>设置焊缝号</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>SearchOn</source>
+        <translation>寻位中</translation>
+    </message>
+    <message>
+        <source>TrackOn</source>
+        <translation>跟踪中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Set Joint No.</source>
+        <translation>设置焊缝号</translation>
+    </message>
+</context>
+<context>
+    <name>SensordataForm</name>
+    <message>
+        <source>Sensor Data</source>
+        <translation>传感器数据</translation>
+    </message>
+    <message>
+        <source>Failed to get the sensor data</source>
+        <translation>获取传感器数据失败</translation>
+    </message>
+    <message>
+        <source>The sensor data saved successfully</source>
+        <translation>传感器数据保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save the sensor data</source>
+        <translation>保存传感器数据失败</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Timeout(ms)</source>
+        <translation>超时(ms)</translation>
+    </message>
+    <message>
+        <source>Sample Rate(Hz)</source>
+        <translation>采样频率(Hz)</translation>
+    </message>
+    <message>
+        <source>Joint Num After Sensor On</source>
+        <translation>传感器开启后焊缝号</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortEditForm</name>
     <message>
         <source>Serial Port %1</source>
@@ -6283,6 +6634,468 @@ please restart the system</source>
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>StSearchdataForm</name>
+    <message>
+        <source>Sensor Search Data</source>
+        <translation>传感器寻位数据</translation>
+    </message>
+    <message>
+        <source>Searchdata[%1] saved successfully</source>
+        <translation>寻位数据[%1]保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save Searchdata[%1]</source>
+        <translation>保存寻位数据[%1]失败</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Joint Num</source>
+        <translation>焊缝号</translation>
+    </message>
+    <message>
+        <source>Search Type</source>
+        <translation>寻位类型</translation>
+    </message>
+    <message>
+        <source>Poition</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Detect Count</source>
+        <translation>检测次数</translation>
+    </message>
+    <message>
+        <source>Y Bias(mm)</source>
+        <translation>Y偏置(mm)</translation>
+    </message>
+    <message>
+        <source>Z Bias(mm)</source>
+        <translation>Z偏置(mm)</translation>
+    </message>
+    <message>
+        <source>Search Frame</source>
+        <translation>寻位坐标系</translation>
+    </message>
+    <message>
+        <source>USER FRAME</source>
+        <translation>用户坐标系</translation>
+    </message>
+    <message>
+        <source>SENSOR FRAME</source>
+        <translation>传感器坐标系</translation>
+    </message>
+    <message>
+        <source>TOOL FRAME</source>
+        <translation>工具坐标系</translation>
+    </message>
+    <message>
+        <source>Error Handle</source>
+        <translation>错误处理</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Retry Count</source>
+        <translation>重试次数</translation>
+    </message>
+    <message>
+        <source>Retry Direction</source>
+        <translation>重试方向</translation>
+    </message>
+    <message>
+        <source>Retry Distance(mm)</source>
+        <translation>重试距离(mm)</translation>
+    </message>
+    <message>
+        <source>Dyn Search Enabled</source>
+        <translation>动态寻位使能</translation>
+    </message>
+    <message>
+        <source>Dyn Search Distance(mm)</source>
+        <translation>动态寻位距离(mm)</translation>
+    </message>
+    <message>
+        <source>Dyn Search Speed(mm/s)</source>
+        <translation>动态寻位速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>StTrackdataForm</name>
+    <message>
+        <source>Data set %1 could not be read from the controller, so it is not saved</source>
+        <translation>无法从控制器读取数据组%1,不予保存</translation>
+    </message>
+    <message>
+        <source>Track Data</source>
+        <translation>跟踪数据</translation>
+    </message>
+    <message>
+        <source>Trackdata[%1] saved successfully</source>
+        <translation>跟踪数据[%1]保存成功</translation>
+    </message>
+    <message>
+        <source>Failed to save Trackdata[%1]</source>
+        <translation>保存跟踪数据[%1]失败</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Joint Num</source>
+        <translation>焊缝号</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Y Bias(mm)</source>
+        <translation>Y偏置(mm)</translation>
+    </message>
+    <message>
+        <source>Z Bias(mm)</source>
+        <translation>Z偏置(mm)</translation>
+    </message>
+    <message>
+        <source>Tack Filter Enabled</source>
+        <translation>定位焊滤波使能</translation>
+    </message>
+    <message>
+        <source>Tack Max Error(mm)</source>
+        <translation>定位焊最大误差(mm)</translation>
+    </message>
+    <message>
+        <source>Tack Length(mm)</source>
+        <translation>定位焊长度(mm)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>End Detect Enabled</source>
+        <translation>终点检测使能</translation>
+    </message>
+    <message>
+        <source>End Detect DO</source>
+        <translation>终点检测DO</translation>
+    </message>
+    <message>
+        <source>Start Distance(mm)</source>
+        <translation>起始距离(mm)</translation>
+    </message>
+    <message>
+        <source>End Offset(mm)</source>
+        <translation>终点偏移(mm)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>StampingForm</name>
+    <message>
+        <source>Stamping</source>
+        <translation>冲压</translation>
+    </message>
+    <message>
+        <source>Picking is allowed</source>
+        <translation>允许取件</translation>
+    </message>
+    <message>
+        <source>Placing is allowed</source>
+        <translation>允许放件</translation>
+    </message>
+    <message>
+        <source>TDC</source>
+        <translation>上死点</translation>
+    </message>
+    <message>
+        <source>Stamp Signal</source>
+        <translation>冲压信号</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Stamping I/O</source>
+        <translation>冲压I/O</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cycle Time:%1s</source>
+        <translation>节拍:%1s</translation>
+    </message>
+    <message>
+        <source>PPM:%1</source>
+        <translation>每分钟件数:%1</translation>
+    </message>
+    <message>
+        <source>Output:%1/%2</source>
+        <translation>产量:%1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>StampingIOForm</name>
+    <message>
+        <source>Stamping I/O</source>
+        <translation>冲压I/O</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Object Attached</source>
+        <translation>工件已吸附</translation>
+    </message>
+    <message>
+        <source>Prev Press TDC</source>
+        <translation>上一台压机上死点</translation>
+    </message>
+    <message>
+        <source>Press TDC</source>
+        <translation>压机上死点</translation>
+    </message>
+    <message>
+        <source>Press Single Mode</source>
+        <translation>压机单次模式</translation>
+    </message>
+    <message>
+        <source>Press EStop</source>
+        <translation>压机急停</translation>
+    </message>
+    <message>
+        <source>Prev Robot EStop</source>
+        <translation>上一台机器人急停</translation>
+    </message>
+    <message>
+        <source>Press2 TDC</source>
+        <translation>压机2上死点</translation>
+    </message>
+    <message>
+        <source>Press2 Single Mode</source>
+        <translation>压机2单次模式</translation>
+    </message>
+    <message>
+        <source>Press2 EStop</source>
+        <translation>压机2急停</translation>
+    </message>
+    <message>
+        <source>Pick Valve</source>
+        <translation>取件阀</translation>
+    </message>
+    <message>
+        <source>Press Stamp</source>
+        <translation>压机冲压</translation>
+    </message>
+    <message>
+        <source>Next Robot EStop</source>
+        <translation>下一台机器人急停</translation>
+    </message>
+    <message>
+        <source>Press2 Stamp</source>
+        <translation>压机2冲压</translation>
+    </message>
+</context>
+<context>
+    <name>StampingOutputForm</name>
+    <message>
+        <source>Stamping Output</source>
+        <translation>冲压产量</translation>
+    </message>
+    <message>
+        <source>Scheduled Output</source>
+        <translation>计划产量</translation>
+    </message>
+    <message>
+        <source>Current Output</source>
+        <translation>当前产量</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>StampingSettingsForm</name>
+    <message>
+        <source>Failed to get stamping config</source>
+        <translation>获取冲压配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set stamping config</source>
+        <translation>设置冲压配置失败</translation>
+    </message>
+    <message>
+        <source>Scheduled output must be greater than or equals to 0</source>
+        <translation>计划产量必须大于或等于0</translation>
+    </message>
+    <message>
+        <source>Stamping Settings</source>
+        <translation>冲压设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多台</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>一元化</translation>
+    </message>
+    <message>
+        <source>1V2</source>
+        <translation>一拖二</translation>
+    </message>
+    <message>
+        <source>Comm</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>首台</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>Tail</source>
+        <translation>末台</translation>
+    </message>
+    <message>
+        <source>Comm Type</source>
+        <translation>通讯类型</translation>
+    </message>
+    <message>
+        <source>MODBUS/TCP</source>
+        <translation>MODBUS/TCP</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Host IP Addr</source>
+        <translation>主机IP地址</translation>
+    </message>
+    <message>
+        <source>Prev Id</source>
+        <translation>上一台号</translation>
+    </message>
+    <message>
+        <source>Local Id</source>
+        <translation>本机号</translation>
+    </message>
+    <message>
+        <source>Next Id</source>
+        <translation>下一台号</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Lifting Acc(%)</source>
+        <translation>提升加速度(%)</translation>
+    </message>
+    <message>
+        <source>Max Linear Speed(%)</source>
+        <translation>最大直线速度(%)</translation>
+    </message>
+    <message>
+        <source>First Model Speed(%)</source>
+        <translation>首模速度(%)</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Stamp Resp Time(ms)</source>
+        <translation>冲压响应时间(ms)</translation>
+    </message>
+    <message>
+        <source>Stamp Cycle Time(ms)</source>
+        <translation>冲压周期(ms)</translation>
+    </message>
+    <message>
+        <source>Restamp Check Time(ms)</source>
+        <translation>连冲检测时间(ms)</translation>
+    </message>
+    <message>
+        <source>Stamp2 Resp Time(ms)</source>
+        <translation>压机2冲压响应时间(ms)</translation>
+    </message>
+    <message>
+        <source>Stamp2 Cycle Time(ms)</source>
+        <translation>压机2冲压周期(ms)</translation>
+    </message>
+    <message>
+        <source>Restamp2 Check Time(ms)</source>
+        <translation>压机2连冲检测时间(ms)</translation>
+    </message>
+    <message>
+        <source>Pick Timeout(ms)</source>
+        <translation>取件超时(ms)</translation>
+    </message>
+    <message>
+        <source>Place Timeout(ms)</source>
+        <translation>放件超时(ms)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
