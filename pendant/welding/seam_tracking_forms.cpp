@@ -14,10 +14,6 @@ constexpr int kMenuWidth = 275;
 
 Client* rpc() { return VSystem::instance().rpc; }
 
-QString notRead(int number) {
-  return StTrackdataForm::tr("Data set %1 could not be read from the controller, so it is not saved").arg(number);
-}
-
 enum MenuItem { SensorOn, SensorOff, SearchOn, SearchOff, TrackOn, TrackOff, SetJointNum };
 
 }  // namespace
@@ -109,12 +105,12 @@ SensordataForm::SensordataForm(QWidget* parent) : SettingsPage(tr("Sensor Data")
   addSave(tr("Ok"));
 }
 
-StTrackdataForm::StTrackdataForm(QWidget* parent) : RecordEditor(tr("Track Data"), parent) {
+StTrackdataForm::StTrackdataForm(QWidget* parent) : ReadFirstEditor(tr("Track Data"), parent) {
   using Data = rpc_st_trackdata_t;
   store = {
       .read = [this](Data& data) { return rpc_st_get_trackdata(rpc(), index(), data); },
       .write = [this](const Data& data) { return rpc_st_set_trackdata(rpc(), index(), data).value == 1; },
-      .refusal = [this](const Data&) { return read_ ? QString() : notRead(index() + 1); },
+      .refusal = [this](const Data&) { return refusalUnlessRead(); },
       .right = Right::Edit,
       .savesFromBlank = true,
       .texts = {.saved = tr("Trackdata[%1] saved successfully"), .saveFailed = tr("Failed to save Trackdata[%1]")},
@@ -142,14 +138,12 @@ StTrackdataForm::StTrackdataForm(QWidget* parent) : RecordEditor(tr("Track Data"
   allCommands().needs(Right::Edit);
 }
 
-bool StTrackdataForm::load() { return read_ = RecordEditor::load(); }
-
-StSearchdataForm::StSearchdataForm(QWidget* parent) : RecordEditor(tr("Sensor Search Data"), parent) {
+StSearchdataForm::StSearchdataForm(QWidget* parent) : ReadFirstEditor(tr("Sensor Search Data"), parent) {
   using Data = rpc_st_searchdata_t;
   store = {
       .read = [this](Data& data) { return rpc_st_get_searchdata(rpc(), index(), data); },
       .write = [this](const Data& data) { return rpc_st_set_searchdata(rpc(), index(), data).value == 1; },
-      .refusal = [this](const Data&) { return read_ ? QString() : notRead(index() + 1); },
+      .refusal = [this](const Data&) { return refusalUnlessRead(); },
       .right = Right::Edit,
       .savesFromBlank = true,
       .texts = {.saved = tr("Searchdata[%1] saved successfully"), .saveFailed = tr("Failed to save Searchdata[%1]")},
@@ -175,5 +169,3 @@ StSearchdataForm::StSearchdataForm(QWidget* parent) : RecordEditor(tr("Sensor Se
   addSave(tr("Ok"));
   allCommands().needs(Right::Edit);
 }
-
-bool StSearchdataForm::load() { return read_ = RecordEditor::load(); }

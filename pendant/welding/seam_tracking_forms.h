@@ -2,7 +2,7 @@
 // name.
 #pragma once
 
-#include "pendant/kit/forms/settings_page.h"
+#include "pendant/welding/read_first_editor.h"
 #include "rpc/seam_tracking.h"
 
 class UISideMenu;
@@ -37,26 +37,16 @@ class SensordataForm : public SettingsPage<rpc_st_sensordata_t> {
   explicit SensordataForm(QWidget* parent = nullptr);
 };
 
-class StTrackdataForm : public RecordEditor<rpc_st_trackdata_t> {
+class StTrackdataForm : public ReadFirstEditor<rpc_st_trackdata_t> {
   Q_OBJECT
 
  public:
   explicit StTrackdataForm(QWidget* parent = nullptr);
-
- private:
-  bool load() override;
-
-  bool read_ = false;
 };
 
-class StSearchdataForm : public RecordEditor<rpc_st_searchdata_t> {
+class StSearchdataForm : public ReadFirstEditor<rpc_st_searchdata_t> {
   Q_OBJECT
 
  public:
   explicit StSearchdataForm(QWidget* parent = nullptr);
-
- private:
-  bool load() override;
-
-  bool read_ = false;
 };

@@ -3,22 +3,14 @@
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/search.h"
 
-namespace {
-
-QString notRead(int number) {
-  return SearchConfigForm::tr("Search %1 could not be read from the controller, so it is not saved").arg(number);
-}
-
-}  // namespace
-
-SearchConfigForm::SearchConfigForm(QWidget* parent) : RecordEditor(tr("Search Config"), parent) {
+SearchConfigForm::SearchConfigForm(QWidget* parent) : ReadFirstEditor(tr("Search Config"), parent) {
   using Cfg = rpc_sensor_search_cfg;
   // The controller checks the values and logs its own verdict.
   store = {
       .read = [this](Cfg& cfg) { return rpc_sensor_search_get_cfg(VSystem::instance().rpc, index(), cfg); },
       .write =
           [this](const Cfg& cfg) { return bool(rpc_sensor_search_set_cfg(VSystem::instance().rpc, index(), cfg)); },
-      .refusal = [this](const Cfg&) { return read_ ? QString() : notRead(index() + 1); },
+      .refusal = [this](const Cfg&) { return refusalUnlessRead(); },
       .right = Right::Edit,
       .savesFromBlank = true,
   };
@@ -41,8 +33,6 @@ SearchConfigForm::SearchConfigForm(QWidget* parent) : RecordEditor(tr("Search Co
   addOkCancel(AfterSave::Stay);
   allCommands().needs(Right::Edit);
 }
-
-bool SearchConfigForm::load() { return read_ = RecordEditor::load(); }
 
 SearchDatasForm::SearchDatasForm(int searchIndex, QWidget* parent)
     : TablePage(tr("Search[%1] - Search Datas").arg(searchIndex + 1),

@@ -1,20 +1,15 @@
 // The 64 touch-sense search definitions, and the 16 data sets that each search keeps.
 #pragma once
 
-#include "pendant/kit/forms/settings_page.h"
 #include "pendant/kit/forms/table_page.h"
+#include "pendant/welding/read_first_editor.h"
 #include "rpc/search.h"
 
-class SearchConfigForm : public RecordEditor<rpc_sensor_search_cfg> {
+class SearchConfigForm : public ReadFirstEditor<rpc_sensor_search_cfg> {
   Q_OBJECT
 
  public:
   explicit SearchConfigForm(QWidget* parent = nullptr);
-
- private:
-  bool load() override;
-
-  bool read_ = false;  ///< The definition now chosen has been read.
 };
 
 /// The data sets of one search, as the controller has them now.

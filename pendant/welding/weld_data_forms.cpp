@@ -13,19 +13,15 @@ constexpr float kSteepestWeave = 90;
 
 AwProxy& proxy() { return VSystem::instance().proxy<AwProxy>(); }
 
-QString notRead(int number) {
-  return WeldDataPage::tr("Data set %1 could not be read from the controller, so it is not saved").arg(number);
-}
-
 }  // namespace
 
-WeldDataPage::WeldDataPage(Process process, QWidget* parent) : RecordEditor(tr("Welding Data"), parent) {
+WeldDataPage::WeldDataPage(Process process, QWidget* parent) : ReadFirstEditor(tr("Welding Data"), parent) {
   using Data = rpc_aw_welddata_t;
   const bool laser = process == Process::Laser;
   store = {
       .read = [this](Data& data) { return proxy().getWelddataItem(index(), data); },
       .write = [this](const Data& data) { return proxy().setWelddataItem(index(), data); },
-      .refusal = [this](const Data&) { return read_ ? QString() : notRead(index() + 1); },
+      .refusal = [this](const Data&) { return refusalUnlessRead(); },
       .right = Right::Edit,
       .savesFromBlank = true,
       .texts = {.saved = tr("Welddata[%1] saved successfully"), .saveFailed = tr("Failed to save Welddata[%1]")},
@@ -76,19 +72,17 @@ WeldDataPage::WeldDataPage(Process process, QWidget* parent) : RecordEditor(tr("
 void WeldDataPage::viewWillAppear() {
   // A failed read keeps the work mode read before.
   proxy().getWelderdataItem(welder_);
-  RecordEditor::viewWillAppear();
+  ReadFirstEditor::viewWillAppear();
 }
 
-bool WeldDataPage::load() { return read_ = RecordEditor::load(); }
-
-WeaveDataForm::WeaveDataForm(QWidget* parent) : RecordEditor(tr("Weave Data"), parent) {
+WeaveDataForm::WeaveDataForm(QWidget* parent) : ReadFirstEditor(tr("Weave Data"), parent) {
   using Data = rpc_aw_weavedata_t;
   store = {
       .read = [this](Data& data) { return proxy().getWeavedata(index(), data); },
       .write = [this](const Data& data) { return proxy().setWeavedata(index(), data); },
       .refusal =
           [this](const Data& data) {
-            if (!read_) return notRead(index() + 1);
+            if (const QString unread = refusalUnlessRead(); !unread.isEmpty()) return unread;
             if (std::abs(data.az) > kSteepestWeave || std::abs(data.evt) > kSteepestWeave) {
               return tr("Wrong Azimuth or elevation, the correct value range is [-90,90]");
             }
@@ -117,5 +111,3 @@ WeaveDataForm::WeaveDataForm(QWidget* parent) : RecordEditor(tr("Weave Data"), p
   addOkCancel(AfterSave::Stay);
   allCommands().needs(Right::Edit);
 }
-
-bool WeaveDataForm::load() { return read_ = RecordEditor::load(); }

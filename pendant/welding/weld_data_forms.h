@@ -2,12 +2,12 @@
 // and is refused while the chosen set could not be read, so that a failed read never overwrites a stored set.
 #pragma once
 
-#include "pendant/kit/forms/settings_page.h"
+#include "pendant/welding/read_first_editor.h"
 #include "rpc/welding.h"
 
 /// The weld data of the arc, or of the laser: the same record, whose currents are a laser's power and whose voltages
 /// its wire speed. A job-mode welder shows the job numbers in place of the arc data.
-class WeldDataPage : public RecordEditor<rpc_aw_welddata_t> {
+class WeldDataPage : public ReadFirstEditor<rpc_aw_welddata_t> {
   Q_OBJECT
 
  public:
@@ -18,11 +18,9 @@ class WeldDataPage : public RecordEditor<rpc_aw_welddata_t> {
   void viewWillAppear() override;
 
  private:
-  bool load() override;
   bool jobMode() const { return welder_.work_mode == aw_work_mode::Job; }
 
   rpc_aw_welderdata_t welder_{};
-  bool read_ = false;  ///< The set now chosen has been read.
 };
 
 class ArcWeldDataForm : public WeldDataPage {
@@ -39,14 +37,9 @@ class LasWeldDataForm : public WeldDataPage {
   explicit LasWeldDataForm(QWidget* parent = nullptr) : WeldDataPage(Process::Laser, parent) {}
 };
 
-class WeaveDataForm : public RecordEditor<rpc_aw_weavedata_t> {
+class WeaveDataForm : public ReadFirstEditor<rpc_aw_weavedata_t> {
   Q_OBJECT
 
  public:
   explicit WeaveDataForm(QWidget* parent = nullptr);
-
- private:
-  bool load() override;
-
-  bool read_ = false;
 };

@@ -5508,6 +5508,13 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>ReadFirstEditor</name>
+    <message>
+        <source>Data set %1 could not be read from the controller, so it is not saved</source>
+        <translation>无法从控制器读取数据组%1,不予保存</translation>
+    </message>
+</context>
+<context>
     <name>RegistersForm</name>
     <message>
         <source>Registers</source>
@@ -6136,10 +6143,6 @@ please restart the system</source>
 <context>
     <name>SearchConfigForm</name>
     <message>
-        <source>Search %1 could not be read from the controller, so it is not saved</source>
-        <translation>无法从控制器读取寻位%1,不予保存</translation>
-    </message>
-    <message>
         <source>Search Config</source>
         <translation>寻位配置</translation>
     </message>
@@ -6745,10 +6748,6 @@ please restart the system</source>
 </context>
 <context>
     <name>StTrackdataForm</name>
-    <message>
-        <source>Data set %1 could not be read from the controller, so it is not saved</source>
-        <translation>无法从控制器读取数据组%1,不予保存</translation>
-    </message>
     <message>
         <source>Track Data</source>
         <translation>跟踪数据</translation>
@@ -8448,10 +8447,6 @@ click OK to restart the system</source>
 </context>
 <context>
     <name>WeldDataPage</name>
-    <message>
-        <source>Data set %1 could not be read from the controller, so it is not saved</source>
-        <translation>无法从控制器读取数据组%1,不予保存</translation>
-    </message>
     <message>
         <source>Welding Data</source>
         <translation>焊接数据</translation>
