@@ -1,4 +1,5 @@
 // The laser welding pages: the same records as the arc's, in other words.
+#include <QLCDNumber>
 #include <QTableWidget>
 
 #include "pendant/rpc/system.h"
@@ -17,7 +18,13 @@ TEST_F(LaserPages, TheParametersAreOfferedForAModbusLaserAndTheIoPageForAnIoWeld
   go();
   EXPECT_TRUE(offers("Welding I/O"));
   EXPECT_FALSE(offers("Parameters"));
+  cell.tap().answer(kRpcAwGetInfo, {.welder_state = aw_welder_state::Ready, .set_curr = 1500.7f, .set_volt = -0.5f});
+  const auto* power = page()->findChild<QLCDNumber*>();
+  ASSERT_TRUE(cell.waitFor([&] { return power->intValue() == 1500; }))
+      << "A power of 1000 W or more widens the display";
+  EXPECT_GE(power->digitCount(), 4);
   look("laser");
+  cell.tap().relayAll();
   setWelder([](rpc_aw_welderdata_t& welder) {
     welder.comm_type = aw_comm_type::ModbusTcp;
     welder.protocol = aw_protocol::Einuo;

@@ -1,6 +1,7 @@
 // The pages of seam tracking, of the search and of stamping.
 #include <QTableWidget>
 
+#include "pendant/rpc/motion_kinematics.h"
 #include "pendant/rpc/seam_tracking.h"
 #include "pendant/rpc/search.h"
 #include "pendant/rpc/stamping.h"
@@ -54,13 +55,23 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   ui::tapRow(table, 1);
   EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("No weld joint found"));
 
-  fill({{"Tool", "T0"}, {"User", "U0"}});
+  fill({{"Tool", "T2"}, {"User", "U0"}});
+  cell.tap().refuse(kRpcMotGetCurJoint2);
+  ui::tapRow(table, 0);
+  EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("Failed to get the current position"));
+  EXPECT_EQ(table->item(0, 1)->text(), "") << "Nothing is taught from a position that was not read";
+  cell.tap().relayAll();
+  cell.tap().take(kRpcMotGetCurJoint2);
   cell.tap().answer(kRpcStGetInfo, {.valid = 1, .state = st_sensor_state::Connected, .x = 1, .y = 2.5, .z = 30});
   for (int row = 0; row < kStCalibPairs; ++row) {
     ui::tapRow(table, row);
     tap("Teach");
   }
   EXPECT_EQ(table->item(1, 2)->text(), "[1,2.5,30]");
+  const auto reads = cell.tap().take(kRpcMotGetCurJoint2);
+  EXPECT_EQ(std::ranges::count_if(reads, [](const auto& read) { return read.tool == 1 && read.user == -1; }),
+            kStCalibPairs)
+      << "Taught in the page's tool and user frame";
   EXPECT_EQ(table->item(0, 2)->text(), "") << "The reference point has no sensor values";
   rpc_st_calib_result planted{.result = 1, .error = 0.125};
   planted.matrix[3] = 0.05;
@@ -71,7 +82,8 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   ASSERT_TRUE(rpc_st_get_sensordata(system.rpc, 0, sensor));
   EXPECT_EQ(sensor.mat[3], 0.05);
   EXPECT_EQ(sensor.cps[6].sz, 30);
-  EXPECT_EQ(sensor.tool, -1);
+  EXPECT_EQ(sensor.tool, 1);
+  EXPECT_EQ(sensor.user, -1);
   EXPECT_EQ(sensor.host.view(), "10.0.0.9");
   EXPECT_EQ(sensor.protocol, st_protocol::Crnt);
 }
