@@ -47,6 +47,7 @@ StampingForm::StampingForm(QWidget* parent)
                                                   {placing_, tr("Placing is allowed")},
                                                   {tdc_, tr("TDC")},
                                                   {stamp_, tr("Stamp Signal")}};
+  stamp_->setObjectName("stamp");
   int place = 0;
   for (const auto& [lamp, caption] : captions) {
     lamps->addWidget(lamp, 0, place++);
@@ -75,7 +76,7 @@ QLabel* StampingForm::createCircle() {
 }
 
 void StampingForm::light(QLabel* lamp, bool on) {
-  lamp->setPixmap(UIGlobal::createPixmap(kLamp, "currentColor", on ? "#198754" : "#FF0000", lamp->size()));
+  lamp->setPixmap(UIGlobal::createPixmap(kLamp, QColor(on ? "#198754" : "#FF0000"), lamp->size()));
 }
 
 void StampingForm::viewWillAppear() {

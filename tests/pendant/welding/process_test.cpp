@@ -1,4 +1,5 @@
 // The pages of seam tracking, of the search and of stamping.
+#include <QLabel>
 #include <QTableWidget>
 
 #include "pendant/rpc/motion_kinematics.h"
@@ -127,7 +128,11 @@ class StampingPages : public WeldingTest {
 };
 
 TEST_F(StampingPages, ThePagesChangeOnlyTheirOwnFieldsAndThePinsNeedTheRight) {
-  go({"Settings"}, "StampingForm");
+  go({}, "StampingForm");
+  cell.refresh();
+  EXPECT_TRUE(shows("Cycle Time:0s"));
+  look("stamping");
+  tap("Settings");
   ui::tap(page(), "Speed");
   fill({{"Max Linear Speed(%)", "40"}});
   ui::tap(page(), "Timeout");
@@ -146,6 +151,12 @@ TEST_F(StampingPages, ThePagesChangeOnlyTheirOwnFieldsAndThePinsNeedTheRight) {
   system.writeDo(2, true);
   ASSERT_TRUE(cell.waitFor([&] { return ui::fieldText(page(), "Press Stamp", 1) == "1"; }));
   look("stamping-io");
+  go({}, "StampingForm");
+  const auto* lamp = page()->findChild<QLabel*>("stamp");
+  EXPECT_TRUE(cell.waitFor([&] {
+    return lamp->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10) == QColor("#198754");
+  })) << "Output 3 lights the stroke";
+  go({"Stamping I/O"}, "StampingForm");
 
   cell.logIn(Level::Operator);
   cell.refresh();
