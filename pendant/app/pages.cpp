@@ -1,5 +1,6 @@
 #include "pendant/app/pages.h"
 
+#include "pendant/apps/apps_pages.h"
 #include "pendant/frame/page_registry.h"
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/maintenance/maintenance_pages.h"
@@ -14,4 +15,5 @@ void registerAllPages([[maybe_unused]] PageRegistry& pages) {
   registerIocommPages(pages);
   registerMaintenancePages(pages);
   registerWeldingPages(pages);
+  registerAppsPages(pages);
 }

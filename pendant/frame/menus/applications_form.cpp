@@ -90,6 +90,16 @@ bool ApplicationsNaviForm::offers(const QString& className) const {
       kApplications, [&](const Application& entry) { return entry.page == className && isOffered(entry, pages_); });
 }
 
+void ApplicationsNaviForm::onLeftButtonClicked() {
+  UIViewController* top = topViewController();
+  if (top == nullptr) return;
+  if (qstrcmp(top->metaObject()->className(), "ReplayRecordForm") != 0) return popViewController();
+  if (VSystem::instance().reportedMode() == OperationMode::Remote) {
+    return VUtils::warningBox(this, tr("Closing the record file in remote mode is not allowed"));
+  }
+  QMetaObject::invokeMethod(top, "tryToClose");
+}
+
 void ApplicationsNaviForm::choose(const QString& className) {
   popToRootViewController();
   pushViewController(pages_.open(className));

@@ -36,6 +36,10 @@ class ApplicationsNaviForm : public UINavigationController, public Menu {
   bool offers(const QString& className) const override;
   void choose(const QString& className) override;
 
+ protected:
+  /// The record page of record and replay is left only by closing its record, and never in remote mode.
+  void onLeftButtonClicked() override;
+
  private:
   const PageRegistry& pages_;
 };

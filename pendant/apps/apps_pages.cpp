@@ -1,0 +1,14 @@
+#include "pendant/apps/apps_pages.h"
+
+#include "pendant/apps/replay/replay_form.h"
+#include "pendant/apps/role/role_select_form.h"
+#include "pendant/apps/tuning/autotune_form.h"
+#include "pendant/frame/page_registry.h"
+
+void registerAppsPages(PageRegistry& pages) {
+  pages.cache<ReplayForm>();
+  pages.cache<ReplayRecordForm>();
+
+  pages.cache<AutotuneForm>();
+  pages.transient<RoleSelectForm>();
+}

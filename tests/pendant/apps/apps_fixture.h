@@ -1,0 +1,53 @@
+// The application pages in the real main form, on the real controller.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QTableWidget>
+
+#include "pendant/apps/apps_pages.h"
+#include "pendant/kit/pages/navigation_controller.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AppsTest : public testing::Test {
+ protected:
+  AppsTest() { cell.logIn(Level::Manufacturer); }
+
+  QWidget* page() { return &cell.page(); }
+  QString pageName() { return page()->metaObject()->className(); }
+  QString title() { return cell.page().text(); }
+  QTableWidget* table() { return page()->findChild<QTableWidget*>(); }
+  QString cellText(int row, int column) { return table()->model()->index(row, column).data().toString(); }
+  QString field(const QString& label, int nth = 0) { return ui::fieldText(page(), label, nth); }
+  bool enabled(const QString& button) { return ui::isEnabled(page(), button); }
+  void tap(const QString& text) { ui::tap(page(), text); }
+  void fill(const QString& label, const QString& value) { ui::fill(page(), label, value); }
+
+  /// The commands of the page that can be tapped now.
+  QStringList enabledOf(const QStringList& buttons) {
+    QStringList result;
+    for (const QString& button : buttons) {
+      if (enabled(button)) result.append(button);
+    }
+    return result;
+  }
+
+  /// Taps, answers the boxes that follow, and returns what they said.
+  QStringList tapAndAnswer(const QString& text, const QStringList& answers) {
+    for (const QString& answer : answers) ui::answer(answer);
+    tap(text);
+    return ui::takeMessages();
+  }
+
+  /// Keeps a picture of the page, all of whose texts must fit.
+  void look(const QString& name) {
+    cell.screenshot("apps-" + name);
+    EXPECT_EQ(ui::clippedTexts(page()), QStringList()) << name.toStdString();
+  }
+
+  PendantCell cell{registerAppsPages};
+  VSystem& system = cell.system();
+};
