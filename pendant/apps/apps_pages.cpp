@@ -3,11 +3,15 @@
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/apps/role/role_select_form.h"
 #include "pendant/apps/tuning/autotune_form.h"
+#include "pendant/apps/vision/vision_form.h"
 #include "pendant/frame/page_registry.h"
 
 void registerAppsPages(PageRegistry& pages) {
   pages.cache<ReplayForm>();
   pages.cache<ReplayRecordForm>();
+
+  pages.cache<VisionForm>();
+  pages.cache<VisionSettingsForm>();
 
   pages.cache<AutotuneForm>();
   pages.transient<RoleSelectForm>();
