@@ -1,5 +1,6 @@
 #include "pendant/apps/apps_pages.h"
 
+#include "pendant/apps/conveyor/conveyor_form.h"
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/apps/role/role_select_form.h"
 #include "pendant/apps/tuning/autotune_form.h"
@@ -12,6 +13,9 @@ void registerAppsPages(PageRegistry& pages) {
 
   pages.cache<VisionForm>();
   pages.cache<VisionSettingsForm>();
+
+  pages.cache<ConveyorForm>();
+  pages.cache<ConveyorSettingsForm>();
 
   pages.cache<AutotuneForm>();
   pages.transient<RoleSelectForm>();

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "pendant/apps/apps_pages.h"
 #include "pendant/kit/pages/navigation_controller.h"
@@ -25,6 +28,19 @@ class AppsTest : public testing::Test {
   bool enabled(const QString& button) { return ui::isEnabled(page(), button); }
   void tap(const QString& text) { ui::tap(page(), text); }
   void fill(const QString& label, const QString& value) { ui::fill(page(), label, value); }
+
+  /// Taps the tab with this text on the page's tab bar.
+  void openTab(const QString& text) {
+    for (QTabBar* bar : page()->findChildren<QTabBar*>()) {
+      for (int tab = 0; tab < bar->count(); ++tab) {
+        if (bar->tabText(tab) != text) continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        cell.refresh();
+        return;
+      }
+    }
+    ADD_FAILURE() << "No tab reads " << text.toStdString();
+  }
 
   /// The commands of the page that can be tapped now.
   QStringList enabledOf(const QStringList& buttons) {

@@ -1,0 +1,146 @@
+// Conveyor tracking: a conveyor's record, state and calibrations.
+#include <cmath>
+
+#include "pendant/apps/conveyor/conveyor_form.h"
+#include "pendant/rpc/motion_kinematics.h"
+#include "tests/pendant/apps/apps_fixture.h"
+
+namespace {
+
+class Conveyor : public AppsTest {
+ protected:
+  rpc_cnvtrack_cfg stored(int conveyor) {
+    rpc_cnvtrack_cfg cfg;
+    EXPECT_TRUE(rpc_cnvtrack_get_cfg(system.rpc, conveyor, cfg));
+    return cfg;
+  }
+
+  void openConveyor(int number) {
+    cell.open("ConveyorForm");
+    tap(QString("Conveyor%1").arg(number));
+    cell.refresh();
+  }
+
+  /// Makes the controller report this encoder count from now on.
+  void plantEncoder(std::int64_t count) {
+    cell.tap().answer(kRpcCnvTrackGetInfo, {.active = 1, .encoder = count});
+    cell.refresh();
+  }
+
+  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(NAN|-?\\d+)$")).value(nth); }
+};
+
+TEST_F(Conveyor, OnlyAnActiveConveyorIsCheckedAndItsLimitsAreInclusive) {
+  rpc_cnvtrack_cfg valid{.is_active = 1, .user_id = 1};
+  const auto changed = [&](auto change) {
+    rpc_cnvtrack_cfg cfg = valid;
+    change(cfg);
+    return ConveyorSettingsForm::validateConfig(cfg);
+  };
+  using Cfg = rpc_cnvtrack_cfg&;
+  EXPECT_EQ(changed([](Cfg) {}), "");
+  EXPECT_EQ(changed([](Cfg c) { c = {.is_active = 0, .user_id = 99, .object_length = -1}; }), "");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_len_per_pulse = -1e-6; }), "cnv len per pulse should bigger than 0");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_track_end_pos = -0.1; }), "cnv track end pos should bigger than 0");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_time_offset = 1.0; }), "");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_time_offset = 1.001; }), "cnv time offset should between -1000 and 1000");
+  EXPECT_EQ(changed([](Cfg c) { c.user_id = 0; }), "user id should between 1 and 16");
+  EXPECT_EQ(changed([](Cfg c) { c.user_id = 17; }), "user id should between 1 and 16");
+  EXPECT_EQ(changed([](Cfg c) { c.calib_tool_id = 17; }), "calibration tool id should between 0 and 16");
+  EXPECT_EQ(changed([](Cfg c) { c.trigger_di = 65; }), "trigger di should between 0 and 64");
+  EXPECT_EQ(changed([](Cfg c) { c.object_num = 65; }), "object num should between 0 and 64");
+  EXPECT_EQ(changed([](Cfg c) { c.object_length = 10; }), "");
+  EXPECT_EQ(changed([](Cfg c) { c.object_length = 10.001; }), "object length should between 0 and 10000");
+}
+
+TEST_F(Conveyor, ARecordIsSavedFromItsTabsAndKeepsAnEncoderPortThatIsNotOffered) {
+  rpc_cnvtrack_cfg planted = stored(1);
+  planted.cnv_encoder_index = 6;
+  ASSERT_TRUE(rpc_cnvtrack_set_cfg(system.rpc, 1, planted));
+  cell.open("ConveyorForm");
+  look("conveyors");
+  openConveyor(2);
+  EXPECT_EQ(title(), "Conveyor [2] Settings");
+  EXPECT_FALSE(enabled("Ok"));
+  EXPECT_TRUE(enabled("Reset"));
+  look("conveyor-info");
+  openTab("Base");
+  cell.refresh();
+  EXPECT_TRUE(enabled("Ok"));
+  fill("Status", "On");
+  fill("Conveyor User Id", "U3");
+  fill("Start dis(mm)", "120");
+  fill("Time offs(ms)", "-20");
+  look("conveyor-base");
+  tap("Ok");
+  const rpc_cnvtrack_cfg now = stored(1);
+  EXPECT_EQ(now.is_active, 1);
+  EXPECT_EQ(now.user_id, 3);
+  EXPECT_DOUBLE_EQ(now.cnv_track_start_pos, 0.12);
+  EXPECT_DOUBLE_EQ(now.cnv_time_offset, -0.02);
+  EXPECT_EQ(now.cnv_encoder_index, 6);
+
+  fill("Conveyor User Id", "U0");
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("user id should between 1 and 16"));
+  EXPECT_EQ(stored(1).user_id, 3);
+
+  cell.setServo(true);
+  EXPECT_FALSE(enabled("Ok"));
+  EXPECT_FALSE(enabled("Reset"));
+  openTab("Vis calib");
+  EXPECT_THAT(tapAndAnswer("Calculate", {"Ok"}), ElementsAre("Please record first"));
+  look("conveyor-vis");
+}
+
+TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConveyor) {
+  openConveyor(1);
+  openTab("Pulse calib");
+  cell.refresh();
+  EXPECT_THAT(tapAndAnswer("Jump", {"Ok"}), ElementsAre("Please record first"));
+  EXPECT_THAT(tapAndAnswer("Calculate", {"Ok"}), ElementsAre("Please record first"));
+
+  const rpc_mot_rob_joint first = system.curRobJoint;
+  plantEncoder(1000);
+  ui::answer("No");
+  ui::tap(ui::findButton(page(), "Record"));
+  EXPECT_TRUE(ui::takeMessages().join(' ').contains("different from the current tool"));
+  EXPECT_EQ(encoderShown(0), "1000");
+
+  cell.setServo(true);
+  cell.moveTo({10, 10, 0, 0, 80, 0});
+  plantEncoder(-3000);
+  const QList<QPushButton*> records = [&] {
+    QList<QPushButton*> found;
+    for (QPushButton* button : page()->findChildren<QPushButton*>()) {
+      if (button->text() == "Record" && button->isVisible()) found.append(button);
+    }
+    return found;
+  }();
+  ASSERT_EQ(records.size(), 2);
+  ui::answer("No");
+  ui::tap(records[1]);
+  ui::takeMessages();
+  tap("Calculate");
+  rpc_mot_frame a, b;
+  ASSERT_TRUE(rpc_mot_get_target_by_joint(system.rpc, first, {}, {}, a));
+  ASSERT_TRUE(rpc_mot_get_target_by_joint(system.rpc, system.curRobJoint, {}, {}, b));
+  const double travel = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+  EXPECT_NEAR(field("Len per pulse(um/pulse)").toDouble(), travel / 4000 * 1e6, 0.001);
+  look("conveyor-pulse");
+
+  plantEncoder(1000);
+  ui::answer("No");
+  ui::tap(records[1]);
+  ui::takeMessages();
+  EXPECT_THAT(tapAndAnswer("Calculate", {"Ok"}), ElementsAre("Can't be same"));
+
+  cell.tap().relayAll();
+  openConveyor(2);
+  openTab("Pulse calib");
+  EXPECT_EQ(encoderShown(0), "NAN");
+  openConveyor(1);
+  openTab("Pulse calib");
+  EXPECT_EQ(encoderShown(0), "1000");
+}
+
+}  // namespace
