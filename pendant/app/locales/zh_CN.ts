@@ -8752,4 +8752,1101 @@ click OK to restart the system</source>
         <translation>焊接时间</translation>
     </message>
 </context>
+<context>
+    <name>ApplicationsNaviForm</name>
+    <message>
+        <source>Closing the record file in remote mode is not allowed</source>
+        <translation>远程模式下不允许关闭记录文件</translation>
+    </message>
+</context>
+<context>
+    <name>AutotuneForm</name>
+    <message>
+        <source>Autotune</source>
+        <translation>自动整定</translation>
+    </message>
+    <message>
+        <source>Axis\Speed</source>
+        <translation>轴\速度</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>惯量</translation>
+    </message>
+    <message>
+        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia)</source>
+        <translation>摩擦力单位：摩擦力与电机额定转矩之比；惯量单位：惯量与电机转子惯量之比）</translation>
+    </message>
+    <message>
+        <source>The velocity ratio must be 100</source>
+        <translation>速度倍率必须为100</translation>
+    </message>
+    <message>
+        <source>Test run can be operated in manual or automatic mode</source>
+        <translation>试运行可在手动或自动模式下进行</translation>
+    </message>
+    <message>
+        <source>Formal run can only be operated in automatic mode</source>
+        <translation>正式运行只能在自动模式下进行</translation>
+    </message>
+    <message>
+        <source>Normal Run</source>
+        <translation>正式运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Test Run</source>
+        <translation>试运行</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <source>Test run</source>
+        <translation>试运行</translation>
+    </message>
+    <message>
+        <source>Warming-up(Completion time%1s/Total time:%2s)</source>
+        <translation>预热中(已完成%1秒/总时间:%2秒)</translation>
+    </message>
+    <message>
+        <source>Friction force tunning</source>
+        <translation>摩擦力辨识</translation>
+    </message>
+    <message>
+        <source>Inertia tunning</source>
+        <translation>惯量辨识</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Stop error</source>
+        <translation>停止错误</translation>
+    </message>
+    <message>
+        <source>Current State:%1</source>
+        <translation>当前状态:%1</translation>
+    </message>
+    <message>
+        <source>Axis %1</source>
+        <translation>轴 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AutotuneSettingsForm</name>
+    <message>
+        <source>Autotune Settings</source>
+        <translation>自动整定设置</translation>
+    </message>
+    <message>
+        <source>Warm-up Time(s)</source>
+        <translation>预热时间(s)</translation>
+    </message>
+    <message>
+        <source>Robot Joint</source>
+        <translation>机器人关节</translation>
+    </message>
+    <message>
+        <source>Home Pos(deg|m)</source>
+        <translation>原点位置(deg|m)</translation>
+    </message>
+    <message>
+        <source>Minimum Pos(deg|m)</source>
+        <translation>最小位置(deg|m)</translation>
+    </message>
+    <message>
+        <source>Maximum Pos(deg|m)</source>
+        <translation>最大位置(deg|m)</translation>
+    </message>
+    <message>
+        <source>Joint%1</source>
+        <translation>关节%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to get the autotune config</source>
+        <translation>获取自动整定配置失败</translation>
+    </message>
+    <message>
+        <source>Set the autotune config successfully</source>
+        <translation>自动整定配置设置成功</translation>
+    </message>
+</context>
+<context>
+    <name>ConveyorForm</name>
+    <message>
+        <source>Conveyor</source>
+        <translation>传送带</translation>
+    </message>
+    <message>
+        <source>Conveyor%1</source>
+        <translation>传送带%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConveyorSettingsForm</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 should bigger than %2</source>
+        <translation>%1应大于%2</translation>
+    </message>
+    <message>
+        <source>%1 should between %2 and %3</source>
+        <translation>%1应在%2和%3之间</translation>
+    </message>
+    <message>
+        <source>Conveyor Settings</source>
+        <translation>传送带设置</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Pulse calib</source>
+        <translation>脉冲标定</translation>
+    </message>
+    <message>
+        <source>Vis calib</source>
+        <translation>视觉标定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Encoder(pulse)</source>
+        <translation>编码器(脉冲)</translation>
+    </message>
+    <message>
+        <source>Pos(mm)</source>
+        <translation>位置(mm)</translation>
+    </message>
+    <message>
+        <source>Speed(mm/s)</source>
+        <translation>速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Is track</source>
+        <translation>跟踪中</translation>
+    </message>
+    <message>
+        <source>Is comp</source>
+        <translation>补偿中</translation>
+    </message>
+    <message>
+        <source>Is sync move</source>
+        <translation>同步运动中</translation>
+    </message>
+    <message>
+        <source>Max comp error(mm)</source>
+        <translation>最大补偿误差(mm)</translation>
+    </message>
+    <message>
+        <source>Num in array</source>
+        <translation>队列数量</translation>
+    </message>
+    <message>
+        <source>Num of miss</source>
+        <translation>丢失数量</translation>
+    </message>
+    <message>
+        <source>Totle find</source>
+        <translation>发现总数</translation>
+    </message>
+    <message>
+        <source>Totle miss</source>
+        <translation>丢失总数</translation>
+    </message>
+    <message>
+        <source>Total overlap</source>
+        <translation>重叠总数</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>队列</translation>
+    </message>
+    <message>
+        <source>P%1(mm)</source>
+        <translation>P%1(mm)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实际</translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+        <translation>虚拟</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Dic</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>CV Speed(pulse/s)</source>
+        <translation>传送带速度(脉冲/s)</translation>
+    </message>
+    <message>
+        <source>Start dis(mm)</source>
+        <translation>起始距离(mm)</translation>
+    </message>
+    <message>
+        <source>End dis(mm)</source>
+        <translation>结束距离(mm)</translation>
+    </message>
+    <message>
+        <source>Time offs(ms)</source>
+        <translation>时间偏移(ms)</translation>
+    </message>
+    <message>
+        <source>Minimum Distance(mm)</source>
+        <translation>最小间距(mm)</translation>
+    </message>
+    <message>
+        <source>Copy num</source>
+        <translation>复制数量</translation>
+    </message>
+    <message>
+        <source>Conveyor User Id</source>
+        <translation>传送带用户坐标</translation>
+    </message>
+    <message>
+        <source>Calibration Tool</source>
+        <translation>标定工具</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Trigger target do</source>
+        <translation>触发目标DO</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Pulse Calib res</source>
+        <translation>脉冲标定结果</translation>
+    </message>
+    <message>
+        <source>Len per pulse(um/pulse)</source>
+        <translation>脉冲当量(um/脉冲)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>1. Point P1 on the conveyor belt (stop state) is placed on the calibration reference stage;
+</source>
+        <translation>1. 将传送带(停止状态)上的P1点放在标定参考台上；
+</translation>
+    </message>
+    <message>
+        <source>2. Record the conveyor belt and robot position when the robot moves to point P1;
+</source>
+        <translation>2. 机器人移动到P1点后记录传送带和机器人位置；
+</translation>
+    </message>
+    <message>
+        <source>3. Operate the conveyor belt to move the marker reference object about 1 meter to reach P2 point and stop;
+</source>
+        <translation>3. 操作传送带使标记参考物移动约1米到达P2点后停止；
+</translation>
+    </message>
+    <message>
+        <source>4. The robot moves to P2 and records the conveyor belt and robot position;
+</source>
+        <translation>4. 机器人移动到P2点并记录传送带和机器人位置；
+</translation>
+    </message>
+    <message>
+        <source>5. &quot;Calculate&quot; button updates the conveyor belt pulse resolution.</source>
+        <translation>5. “计算”按钮更新传送带脉冲当量。</translation>
+    </message>
+    <message>
+        <source>Vis encoder</source>
+        <translation>视觉侧编码器</translation>
+    </message>
+    <message>
+        <source>Rob encoder</source>
+        <translation>机器人侧编码器</translation>
+    </message>
+    <message>
+        <source>ORG(P1)</source>
+        <translation>原点(P1)</translation>
+    </message>
+    <message>
+        <source>XX(P2)</source>
+        <translation>X方向(P2)</translation>
+    </message>
+    <message>
+        <source>XY(P3)</source>
+        <translation>XY平面(P3)</translation>
+    </message>
+    <message>
+        <source>Coord offs</source>
+        <translation>坐标偏移</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Rx(deg)</source>
+        <translation>Rx(deg)</translation>
+    </message>
+    <message>
+        <source>Ry(deg)</source>
+        <translation>Ry(deg)</translation>
+    </message>
+    <message>
+        <source>Rz(deg)</source>
+        <translation>Rz(deg)</translation>
+    </message>
+    <message>
+        <source>Conveyor offs pulse</source>
+        <translation>传送带偏移脉冲</translation>
+    </message>
+    <message>
+        <source>1. When the visual calibration plate is located directly below the camera, record the encoder value (visual side);
+</source>
+        <translation>1. 视觉标定板位于相机正下方时，记录编码器值(视觉侧)；
+</translation>
+    </message>
+    <message>
+        <source>2. Operate the conveyor belt to make the visual calibration plate within the range accessible by the robot;
+</source>
+        <translation>2. 操作传送带使视觉标定板进入机器人可达范围；
+</translation>
+    </message>
+    <message>
+        <source>3. Record (robot side) encoder value;
+</source>
+        <translation>3. 记录(机器人侧)编码器值；
+</translation>
+    </message>
+    <message>
+        <source>4. The robot teaches the visual calibration plate coordinate system through the 3-point method;
+</source>
+        <translation>4. 机器人用三点法示教视觉标定板坐标系；
+</translation>
+    </message>
+    <message>
+        <source>5. &quot;Calculate&quot;to obtain the deviation of the visual coordinate system with respect to the conveyor belt coordinate system.</source>
+        <translation>5. “计算”得到视觉坐标系相对传送带坐标系的偏差。</translation>
+    </message>
+    <message>
+        <source>Conveyor [%1] Settings</source>
+        <translation>传送带[%1]设置</translation>
+    </message>
+    <message>
+        <source>cnv len per pulse</source>
+        <translation>传送带脉冲当量</translation>
+    </message>
+    <message>
+        <source>cnv track end pos</source>
+        <translation>传送带跟踪结束位置</translation>
+    </message>
+    <message>
+        <source>cnv time offset</source>
+        <translation>传送带时间偏移</translation>
+    </message>
+    <message>
+        <source>user id</source>
+        <translation>用户坐标号</translation>
+    </message>
+    <message>
+        <source>calibration tool id</source>
+        <translation>标定工具号</translation>
+    </message>
+    <message>
+        <source>trigger di</source>
+        <translation>触发DI</translation>
+    </message>
+    <message>
+        <source>object num</source>
+        <translation>目标数量</translation>
+    </message>
+    <message>
+        <source>object length</source>
+        <translation>目标间距</translation>
+    </message>
+    <message>
+        <source>Save failed, please retry</source>
+        <translation>保存失败，请重试</translation>
+    </message>
+    <message>
+        <source>Reset failed, please retry</source>
+        <translation>复位失败，请重试</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The tool configured is different from the current tool. Do you need to update the tool?</source>
+        <translation>配置的工具与当前工具不同，是否更新工具？</translation>
+    </message>
+    <message>
+        <source>Failed to get target from the remote server</source>
+        <translation>从远程服务器获取目标失败</translation>
+    </message>
+    <message>
+        <source>The target is fetched</source>
+        <translation>已获取目标</translation>
+    </message>
+    <message>
+        <source>The encoder is fetched</source>
+        <translation>已获取编码器值</translation>
+    </message>
+    <message>
+        <source>Please record first</source>
+        <translation>请先记录</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Failed to read TOOL[%1]</source>
+        <translation>读取TOOL[%1]失败</translation>
+    </message>
+    <message>
+        <source>Failed to calculate target by joint</source>
+        <translation>由关节计算目标失败</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be same</source>
+        <translation>不能相同</translation>
+    </message>
+    <message>
+        <source>Calib failed</source>
+        <translation>标定失败</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayForm</name>
+    <message>
+        <source>Replay</source>
+        <translation>复现</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed</source>
+        <translation>程序正在运行，不允许修改参数</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Import a record file</source>
+        <translation>导入记录文件</translation>
+    </message>
+    <message>
+        <source>Record files (*.rec)</source>
+        <translation>记录文件 (*.rec)</translation>
+    </message>
+    <message>
+        <source>Failed to import the record file %1</source>
+        <translation>导入记录文件%1失败</translation>
+    </message>
+    <message>
+        <source>Record file %1 is successfully imported</source>
+        <translation>记录文件%1导入成功</translation>
+    </message>
+    <message>
+        <source>Export the record file</source>
+        <translation>导出记录文件</translation>
+    </message>
+    <message>
+        <source>Failed to export the record file %1</source>
+        <translation>导出记录文件%1失败</translation>
+    </message>
+    <message>
+        <source>Record file %1 is successfully exported into %2</source>
+        <translation>记录文件%1已成功导出到%2</translation>
+    </message>
+    <message>
+        <source>Failed to open the record file</source>
+        <translation>打开记录文件失败</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayRecordForm</name>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Current Steps</source>
+        <translation>当前步数</translation>
+    </message>
+    <message>
+        <source>Total Steps</source>
+        <translation>总步数</translation>
+    </message>
+    <message>
+        <source>Play Progress</source>
+        <translation>复现进度</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>复现</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>记录中</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>准备复现</translation>
+    </message>
+    <message>
+        <source>Start to play</source>
+        <translation>开始复现</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>复现中</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Record File %1*</source>
+        <translation>记录文件 %1*</translation>
+    </message>
+    <message>
+        <source>Record File %1</source>
+        <translation>记录文件 %1</translation>
+    </message>
+    <message>
+        <source>Closing the record file in remote mode is not allowed</source>
+        <translation>远程模式下不允许关闭记录文件</translation>
+    </message>
+    <message>
+        <source>Close Record file</source>
+        <translation>关闭记录文件</translation>
+    </message>
+    <message>
+        <source>Confirm to close the record file?</source>
+        <translation>确认关闭记录文件？</translation>
+    </message>
+    <message>
+        <source>Failed to close the record file</source>
+        <translation>关闭记录文件失败</translation>
+    </message>
+</context>
+<context>
+    <name>RoleSelectForm</name>
+    <message>
+        <source>Select Robot Role</source>
+        <translation>选择机器人角色</translation>
+    </message>
+    <message>
+        <source>Failed to change robot role to %1</source>
+        <translation>更改机器人角色为%1失败</translation>
+    </message>
+    <message>
+        <source>Robot role is changed to %1</source>
+        <translation>机器人角色已更改为%1</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>连接中</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>VisionForm</name>
+    <message>
+        <source>Vision</source>
+        <translation>视觉</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>VisionSettingsForm</name>
+    <message>
+        <source>Vision Settings</source>
+        <translation>视觉设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>厂商</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Hikvision</source>
+        <translation>海康威视</translation>
+    </message>
+    <message>
+        <source>Cognex</source>
+        <translation>康耐视</translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation>Gram</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Sync to CV</source>
+        <translation>同步传送带</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
+        <source>Host IP</source>
+        <translation>主机IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Timeout(ms)</source>
+        <translation>超时(ms)</translation>
+    </message>
+    <message>
+        <source>Trig</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Trigger mode</source>
+        <translation>触发模式</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>IO</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Trigger Command</source>
+        <translation>触发命令</translation>
+    </message>
+    <message>
+        <source>Trigger DO</source>
+        <translation>触发DO</translation>
+    </message>
+    <message>
+        <source>Trigger Type</source>
+        <translation>触发类型</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Trigger Para</source>
+        <translation>触发参数</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Terminator</source>
+        <translation>结束符</translation>
+    </message>
+    <message>
+        <source>String terminator</source>
+        <translation>字符串结束符</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Contains result</source>
+        <translation>包含结果</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>取反</translation>
+    </message>
+    <message>
+        <source>X pixel ratio</source>
+        <translation>X像素比</translation>
+    </message>
+    <message>
+        <source>Y pixel ratio</source>
+        <translation>Y像素比</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Get Target</source>
+        <translation>获取目标</translation>
+    </message>
+    <message>
+        <source>MoveTo</source>
+        <translation>移动到</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Teach reference p</source>
+        <translation>示教参考点</translation>
+    </message>
+    <message>
+        <source>Reference P</source>
+        <translation>参考点</translation>
+    </message>
+    <message>
+        <source>Target Number</source>
+        <translation>目标数量</translation>
+    </message>
+    <message>
+        <source>Target Info</source>
+        <translation>目标信息</translation>
+    </message>
+    <message>
+        <source>Vision [%1] Settings</source>
+        <translation>视觉[%1]设置</translation>
+    </message>
+    <message>
+        <source>ID should between %1 and %2</source>
+        <translation>ID应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Host formatting error</source>
+        <translation>主机格式错误</translation>
+    </message>
+    <message>
+        <source>Port should bigger than 0</source>
+        <translation>端口应大于0</translation>
+    </message>
+    <message>
+        <source>Time out should bigger than 0</source>
+        <translation>超时应大于0</translation>
+    </message>
+    <message>
+        <source>Trig mode should between %1 and %2</source>
+        <translation>触发模式应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Trig command can&apos;t be null</source>
+        <translation>触发命令不能为空</translation>
+    </message>
+    <message>
+        <source>Trig DO should between %1 and %2</source>
+        <translation>触发DO应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Trig type should between %1 and %2</source>
+        <translation>触发类型应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Trig para should bigger than %1</source>
+        <translation>触发参数应大于%1</translation>
+    </message>
+    <message>
+        <source>Data end type should between %1 and %2</source>
+        <translation>数据结束类型应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Failed to save vision config</source>
+        <translation>保存视觉配置失败</translation>
+    </message>
+    <message>
+        <source>Save vision config successfully</source>
+        <translation>视觉配置保存成功</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Script engine is running, please stop it and try again</source>
+        <translation>脚本引擎正在运行，请停止后重试</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Modified, save the setting first?</source>
+        <translation>已修改，是否先保存设置？</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the vision server</source>
+        <translation>连接视觉服务器失败</translation>
+    </message>
+    <message>
+        <source>Connection was established</source>
+        <translation>连接已建立</translation>
+    </message>
+    <message>
+        <source>Failed to disconnect, please confirm and try again</source>
+        <translation>断开失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Disconnect successfully</source>
+        <translation>断开成功</translation>
+    </message>
+    <message>
+        <source>Failed to trigger, please confirm and try again</source>
+        <translation>触发失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Vision server is triggered</source>
+        <translation>视觉服务器已触发</translation>
+    </message>
+    <message>
+        <source>Failed to get target from the remote server</source>
+        <translation>从远程服务器获取目标失败</translation>
+    </message>
+    <message>
+        <source>The target is fetched</source>
+        <translation>已获取目标</translation>
+    </message>
+    <message>
+        <source>Failed to reset vision system</source>
+        <translation>复位视觉系统失败</translation>
+    </message>
+    <message>
+        <source>Vision app is reset</source>
+        <translation>视觉应用已复位</translation>
+    </message>
+    <message>
+        <source>Target is not available</source>
+        <translation>目标不可用</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+</context>
 </TS>
