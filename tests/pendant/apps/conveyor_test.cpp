@@ -92,6 +92,17 @@ TEST_F(Conveyor, ARecordIsSavedFromItsTabsAndKeepsAnEncoderPortThatIsNotOffered)
   look("conveyor-vis");
 }
 
+TEST_F(Conveyor, ARecordThatCouldNotBeReadIsNotWrittenOver) {
+  cell.tap().refuse(kRpcCnvTrackGetCfg);
+  openConveyor(3);
+  openTab("Base");
+  EXPECT_FALSE(enabled("Ok"));
+  cell.tap().relayAll();
+  openConveyor(3);
+  openTab("Base");
+  EXPECT_TRUE(enabled("Ok"));
+}
+
 TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConveyor) {
   openConveyor(1);
   openTab("Pulse calib");

@@ -1,5 +1,6 @@
 // Vision: the camera list, a camera's settings and its trial.
 #include "pendant/apps/vision/vision_form.h"
+#include "pendant/rpc/motion_kinematics.h"
 #include "tests/pendant/apps/apps_fixture.h"
 
 namespace {
@@ -116,6 +117,10 @@ TEST_F(VisionPages, TheTrialAsksToSaveFirstAndMovesOnlyToAFetchedTarget) {
   EXPECT_EQ(reference(), "Z:0.000,Rx:0.000,Ry:0.000,Rz:0.000");
   look("vision-debug");
 
+  cell.tap().refuse(kRpcMotGetCurJoint2);
+  EXPECT_THAT(tapAndAnswer("Teach reference p", {"Ok"}), ElementsAre("Failed to get the current position"));
+  EXPECT_EQ(reference(), "Z:0.000,Rx:0.000,Ry:0.000,Rz:0.000");
+  cell.tap().relayAll();
   tap("Teach reference p");
   EXPECT_NE(reference(), "Z:0.000,Rx:0.000,Ry:0.000,Rz:0.000");
   cell.tap().take(kRpcVisionOn);
