@@ -91,28 +91,25 @@ TEST_F(Replay, ARecordIsImportedUnderItsSlotsNameAndASlotWithoutOneIsNotExported
   cell.files().write("root/mnt/udisk/cycle.rec", "recorded");
   cell.files().write("root/mnt/udisk/out/6.rec", "precious");
   cell.open("ReplayForm");
-  ui::tapRow(table(), 4);
-  ui::answer([](UIDialog& dialog) {
-    for (const char* step : {"cycle.rec", "Ok"}) ui::tap(&dialog, step);
-  });
-  tap("Import");
+  // Picks a row, taps the command, and goes through the file dialog with these taps.
+  const auto copy = [this](int row, const QString& command, const QStringList& steps) {
+    ui::tapRow(table(), row);
+    ui::answer([steps](UIDialog& dialog) {
+      for (const QString& step : steps) ui::tap(&dialog, step);
+    });
+    tap(command);
+  };
+  copy(4, "Import", {"cycle.rec", "Ok"});
   EXPECT_EQ(cell.files().read("prog/5.rec"), "recorded");
   EXPECT_TRUE(cell.waitForLog("Record file 5 is successfully imported"));
 
-  ui::tapRow(table(), 5);
-  ui::answer([](UIDialog& dialog) {
-    for (const char* step : {"out", "Ok"}) ui::tap(&dialog, step);
-  });
-  tap("Export");
+  copy(5, "Export", {"out", "Ok"});
   EXPECT_EQ(cell.files().read("root/mnt/udisk/out/6.rec"), "precious");
   EXPECT_TRUE(cell.waitForLog("Failed to export the record file 6"));
 
-  ui::tapRow(table(), 4);
-  ui::answer([](UIDialog& dialog) {
-    for (const char* step : {"out", "Ok"}) ui::tap(&dialog, step);
-  });
-  tap("Export");
+  copy(4, "Export", {"out", "Ok"});
   EXPECT_EQ(cell.files().read("root/mnt/udisk/out/5.rec"), "recorded");
+  EXPECT_TRUE(cell.waitForLog("Record file 5 is successfully exported into /mnt/udisk/out"));
 }
 
 }  // namespace
