@@ -68,8 +68,10 @@ VisionSettingsForm::VisionSettingsForm(QWidget* parent)
   form_.number(tr("X pixel ratio"), &Para::pixelX);
   form_.number(tr("Y pixel ratio"), &Para::pixelY);
 
-  form_.section(tr("Debug"), createDebugWidget());
+  QWidget* debug = createDebugWidget();
+  form_.section(tr("Debug"), debug);
   form_.allFields().needs(Right::Edit);
+  rule(debug).needs(Right::Edit);
   setBody(&form_);
 
   addCommand(tr("Ok"), [this] {

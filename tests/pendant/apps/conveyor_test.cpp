@@ -101,6 +101,10 @@ TEST_F(Conveyor, ARecordThatCouldNotBeReadIsNotWrittenOver) {
   openConveyor(3);
   openTab("Base");
   EXPECT_TRUE(enabled("Ok"));
+
+  cell.logIn(Level::Operator);
+  openTab("Pulse calib");
+  EXPECT_FALSE(enabled("Record") || enabled("Calculate") || enabled("Reset"));
 }
 
 TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConveyor) {

@@ -132,6 +132,10 @@ TEST_F(VisionPages, TheTrialAsksToSaveFirstAndMovesOnlyToAFetchedTarget) {
   EXPECT_TRUE(cell.waitForLog("Vision app is reset"));
   EXPECT_THAT(tapAndAnswer("MoveTo", {"Ok"}), ElementsAre("Target is not available"));
   EXPECT_THAT(tapAndAnswer("Get Target", {"Ok"}), ElementsAre("Failed to get target from the remote server"));
+
+  cell.logIn(Level::Operator);
+  cell.refresh();
+  EXPECT_FALSE(enabled("Connect") || enabled("Teach reference p") || enabled("Ok"));
 }
 
 }  // namespace
