@@ -82,6 +82,38 @@ TEST_F(Replay, AnOpenSlotBringsItsPageWhichClosesOnlyOutsideRemoteMode) {
   EXPECT_EQ(info.slot, 0);
 }
 
+TEST_F(Replay, AMotionIsRecordedAndSavedFromTheRecordPage) {
+  cell.open("ReplayForm");
+  ui::tapRow(table(), 1);
+  tap("Open");
+  cell.refresh();
+  ASSERT_EQ(pageName(), "ReplayRecordForm");
+  cell.setServo(true);
+  tap("Start Record");
+  cell.refresh();
+  EXPECT_EQ(field("State"), "Recording");
+  EXPECT_EQ(title(), "Record File 2*");
+  EXPECT_EQ(enabledOf({"Start Record", "Stop Record", "Play", "Stop", "Save", "Close"}),
+            QStringList({"Stop Record", "Save", "Close"}));
+  cell.moveTo({5, 0, 0, 0, 90, 0});
+  tap("Stop Record");
+  cell.refresh();
+  EXPECT_EQ(field("State"), "Idle");
+  EXPECT_GT(field("Total Steps").toInt(), 0);
+  tap("Save");
+  cell.refresh();
+  EXPECT_EQ(title(), "Record File 2");
+  EXPECT_TRUE(cell.files().exists("prog/2.rec"));
+
+  cell.moveTo({0, 0, 0, 0, 90, 0});
+  tap("Play");
+  ASSERT_TRUE(cell.waitFor([this] { return field("State") == "Playing"; })) << cell.controller().log();
+  EXPECT_EQ(enabledOf({"Start Record", "Stop Record", "Play", "Stop", "Save", "Close"}),
+            QStringList({"Stop", "Close"}));
+  ASSERT_TRUE(cell.waitFor([this] { return field("State") == "Idle"; }));
+  EXPECT_EQ(field("Play Progress"), "100.00%");
+}
+
 TEST_F(Replay, AStateOutsideTheListIsUnknown) {
   EXPECT_EQ(ReplayRecordForm::stateName(rpc_recplay_state_enum{7}), "Unknown");
   EXPECT_EQ(ReplayRecordForm::stateName(rpc_recplay_state_enum::Approaching), "Start to play");
