@@ -116,11 +116,23 @@ StampingOutputForm::StampingOutputForm(QWidget* parent) : SettingsPage(tr("Stamp
 
 StampingSettingsForm::StampingSettingsForm(QWidget* parent) : SettingsPage(tr("Stamping Settings"), parent) {
   using Config = rpc_stamp_cfg_t;
+  // This page only logs its failures; it shows no box.
   store = {
-      .read = readConfig,
-      .write = writeConfig,
+      .read =
+          [](Config& config) {
+            if (readConfig(config)) return true;
+            VSystem::instance().warn(failedToGet());
+            return false;
+          },
+      .write =
+          [](const Config& config) {
+            // Not this page's to change: it is said, and written as it stands.
+            if (config.sched < 0) VSystem::instance().warn(negativeOutput());
+            if (writeConfig(config)) return true;
+            VSystem::instance().warn(failedToSet());
+            return false;
+          },
       .right = Right::Edit,
-      .texts = {.readFailed = failedToGet(), .saveFailed = failedToSet()},
   };
   form.section(tr("General"));
   form.choice(tr("Work Mode"), &Config::work_mode, {tr("Multiple"), tr("Single"), tr("1V2")}, {1, 2, 3});
@@ -150,16 +162,6 @@ StampingSettingsForm::StampingSettingsForm(QWidget* parent) : SettingsPage(tr("S
   form.allFields().needs(Right::Edit);
   addSave(tr("Ok"));
   allCommands().needs(Right::Edit);
-}
-
-bool StampingSettingsForm::save() {
-  // A negative scheduled output is said but still written, as it was before the change.
-  RecordStore<rpc_stamp_cfg_t> checked = store;
-  checked.write = [](const rpc_stamp_cfg_t& config) {
-    if (config.sched < 0) VSystem::instance().warn(negativeOutput());
-    return writeConfig(config);
-  };
-  return readChangeWrite(checked, [this](rpc_stamp_cfg_t& config) { form.readInto(config); });
 }
 
 StampingIOForm::StampingIOForm(QWidget* parent) : SettingsPage(tr("Stamping I/O"), parent) {

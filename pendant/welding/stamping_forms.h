@@ -60,9 +60,6 @@ class StampingSettingsForm : public SettingsPage<rpc_stamp_cfg_t> {
 
  public:
   explicit StampingSettingsForm(QWidget* parent = nullptr);
-
- private:
-  bool save() override;
 };
 
 /// The input and output of each press signal, with the state of the points in force.

@@ -141,6 +141,10 @@ TEST_F(StampingPages, ThePagesChangeOnlyTheirOwnFieldsAndThePinsNeedTheRight) {
   tap("Ok");
   ASSERT_TRUE(cell.waitFor([&] { return config().pick == 2500; }));
   EXPECT_FLOAT_EQ(config().max_lin, 0.4f);
+  cell.tap().refuse(kRpcStampSetCfg);
+  EXPECT_THAT(tapAndAnswer("Ok"), IsEmpty()) << "The settings page only logs";
+  EXPECT_TRUE(cell.waitForLog("Failed to set stamping config"));
+  cell.tap().relayAll();
 
   go({"Stamping I/O"}, "StampingForm");
   tap("DO");
