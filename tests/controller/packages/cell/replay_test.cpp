@@ -1,0 +1,77 @@
+// A recorded motion played back: the path that the drives follow, and records that were damaged on the disk.
+#include <gtest/gtest.h>
+
+#include "controller/packages/recplay/recplay.h"
+#include "tests/support/motion_rig.h"
+#include "tests/support/programs.h"
+
+namespace tesmar::test {
+namespace {
+
+constexpr const char* kHome = "ABSJ [[0,0,0,0,90,0],[0,0,0,0,0,0],[0,0,0],0,0,1,0] VJ=50 ZJ=0";
+
+/// The robot's joints as the drives get them, every 4 ms while `on`.
+struct JointProbe {
+  explicit JointProbe(MotionRig& cell) {
+    cell.every(0.004, [this, &cell] {
+      if (on) samples.push_back(cell.joints().robot);
+    });
+  }
+  bool on = false;
+  std::vector<MATH64_Col> samples;
+};
+
+double joint_distance(const MATH64_Col& a, const MATH64_Col& b) {
+  double sum = 0;
+  for (int i = 0; i < 6; ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
+  return std::sqrt(sum);
+}
+
+TEST(Replay, FollowsTheRecordedPathWithinOneSampleAndShrugsOffDamagedFiles) {
+  MotionRig cell;
+  JointProbe probe(cell);
+  ASSERT_EQ(run_program(cell, {kHome, "LOADREC ID=4"}), ran_to_end());
+  ASSERT_TRUE(recplay_record_start()) << cell.log().dump();
+  probe.on = true;
+  ASSERT_EQ(run_program(cell, {"ABSJ [[30,-20,15,40,60,-30],[0,0,0,0,0,0],[0,0,0],0,0,1,0] VJ=40 ZJ=50",
+                               "ABSJ [[-10,10,30,-20,100,45],[0,0,0,0,0,0],[0,0,0],0,0,1,0] VJ=60 ZJ=0"}),
+            ran_to_end());
+  probe.on = false;
+  recplay_record_stop();
+  recplay_save();
+  const std::vector<MATH64_Col> recorded = std::exchange(probe.samples, {});
+  ASSERT_GT(recorded.size(), 100U);
+
+  // What a joint covers in one 16 ms sample of the record, at the fastest.
+  double step = 0;
+  for (std::size_t i = 4; i < recorded.size(); ++i) step = std::max(step, joint_distance(recorded[i], recorded[i - 4]));
+  ASSERT_EQ(run_program(cell, {kHome, "LOADREC ID=0", "LOADREC ID=4", "MOVDONE"}), ran_to_end());
+  probe.on = true;
+  ASSERT_EQ(run_program(cell, {"PLAYREC"}), ran_to_end()) << cell.log().dump();
+  probe.on = false;
+  ASSERT_GT(probe.samples.size(), recorded.size() / 2);
+  double furthest = 0;
+  for (const MATH64_Col& played : probe.samples) {
+    double nearest = INFINITY;
+    for (const MATH64_Col& sample : recorded) nearest = std::min(nearest, joint_distance(played, sample));
+    furthest = std::max(furthest, nearest);
+  }
+  EXPECT_LE(furthest, step) << "one sample covers " << step << " rad";
+  EXPECT_LT(joint_distance(probe.samples.back(), recorded.back()), 1e-3);
+
+  // Cut short, garbled, or with a count beyond any record: it loads as an empty record, which plays nothing.
+  const std::string file = cell.files().read("prog/4.rec");
+  std::string garbled = file;
+  for (std::size_t i = 60; i < garbled.size(); i += 7) garbled[i] = static_cast<char>(garbled[i] ^ 0x5A);
+  for (const std::string& damaged : {file.substr(0, file.size() / 2), garbled, file.substr(0, 48)}) {
+    cell.files().write("prog/4.rec", damaged);
+    const MATH64_Col before = cell.joints().robot;
+    EXPECT_NE(run_program(cell, {"LOADREC ID=0", "LOADREC ID=4", "PLAYREC"}).kind, ProgramEnd::Kind::StillRunning)
+        << cell.log().dump();
+    EXPECT_LT(joint_distance(cell.joints().robot, before), 1e-9);
+    EXPECT_EQ(recplay_get_info().total, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tesmar::test
