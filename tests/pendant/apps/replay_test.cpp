@@ -80,6 +80,11 @@ TEST_F(Replay, AnOpenSlotBringsItsPageWhichClosesOnlyOutsideRemoteMode) {
   rpc_recplay_info info;
   ASSERT_TRUE(rpc_recplay_get_info(system.rpc, info));
   EXPECT_EQ(info.slot, 0);
+
+  cell.setMode(OperationMode::Remote);
+  ui::tap(cell.page().navigationController()->backButton);
+  cell.refresh();
+  EXPECT_EQ(pageName(), "ApplicationsForm");
 }
 
 TEST_F(Replay, AMotionIsRecordedAndSavedFromTheRecordPage) {
