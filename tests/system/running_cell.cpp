@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -95,6 +96,7 @@ void kill_while_saving(RunningCell& cell, int kills) {
     ASSERT_EQ(lines, program_lines);
     ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
   }
+  std::cout << kills << " kills while saving, " << confirmed << " saves confirmed\n";
 }
 
 }  // namespace tesmar::test

@@ -180,16 +180,19 @@ TEST_F(Soak, EverythingRunsAtOnce) {
   ASSERT_TRUE(rpc_se_set_run_mode(cell.client(), rpc_se_run_mode_enum::Cycle));
   ASSERT_TRUE(cell.start_program("DEMO")) << cell.process().log();
 
+  const int started_resident_kb = memory_kb("VmRSS");
   std::list<Worker> workers = start_workers();
   wait_for(time / 5);
-  const int settled_kb = memory_kb("VmData");
+  const int settled_kb = memory_kb("VmData"), settled_resident_kb = memory_kb("VmRSS");
   wait_for(time - time / 5);
-  const int final_kb = memory_kb("VmData");
+  const int final_kb = memory_kb("VmData"), final_resident_kb = memory_kb("VmRSS");
   for (const Worker& worker : workers) worker.report();
   workers.clear();
   ASSERT_FALSE(HasFailure()) << cell.process().log();
 
-  std::cout << "grown by " << final_kb - settled_kb << " kB, at most " << memory_kb("VmHWM") << " kB resident\n";
+  std::cout << "resident " << started_resident_kb << " kB at the start, " << settled_resident_kb
+            << " kB after settling, " << final_resident_kb << " kB at the end, " << memory_kb("VmHWM")
+            << " kB at most; data grown by " << final_kb - settled_kb << " kB\n";
   EXPECT_LE(final_kb - settled_kb, kGrowthLimitKb);
   EXPECT_LE(memory_kb("VmHWM"), kResidentLimitKb);
   expect_counts_to_agree();
