@@ -1,0 +1,98 @@
+// Every row and button of the frame's menus, with all the pendant's pages registered, opens its page without a
+// warning. Which rows are left out for want of a page is the frame's own rule, tested beside it.
+#include <gmock/gmock.h>
+
+#include <QToolButton>
+
+#include "pendant/app/pages.h"
+#include "pendant/frame/menus/menu.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler earlierHandler = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support")) warnings << text;
+  earlierHandler(type, context, text);
+}
+
+class EveryMenu : public testing::Test {
+ protected:
+  EveryMenu() {
+    earlierHandler = qInstallMessageHandler(recordWarning);
+    warnings.clear();
+    cell.logIn(Level::Administrator);
+  }
+  ~EveryMenu() override { qInstallMessageHandler(earlierHandler); }
+
+  QString pageName() { return QLatin1String(cell.page().metaObject()->className()); }
+
+  /// Taps each row of the tab's list and returns the classes of the pages that they opened.
+  QStringList openEveryRow(Tab tab) {
+    cell.open(tab);
+    auto* menu = qobject_cast<SplitMenu*>(cell.form().currentPage());
+    if (!menu) {
+      ADD_FAILURE() << "The tab is no list of pages";
+      return {};
+    }
+    QStringList texts;
+    for (const QWidget* row : menu->masterController->tableView()->sections().value(0))
+      texts << ui::texts(row).join(' ');
+    EXPECT_EQ(texts.size(), menu->numberOfRowsInSection(nullptr, 0));
+    QStringList opened;
+    for (const QString& text : texts) {
+      ui::tap(menu->masterController, text);
+      cell.refresh();
+      EXPECT_EQ(menu->masterController->currentIndexPath().row, opened.size()) << text.toStdString();
+      EXPECT_TRUE(menu->offers(pageName())) << text.toStdString() << " opened " << pageName().toStdString();
+      EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << text.toStdString();
+      warnings.clear();
+      opened << pageName();
+    }
+    return opened;
+  }
+
+  /// Taps each button of the Applications page under that role and returns the classes of the pages that they opened.
+  QStringList openEveryApplication(RobotRole role) {
+    EXPECT_TRUE(cell.system().setRole(role));
+    QStringList opened;
+    for (int place = 0;; ++place) {
+      cell.open(Tab::App);
+      auto* menu = dynamic_cast<Menu*>(cell.form().currentPage());
+      static_cast<UINavigationController*>(cell.form().currentPage())->popToRootViewController();
+      cell.refresh();
+      const QList<QToolButton*> buttons = cell.page().findChildren<QToolButton*>();
+      if (place >= buttons.size()) return opened;
+      const QString className = buttons[place]->objectName();
+      ui::tap(buttons[place]);
+      cell.refresh();
+      EXPECT_EQ(pageName(), className);
+      EXPECT_TRUE(menu && menu->offers(className)) << className.toStdString();
+      EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << className.toStdString();
+      warnings.clear();
+      opened << className;
+    }
+  }
+
+  PendantCell cell{registerAllPages};
+};
+
+TEST_F(EveryMenu, OpensEveryPageThatItOffers) {
+  for (const Tab tab : {Tab::Settings, Tab::Robot, Tab::Variables}) {
+    const QStringList opened = openEveryRow(tab);
+    EXPECT_THAT(opened, testing::Not(testing::IsEmpty()));
+  }
+}
+
+TEST_F(EveryMenu, OpensEveryApplicationOfEveryRole) {
+  QStringList all;
+  for (const RobotRole role : {RobotRole::General, RobotRole::ArcWelding, RobotRole::Palletizing, RobotRole::Stamping,
+                               RobotRole::Painting, RobotRole::Grinding, RobotRole::LaserWelding}) {
+    all << openEveryApplication(role);
+  }
+  EXPECT_THAT(all, testing::Not(testing::IsEmpty()));
+}
+
+}  // namespace
