@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 
@@ -63,6 +64,7 @@ TEST(RpcReference, EveryFunctionServedHasItsRowWithItsSizes) {
   for (const auto& [id, row] : rows) {
     EXPECT_TRUE(functions.contains(id)) << "function " << id << " is not served";
   }
+  std::cout << functions.size() << " functions served\n";
 }
 
 }  // namespace
