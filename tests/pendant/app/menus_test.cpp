@@ -56,6 +56,7 @@ class EveryMenu : public testing::Test {
 
   /// Taps each button of the Applications page under that role and returns the classes of the pages that they opened.
   QStringList openEveryApplication(RobotRole role) {
+    cell.open(Tab::Settings);  // Where the operator changes the role.
     EXPECT_TRUE(cell.system().setRole(role));
     QStringList opened;
     for (int place = 0;; ++place) {
