@@ -73,19 +73,43 @@ class Generator {
     return true;
   }
 
-  /// Joins the values of the rows that connections at `col` join.
-  void merge(std::vector<Value>& values, int top, int col) const {
+  /// Joins the values of the rows that connections at `col` join; `bases` holds each row's value where it was last
+  /// joined. Joined rows that all lack power from the rail are refused, and so is a row that adds nothing of its own
+  /// since then beside one that does: it shorts what the other holds, which would never show in the list.
+  bool merge(std::vector<Value>& values, std::vector<LadderChain>& bases, int top, int col) {
     for (std::size_t first = 0; first < values.size();) {
       std::size_t last = first;
       while (last + 1 < values.size() && connected(top + int(last), col)) ++last;
+      if (last == first) {
+        first = last + 1;
+        continue;
+      }
       std::vector<LadderChain> members;
       for (std::size_t i = first; i <= last; ++i) {
         if (values[i]) members.push_back(*values[i]);
       }
-      const Value merged = members.empty() ? Value() : Value(orChains(members));
-      for (std::size_t i = first; i <= last; ++i) values[i] = merged;
+      const int row = top + int(first);
+      if (members.empty()) {
+        return fail(tr("There are empty blocks in line %1 or line %2").arg(row + 1).arg(row + 2), row, col);
+      }
+      const bool railOnly = members.size() > 1 && std::ranges::all_of(members, &LadderChain::empty);
+      for (std::size_t i = first; i <= last; ++i) {
+        if (values[i] && (railOnly || (*values[i] == bases[i] && extended(*values[i], members)))) {
+          return fail(tr("Empty branch found in line %1").arg(top + int(i) + 1), top + int(i), col);
+        }
+      }
+      const LadderChain merged = orChains(members);
+      for (std::size_t i = first; i <= last; ++i) values[i] = bases[i] = merged;
       first = last + 1;
     }
+    return true;
+  }
+
+  /// Another member goes on from where this one ends.
+  static bool extended(const LadderChain& member, const std::vector<LadderChain>& members) {
+    return std::ranges::any_of(members, [&](const LadderChain& other) {
+      return other.size() > member.size() && std::equal(member.begin(), member.end(), other.begin());
+    });
   }
 
   /// Every element must have power from the rail and lead it on to a coil.
@@ -122,6 +146,7 @@ class Generator {
       for (int col = 0; col < LadderGrid::kColumns; ++col) grid_.cell(row, col)->processed = true;
     }
     std::vector<Value> values(std::size_t(bottom - top + 1), LadderChain());
+    std::vector<LadderChain> bases(values.size());
     for (int col = 0; col < LadderGrid::kLastColumn; ++col) {
       for (std::size_t i = 0; i < values.size(); ++i) {
         const int row = top + int(i);
@@ -141,7 +166,7 @@ class Generator {
           value->push_back({LadderItem::Contact, each.type, each.ins.ele, {}});
         }
       }
-      merge(values, top, col + 1);
+      if (!merge(values, bases, top, col + 1)) return false;
     }
     if (!checkReach(top, bottom)) return false;
 

@@ -144,13 +144,10 @@ class Loader {
     std::span<const LadderItem> rest;
   };
 
-  /// Rows from `row` on, as many as needed; false when the grid is full.
+  /// Rows up to `row`, as many as needed; false when the grid is full.
   bool reach(int row) {
     while (grid_.rowCount() <= row) {
-      if (!grid_.insertRow(grid_.rowCount())) {
-        error = tr("Cannot find valid row");
-        return false;
-      }
+      if (!grid_.insertRow(grid_.rowCount())) return false;
     }
     return true;
   }
@@ -176,7 +173,10 @@ class Loader {
         group->push_back(each);
         continue;
       }
-      if (!reach(next)) return 0;
+      if (!reach(next)) {
+        error = tr("Cannot find valid row");
+        return 0;
+      }
       for (int c = col; c < LadderGrid::kLastColumn; ++c) grid_.cell(next, c)->setType(LadderType::Link);
       grid_.cell(next, LadderGrid::kLastColumn)->setIns(each.output->coil);
       tops.push_back(next++);
@@ -199,11 +199,16 @@ class Loader {
 
   /// The rows used, or 0.
   int place(const LadderItem& item, int row, int col) {
-    if (!reach(row)) return 0;
     if (item.kind != LadderItem::Block) {
       const int insType =
           item.kind == LadderItem::Invert ? PlcIns::INV : PlcIns::LD + item.cellType - LadderType::OpenContact;
-      grid_.cell(row, col)->setIns({insType, item.ele, 0});
+      const PlcIns ins{insType, item.ele, 0};
+      if (!reach(row)) {
+        error = tr("None free block for %1").arg(PlcParser::populate(&ins));
+        qDebug("%s", qUtf8Printable(error));
+        return 0;
+      }
+      grid_.cell(row, col)->setIns(ins);
       return 1;
     }
     const int width = itemWidth(item);

@@ -202,7 +202,7 @@ TEST(Ladder, NeverChangesTheLogicOfARandomRung) {
   const QString path = folder.filePath("plc_prg.lst");
   int written = 0;
   int refused = 0;
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 2600; ++round) {
     LadderGrid drawn = randomGrid(random);
     PlcParser first;
     if (!drawn.generate(first)) {
@@ -230,7 +230,7 @@ TEST(Ladder, NeverChangesTheLogicOfARandomRung) {
     const auto rewritten = [&](unsigned b, unsigned n) { return plcOutputs(again, b, n); };
     ASSERT_EQ(difference(rewritten, plc), "") << listOf(first).toStdString() << " -> " << listOf(second).toStdString();
   }
-  // Most drawings are whole, and some are not.
+  // Most drawings are whole, and some are not: a random connection often shorts a branch.
   EXPECT_GT(written, 800);
   EXPECT_GT(refused, 100);
 }
@@ -309,7 +309,15 @@ TEST(Ladder, RefusesAListItCannotDrawAndKeepsTheDrawing) {
     ASSERT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.cell(0, 0)->ins.ele, (PlcEle{PlcEle::X, 7}));
   }
-  LadderGrid grid;
+  // The last rung needs a second row where the grid has none left.
+  QStringList full;
+  for (int rung = 0; rung < LadderGrid::kMaxRows - 2; ++rung) full << "LD X0, OUT Y0";
+  LadderGrid grid = draw({"X7 - - - - (Y7)"});
+  EXPECT_FALSE(grid.load(*parsed(full.join(", ") + ", LD X0, OR X1, OUT Y1")));
+  EXPECT_EQ(grid.error(), "None free block for LD X1");
+  EXPECT_EQ(grid.rowCount(), 1);
+  ASSERT_TRUE(grid.load(*parsed(full.join(", "))));
+  EXPECT_EQ(grid.rowCount(), LadderGrid::kMaxRows - 1);
   ASSERT_TRUE(grid.load(*parsed("LD X0, AND X1, AND X2, AND X3, AND X4, OUT Y0")));
   EXPECT_EQ(grid.rowCount(), 2);
   for (int col = 0; col < LadderGrid::kLastColumn; ++col) EXPECT_TRUE(grid.cell(0, col)->isContact());
@@ -331,6 +339,10 @@ TEST(Ladder, RefusesADrawingWithItsReason) {
       {{"X0 . X1 - - (Y0)"}, "There are empty blocks in line 1", {0, 2}},
       {{"X0 X1 - - - (Y0)", "X2 . X3 |."}, "There are empty blocks in line 2", {1, 2}},
       {{"X0 X1 - - - (Y0)", "X2 X3"}, "There are empty blocks in line 2", {1, 1}},
+      {{"X0 . X1 - - (Y0)", "X2 . |X3 - - (Y1)"}, "There are empty blocks in line 1 or line 2", {0, 2}},
+      {{"X0 X1 - - - (Y0)", "- - |."}, "Empty branch found in line 2", {1, 2}},
+      {{"X0 X1 X2 - - (Y0)", "X3 |- |."}, "Empty branch found in line 2", {1, 2}},
+      {{"- - X0 - - (Y0)", "- |- X1 - - (Y1)"}, "Empty branch found in line 1", {0, 1}},
       {{"! X0 - - - (Y0)"}, "The inverter cannot be placed in the first position of the branch", {0, 0}},
       {{"X0 (Y1) - - - (Y0)"}, "The coil cannot be placed in the branch", {0, 1}},
   };
