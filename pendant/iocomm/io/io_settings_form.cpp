@@ -167,13 +167,16 @@ void IoSettingsForm::changeBoard(int row, const std::function<void(rpc_io_cfg&)>
   boards_->selectRow(row);
 }
 
-IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent) : SettingsPage(tr("I/O Deivce Edit"), parent) {
+IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent)
+    : SettingsPage(tr("I/O Deivce Edit"), parent), index_(index) {
   store = ioStore(tr("Failed to get IO config"), tr("Failed to set IO config"));
   store.refusal = [index](const rpc_io_cfg& cfg) { return validateBoard(cfg.boards[std::size_t(index)]); };
   const std::size_t i = std::size_t(index);
 
+  form.bind([this, i](const rpc_io_cfg& cfg) { slot_ = cfg.boards[i]; }, [](rpc_io_cfg&) {});
   Field<UICombo> type =
-      form.choice(tr("Comm Type"), FIELD(boards[i].comm_type), VSystem::ioBoardKindNames(), {0, 1, 2, 3, 4});
+      form.choice(tr("Comm Type"), FIELD(boards[i].comm_type), VSystem::ioBoardKindNames(), {0, 1, 2, 3, 4})
+          .onChange([this] { restoreCommFields(); });
   const auto typeIs = [combo = static_cast<UICombo*>(type)](std::initializer_list<int> types) {
     return [combo, types = std::vector<int>(types)] { return std::ranges::count(types, combo->currentValue()) > 0; };
   };
@@ -200,6 +203,48 @@ IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent) : SettingsPage(tr("
   note->setWordWrap(true);
   form.wide(note).visibleWhen(addressed);
   addOkCancel();
+}
+
+bool IoBoardEditForm::load() {
+  loading_ = true;
+  const bool loaded = SettingsPage::load();
+  loading_ = false;
+  return loaded;
+}
+
+void IoBoardEditForm::restoreCommFields() {
+  if (loading_) return;
+  rpc_io_cfg shown{};
+  form.readInto(shown);
+  rpc_io_board& board = shown.boards[std::size_t(index_)];
+  board.host = slot_.host;
+  board.port = slot_.port;
+  board.serial_port = slot_.serial_port;
+  board.slave = slot_.slave;
+  board.scan_rate = slot_.scan_rate;
+  loading_ = true;
+  form.setRecord(shown);
+  loading_ = false;
+}
+
+bool IoBoardEditForm::save() {
+  RecordStore<rpc_io_cfg> worded = store;
+  worded.texts = texts();
+  return readChangeWrite(worded, [this](rpc_io_cfg& cfg) {
+    rpc_io_board& board = cfg.boards[std::size_t(index_)];
+    const rpc_io_board stored = board;
+    form.readInto(cfg);
+    // Only the fields of the chosen type are edited; the others stay as the controller has them.
+    if (board.comm_type != 3) {
+      board.host = stored.host;
+      board.port = stored.port;
+    }
+    if (board.comm_type != 4) {
+      board.serial_port = stored.serial_port;
+      board.slave = stored.slave;
+    }
+    if (board.comm_type != 3 && board.comm_type != 4) board.scan_rate = stored.scan_rate;
+  });
 }
 
 void IoBoardEditForm::viewWillAppear() {

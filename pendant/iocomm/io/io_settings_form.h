@@ -43,6 +43,16 @@ class IoBoardEditForm : public SettingsPage<rpc_io_cfg> {
   /// Why a slot must not be saved; empty when it may.
   static QString validateBoard(const rpc_io_board& board);
 
+ protected:
+  bool load() override;
+  bool save() override;
+
  private:
+  /// Puts the slot's own way of reaching its board, as read, into the editors of the communication fields.
+  void restoreCommFields();
+
+  int index_ = 0;
+  rpc_io_board slot_{};  ///< As read when the page appeared.
+  bool loading_ = false;
   class UICombo* serialPorts_ = nullptr;
 };

@@ -87,6 +87,42 @@ TEST_F(IoSettings, ABoardIsAddedCheckedAndKeptAcrossARestart) {
   EXPECT_EQ(after.boards[2].dia, 1023);
 }
 
+TEST_F(IoSettings, SwitchingTheTypeBackRestoresTheSlotsOwnHostAndPort) {
+  rpc_io_cfg cfg = stored();
+  cfg.boards[4].comm_type = 3;
+  cfg.boards[4].host = rpc_text<16>("192.168.1.20");
+  cfg.boards[4].port = 1502;
+  cfg.boards[4].slave = 7;
+  ASSERT_TRUE(rpc_io_set_cfg(system.rpc, cfg));
+  openBoards();
+  ui::tapRow(boards(), 4);
+  tap("Edit");
+  ui::fill(page(), "Host", "10.0.0.9");
+  ui::fill(page(), "Port", "9999");
+  ui::fill(page(), "DI Count", "8");
+  ui::fill(page(), "Comm Type", "MODBUS RTU Master");
+  ui::fill(page(), "Slave Id", "3");
+  ui::fill(page(), "Comm Type", "MODBUS TCP Master");
+  EXPECT_EQ(ui::fieldText(page(), "Host"), "192.168.1.20");
+  EXPECT_EQ(ui::fieldText(page(), "Port"), "1502");
+  EXPECT_EQ(ui::fieldText(page(), "DI Count"), "8");
+  ui::fill(page(), "Comm Type", "MODBUS RTU Master");
+  EXPECT_EQ(ui::fieldText(page(), "Slave Id"), "7");
+
+  // Saved as an RTU board, the TCP fields stay as the controller has them.
+  ui::fill(page(), "Slave Id", "5");
+  cfg = stored();
+  cfg.boards[4].port = 1503;
+  ASSERT_TRUE(rpc_io_set_cfg(system.rpc, cfg));
+  tap("Ok");
+  const rpc_io_board after = stored().boards[4];
+  EXPECT_EQ(after.comm_type, 4);
+  EXPECT_EQ(after.slave, 5);
+  EXPECT_EQ(after.dic, 8);
+  EXPECT_EQ(toQString(after.host), "192.168.1.20");
+  EXPECT_EQ(after.port, 1503);
+}
+
 TEST_F(IoSettings, OkChangesTheSystemPinsAndFiltersButNoBoard) {
   cell.open("RobotSystemForm");
   tap("I/O");
