@@ -17,5 +17,6 @@ void registerIocommPages(PageRegistry& pages) {
   pages.cache<PlcForm>();
   pages.transient<ConnectionsForm>();
   pages.cache<RemoteForm>();
+  pages.cache<RemoteSettingsForm>();
   pages.cache<RegistersForm>();
 }

@@ -1,9 +1,12 @@
 #include "pendant/iocomm/remote/remote_forms.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "pendant/iocomm/common/iocomm_widgets.h"
+#include "pendant/iocomm/remote/remote_proxy.h"
+#include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/model/script_engine_proxy.h"
 #include "pendant/model/types.h"
@@ -14,15 +17,27 @@ namespace {
 
 constexpr int kJobs = int(kRpcRemoteTasks);
 
+RemoteProxy& remote() { return VSystem::instance().proxy<RemoteProxy>(); }
+
+/// The pages show the cached configuration; a save reads the controller's afresh (`saveStore`) and caches what it sent.
 RecordStore<rpc_remote_cfg> remoteStore(const QString& saved, const QString& saveFailed) {
   return {
-      .read = [](rpc_remote_cfg& cfg) { return rpc_remote_get_cfg(VSystem::instance().rpc, cfg); },
-      .write = [](const rpc_remote_cfg& cfg) { return bool(rpc_remote_set_cfg(VSystem::instance().rpc, cfg)); },
+      .read =
+          [](rpc_remote_cfg& cfg) {
+            cfg = remote().remoteCfg;
+            return true;
+          },
+      .write = [](const rpc_remote_cfg& cfg) { return remote().saveRemoteConfig(cfg); },
       .right = Right::Edit,
       .texts = {.readFailed = QCoreApplication::translate("RemoteSettingsForm", "Failed to get remote config"),
                 .saved = saved,
                 .saveFailed = saveFailed},
   };
+}
+
+RecordStore<rpc_remote_cfg> saveStore(RecordStore<rpc_remote_cfg> store) {
+  store.read = [](rpc_remote_cfg& cfg) { return bool(rpc_remote_get_cfg(VSystem::instance().rpc, cfg)); };
+  return store;
 }
 
 /// The controller's programs, after an empty entry for none.
@@ -59,26 +74,21 @@ RemoteForm::RemoteForm(QWidget* parent)
                 parent) {
   table.setRows(kJobs, [this](int row) {
     const std::size_t i = std::size_t(row);
-    const int count = info_.exec_count[i];
-    const rpc_remote_task_state_enum state = info_.state[i];
-    return QStringList{tr("Job%1").arg(row + 1), toQString(cfg_.task_program[i]), QString::number(count),
-                       cfg_.task_ext_enable[i] == 1 ? extraJobText(count, cfg_.task_ext_cnt[i]) : QString(),
+    const rpc_remote_cfg& cfg = remote().remoteCfg;
+    const int count = remote().remoteInfo.exec_count[i];
+    const rpc_remote_task_state_enum state = remote().remoteInfo.state[i];
+    return QStringList{tr("Job%1").arg(row + 1), toQString(cfg.task_program[i]), QString::number(count),
+                       cfg.task_ext_enable[i] == 1 ? extraJobText(count, cfg.task_ext_cnt[i]) : QString(),
                        state == rpc_remote_task_state_enum::Waiting     ? tr("Waiting")
                        : state == rpc_remote_task_state_enum::Executing ? tr("Executing")
                                                                         : QString()};
   });
   addRowCommand(tr("Reset Count"), [this](int row) { resetCount(row); }).needs(Right::Edit);
-  addCommand(tr("Settings"), [this] { push(new RemoteSettingsForm); });
-}
-
-void RemoteForm::viewWillAppear() {
-  if (!rpc_remote_get_cfg(VSystem::instance().rpc, cfg_)) cfg_ = {};
-  TablePage::viewWillAppear();
+  addCommand(tr("Settings"), [this] { push("RemoteSettingsForm"); });
 }
 
 void RemoteForm::updateView() {
-  rpc_remote_info fresh{};
-  if (rpc_remote_get_info(VSystem::instance().rpc, fresh)) info_ = fresh;
+  remote().syncRemoteInfo();
   TablePage::updateView();
 }
 
@@ -115,7 +125,11 @@ RemoteSettingsForm::RemoteSettingsForm(QWidget* parent) : SettingsPage(tr("Remot
   form.number(tr("Program running"), &rpc_remote_cfg::do_running);
 
   form.section(tr("Main Program Launch"));
-  program_ = programField(form, tr("Main Program"), FIELD(program));
+  mainProgram_ = form.button(tr("Main Program"), QString(), [this] { onMainFileButtonClicked(); });
+  mainProgram_->setFixedHeight(36);
+  mainProgram_->setStyleSheet("text-align: left; padding-left: 8px;");
+  form.bind([this](const rpc_remote_cfg& cfg) { mainProgram_->setText(toQString(cfg.program)); },
+            [this](rpc_remote_cfg& cfg) { cfg.program = rpc_text<80>(mainProgram_->text().toStdString()); });
   form.number(tr("Start DI"), &rpc_remote_cfg::di_start);
   form.number(tr("Close DI"), &rpc_remote_cfg::di_close);
   form.number(tr("PP to Main DI"), &rpc_remote_cfg::di_pptomain);
@@ -136,8 +150,8 @@ RemoteSettingsForm::RemoteSettingsForm(QWidget* parent) : SettingsPage(tr("Remot
   addCommand(tr("Edit"), withJob([this](int job) {
                auto* editor = new JobEditForm(job);
                connect(editor, &JobEditForm::editingFinished, this, [this](int index, bool saved) {
-                 rpc_remote_cfg stored{};
-                 if (!saved || index < 0 || !store.read(stored)) return;
+                 if (!saved || index < 0) return;
+                 const rpc_remote_cfg& stored = remote().remoteCfg;
                  const std::size_t i = std::size_t(index);
                  jobs_.task_enable[i] = stored.task_enable[i];
                  jobs_.task_program[i] = stored.task_program[i];
@@ -190,10 +204,20 @@ bool RemoteSettingsForm::load() {
   return loaded;
 }
 
+void RemoteSettingsForm::onMainFileButtonClicked() {
+  UIComboDialog dialog(this);
+  dialog.setTitle(tr("Select a program"));
+  dialog.setTitleVisible(true);
+  dialog.setFixedSize(400, 600);
+  dialog.setItems(VSystem::instance().scriptEngineProxy->getProgramNames());
+  dialog.setSelectedIndex(-1);
+  dialog.setSelectedText(mainProgram_->text());
+  if (dialog.exec() == QDialog::Accepted) mainProgram_->setText(dialog.selectedText());
+}
+
 bool RemoteSettingsForm::save() {
-  RecordStore<rpc_remote_cfg> worded = store;
   const rpc_remote_cfg jobs = jobs_;
-  return readChangeWrite(worded, [this, &jobs](rpc_remote_cfg& cfg) {
+  return readChangeWrite(saveStore(store), [this, &jobs](rpc_remote_cfg& cfg) {
     form.readInto(cfg);
     cfg.task_enable = jobs.task_enable;
     cfg.task_program = jobs.task_program;
@@ -226,10 +250,15 @@ JobEditForm::JobEditForm(int job, QWidget* parent) : SettingsPage(tr("Job[%1] Ed
   addOkCancel();
 }
 
-void JobEditForm::viewWillAppear() { SettingsPage::viewWillAppear(); }
+void JobEditForm::viewWillAppear() {
+  remote().syncRemoteInfo();
+  SettingsPage::viewWillAppear();
+}
 
 bool JobEditForm::save() {
-  if (!SettingsPage::save()) return false;
+  RecordStore<rpc_remote_cfg> worded = saveStore(store);
+  worded.texts = texts();
+  if (!readChangeWrite(worded, [this](rpc_remote_cfg& cfg) { form.readInto(cfg); })) return false;
   emit editingFinished(job_, true);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "pendant/kit/forms/table_page.h"
 #include "rpc/remote.h"
 
+class QPushButton;
 class QTableWidget;
 class UICombo;
 
@@ -16,7 +17,6 @@ class RemoteForm : public TablePage {
  public:
   explicit RemoteForm(QWidget* parent = nullptr);
 
-  void viewWillAppear() override;
   void updateView() override;
 
   /// "n/count" of an extra job after `executions` runs of its job.
@@ -24,9 +24,6 @@ class RemoteForm : public TablePage {
 
  private:
   void resetCount(int row);
-
-  rpc_remote_cfg cfg_{};
-  rpc_remote_info info_{};
 };
 
 class RemoteSettingsForm : public SettingsPage<rpc_remote_cfg> {
@@ -46,11 +43,13 @@ class RemoteSettingsForm : public SettingsPage<rpc_remote_cfg> {
  private:
   QWidget* createJobSchedulingWidget();
   void showJobs();
+  /// Picks the main program in a dialog of the controller's programs.
+  void onMainFileButtonClicked();
 
   /// The jobs as the table shows them; Delete changes them here only, until Ok.
   rpc_remote_cfg jobs_{};
   QTableWidget* table_ = nullptr;
-  UICombo* program_ = nullptr;
+  QPushButton* mainProgram_ = nullptr;
   bool editingJob_ = false;
 };
 

@@ -6,6 +6,8 @@
 
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/iocomm/remote/remote_forms.h"
+#include "pendant/iocomm/remote/remote_proxy.h"
+#include "pendant/kit/dialogs/dialog.h"
 #include "pendant/rpc/remote.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
@@ -62,8 +64,21 @@ TEST_F(RemotePages, AJobIsSetUpCheckedAndKeptAcrossARestart) {
   EXPECT_EQ(cell.page().text(), "Remote Settings");
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 2)->text(), program);
   cell.screenshot("remote-jobs");
+  ui::tapRow(page()->findChild<QListWidget*>(), 1);
+  ui::answer([&](UIDialog& dialog) {
+    EXPECT_EQ(dialog.size(), QSize(400, 600));
+    ui::screenshot(cell.screen(), "remote-main-program");
+    ui::tap(&dialog, program);
+  });
+  ui::tap(ui::findField(page(), "Main Program"));
+  EXPECT_EQ(ui::fieldText(page(), "Main Program"), program);
+  cell.screenshot("remote-main-program-launch");
   tap("Ok");
   EXPECT_TRUE(cell.waitForLog("Save remote config successfully"));
+  // What was saved is what the jobs page shows, without another read.
+  ASSERT_EQ(cell.page().text(), "Remote & Jobs");
+  EXPECT_EQ(page()->findChild<QTableWidget*>()->model()->index(0, 1).data(), program);
+  EXPECT_EQ(toQString(system.proxy<RemoteProxy>().remoteCfg.program), program);
 
   cell.restartController();
   const rpc_remote_cfg after = stored();
@@ -73,6 +88,7 @@ TEST_F(RemotePages, AJobIsSetUpCheckedAndKeptAcrossARestart) {
   EXPECT_EQ(toQString(after.task_program[0]), program);
   EXPECT_EQ(after.task_di[0], 20);
   EXPECT_EQ(after.task_do[0], 21);
+  EXPECT_EQ(toQString(after.program), program);
   cell.open("RemoteForm");
   EXPECT_TRUE(cell.waitFor([&] { return page()->findChild<QTableWidget*>()->model()->index(0, 1).data() == program; }));
 }
