@@ -2,6 +2,9 @@
 
 #include <googlepinyin/pinyinime.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <array>
 
@@ -13,12 +16,35 @@ namespace {
 
 constexpr std::size_t kMaxLength = 32;  // Of a spelling and of a word.
 
+/// Whether the library can open the dictionaries. It trusts the sizes and the letters that a dictionary states: a
+/// damaged one has it allocate without bound or stop the process on one of its assertions. So a child process opens
+/// them first, and only what it survives is opened here.
+bool opensSafely(const QByteArray& words, const QByteArray& userWords) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    bool opened = false;
+    try {
+      opened = im_open_decoder(words.constData(), userWords.constData());
+    } catch (...) {
+    }
+    ::_exit(opened ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// A decoder that failed to open crashes when it is closed or opened again, so a missing dictionary is not even tried.
 bool openDecoder() {
   const QByteArray folder = QFile::encodeName(platform::applicationDirectory()) + "/assets/dict/";
   const QByteArray words = folder + "pinyin.dat";
   const QByteArray userWords = folder + "pinyin_user.dat";
-  return QFile::exists(QFile::decodeName(words)) && im_open_decoder(words.constData(), userWords.constData());
+  if (!QFile::exists(QFile::decodeName(words))) return false;
+  if (!opensSafely(words, userWords)) {
+    qWarning("The pinyin dictionary %s is damaged, the keyboard offers no Chinese words", words.constData());
+    return false;
+  }
+  return im_open_decoder(words.constData(), userWords.constData());
 }
 
 }  // namespace

@@ -121,6 +121,44 @@ TEST_F(Keyboard, WithoutADictionaryTheSpellingIsTyped) {
   EXPECT_EQ(edit->text(), QString(16, 'a'));
 }
 
+// The library trusts the sizes that its dictionary states; a damaged file must not take the pendant down with it.
+TEST_F(Keyboard, ADamagedDictionaryGivesNoCandidates) {
+  const QString path = platform::applicationDirectory() + "/assets/dict/pinyin.dat";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+  file.close();
+  QByteArray garbled = whole;
+  for (int at = 0; at < garbled.size(); at += 97) garbled[at] = char(0xff);
+  const std::pair<const char*, QByteArray> kDamages[] = {
+      {"empty", {}},
+      {"cut in half", whole.left(whole.size() / 2)},
+      {"all bits set at its head", QByteArray(64, char(0xff)) + whole.mid(64)},
+      {"garbled throughout", garbled},
+  };
+  static QStringList warnings;
+  const QtMessageHandler earlier =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings << text;
+      });
+  for (const auto& [damage, content] : kDamages) {
+    SCOPED_TRACE(damage);
+    warnings.clear();
+    delete keyboard;
+    QFile::remove(path);  // The cell's dictionary is a link to the one that was built.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    keyboard = UIKeyboard::createInstrance(&screen);
+    QLineEdit* edit = focus(VUtils::createLineEdit());
+    press("en n i h a o space");
+    EXPECT_EQ(edit->text(), "nihao");
+    EXPECT_EQ(candidates().join(""), "");
+    EXPECT_TRUE(warnings.join("\n").contains("is damaged")) << warnings.join("\n").toStdString();
+  }
+  qInstallMessageHandler(earlier);
+}
+
 TEST_F(Keyboard, AParameterFieldGetsThePanelAndItsRangeMessage) {
   keyboard->setParamInputView(new Panel);
   auto* field = new QLineEdit;
