@@ -50,10 +50,14 @@ std::optional<std::string> file_path(rpc_sys_folder_enum folder, const rpc_sys_f
 
 std::optional<std::string> file_path(const rpc_sys_file_head& head) { return file_path(head.folder, head.name); }
 
-/// Starts an empty file with the permissions that `path` is to have in the end.
+/// Starts an empty file with the permissions that `path` is to have in the end. The folders that lead to it are made
+/// when missing: a patch of the software update may go to any place below the root. A name that climbs out of its
+/// folder has been refused before.
 bool start_download(const std::string& temporary, const std::string& path) {
   const auto mode = path.ends_with(kFileWithPasswords) ? kOwnerOnly : sys_file_get_mode(path);
-  return sys_file_del(temporary) && append_to_file(temporary, "") && (!mode || sys_file_set_mode(temporary, *mode));
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
+  return make_folder(folder) && sys_file_del(temporary) && append_to_file(temporary, "") &&
+         (!mode || sys_file_set_mode(temporary, *mode));
 }
 
 /// The chunks gather in a temporary file, which replaces the old one only when it is complete.

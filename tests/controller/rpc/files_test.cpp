@@ -80,6 +80,15 @@ TEST_F(RpcFiles, AReplacedFileKeepsItsModeAndPasswordsStayPrivate) {
   EXPECT_EQ(sys_file_get_mode("../backup/config/main.yml"), 0600);
 }
 
+TEST_F(RpcFiles, TheFoldersOfANewFileAreMade) {
+  EXPECT_TRUE(rpc_sys_download_file(client, Root, "opt/drive/firmware/drive.bin", "patch"));
+  EXPECT_EQ(files.read("root/opt/drive/firmware/drive.bin"), "patch");
+  EXPECT_TRUE(rpc_sys_download_file(client, Prog, "sub/DEMO.prog", "sub"));
+  EXPECT_EQ(files.read("prog/sub/DEMO.prog"), "sub");
+  EXPECT_FALSE(rpc_sys_download_file(client, Temp, "made/../../outside/x", "x"));
+  EXPECT_FALSE(files.exists("temp/made") || files.exists("outside"));
+}
+
 TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
   const std::string full(80, 'f');
   files.write("secret", "kept");

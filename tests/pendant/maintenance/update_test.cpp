@@ -79,7 +79,6 @@ TEST_F(Update, BothProgramsAreReplacedAndComeBackAfterTheRestart) {
   write(QString(kPackage) + "patch/keys.map", "keys patch");
   write(QString(kPackage) + "patch/other.map", "not for this pendant");
   write("root/etc/keys.map", "old patch!");  // As long as the new one: only the content tells them apart.
-  QDir().mkpath(path("root/opt/drive"));
   QFile::setPermissions(path("root/etc/keys.map"), QFile::ReadOwner | QFile::WriteOwner);
   cell.open("GeneralSettingsForm");
   tap("System Update");
