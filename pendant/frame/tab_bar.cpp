@@ -10,6 +10,25 @@ namespace {
 constexpr int kWidth = 60;
 constexpr int kTabHeight = 59;
 constexpr int kIconSize = 32;
+constexpr int kSmallIconSize = 20;
+constexpr int kTextMargin = 2;
+
+/// A plug-in may name its tab at any length. A name wider than the tab is broken after the words that fit, with a
+/// smaller icon above the two lines; what the second line cannot hold ends in an ellipsis.
+QString fitted(const QString& name, const QFontMetrics& metrics) {
+  const int room = kWidth - 2 * kTextMargin;
+  if (metrics.horizontalAdvance(name) <= room) return name;
+  const QStringList words = name.split(' ', Qt::SkipEmptyParts);
+  QString first;
+  int taken = 0;
+  for (; taken < words.size(); ++taken) {
+    const QString longer = first.isEmpty() ? words[taken] : first + ' ' + words[taken];
+    if (metrics.horizontalAdvance(longer) > room) break;
+    first = longer;
+  }
+  if (first.isEmpty()) return metrics.elidedText(name, Qt::ElideRight, room);
+  return first + '\n' + metrics.elidedText(words.mid(taken).join(' '), Qt::ElideRight, room);
+}
 
 }  // namespace
 
@@ -55,11 +74,14 @@ void TabBar::updateTabs(const QList<Tab>& tabs, const std::optional<Caption>& pl
 
 // The tab keeps a picture and a copy of the text, nothing that would live in a plug-in's library.
 QWidget* TabBar::createTab(const Caption& caption) {
+  const QFont font = Look::font(9);
+  const QString name = fitted(QString(caption.text.constData(), caption.text.size()), QFontMetrics(font));
+  const int iconSize = name.contains('\n') ? kSmallIconSize : kIconSize;
   auto* icon = new QLabel;
-  icon->setPixmap(caption.icon.pixmap(kIconSize, kIconSize).copy());
+  icon->setPixmap(caption.icon.pixmap(iconSize, iconSize).copy());
   icon->setAlignment(Qt::AlignCenter);
-  auto* text = new QLabel(QString(caption.text.constData(), caption.text.size()));
-  text->setFont(Look::font(9));
+  auto* text = new QLabel(name);
+  text->setFont(font);
   text->setAlignment(Qt::AlignCenter);
 
   auto* tab = new QWidget;

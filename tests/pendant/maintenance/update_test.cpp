@@ -210,7 +210,9 @@ class Plugin : public MaintenanceTest {
     write("root/mnt/udisk/fake.so", "no library");
   }
 
-  QStringList tabs() { return ui::texts(cell.screen()->findChild<TabBar*>()); }
+  TabBar* tabBar() { return cell.screen()->findChild<TabBar*>(); }
+  /// The tabs' names, whatever lines they were broken into to fit.
+  QStringList tabs() { return ui::texts(tabBar()).replaceInStrings("\n", " "); }
 
   QStringList install(const QString& file) {
     cell.open("GeneralSettingsForm");
@@ -239,6 +241,7 @@ TEST_F(Plugin, ARealPluginIsLoadedIntoItsTabAndReplaced) {
   EXPECT_EQ(page()->text(), "Counter first page");
   EXPECT_THAT(ui::texts(page()), Contains("Counted by Counter first"));
   look("plugin");
+  EXPECT_EQ(ui::clippedTexts(tabBar()), QStringList());
 
   // Replaced while its page is on show: the old widget goes before its library.
   install("counter_plugin_second.so");
