@@ -2,10 +2,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/widgets/num_edit.h"
 #include "pendant/model/types.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/io.h"
@@ -59,16 +62,12 @@ IoSettingsForm::IoSettingsForm(QWidget* parent) : SettingsPage(tr("I/O Settings"
   form.toggle(tr("System I/O Reuses User I/O"), FIELD(sys_io.enable));
   form.toggle(tr("Retain DO"), &rpc_io_cfg::retain_do);
 
-  form.section(tr("System I/O"));
-  form.heading(tr("Input"));
-  for (int k = 0; k < 8; ++k) {
-    form.number(QString("SDI_%1 %2").arg(k + 1).arg(tr(kSysDiNames[k])), FIELD(sys_io.di[std::size_t(k)]));
-  }
-  form.column();
-  form.heading(tr("Output"));
-  for (int k = 0; k < 8; ++k) {
-    form.number(QString("SDO_%1 %2").arg(k + 1).arg(tr(kSysDoNames[k])), FIELD(sys_io.dout[std::size_t(k)]));
-  }
+  auto* pins = new QStackedWidget;
+  pins->addWidget(createSysIoTable(0));
+  pins->addWidget(createSysIoTable(1));
+  auto* sides = new QListWidget;
+  form.section(tr("System I/O"), IocommWidgets::listBesideStack(sides, {tr("Input"), tr("Output")}, pins));
+  sides->setMaximumWidth(90);
 
   form.section(tr("I/O Boards"), createBoardsWidget());
 
@@ -107,6 +106,26 @@ IoSettingsForm::IoSettingsForm(QWidget* parent) : SettingsPage(tr("I/O Settings"
       .needs(Right::Edit);
   addSave(tr("Ok"), AfterSave::Leave);
   connect(&form, &FieldForm::currentSectionChanged, this, [this] { applyRules(); });
+}
+
+QTableWidget* IoSettingsForm::createSysIoTable(int kind) {
+  QTableWidget* table = IocommWidgets::createRowTable(kSysPins, {"#", tr("Name"), tr("User IO Pin")});
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setColumnWidth(0, 70);
+  table->setColumnWidth(1, 150);
+  table->horizontalHeader()->setStretchLastSection(true);
+  for (int row = 0; row < kSysPins; ++row) {
+    const std::size_t k = std::size_t(row);
+    table->setRowHeight(row, 36);
+    table->item(row, 0)->setText(QString(kind == 0 ? "SDI_%1" : "SDO_%1").arg(row + 1));
+    table->item(row, 1)->setText(tr(kind == 0 ? kSysDiNames[k] : kSysDoNames[k]));
+    UINumEdit* pin = VUtils::createNumEdit(0, 34);
+    table->setCellWidget(row, 2, pin);
+    const auto field = [ kind, k ](auto& cfg) -> auto& { return kind == 0 ? cfg.sys_io.di[k] : cfg.sys_io.dout[k]; };
+    form.bind([pin, field](const rpc_io_cfg& cfg) { pin->setValue(field(cfg)); },
+              [pin, field](rpc_io_cfg& cfg) { field(cfg) = pin->intValue(); });
+  }
+  return table;
 }
 
 QWidget* IoSettingsForm::createBoardsWidget() {

@@ -20,6 +20,10 @@ class IoSettingsForm : public SettingsPage<rpc_io_cfg> {
   void updateView() override;
 
  private:
+  static constexpr int kSysPins = 8;
+
+  /// The pins of the system inputs (kind 0) or outputs (kind 1).
+  QTableWidget* createSysIoTable(int kind);
   QWidget* createBoardsWidget();
   void updateBoards();
   /// Replaces a board slot on the controller: cleared, or a copy of another.

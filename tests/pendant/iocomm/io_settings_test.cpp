@@ -1,6 +1,7 @@
 // The I/O configuration pages against the real controller.
 #include <gmock/gmock.h>
 
+#include <QListWidget>
 #include <QTableWidget>
 
 #include "pendant/iocomm/io/io_settings_form.h"
@@ -128,13 +129,34 @@ TEST_F(IoSettings, OkChangesTheSystemPinsAndFiltersButNoBoard) {
   tap("I/O");
   tap("System I/O");
   cell.screenshot("io-settings-system");
-  ui::fill(page(), "SDI_3 AUTO MODE1", "40");
+  const auto pinTable = [&](const QString& first) {
+    for (QTableWidget* table : page()->findChildren<QTableWidget*>()) {
+      if (table->item(0, 0)->text() == first) return table;
+    }
+    return static_cast<QTableWidget*>(nullptr);
+  };
+  QTableWidget* inputs = pinTable("SDI_1");
+  ASSERT_NE(inputs, nullptr);
+  EXPECT_EQ(inputs->horizontalHeaderItem(2)->text(), "User IO Pin");
+  EXPECT_EQ(inputs->item(2, 1)->text(), "AUTO MODE1");
+  ASSERT_TRUE(inputs->isVisible());
+  ui::type(inputs->cellWidget(2, 2), "40");
+  for (QListWidget* list : page()->findChildren<QListWidget*>()) {
+    if (list->count() == 2) ui::tapRow(list, 1);
+  }
+  QTableWidget* outputs = pinTable("SDO_1");
+  ASSERT_TRUE(outputs->isVisible());
+  EXPECT_EQ(outputs->item(6, 1)->text(), "Servo STO1");
+  cell.screenshot("io-settings-system-output");
+  ui::type(outputs->cellWidget(6, 2), "-1");
   tap("Encoder Filter Level");
   ui::fill(page(), "Encoder 2", "250");
   const rpc_io_cfg before = stored();
   tap("Ok");
   const rpc_io_cfg after = stored();
   EXPECT_EQ(after.sys_io.di[2], 40);
+  EXPECT_EQ(after.sys_io.dout[6], -1);
+  EXPECT_EQ(after.sys_io.dout[0], before.sys_io.dout[0]);
   EXPECT_EQ(after.enc_flt[1], 250);  // The controller keeps to its range when it filters.
   EXPECT_EQ(std::memcmp(&after.boards, &before.boards, sizeof before.boards), 0);
   EXPECT_EQ(std::memcmp(&after.serial_ports, &before.serial_ports, sizeof before.serial_ports), 0);
