@@ -3064,6 +3064,14 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <source>AO</source>
         <translation>AO</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>User IO Pin</source>
+        <translation>用户IO引脚</translation>
+    </message>
 </context>
 <context>
     <name>IoSplitForm</name>
@@ -5857,6 +5865,10 @@ Are you sure to jump to line %1 to continue to step</source>
         <source>Output Signal</source>
         <translation>输出信号</translation>
     </message>
+    <message>
+        <source>Select a program</source>
+        <translation>选择程序</translation>
+    </message>
 </context>
 <context>
     <name>RestoreForm</name>
@@ -7693,6 +7705,18 @@ please restart the system</source>
     <message>
         <source>Error in line %1</source>
         <translation>第%1行错误</translation>
+    </message>
+    <message>
+        <source>There are empty blocks in line %1 or line %2</source>
+        <translation>第%1行或第%2行有空白块</translation>
+    </message>
+    <message>
+        <source>Empty branch found in line %1</source>
+        <translation>第%1行有空分支</translation>
+    </message>
+    <message>
+        <source>None free block for %1</source>
+        <translation>%1没有空闲块</translation>
     </message>
 </context>
 <context>
