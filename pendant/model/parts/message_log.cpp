@@ -8,10 +8,8 @@
 
 void MessageLog::log(rpc_sys_log_level_enum level, const QString& text) {
   rpc_sys_log_info record{.level = level, .text = toField<decltype(record.text)>(text)};
-  if (system_.rpc) {
-    rpc_sys_add_log(system_.rpc, record);
-    return;
-  }
+  // A record that the controller does not take, as when the link has just been lost, is shown here all the same.
+  if (system_.rpc && rpc_sys_add_log(system_.rpc, record)) return;
   const QDateTime now = QDateTime::currentDateTime();
   record.time = {now.date().year(), now.date().month(),  now.date().day(),
                  now.time().hour(), now.time().minute(), now.time().second()};

@@ -11,6 +11,7 @@
 namespace {
 
 namespace sim = platform::sim;
+using Folder = rpc_sys_folder_enum;
 
 constexpr char kDisk[] = "root/mnt/udisk/";
 const QString kBackupFailed = "Backup failed, please see the log window for details";
@@ -24,6 +25,12 @@ class Backup : public MaintenanceTest {
     tap("Backup");
     ui::type(ui::findField(page(), "Backup folder"), name);
     return tapAndAnswer("Backup", answers);
+  }
+
+  /// After a cut link, as the pendant's own watch would in time.
+  void reconnect() {
+    ASSERT_TRUE(cell.waitFor([this] { return system.connectToRc(); })) << cell.controller().log();
+    cell.logIn(Level::Manufacturer);
   }
 
   void openRestore(const QString& folder) {
@@ -144,14 +151,29 @@ TEST_F(Backup, ACutBackupKeepsTheEarlierOne) {
   ASSERT_THAT(backUp("kept"), ElementsAre("System backup succeed"));
   const QByteArray earlier = read(QString(kDisk) + "kept/prog/DEMO.prog");
   RpcTap& wire = cell.tap();
+  using Head = rpc_sys_file_head;
+  const auto listing = [](Folder folder) {
+    return [folder](const rpc_padded<Folder>& request) { return request.value == folder; };
+  };
+  const auto from = [](Folder folder) { return [folder](const Head& request) { return request.folder == folder; }; };
+  // A file where the backup needs a folder refuses the write.
+  const auto obstruct = [this](const char* name) { write(QString(kDisk) + name, "in the way"); };
   const std::pair<std::function<void()>, QString> kCuts[] = {
+      {[&] { obstruct("kept.unfinished"); }, "Failed to create dir /mnt/udisk/kept.unfinished"},
       {[&] { wire.refuse(kRpcSysGetFileList); }, "Failed to get file list in 0"},
-      {[&] { wire.refuse(kRpcSysUploadFile); }, "Failed to copy file "},
-      {[&] { wire.refuse(kRpcSysSaveEcatProbe); }, "Failed to save motion probe data"},
+      {[&] { wire.breakLinkIf(kRpcSysUploadFile, from(Folder::Config)); }, "Failed to backup system files"},
+      {[&] { wire.breakLinkIf(kRpcSysGetFileList, listing(Folder::Prog)); }, "Failed to get file list in 1"},
+      {[&] { wire.refuseIf(kRpcSysUploadFile, from(Folder::Prog)); }, "Failed to backup program files"},
+      {[&] { wire.refuseIf(kRpcSysGetFileSize, from(Folder::Prog)); }, "Failed to obtain file from controller"},
+      {[&] { wire.refuseIf(kRpcSysGetFileList, listing(Folder::Plc)); }, "Failed to get file list in 4"},
       {[&] {
          for (int file = 0; file < 200; ++file) write(QString("plc/%1.lst").arg(file), "");
        },
        "Folder 4 holds 200 files or more, which a backup cannot take"},
+      {[&] { wire.refuse(kRpcSysSaveEcatProbe); }, "Failed to save motion probe data"},
+      {[&] { wire.breakLink(kRpcSysSavePlcProbe); }, "Failed to save plc probe data"},
+      {[&] { wire.refuseIf(kRpcSysUploadFile, from(Folder::Temp)); }, "Failed to backup temp files"},
+      {[&] { obstruct("kept.earlier"); }, "Failed to create dir /mnt/udisk/kept"},
   };
   for (const auto& [cut, logged] : kCuts) {
     SCOPED_TRACE(logged.toStdString());
@@ -159,8 +181,11 @@ TEST_F(Backup, ACutBackupKeepsTheEarlierOne) {
     EXPECT_THAT(backUp("kept", {"Yes", "Ok"}), ElementsAre(testing::_, kBackupFailed));
     EXPECT_TRUE(cell.waitForLog(logged));
     wire.relayAll();
+    if (!system.isConnected()) reconnect();
     EXPECT_EQ(read(QString(kDisk) + "kept/prog/DEMO.prog"), earlier);
     EXPECT_THAT(QDir(path(kDisk)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("kept"));
+    for (const char* obstacle : {"kept.unfinished", "kept.earlier"}) QFile::remove(path(QString(kDisk) + obstacle));
+    for (int file = 0; file < 200; ++file) QFile::remove(path(QString("plc/%1.lst").arg(file)));
   }
 }
 

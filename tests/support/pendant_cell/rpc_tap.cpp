@@ -29,9 +29,9 @@ RpcTap::~RpcTap() {
   thread_.join();
 }
 
-void RpcTap::order(int function, Response response) {
+void RpcTap::order(int function, Response response, Chooser chosen, bool breaksLink) {
   const std::lock_guard lock(mutex_);
-  orders_[function] = std::move(response);
+  orders_[function] = {std::move(response), std::move(chosen), breaksLink};
 }
 
 void RpcTap::relayAll() {
@@ -44,11 +44,12 @@ std::vector<RpcTap::Bytes> RpcTap::takeBytes(int function) {
   return std::exchange(requests_[function], {});
 }
 
-std::optional<RpcTap::Response> RpcTap::note(int function, std::span<const std::byte> request) {
+std::optional<RpcTap::Order> RpcTap::note(int function, std::span<const std::byte> request) {
   const std::lock_guard lock(mutex_);
   requests_[function].emplace_back(request.begin(), request.end());
-  if (!orders_.contains(function)) return std::nullopt;
-  return std::make_optional<Response>(orders_[function]);
+  const auto order = orders_.find(function);
+  if (order == orders_.end() || (order->second.chosen && !order->second.chosen(request))) return std::nullopt;
+  return order->second;
 }
 
 bool RpcTap::transfer(SocketTcp& pendant, std::span<std::byte> bytes, bool sending) {
@@ -74,7 +75,8 @@ void RpcTap::serve(SocketTcp& pendant) {
     const int function = message->header.function_id;
     Response response;
     if (const auto ordered = note(function, message->payload())) {
-      response = *ordered;
+      if (ordered->breaksLink) return;
+      response = ordered->response;
     } else if (controller->Request(function, message->payload())) {
       response.emplace(controller->response().begin(), controller->response().end());
     } else if (!controller->isConnected()) {
