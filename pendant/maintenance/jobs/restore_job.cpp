@@ -51,10 +51,13 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
     }
     return true;
   };
-  // A failed step has the controller put its safety copy back.
+  // A failed step has the controller put its safety copy back. When the link was lost on the way, the pendant connects
+  // anew for it: a controller left with half of the backup is neither the cell that was nor the one that was saved.
   const auto orRollBack = [&system](bool done) {
     if (done) return true;
-    if (!rpc_sys_restore_all_files(system.rpc)) system.error("Failed to restore previous files");
+    const bool restored =
+        rpc_sys_restore_all_files(system.rpc) || (system.connectToRc() && rpc_sys_restore_all_files(system.rpc));
+    if (!restored) system.error("Failed to restore previous files");
     return false;
   };
 

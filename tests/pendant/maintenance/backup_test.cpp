@@ -218,25 +218,62 @@ class Restore : public Backup {
 
 TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
   const QString saved = QString(kDisk) + "saved/";
+  write("config/motor_zero.conf", "zeros of today");
+  write("config/robot_calib.conf", "calibrated today");
+  write(saved + "config/motor_zero.conf", "zeros of then");
+  ASSERT_EQ(QProcess::execute("cp", {path(saved + "config/motor_zero.conf"), path(QString(kDisk) + "pristine/config")}),
+            0);
   RpcTap& wire = cell.tap();
-  const std::pair<std::function<void()>, QString> kCuts[] = {
+  const auto to = [](Folder folder) {
+    return [folder](const rpc_sys_download_chunk& request) { return request.folder == folder; };
+  };
+  const auto named = [](const char* name) {
+    return [name](const rpc_sys_download_chunk& request) { return request.name.view() == name; };
+  };
+  // A folder where the backup should hold a file cannot be read.
+  const auto unreadable = [&](const char* name) {
+    QFile::remove(path(saved + name));
+    QDir().mkpath(path(saved + name));
+  };
+  const QStringList kAll{"Zero Infomation", "Robot Calibration Data"};
+  struct Cut {
+    std::function<void()> cut;
+    QString logged;
+    QStringList alsoChecked;
+  };
+  const Cut kCuts[] = {
       {[&] { QFile::rename(path(saved + "config/motion.yml"), path(saved + "motion.yml")); },
        "File motion.yml does not exist"},
       {[&] { QFile::link("nowhere", path(saved + "prog/LOST.prog")); }, "cannot be read"},
       {[&] { wire.refuse(kRpcSysBackupAllFiles); }, "Failed to backup files"},
       {[&] { wire.refuse(kRpcSysClearProgFolder); }, "Failed to clear program folder"},
       {[&] { wire.refuse(kRpcSysDownloadFile); }, "Failed to copy file "},
+      {[&] { wire.refuse(kRpcSysClearPlcFolder); }, "Failed to clear plc folder"},
+      {[&] { wire.breakLinkIf(kRpcSysDownloadFile, to(Folder::Plc)); }, "Failed to copy file "},
+      {[&] { wire.refuse(kRpcSysClearConfigFolder); }, "Failed to clear config folder"},
+      {[&] { wire.refuseIf(kRpcSysDownloadFile, named("aw.yml")); }, "Failed to copy file aw.yml"},
+      {[&] { wire.refuseIf(kRpcSysDownloadFile, named("motor_zero.conf")); }, "Failed to copy file to controller",
+       kAll},
+      {[&] { unreadable("config/motor_zero.conf"); }, "Failed to open file", {"Zero Infomation"}},
+      {[&] { wire.breakLinkIf(kRpcSysDownloadFile, named("robot_calib.conf")); }, "Failed to copy file to controller",
+       kAll},
+      {[&] { unreadable("config/robot_calib.conf"); }, "Failed to open file", kAll},
   };
-  for (const auto& [cut, logged] : kCuts) {
+  for (const auto& [cut, logged, alsoChecked] : kCuts) {
     SCOPED_TRACE(logged.toStdString());
     QDir(path(saved)).removeRecursively();
     QDir().mkpath(path(saved));
     ASSERT_EQ(QProcess::execute("cp", {"-r", path(QString(kDisk) + "pristine/."), path(saved)}), 0);
     cut();
-    EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
+    openRestore("/mnt/udisk/saved");
+    for (const QString& box : alsoChecked) tap(box);
+    EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(kRestoreFailed));
     EXPECT_TRUE(cell.waitForLog(logged));
     wire.relayAll();
+    if (!system.isConnected()) reconnect();
     expectUnchanged();
+    EXPECT_EQ(read("config/motor_zero.conf"), "zeros of today");
+    EXPECT_EQ(read("config/robot_calib.conf"), "calibrated today");
   }
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
