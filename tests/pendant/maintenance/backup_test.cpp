@@ -332,4 +332,41 @@ TEST_F(Backup, ACutResetStopsAtItsStep) {
   EXPECT_TRUE(exists("config/motion.yml"));
 }
 
+// The later steps of a reset, each cut: the data of the step that failed are still there, and nothing restarts.
+TEST_F(Backup, EveryStepOfAResetCanFail) {
+  RpcTap& wire = cell.tap();
+  const auto named = [](const char* name) {
+    return [name](const rpc_sys_file_head& request) { return request.name.view() == name; };
+  };
+  const std::tuple<std::function<void()>, QString, QString> kCuts[] = {
+      {[&] { wire.refuseIf(kRpcSysRemoveFile, named("DI.memo")); }, "Failed to reset I/O-related memo data",
+       "prog/DI.memo"},
+      {[&] { wire.breakLinkIf(kRpcSysRemoveFile, named("DO.memo")); }, "Failed to reset I/O-related memo data",
+       "prog/DO.memo"},
+      {[&] { wire.refuse(kRpcSeDataResetRobotVars); }, "Failed to reset robot data", "prog/GTOOL.memo"},
+      {[&] { wire.breakLinkIf(kRpcSysRemoveFile, named("GTOOL.memo")); }, "Failed to reset robot-related memo data",
+       "prog/GTOOL.memo"},
+      {[&] { wire.refuseIf(kRpcSysRemoveFile, named("ecat.log")); }, "Failed to reset log data", "temp/ecat.log"},
+      {[&] { wire.breakLinkIf(kRpcSysRemoveFile, named("production.log")); }, "Failed to reset log data",
+       "temp/production.log"},
+  };
+  for (const auto& [cut, logged, kept] : kCuts) {
+    SCOPED_TRACE(logged.toStdString());
+    for (const char* name :
+         {"prog/DI.memo", "prog/DO.memo", "prog/GTOOL.memo", "temp/ecat.log", "temp/production.log"}) {
+      write(name, "data");
+    }
+    cut();
+    cell.open("BackupAndRestoreForm");
+    tap("Factory Reset");
+    EXPECT_THAT(tapAndAnswer("Clear", {"Yes", "Ok"}),
+                ElementsAre(testing::_, "Factory reset failed,\nplease see the log window for details"));
+    EXPECT_TRUE(cell.waitForLog(logged));
+    EXPECT_TRUE(exists(kept));
+    wire.relayAll();
+    if (!system.isConnected()) reconnect();
+  }
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
 }  // namespace
