@@ -188,6 +188,55 @@ TEST_F(Update, ALostLinkLeavesTheOldControllerProgram) {
   EXPECT_THAT(update(), ElementsAre("Please disable the robot, then retry"));
 }
 
+// The controller program is read back after its installation; an answer that is not the package fails the update
+// before the pendant is touched.
+TEST_F(Update, AControllerProgramThatDoesNotReadBackIsNoSuccess) {
+  writePackage();
+  RpcTap& wire = cell.tap();
+  const auto fromBin = [](const rpc_sys_file_head& request) { return request.folder == rpc_sys_folder_enum::Bin; };
+  const std::pair<std::function<void()>, QString> kCuts[] = {
+      {[&] { wire.breakLinkIf(kRpcSysGetFileSize, fromBin); }, "The length of " + program() + " is not match: "},
+      {[&] { wire.refuseIf(kRpcSysUploadFile, fromBin); }, "The content of " + program() + " differs from the package"},
+  };
+  for (const auto& [cut, logged] : kCuts) {
+    SCOPED_TRACE(logged.toStdString());
+    cut();
+    EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+    EXPECT_TRUE(cell.waitForLog(logged));
+    EXPECT_TRUE(cell.waitForLog("Failed to update the controller"));
+    EXPECT_FALSE(exists(kInstalled));
+    wire.relayAll();
+    if (!system.isConnected()) {
+      ASSERT_TRUE(cell.waitFor([this] { return system.connectToRc(); }));
+      cell.logIn(Level::Manufacturer);
+    }
+  }
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+// What reaches the pendant's folder is compared with the package before anything restarts. The job runs here step by
+// step, so that the installed files can be spoilt before their check.
+TEST_F(Update, AnInstalledPendantThatDiffersFromThePackageIsNoSuccess) {
+  writePackage();
+  const auto spoil = [this](const QString& name, const QByteArray& content) {
+    return [this, name, content] { write(kInstalled + name, content); };
+  };
+  const std::pair<std::function<void()>, QString> kCuts[] = {
+      {spoil("kilvaren", "cut short"), "The length of kilvaren_nbt is not match: "},
+      {spoil("assets/fonts/Roboto-Regular.ttf", "content of assets/fonts/Roboto-Regular.tt!"),
+       "The content of assets/fonts/Roboto-Regular.ttf differs from the package"},
+  };
+  for (const auto& [cut, logged] : kCuts) {
+    SCOPED_TRACE(logged.toStdString());
+    const Job job = UpdateJob::make(system, false, "/mnt/udisk/package");
+    for (std::size_t step = 0; step + 1 < job.steps.size(); ++step) ASSERT_TRUE(job.steps[step].work()) << step;
+    cut();
+    EXPECT_FALSE(job.steps.back().work());
+    EXPECT_TRUE(cell.waitForLog(logged));
+    EXPECT_TRUE(cell.waitForLog("Failed to update the teach pendant"));
+  }
+}
+
 TEST_F(Update, WithoutAControllerThePendantAloneIsUpdated) {
   writePackage();
   QFile::remove(path(kPackage + program()));
