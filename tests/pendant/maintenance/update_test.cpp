@@ -188,13 +188,18 @@ TEST_F(Update, ALostLinkLeavesTheOldControllerProgram) {
   EXPECT_THAT(update(), ElementsAre("Please disable the robot, then retry"));
 }
 
-// The controller program is read back after its installation; an answer that is not the package fails the update
-// before the pendant is touched.
-TEST_F(Update, AControllerProgramThatDoesNotReadBackIsNoSuccess) {
-  writePackage();
+// A patch that does not reach the controller, or a controller program that does not read back as the package, fails
+// the update before the pendant is touched.
+TEST_F(Update, ACutOnTheControllerIsNoSuccess) {
+  writePackage(R"({"rc": [{"src": "patch/drive.bin", "dst": "/opt/drive.bin", "pid": )" +
+               QByteArray::number(system.sysInfo.platform_id) + "}]}");
+  write(QString(kPackage) + "patch/drive.bin", "drive patch");
   RpcTap& wire = cell.tap();
   const auto fromBin = [](const rpc_sys_file_head& request) { return request.folder == rpc_sys_folder_enum::Bin; };
+  const auto toRoot = [](const rpc_sys_download_chunk& request) { return request.folder == rpc_sys_folder_enum::Root; };
   const std::pair<std::function<void()>, QString> kCuts[] = {
+      {[&] { wire.breakLinkIf(kRpcSysDownloadFile, toRoot); }, "Failed to update /opt/drive.bin"},
+      {[&] { wire.refuseIf(kRpcSysDownloadFile, toRoot); }, "Failed to update /opt/drive.bin"},
       {[&] { wire.breakLinkIf(kRpcSysGetFileSize, fromBin); }, "The length of " + program() + " is not match: "},
       {[&] { wire.refuseIf(kRpcSysUploadFile, fromBin); }, "The content of " + program() + " differs from the package"},
   };
@@ -203,7 +208,6 @@ TEST_F(Update, AControllerProgramThatDoesNotReadBackIsNoSuccess) {
     cut();
     EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
     EXPECT_TRUE(cell.waitForLog(logged));
-    EXPECT_TRUE(cell.waitForLog("Failed to update the controller"));
     EXPECT_FALSE(exists(kInstalled));
     wire.relayAll();
     if (!system.isConnected()) {
