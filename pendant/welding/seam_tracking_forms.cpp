@@ -1,6 +1,7 @@
 #include "pendant/welding/seam_tracking_forms.h"
 
 #include "pendant/kit/dialogs/setnum_dialog.h"
+#include "pendant/kit/widgets/action_bar.h"
 #include "pendant/kit/widgets/side_menu.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/seam_tracking.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::size_t kDescriptionBytes = 46;
 constexpr int kMenuWidth = 275;
+/// "Debug" stays down while the command menu is open.
+constexpr int kDebugAction = 3;
 
 Client* rpc() { return VSystem::instance().rpc; }
 
@@ -29,9 +32,14 @@ SensorTrackForm::SensorTrackForm(QWidget* parent)
   addCommand(tr("Search Data"), [this] { push(new StSearchdataForm); });
   addCommand(tr("Sensor"), [this] { push(new SensordataForm); });
   addCommand(tr("Debug"), [this] {
-    menu_->setVisible(menu_->isHidden());
-    placeMenu();
+    if (!actionBar()->button(kDebugAction)->isChecked()) {
+      menu_->hide();
+    } else if (menu_->isHidden()) {
+      placeMenu();
+      menu_->show();
+    }
   });
+  actionBar()->setFoldable(kDebugAction, true);
   menu_->setItems({tr("Sensor On"), tr("Sensor Off"), tr("Search On"), tr("Search Off"), tr("Track On"),
                    tr("Track Off"), tr("Set Joint Num")});
   menu_->hide();
@@ -58,9 +66,9 @@ void SensorTrackForm::resizeEvent(QResizeEvent* event) {
 }
 
 void SensorTrackForm::placeMenu() {
-  const QRect content = contentView()->geometry();
-  menu_->setFixedSize(kMenuWidth, content.height());
-  menu_->move(width() - kMenuWidth, content.top());
+  // Beside the readings, and clear of the action bar, so that "Debug" can fold the menu again.
+  menu_->setFixedSize(kMenuWidth, state_->height());
+  menu_->move(width() - kMenuWidth, state_->mapTo(this, QPoint()).y());
   menu_->raise();
 }
 

@@ -1,7 +1,44 @@
 #include "pendant/welding/search_forms.h"
 
+#include <QGridLayout>
+#include <QPushButton>
+
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/search.h"
+
+namespace {
+
+constexpr int kTilesPerRow = 4;
+
+enum Tile { Config };
+
+}  // namespace
+
+SearchForm::SearchForm(QWidget* parent) : UIViewController(tr("Search & Offset"), parent) {
+  auto* body = new QWidget;
+  auto* grid = new QGridLayout(body);
+  grid->setContentsMargins(10, 40, 10, 40);
+  const QString tiles[] = {tr("Search Config")};
+  for (int id = 0; id < int(std::size(tiles)); ++id) {
+    grid->addWidget(createItem(id, tiles[id]), id / kTilesPerRow, id % kTilesPerRow);
+  }
+  grid->setRowStretch(3, 1);
+  grid->setColumnStretch(kTilesPerRow, 1);
+  setContentView(body);
+}
+
+QWidget* SearchForm::createItem(int id, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setFont(Look::font(11));
+  button->setFixedSize(120, 100);
+  button->setObjectName(QString::number(id));
+  connect(button, &QPushButton::clicked, this, &SearchForm::onItemClicked);
+  return button;
+}
+
+void SearchForm::onItemClicked() {
+  if (sender()->objectName().toInt() == Config) push(new SearchConfigForm);
+}
 
 SearchConfigForm::SearchConfigForm(QWidget* parent) : ReadFirstEditor(tr("Search Config"), parent) {
   using Cfg = rpc_sensor_search_cfg;

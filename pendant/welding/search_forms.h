@@ -5,6 +5,18 @@
 #include "pendant/welding/read_first_editor.h"
 #include "rpc/search.h"
 
+/// "Search & Offset": a menu whose one tile opens the search configuration.
+class SearchForm : public UIViewController {
+  Q_OBJECT
+
+ public:
+  explicit SearchForm(QWidget* parent = nullptr);
+
+ private:
+  QWidget* createItem(int id, const QString& text);
+  void onItemClicked();
+};
+
 class SearchConfigForm : public ReadFirstEditor<rpc_sensor_search_cfg> {
   Q_OBJECT
 

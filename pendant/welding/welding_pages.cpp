@@ -26,6 +26,8 @@ void registerWeldingPages(PageRegistry& pages) {
 
   pages.cache<SensorTrackForm>();
   pages.cache<SearchConfigForm>();
+  // The applications menu opens the configuration itself; the menu page is there for whoever asks for it by name.
+  pages.transient<SearchForm>();
 
   pages.cache<StampingForm>();
   pages.cache<StampingOutputForm>();

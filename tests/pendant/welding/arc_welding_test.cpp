@@ -102,6 +102,9 @@ TEST_F(ArcPages, TheSystemOptionsCountAnyRestartAsOnAndKeepTheFieldsWithoutEdito
 TEST_F(ArcPages, ThePinsAreSavedOverTheWelderAsTheControllerHasItAndShowTheStateOfThePinsInForce) {
   go({"Welding I/O"});
   tap("Output");
+  EXPECT_TRUE(shows("#") && shows("Welding Signal"));
+  EXPECT_EQ(field("4"), "Ignite") << "Row 3 separates the analog from the digital points";
+  EXPECT_EQ(ui::findField(page(), "3"), nullptr);
   EXPECT_EQ(field("Ignite", 1), "101");
   system.writeDo(100, true);
   ASSERT_TRUE(cell.waitFor([&] { return field("Ignite", 2) == "1"; }));

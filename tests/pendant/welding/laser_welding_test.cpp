@@ -4,8 +4,11 @@
 
 #include "pendant/rpc/system.h"
 #include "tests/pendant/welding/welding_fixture.h"
+#include "tests/support/modbus_peer.h"
 
 namespace {
+
+using tesmar::test::ModbusPeer;
 
 class LaserPages : public WeldingTest {
  protected:
@@ -95,6 +98,28 @@ TEST_F(LaserPages, AParameterIsWrittenAsAWholeNumberOnlyWithTheRightAndNoProgram
   cell.logIn(Level::Operator);
   cell.refresh();
   EXPECT_FALSE(ui::isEnabled(page(), "Edit"));
+}
+
+TEST_F(LaserPages, TheParametersAreTheLasersRegistersBothWays) {
+  ModbusPeer laser;
+  laser.set(1, 1500);
+  setWelder([&](rpc_aw_welderdata_t& welder) {
+    welder.comm_type = aw_comm_type::ModbusTcp;
+    welder.protocol = aw_protocol::Einuo;
+    welder.host = rpc_aw_text("127.0.0.1");
+    welder.port = laser.port();
+    welder.timeout = 10'000;
+  });
+  go({"Parameters"});
+  auto* table = page()->findChild<QTableWidget*>();
+  ASSERT_TRUE(cell.waitFor([&] { return table->item(0, 3)->text() == "1500"; })) << cell.controller().log();
+  ui::tapRow(table, 26);
+  tap("Edit");
+  ui::enter("1");
+  ASSERT_TRUE(cell.waitFor([&] { return laser.get(27) == 1; })) << cell.controller().log();
+  // The rows in view follow the laser after the edit.
+  laser.set(26, 42);
+  EXPECT_TRUE(cell.waitFor([&] { return table->item(25, 3)->text() == "42"; }));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "pendant/kit/widgets/side_menu.h"
 #include "pendant/rpc/motion_kinematics.h"
+#include "pendant/rpc/motion_moves.h"
 #include "pendant/rpc/seam_tracking.h"
 #include "pendant/rpc/search.h"
 #include "pendant/rpc/stamping.h"
@@ -45,6 +47,14 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   go({}, "SensorTrackForm");
   look("sensor-track");
   EXPECT_EQ(ui::fieldText(page(), "State"), "Not Connected");
+  // "Debug" stays down while its commands are shown.
+  auto* menu = page()->findChild<UISideMenu*>();
+  for (const bool open : {true, false}) {
+    tap("Debug");
+    EXPECT_EQ(ui::findButton(page(), "Debug")->isChecked(), open);
+    EXPECT_EQ(menu->isVisible(), open);
+    if (open) look("sensor-track-debug");
+  }
   tap("Sensor");
   fill({{"Host", "10.0.0.9"}, {"Protocol", "CRNT"}});
   tap("Ok");
@@ -87,12 +97,41 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   EXPECT_EQ(sensor.user, -1);
   EXPECT_EQ(sensor.host.view(), "10.0.0.9");
   EXPECT_EQ(sensor.protocol, st_protocol::Crnt);
+
+  // "Goto" reaches the point in the frames it was taught in, whatever the jog frames are.
+  system.jogProxy->setToolId(5);
+  system.jogProxy->setUserId(3);
+  rpc_mot_motion_info robot = system.motionInfo;
+  robot.state = MotionState::Enable;
+  cell.tap().answer(kRpcMotGetInfo, robot);
+  system.syncMotionInfo();
+  cell.tap().answer(kRpcMotGetReady, 1);
+  cell.tap().answer(kRpcMotMovePoint.by_index, 1);
+  ui::tapRow(table, 0);
+  tap("Goto");
+  const auto moves = cell.tap().take(kRpcMotMovePoint.by_index);
+  ASSERT_EQ(moves.size(), 1u) << ui::takeMessages().join('\n').toStdString();
+  EXPECT_EQ(moves[0].move.frames.tool, 1);
+  EXPECT_EQ(moves[0].move.frames.user, -1);
+  EXPECT_NEAR(moves[0].move.target.x * 1000, sensor.cps[0].pose.x, 1e-9);
+  EXPECT_NEAR(moves[0].move.target.rz * 180 / std::numbers::pi, sensor.cps[0].pose.rz, 1e-9);
+  const auto read = cell.tap().take(kRpcMotGetCurJoint2);
+  ASSERT_FALSE(read.empty());
+  EXPECT_EQ(read.back().tool, 1);
+  EXPECT_EQ(read.back().user, -1);
 }
 
 using SearchPages = WeldingTest;
 
 TEST_F(SearchPages, ADefinitionIsShownInMillimetresAndItsDataCanBeReset) {
+  // Nothing in the menus leads to the search menu page; it is there for whoever opens it by name.
   go({}, "SearchConfigForm");
+  cell.page().push(cell.form().pages().open("SearchForm"));
+  cell.refresh();
+  EXPECT_EQ(cell.page().text(), "Search & Offset");
+  look("search");
+  tap("Search Config");
+  EXPECT_EQ(pageName(), "SearchConfigForm");
   fill(
       {{"Number", "64"}, {"Max Error(mm)", "1.5"}, {"Search Direction Coordination", "U64"}, {"Return Enabled", "on"}});
   fill({{"Return Distance(mm)", "5"},
