@@ -8,6 +8,7 @@
 #include "pendant/kit/icons.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/stamping.h"
+#include "pendant/welding/numbered_rows.h"
 
 namespace {
 
@@ -172,18 +173,24 @@ StampingIOForm::StampingIOForm(QWidget* parent) : SettingsPage(tr("Stamping I/O"
       .right = Right::Edit,
       .texts = {.readFailed = failedToGet(), .saveFailed = failedToSet()},
   };
-  const auto signal = [this](const QString& name, bool input, std::int32_t Config::*pin) {
-    form.number(name, pin).width(80);
+  NumberedRows rows(form);
+  const auto signal = [this, &rows](const QString& name, bool input, std::int32_t Config::*pin) {
+    rows.row({{name, 260}});
+    form.number({}, pin).width(50)->setFixedHeight(NumberedRows::kHeight);
     auto shown = std::make_shared<QString>();
-    form.readOut({}, [this, input, pin, shown] {
-      const int point = inForce_.*pin;
-      const VSystem& system = VSystem::instance();
-      if (VUtils::validateDIO(point)) *shown = (input ? system.diValues : system.doValues)[point - 1] ? "1" : "0";
-      return *shown;
-    });
+    form.readOut({},
+                 [this, input, pin, shown] {
+                   const int point = inForce_.*pin;
+                   const VSystem& system = VSystem::instance();
+                   if (VUtils::validateDIO(point))
+                     *shown = (input ? system.diValues : system.doValues)[point - 1] ? "1" : "0";
+                   return *shown;
+                 })
+        .width(50)
+        ->setAlignment(Qt::AlignCenter);
   };
-  form.section("DI");
-  form.columnTitles({tr("Pin"), tr("State")});
+  const QStringList titles = {tr("Signal"), tr("Pin"), tr("State")};
+  rows.table("DI", titles);
   signal(tr("Object Attached"), true, &Config::object_attached);
   signal(tr("Prev Press TDC"), true, &Config::prev_press_tdc);
   signal(tr("Press TDC"), true, &Config::press_tdc);
@@ -193,8 +200,7 @@ StampingIOForm::StampingIOForm(QWidget* parent) : SettingsPage(tr("Stamping I/O"
   signal(tr("Press2 TDC"), true, &Config::press2_tdc);
   signal(tr("Press2 Single Mode"), true, &Config::press2_single_mode);
   signal(tr("Press2 EStop"), true, &Config::di_press2_estop);
-  form.section("DO");
-  form.columnTitles({tr("Pin"), tr("State")});
+  rows.table("DO", titles);
   signal(tr("Pick Valve"), false, &Config::pick_valve);
   signal(tr("Press Stamp"), false, &Config::press_stamp);
   signal(tr("Press EStop"), false, &Config::do_press_estop);

@@ -4,14 +4,13 @@
 
 #include "pendant/model/vsystem.h"
 #include "pendant/welding/aw_proxy.h"
+#include "pendant/welding/numbered_rows.h"
 
 namespace {
 
 AwProxy& proxy() { return VSystem::instance().proxy<AwProxy>(); }
 
 enum class Point { Ai, Ao, Di, Do };
-
-constexpr int kSignalRowHeight = 30;
 
 /// The state of point `pin` (from 1); empty while no valid point was ever assigned.
 QString pointState(Point kind, int pin) {
@@ -72,29 +71,14 @@ ArcWeldingIOForm::ArcWeldingIOForm(QWidget* parent) : SettingsPage(tr("Welding I
                 .saved = tr("The welderdata saved successfully"),
                 .saveFailed = tr("Failed to save the welderdata")},
   };
-  // Each row: its number, the signal, its kind of point, the pin and the pin's state.
-  int number = 0;
-  const auto cell = [this](const QString& text, int width) {
-    form.add({}, VUtils::createLabel(text, kSignalRowHeight, Qt::AlignCenter)).width(width);
-  };
-  const auto startRow = [this, &number, cell] {
-    form.label({});
-    cell(QString::number(++number), 40);
-  };
-  const auto table = [this, &number](const QString& title) {
-    form.section(title);
-    form.columnTitles({"#", tr("Welding Signal"), tr("Type"), tr("Pin"), tr("State")});
-    number = 0;
-  };
-  const auto signal = [this, startRow, cell](const QString& name, const QString& type, Point kind,
-                                             std::int32_t rpc_aw_pins::*pin) {
-    startRow();
-    cell(name, 200);
-    cell(type, 80);
+  NumberedRows rows(form);
+  const auto signal = [this, &rows](const QString& name, const QString& type, Point kind,
+                                    std::int32_t rpc_aw_pins::*pin) {
+    rows.row({{name, 200}, {type, 80}});
     form.number(
             {}, [pin](auto& welder) -> auto& { return welder.pins.*pin; })
         .width(50)
-        ->setFixedHeight(kSignalRowHeight);
+        ->setFixedHeight(NumberedRows::kHeight);
     // A pin that is no point keeps what the state showed before.
     auto shown = std::make_shared<QString>();
     form.readOut({},
@@ -106,17 +90,18 @@ ArcWeldingIOForm::ArcWeldingIOForm(QWidget* parent) : SettingsPage(tr("Welding I
         ->setAlignment(Qt::AlignCenter);
   };
   using Pins = rpc_aw_pins;
-  table(tr("Input"));
+  const QStringList titles = {tr("Welding Signal"), tr("Type"), tr("Pin"), tr("State")};
+  rows.table(tr("Input"), titles);
   signal(tr("Current"), "AI", Point::Ai, &Pins::ai_curr);
   signal(tr("Voltage"), "AI", Point::Ai, &Pins::ai_volt);
-  startRow();
+  rows.row();
   signal(tr("Arc Check"), "DI", Point::Di, &Pins::di_arc_ok);
   signal(tr("Welder Exception"), "DI", Point::Di, &Pins::di_ready);
   signal(tr("Stick"), "DI", Point::Di, &Pins::di_stick);
-  table(tr("Output"));
+  rows.table(tr("Output"), titles);
   signal(tr("Current"), "AO", Point::Ao, &Pins::ao_curr);
   signal(tr("Voltage"), "AO", Point::Ao, &Pins::ao_volt);
-  startRow();
+  rows.row();
   signal(tr("Ignite"), "DO", Point::Do, &Pins::do_ign);
   signal(tr("Wirefeed Forward"), "DO", Point::Do, &Pins::do_wf_fwd);
   signal(tr("Wirefeed Backward"), "DO", Point::Do, &Pins::do_wf_bwd);

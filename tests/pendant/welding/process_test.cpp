@@ -187,6 +187,8 @@ TEST_F(StampingPages, ThePagesChangeOnlyTheirOwnFieldsAndThePinsNeedTheRight) {
 
   go({"Stamping I/O"}, "StampingForm");
   tap("DO");
+  EXPECT_TRUE(shows("#") && shows("Signal"));
+  EXPECT_EQ(field("2"), "Press Stamp");
   ui::fill(page(), "Press Stamp", "3");
   tap("Ok");
   ASSERT_TRUE(cell.waitFor([&] { return config().press_stamp == 3; }));
