@@ -329,6 +329,10 @@
 <context>
     <name>ArcWeldingIOForm</name>
     <message>
+        <source>Welding Signal</source>
+        <translation>焊接信号</translation>
+    </message>
+    <message>
         <source>Welding I/O</source>
         <translation>焊接I/O</translation>
     </message>
@@ -6153,6 +6157,17 @@ please restart the system</source>
     </message>
 </context>
 <context>
+    <name>SearchForm</name>
+    <message>
+        <source>Search &amp; Offset</source>
+        <translation>寻位与偏移</translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation>寻位配置</translation>
+    </message>
+</context>
+<context>
     <name>SearchConfigForm</name>
     <message>
         <source>Search Config</source>
@@ -6878,6 +6893,10 @@ please restart the system</source>
 </context>
 <context>
     <name>StampingIOForm</name>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
     <message>
         <source>Stamping I/O</source>
         <translation>冲压I/O</translation>
