@@ -134,8 +134,11 @@ void read_frames_line(std::string_view line, se_global_stack& globals) {
     scanner.skip_blanks();
     return scanner.skip(key) && scanner.read(index);
   };
+  // What the setters refuse is no active frame either; none of the three is taken then.
+  const auto is_frame = [](std::int32_t index) { return index == kNoFrame || valid_index(index, kFrameCount); };
   std::int32_t tool = 0, user = 0, load = 0;
-  if (read_active("act_tool=", tool) && read_active("act_user=", user) && read_active("act_load=", load)) {
+  if (read_active("act_tool=", tool) && read_active("act_user=", user) && read_active("act_load=", load) &&
+      is_frame(tool) && is_frame(user) && is_frame(load)) {
     globals.active_tool = tool;
     globals.active_user = user;
     globals.active_load = load;

@@ -215,6 +215,21 @@ TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
   EXPECT_EQ(se_copy_USER(63)->mounting, 101);
 }
 
+TEST_F(Files, ActiveFramesBeyondTheTablesAreNotTaken) {
+  for (const char* line : {"act_tool=64 act_user=1 act_load=1", "act_tool=1 act_user=2147483647 act_load=1",
+                           "act_tool=1 act_user=1 act_load=-2"}) {
+    files_.write("prog/GlobalTUL.data", line + std::string("\r\n"));
+    cell_.restart();
+    EXPECT_EQ(std::tuple(se_data_get_active_TOOL(), se_data_get_active_USER(), se_data_get_active_LOAD()),
+              std::tuple(0, 0, 0))
+        << line;
+  }
+  files_.write("prog/GlobalTUL.data", "act_tool=-1 act_user=63 act_load=1\r\n");
+  cell_.restart();
+  EXPECT_EQ(std::tuple(se_data_get_active_TOOL(), se_data_get_active_USER(), se_data_get_active_LOAD()),
+            std::tuple(-1, 63, 1));
+}
+
 TEST_F(Files, TheCombinedDataFileGoesOnlyOnceItsSuccessorsAreWritten) {
   files_.block_saving("prog/GP.data");
   load("prog/GlobalData.data", "I[2]=7\r\nS[1]=word\r\nP[1]=[[1,2,3,4,5,6],[0,0,0,0,0,0],[0,0,0],0,0,1]\r\n");
