@@ -61,7 +61,8 @@ class RpcTap {
     std::vector<typename Function::Request> requests;
     for (const Bytes& bytes : takeBytes(function.id)) {
       auto& request = requests.emplace_back();
-      std::memcpy(static_cast<void*>(&request), bytes.data(), std::min(bytes.size(), sizeof request));
+      if (!bytes.empty())
+        std::memcpy(static_cast<void*>(&request), bytes.data(), std::min(bytes.size(), sizeof request));
     }
     return requests;
   }
