@@ -163,7 +163,8 @@ std::optional<std::size_t> frame_size(ByteView header) {
   const bool known = fields.u8() == kFrameVersion;
   fields.skip(1);
   const std::size_t size = fields.u16();
-  return known && size <= kFrameHeaderSize + (1U << kLargestUnitPower) ? std::optional(size) : std::nullopt;
+  const bool possible = size >= kFrameHeaderSize && size <= kFrameHeaderSize + (1U << kLargestUnitPower);
+  return known && possible ? std::optional(size) : std::nullopt;
 }
 
 std::optional<Bytes> Session::answer(ByteView frame) {

@@ -130,6 +130,12 @@ TEST(BadDatagrams, LeaveTheAdapterRunning) {
   EXPECT_FALSE(Peer(cell, 44818, Peer::Kind::Udp).ask(eip_frame(0x63)).empty());
 }
 
+TEST(BadFrames, AreNoShorterThanTheirHeaders) {
+  for (const char* header : {"03 00 0000", "03 00 0003"})
+    EXPECT_EQ(s7::frame_size(hex(header)), std::nullopt) << header;
+  EXPECT_EQ(s7::frame_size(hex("03 00 0004")), 4U);
+}
+
 // Without sockets in between, the two codecs can take thousands.
 TEST(BadFrames, GetWellFormedAnswersOrNone) {
   Vandal vandal;
