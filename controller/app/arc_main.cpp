@@ -53,7 +53,7 @@ std::optional<std::string> open_all(const Target& target) {
   for (const char* folder : {kTempFolder, kConfigFolder, kProgramFolder, kPlcFolder, kLocalFolder}) {
     if (!make_folder(folder)) return std::string("cannot create ") + folder;
   }
-  if (const auto complaint = platform::open()) return complaint;
+  if (auto complaint = platform::open()) return complaint;
 
   main_init("../config/main.yml", "../config/tpu.yml");
   main_load();

@@ -10,7 +10,7 @@
 
 #include "controller/devices/io/io_config.h"
 
-struct _modbus;
+struct _modbus;  // NOLINT(bugprone-reserved-identifier): libmodbus names its context so.
 
 namespace tesmar {
 

@@ -70,7 +70,7 @@ std::string mapping_text(std::span<const RegisterMapping> mappings) {
 
 /// Loads either file and reads the keys that the two share.
 yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg) {
-  const yaml::Document document = yaml::load(path);
+  yaml::Document document = yaml::load(path);
   if (document.status() == yaml::Document::Status::Malformed) kMainMessages.error(MainMessage::RegisterConfigMalformed);
   yaml::read(document.root(), cfg,
              yaml::fields(field("timeout", &register_cfg_t::timeout),

@@ -68,7 +68,7 @@ class PageRegistry {
   }
 
   /// The root page of a tab. A factory that returns null leaves the tab out.
-  void tab(Tab tab, Factory root) { tabs_.insert(tab, std::move(root)); }
+  void tab(Tab tab, const Factory& root) { tabs_.insert(tab, root); }
 
   template <typename Page>
   void tab(Tab tab) {
@@ -79,7 +79,7 @@ class PageRegistry {
   void pluginCaption(std::function<std::optional<Caption>()> caption) { pluginCaption_ = std::move(caption); }
 
   /// The shortcut buttons of a robot role, top down; six at most.
-  void shortcuts(RobotRole role, std::vector<Shortcut> buttons) { shortcuts_.insert(role, std::move(buttons)); }
+  void shortcuts(RobotRole role, const std::vector<Shortcut>& buttons) { shortcuts_.insert(role, buttons); }
 
   // The frame's side.
 

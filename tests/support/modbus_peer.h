@@ -9,7 +9,7 @@
 
 #include "tests/support/pseudo_terminal.h"
 
-struct _modbus;
+struct _modbus;  // NOLINT(bugprone-reserved-identifier): libmodbus names its context so.
 
 namespace tesmar::test {
 

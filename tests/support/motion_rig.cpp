@@ -116,7 +116,7 @@ mot_motor_zero zeros_for(const mot_common& common, const MATH64_Col& start) {
 
 }  // namespace
 
-MotionRig::MotionRig(MotionRigOptions options) : SimCell(with_drives(options)) {
+MotionRig::MotionRig(const MotionRigOptions& options) : SimCell(with_drives(options)) {
   mot_cfg cfg = mot_get_cfg();
   const MATH64_Col start = fit_arm(options.arm, cfg.robot);
   add_axes(options, cfg);

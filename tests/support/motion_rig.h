@@ -48,7 +48,7 @@ struct MotionRigOptions {
 class MotionRig : public SimCell {
  public:
   /// Throws, with the controller's log, when the configuration is refused or the drives do not come on.
-  explicit MotionRig(MotionRigOptions options = {});
+  explicit MotionRig(const MotionRigOptions& options = {});
   ~MotionRig() override;
 
   /// Turns the mode switch, which disables the drives.

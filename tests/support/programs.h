@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controller/script/engine/engine.h"
@@ -49,7 +50,7 @@ std::ostream& operator<<(std::ostream& out, const ProgramEnd& end);
 
 inline ProgramEnd ran_to_end() { return {}; }
 inline ProgramEnd failed_at(int line, std::vector<int> errors = {}) {
-  return {ProgramEnd::Kind::Stopped, line, errors};
+  return {ProgramEnd::Kind::Stopped, line, std::move(errors)};
 }
 inline ProgramEnd paused_at(int line) { return failed_at(line); }
 

@@ -1,6 +1,7 @@
 #include "controller/devices/ethercat/coupler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controller/core/clock.h"
 #include "controller/devices/ethercat/ecat_messages.h"
@@ -35,20 +36,23 @@ struct ModuleType {
 };
 
 ModuleType digital_in(std::vector<std::uint32_t> identifiers, int points, const Entries& status = {}) {
-  return {identifiers, {}, join({array(0x6000, points, 1), status}), {.di = {points, {{0x6000, 1}}}}};
+  return {std::move(identifiers), {}, join({array(0x6000, points, 1), status}), {.di = {points, {{0x6000, 1}}}}};
 }
 
 ModuleType digital_out(std::vector<std::uint32_t> identifiers, int points, const Entries& status = {}) {
-  return {identifiers, array(0x7000, points, 1), status, {.dout = {points, {{0x7000, 1}}}}};
+  return {std::move(identifiers), array(0x7000, points, 1), status, {.dout = {points, {{0x7000, 1}}}}};
 }
 
 ModuleType analog_in(std::vector<std::uint32_t> identifiers, int channels, std::uint16_t index,
                      std::uint32_t full_scale = IoObjects().full_scale) {
-  return {identifiers, {}, array(index, channels, 16), {.ai = {channels, {{index, 1}}}, .full_scale = full_scale}};
+  return {std::move(identifiers),
+          {},
+          array(index, channels, 16),
+          {.ai = {channels, {{index, 1}}}, .full_scale = full_scale}};
 }
 
 ModuleType analog_out(std::vector<std::uint32_t> identifiers, int channels) {
-  return {identifiers, array(0x7001, channels, 16), {}, {.ao = {channels, {{0x7001, 1}}}}};
+  return {std::move(identifiers), array(0x7001, channels, 16), {}, {.ao = {channels, {{0x7001, 1}}}}};
 }
 
 /// Two flags from the given subindex on, filled up to a word.
@@ -58,7 +62,7 @@ Entries status_word(int subindex) {
 
 ModuleType encoder(std::vector<std::uint32_t> identifiers) {
   constexpr std::uint8_t kCountEnable = 0x08;
-  return {identifiers,
+  return {std::move(identifiers),
           join({array(0x7000, 5, 1), entry(0x7001, 1, 32), gap(11)}),
           join({entry(0x6000, 1, 1), entry(0x6000, 2, 15), entry(0x6001, 3, 32), entry(0x6001, 4, 32), status_word(5)}),
           {.encoders = {1, {{0x6001, 3}}}, .control = ethercat::Object{0x7000, 1}, .control_bits = kCountEnable}};

@@ -15,8 +15,7 @@
 
 /// Names a field that a pointer to member cannot reach, such as FIELD(limits.speed) or FIELD(axes[axis].ratio). Local
 /// variables in the path are copied.
-#define FIELD(path) \
-  [=](auto& record) -> auto& { return record.path; }
+#define FIELD(path) ([=](auto& record) -> auto& { return record.path; })
 
 /// Display factors: the operator sees the stored value times one of these.
 namespace Unit {

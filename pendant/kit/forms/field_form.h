@@ -132,7 +132,9 @@ Field<Editor>& Field<Editor>::labelledBy(std::function<QString()> text) {
   return *this;
 }
 
+// The check reads the call on the editor, whose type is not known yet, as a use of the reaction alone.
 template <class Editor>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Field<Editor>& Field<Editor>::onChange(std::function<void()> reaction) {
   form_.watch(editor_, std::move(reaction));
   return *this;

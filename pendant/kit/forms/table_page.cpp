@@ -29,7 +29,7 @@ Command& TablePage::addRowCommand(const QString& text, std::function<void(int ro
 }
 
 Command& TablePage::addEditCommand(const QString& text, int column, UIKeyboard::Type keyboard,
-                                   LiveTable::Commit commit) {
+                                   const LiveTable::Commit& commit) {
   return addRowCommand(text, [=, this](int) { table.editCurrent(column, keyboard, commit); });
 }
 

@@ -18,7 +18,7 @@ class TablePage : public ActionPage {
   /// Without a current row the command only asks the operator to select one.
   Command& addRowCommand(const QString& text, std::function<void(int row)> run);
   /// A row command that edits one cell; see LiveTable::editCurrent().
-  Command& addEditCommand(const QString& text, int column, UIKeyboard::Type keyboard, LiveTable::Commit commit);
+  Command& addEditCommand(const QString& text, int column, UIKeyboard::Type keyboard, const LiveTable::Commit& commit);
   /// For commands that are rather disabled without a current row.
   Condition hasCurrentRow() const;
 

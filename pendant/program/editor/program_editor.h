@@ -4,7 +4,9 @@
 // the document is line n of the program; the last block is the end marker, whose number is the program's line count.
 #pragma once
 
+#include <QIcon>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <optional>
 
 #include "pendant/model/instruction/expression.h"

@@ -73,7 +73,7 @@ QString BgProgForm::stateText(RunState state) {
 }
 
 Condition BgProgForm::currentIs(QList<RunState> states) const {
-  return [this, states] {
+  return [this, states = std::move(states)] {
     return hasIndex(infos_, table.currentRow()) && states.contains(infos_[table.currentRow()].state);
   };
 }

@@ -212,7 +212,7 @@ TEST(DeviceTable, EveryIoDeviceExchangesAllItsChannels) {
 }
 
 bus::SlaveDescription ex_1100(std::vector<std::uint32_t> modules) {
-  return {.vendor_id = 0x444543, .product_code = 1, .modules = modules};
+  return {.vendor_id = 0x444543, .product_code = 1, .modules = std::move(modules)};
 }
 
 TEST(Couplers, EveryKindOfModuleIsDetectedAndExchanges) {

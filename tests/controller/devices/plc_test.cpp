@@ -149,7 +149,8 @@ TEST_F(Plc, SurvivesAnyBytesAndRunsWhateverCompiles) {
   for (int round = 0; round < 20'000; ++round) {
     std::string text;
     for (unsigned count = random() % 7; count > 0; --count) text += pieces[random() % std::size(pieces)];
-    if (plc_compile(text += '\n')) accepted += text;
+    text += '\n';
+    if (plc_compile(text)) accepted += text;
   }
   EXPECT_TRUE(load(accepted));
   scan("0101");

@@ -1,4 +1,6 @@
 // reg.yml, the mappings, the retained registers, and the RPC of both configurations.
+#include <gmock/gmock.h>
+
 #include "controller/core/registers.h"
 #include "controller/fieldbus/remote/remote_app.h"
 #include "controller/script/engine/data.h"

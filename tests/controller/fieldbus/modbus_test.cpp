@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <list>
 
 #include "controller/core/registers.h"

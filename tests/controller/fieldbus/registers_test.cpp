@@ -136,7 +136,7 @@ TEST(StatusImage, CountsTheTargetsOfAConveyor) {
 TEST(StatusImage, LosesNoWriteOfAClient) {
   SimCell cell;
   std::atomic<int> lost = 0;
-  std::jthread client([&](std::stop_token stop) {
+  std::jthread client([&](const std::stop_token& stop) {
     for (std::uint16_t value = 1; !stop.stop_requested(); ++value) {
       lost += reg(700) != static_cast<std::uint16_t>(value - 1);
       sys_reg_write_sys(700, value);

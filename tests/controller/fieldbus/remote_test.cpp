@@ -1,4 +1,6 @@
 // Remote operation, driven through its inputs.
+#include <gtest/gtest.h>
+
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/fieldbus/remote/remote_app.h"

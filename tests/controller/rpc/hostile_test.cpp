@@ -36,6 +36,8 @@ Payload near_miss(std::size_t size, std::mt19937& random) {
   const std::size_t cells = (size + 7) / 8;
   Payload payload(8 * cells);
   for (std::size_t cell = 0; cell < cells; ++cell) {
+    // Words are likely in the first two cells, and now and then further on.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (cell < 2 && random() % 4 != 0) {
       payload.put(8 * cell, std::array{pick(kWords), pick(kWords)});
     } else if (random() % cells == 0) {

@@ -1,6 +1,7 @@
 // The pendant without its controller.
 #include <gmock/gmock.h>
 
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 

@@ -1,6 +1,7 @@
 // The physical keys, the mode switch and the LEDs, from device record to the real controller.
 #include <gmock/gmock.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "pendant/frame/position_column.h"

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QDateTimeEdit>
+#include <QLineEdit>
 
 #include "pendant/frame/read_out.h"
 #include "pendant/kit/dialogs/dialog.h"

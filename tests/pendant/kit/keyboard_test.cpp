@@ -1,6 +1,7 @@
 #include "pendant/kit/keyboard/keyboard.h"
 
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "pendant/kit/keyboard/numpad.h"
 #include "pendant/kit/keyboard/param_panel.h"

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QRegularExpression>
 
 #include "pendant/kit/icons.h"

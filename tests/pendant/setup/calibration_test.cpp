@@ -1,5 +1,7 @@
 // The wizards, with the robot really driven to every point. The tool or frame to be found is known only to the test,
 // which works out where the joints must stand for it to touch.
+#include <QLineEdit>
+
 #include "pendant/rpc/motion_kinematics.h"
 #include "pendant/setup/calibration/tool_calibrate_form.h"
 #include "pendant/setup/calibration/user_calibrate_form.h"

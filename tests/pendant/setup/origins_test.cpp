@@ -1,4 +1,7 @@
 // Motor zeros and home points.
+#include <QCheckBox>
+#include <QLineEdit>
+
 #include "tests/pendant/setup/setup_fixture.h"
 
 namespace {

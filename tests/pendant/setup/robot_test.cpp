@@ -80,7 +80,8 @@ std::vector<std::size_t> differences(const rpc_mot_cfg& first, const rpc_mot_cfg
   for (std::size_t word = 0; word < a.size(); ++word) {
     const bool rounded =
         std::isnormal(a[word]) && std::abs(a[word] - b[word]) <= std::min(6e-5, 1e-4 * std::abs(a[word]));
-    if (std::memcmp(&a[word], &b[word], sizeof(double)) != 0 && !rounded) offsets.push_back(word * sizeof(double));
+    if (std::bit_cast<std::uint64_t>(a[word]) != std::bit_cast<std::uint64_t>(b[word]) && !rounded)
+      offsets.push_back(word * sizeof(double));
   }
   return offsets;
 }

@@ -49,7 +49,7 @@ class DialogWatcher : public QObject {
   }
 
   /// Outside the poll timer's own signal, so that the polling goes on when the answer opens a further dialog.
-  void give(QPointer<UIDialog> dialog, std::function<void(UIDialog&)> act) {
+  void give(const QPointer<UIDialog>& dialog, std::function<void(UIDialog&)> act) {
     waiting_.invalidate();
     answering_ << dialog;
     QTimer::singleShot(0, this, [this, dialog, act = std::move(act)] {

@@ -1,4 +1,5 @@
 // The real controller against clients that others wrote. The scripts beside this file drive them and do the checking.
+#include <gtest/gtest.h>
 #include <poll.h>
 
 #include <cstdlib>
@@ -23,10 +24,10 @@ class NullModem {
   explicit NullModem(const TempCell& files)
       : controller_(files, "ttySTM0"),
         client_(files, "client"),
-        thread_([this](std::stop_token stop) { relay(stop); }) {}
+        thread_([this](const std::stop_token& stop) { relay(stop); }) {}
 
  private:
-  void relay(std::stop_token stop) {
+  void relay(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       pollfd ends[] = {{controller_.fd(), POLLIN, 0}, {client_.fd(), POLLIN, 0}};
       poll(ends, 2, 50);

@@ -48,7 +48,7 @@ std::string s7_item(int user_register) { return "120a10 04 0001 0001 84 00" + wo
 class Worker {
  public:
   Worker(const char* name, std::function<void(int)> round)
-      : name_(name), thread_([this, round](const std::stop_token& stop) {
+      : name_(name), thread_([this, round = std::move(round)](const std::stop_token& stop) {
           pthread_setname_np(pthread_self(), name_);
           while (!stop.stop_requested() && !testing::Test::HasFailure()) EXPECT_NO_THROW(round(++rounds_)) << name_;
         }) {}

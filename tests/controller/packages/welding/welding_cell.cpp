@@ -14,7 +14,7 @@ constexpr int kPowerRegister = 3, kArcRegister = 27, kGasRegister = 31;
 
 }  // namespace
 
-WeldingCell::WeldingCell(WelderKind kind, MotionRigOptions options) : MotionRig(options), origin_(pose()) {
+WeldingCell::WeldingCell(WelderKind kind, const MotionRigOptions& options) : MotionRig(options), origin_(pose()) {
   using enum aw_comm_type;
   if (kind.link == CanGateway) can = std::make_unique<CanWelderPeer>(CanWelderPeer::Link::Gateway);
   if (kind.link == Can) can = std::make_unique<CanWelderPeer>(CanWelderPeer::Link::Port);

@@ -37,7 +37,7 @@ class WeldingCell : public MotionRig {
   using Stretch = std::pair<double, double>;
 
   /// Welding is enabled and the welder is connected. Its curves pass amperes as they are, or as hundredths of a volt.
-  explicit WeldingCell(WelderKind kind = {}, MotionRigOptions options = {});
+  explicit WeldingCell(WelderKind kind = {}, const MotionRigOptions& options = {});
 
   void change_welder(const std::function<void(rpc_aw_welderdata_t&)>& change);
   void change_options(const std::function<void(rpc_aw_system_config_t&)>& change);
