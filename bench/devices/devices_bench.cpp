@@ -63,7 +63,7 @@ bool plc_scan_is_cheap(const test::TempCell& cell) {
 }  // namespace
 }  // namespace tesmar
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): a cell that cannot be laid out ends the run.
   using namespace tesmar;
   const test::TempCell cell(test::TempCell::Content::Example);
   if (!(ecat_app_init() && plc_init(kPlcFolder) && io_init() && ecat_app_open() && io_open())) return 1;

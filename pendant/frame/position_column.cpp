@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "pendant/frame/read_out.h"
 #include "pendant/kit/vutils.h"

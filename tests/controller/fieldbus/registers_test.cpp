@@ -1,4 +1,6 @@
 // The status image and the command registers, at the numbers that a PLC program has written into it.
+#include <gtest/gtest.h>
+
 #include <thread>
 
 #include "controller/core/registers.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
