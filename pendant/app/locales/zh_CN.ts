@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>ApplicationsNaviForm</name>
+    <message>
+        <source>Closing the record file in remote mode is not allowed</source>
+        <translation>远程模式下不允许关闭记录文件</translation>
+    </message>
+</context>
+<context>
     <name>ArcWelderForm</name>
     <message>
         <source>Welder</source>
@@ -512,6 +519,85 @@
     </message>
 </context>
 <context>
+    <name>ArmForm</name>
+    <message>
+        <source>Arm</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>采样</translation>
+    </message>
+    <message>
+        <source>Autotune</source>
+        <translation>自动整定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Dof</source>
+        <translation>自由度</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Max linear velocity(m/s)</source>
+        <translation>最大线速度(m/s)</translation>
+    </message>
+    <message>
+        <source>Coupling A/B</source>
+        <translation>耦合A/B</translation>
+    </message>
+    <message>
+        <source>Axis 2/3</source>
+        <translation>2/3轴</translation>
+    </message>
+    <message>
+        <source>Axis 4/3</source>
+        <translation>4/3轴</translation>
+    </message>
+    <message>
+        <source>Axis 4/5</source>
+        <translation>4/5轴</translation>
+    </message>
+    <message>
+        <source>Axis 4/6</source>
+        <translation>4/6轴</translation>
+    </message>
+    <message>
+        <source>Axis 5/6</source>
+        <translation>5/6轴</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>连杆</translation>
+    </message>
+    <message>
+        <source>J2 Spring</source>
+        <translation>J2平衡弹簧</translation>
+    </message>
+    <message>
+        <source>Wrong joint acc time, the correct value range is 1~1000ms</source>
+        <translation>关节加速时间错误，正确范围为1~1000ms</translation>
+    </message>
+</context>
+<context>
     <name>Authority</name>
     <message>
         <source>Unknown</source>
@@ -631,6 +717,218 @@ To cancel switch back to manual mode.</source>
 
 点击“确定”以确认。
 如需取消，请切换回手动模式。</translation>
+    </message>
+</context>
+<context>
+    <name>AutotuneForm</name>
+    <message>
+        <source>Autotune</source>
+        <translation>自动整定</translation>
+    </message>
+    <message>
+        <source>Axis\Speed</source>
+        <translation>轴\速度</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>惯量</translation>
+    </message>
+    <message>
+        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia)</source>
+        <translation>摩擦力单位：摩擦力与电机额定转矩之比；惯量单位：惯量与电机转子惯量之比）</translation>
+    </message>
+    <message>
+        <source>The velocity ratio must be 100</source>
+        <translation>速度倍率必须为100</translation>
+    </message>
+    <message>
+        <source>Test run can be operated in manual or automatic mode</source>
+        <translation>试运行可在手动或自动模式下进行</translation>
+    </message>
+    <message>
+        <source>Formal run can only be operated in automatic mode</source>
+        <translation>正式运行只能在自动模式下进行</translation>
+    </message>
+    <message>
+        <source>Normal Run</source>
+        <translation>正式运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Test Run</source>
+        <translation>试运行</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <source>Test run</source>
+        <translation>试运行</translation>
+    </message>
+    <message>
+        <source>Warming-up(Completion time%1s/Total time:%2s)</source>
+        <translation>预热中(已完成%1秒/总时间:%2秒)</translation>
+    </message>
+    <message>
+        <source>Friction force tunning</source>
+        <translation>摩擦力辨识</translation>
+    </message>
+    <message>
+        <source>Inertia tunning</source>
+        <translation>惯量辨识</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Stop error</source>
+        <translation>停止错误</translation>
+    </message>
+    <message>
+        <source>Current State:%1</source>
+        <translation>当前状态:%1</translation>
+    </message>
+    <message>
+        <source>Axis %1</source>
+        <translation>轴 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AutotuneSettingsForm</name>
+    <message>
+        <source>Autotune Settings</source>
+        <translation>自动整定设置</translation>
+    </message>
+    <message>
+        <source>Warm-up Time(s)</source>
+        <translation>预热时间(s)</translation>
+    </message>
+    <message>
+        <source>Robot Joint</source>
+        <translation>机器人关节</translation>
+    </message>
+    <message>
+        <source>Home Pos(deg|m)</source>
+        <translation>原点位置(deg|m)</translation>
+    </message>
+    <message>
+        <source>Minimum Pos(deg|m)</source>
+        <translation>最小位置(deg|m)</translation>
+    </message>
+    <message>
+        <source>Maximum Pos(deg|m)</source>
+        <translation>最大位置(deg|m)</translation>
+    </message>
+    <message>
+        <source>Joint%1</source>
+        <translation>关节%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to get the autotune config</source>
+        <translation>获取自动整定配置失败</translation>
+    </message>
+    <message>
+        <source>Set the autotune config successfully</source>
+        <translation>自动整定配置设置成功</translation>
+    </message>
+</context>
+<context>
+    <name>AxisForm</name>
+    <message>
+        <source>Enable</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Revolute</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Prismatic</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>减速比</translation>
+    </message>
+    <message>
+        <source>Minimum pos(deg)</source>
+        <translation>最小位置(deg)</translation>
+    </message>
+    <message>
+        <source>Minimum pos(mm)</source>
+        <translation>最小位置(mm)</translation>
+    </message>
+    <message>
+        <source>Maximum pos(deg)</source>
+        <translation>最大位置(deg)</translation>
+    </message>
+    <message>
+        <source>Maximum pos(mm)</source>
+        <translation>最大位置(mm)</translation>
+    </message>
+    <message>
+        <source>Maximum vel(deg/s)</source>
+        <translation>最大速度(deg/s)</translation>
+    </message>
+    <message>
+        <source>Maximum vel(mm/s)</source>
+        <translation>最大速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Acc Time(1~1000ms)</source>
+        <translation>加速时间(1~1000ms)</translation>
+    </message>
+    <message>
+        <source>Motor max speed(r/min)</source>
+        <translation>电机最高转速(r/min)</translation>
+    </message>
+    <message>
+        <source>Inverse motor dir</source>
+        <translation>电机反向</translation>
+    </message>
+    <message>
+        <source>Servo node id</source>
+        <translation>伺服节点号</translation>
+    </message>
+    <message>
+        <source>Encoder resolution</source>
+        <translation>编码器分辨率</translation>
+    </message>
+</context>
+<context>
+    <name>AxisGrid</name>
+    <message>
+        <source>Robot Joint</source>
+        <translation>机器人关节</translation>
+    </message>
+    <message>
+        <source>External Axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
     </message>
 </context>
 <context>
@@ -766,6 +1064,13 @@ To cancel switch back to manual mode.</source>
     <message>
         <source>Servo Error</source>
         <translation>伺服错误</translation>
+    </message>
+</context>
+<context>
+    <name>AxisSelection</name>
+    <message>
+        <source>Please disable the robot, then retry</source>
+        <translation>请先关闭机器人使能，然后重试</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1247,33 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>BaseForm</name>
+    <message>
+        <source>Base</source>
+        <translation>基座</translation>
+    </message>
+    <message>
+        <source>Base X</source>
+        <translation>基座X轴</translation>
+    </message>
+    <message>
+        <source>Base Y</source>
+        <translation>基座Y轴</translation>
+    </message>
+    <message>
+        <source>Base Z</source>
+        <translation>基座Z轴</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Wrong acc time for the base joints, the correct value range is 1~1000ms</source>
+        <translation>基座轴加速时间错误，正确范围为1~1000ms</translation>
+    </message>
+</context>
+<context>
     <name>BgProgEditForm</name>
     <message>
         <source>Set Background Task</source>
@@ -1068,6 +1400,13 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>All the points should be teached first</source>
+        <translation>请先示教所有点</translation>
+    </message>
+</context>
+<context>
     <name>CellPreferences</name>
     <message>
         <source>Home%1</source>
@@ -1158,6 +1497,424 @@ To cancel switch back to manual mode.</source>
     <message>
         <source>EtherCAT</source>
         <translation>EtherCAT</translation>
+    </message>
+</context>
+<context>
+    <name>ConveyorForm</name>
+    <message>
+        <source>Conveyor</source>
+        <translation>传送带</translation>
+    </message>
+    <message>
+        <source>Conveyor%1</source>
+        <translation>传送带%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConveyorSettingsForm</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 should bigger than %2</source>
+        <translation>%1应大于%2</translation>
+    </message>
+    <message>
+        <source>%1 should between %2 and %3</source>
+        <translation>%1应在%2和%3之间</translation>
+    </message>
+    <message>
+        <source>Conveyor Settings</source>
+        <translation>传送带设置</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Pulse calib</source>
+        <translation>脉冲标定</translation>
+    </message>
+    <message>
+        <source>Vis calib</source>
+        <translation>视觉标定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Encoder(pulse)</source>
+        <translation>编码器(脉冲)</translation>
+    </message>
+    <message>
+        <source>Pos(mm)</source>
+        <translation>位置(mm)</translation>
+    </message>
+    <message>
+        <source>Speed(mm/s)</source>
+        <translation>速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Is track</source>
+        <translation>跟踪中</translation>
+    </message>
+    <message>
+        <source>Is comp</source>
+        <translation>补偿中</translation>
+    </message>
+    <message>
+        <source>Is sync move</source>
+        <translation>同步运动中</translation>
+    </message>
+    <message>
+        <source>Max comp error(mm)</source>
+        <translation>最大补偿误差(mm)</translation>
+    </message>
+    <message>
+        <source>Num in array</source>
+        <translation>队列数量</translation>
+    </message>
+    <message>
+        <source>Num of miss</source>
+        <translation>丢失数量</translation>
+    </message>
+    <message>
+        <source>Totle find</source>
+        <translation>发现总数</translation>
+    </message>
+    <message>
+        <source>Totle miss</source>
+        <translation>丢失总数</translation>
+    </message>
+    <message>
+        <source>Total overlap</source>
+        <translation>重叠总数</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>队列</translation>
+    </message>
+    <message>
+        <source>P%1(mm)</source>
+        <translation>P%1(mm)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实际</translation>
+    </message>
+    <message>
+        <source>Virtual</source>
+        <translation>虚拟</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Dic</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>CV Speed(pulse/s)</source>
+        <translation>传送带速度(脉冲/s)</translation>
+    </message>
+    <message>
+        <source>Start dis(mm)</source>
+        <translation>起始距离(mm)</translation>
+    </message>
+    <message>
+        <source>End dis(mm)</source>
+        <translation>结束距离(mm)</translation>
+    </message>
+    <message>
+        <source>Time offs(ms)</source>
+        <translation>时间偏移(ms)</translation>
+    </message>
+    <message>
+        <source>Minimum Distance(mm)</source>
+        <translation>最小间距(mm)</translation>
+    </message>
+    <message>
+        <source>Copy num</source>
+        <translation>复制数量</translation>
+    </message>
+    <message>
+        <source>Conveyor User Id</source>
+        <translation>传送带用户坐标</translation>
+    </message>
+    <message>
+        <source>Calibration Tool</source>
+        <translation>标定工具</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Trigger target do</source>
+        <translation>触发目标DO</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Pulse Calib res</source>
+        <translation>脉冲标定结果</translation>
+    </message>
+    <message>
+        <source>Len per pulse(um/pulse)</source>
+        <translation>脉冲当量(um/脉冲)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>1. Point P1 on the conveyor belt (stop state) is placed on the calibration reference stage;
+</source>
+        <translation>1. 将传送带(停止状态)上的P1点放在标定参考台上；
+</translation>
+    </message>
+    <message>
+        <source>2. Record the conveyor belt and robot position when the robot moves to point P1;
+</source>
+        <translation>2. 机器人移动到P1点后记录传送带和机器人位置；
+</translation>
+    </message>
+    <message>
+        <source>3. Operate the conveyor belt to move the marker reference object about 1 meter to reach P2 point and stop;
+</source>
+        <translation>3. 操作传送带使标记参考物移动约1米到达P2点后停止；
+</translation>
+    </message>
+    <message>
+        <source>4. The robot moves to P2 and records the conveyor belt and robot position;
+</source>
+        <translation>4. 机器人移动到P2点并记录传送带和机器人位置；
+</translation>
+    </message>
+    <message>
+        <source>5. &quot;Calculate&quot; button updates the conveyor belt pulse resolution.</source>
+        <translation>5. “计算”按钮更新传送带脉冲当量。</translation>
+    </message>
+    <message>
+        <source>Vis encoder</source>
+        <translation>视觉侧编码器</translation>
+    </message>
+    <message>
+        <source>Rob encoder</source>
+        <translation>机器人侧编码器</translation>
+    </message>
+    <message>
+        <source>ORG(P1)</source>
+        <translation>原点(P1)</translation>
+    </message>
+    <message>
+        <source>XX(P2)</source>
+        <translation>X方向(P2)</translation>
+    </message>
+    <message>
+        <source>XY(P3)</source>
+        <translation>XY平面(P3)</translation>
+    </message>
+    <message>
+        <source>Coord offs</source>
+        <translation>坐标偏移</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Rx(deg)</source>
+        <translation>Rx(deg)</translation>
+    </message>
+    <message>
+        <source>Ry(deg)</source>
+        <translation>Ry(deg)</translation>
+    </message>
+    <message>
+        <source>Rz(deg)</source>
+        <translation>Rz(deg)</translation>
+    </message>
+    <message>
+        <source>Conveyor offs pulse</source>
+        <translation>传送带偏移脉冲</translation>
+    </message>
+    <message>
+        <source>1. When the visual calibration plate is located directly below the camera, record the encoder value (visual side);
+</source>
+        <translation>1. 视觉标定板位于相机正下方时，记录编码器值(视觉侧)；
+</translation>
+    </message>
+    <message>
+        <source>2. Operate the conveyor belt to make the visual calibration plate within the range accessible by the robot;
+</source>
+        <translation>2. 操作传送带使视觉标定板进入机器人可达范围；
+</translation>
+    </message>
+    <message>
+        <source>3. Record (robot side) encoder value;
+</source>
+        <translation>3. 记录(机器人侧)编码器值；
+</translation>
+    </message>
+    <message>
+        <source>4. The robot teaches the visual calibration plate coordinate system through the 3-point method;
+</source>
+        <translation>4. 机器人用三点法示教视觉标定板坐标系；
+</translation>
+    </message>
+    <message>
+        <source>5. &quot;Calculate&quot;to obtain the deviation of the visual coordinate system with respect to the conveyor belt coordinate system.</source>
+        <translation>5. “计算”得到视觉坐标系相对传送带坐标系的偏差。</translation>
+    </message>
+    <message>
+        <source>Conveyor [%1] Settings</source>
+        <translation>传送带[%1]设置</translation>
+    </message>
+    <message>
+        <source>cnv len per pulse</source>
+        <translation>传送带脉冲当量</translation>
+    </message>
+    <message>
+        <source>cnv track end pos</source>
+        <translation>传送带跟踪结束位置</translation>
+    </message>
+    <message>
+        <source>cnv time offset</source>
+        <translation>传送带时间偏移</translation>
+    </message>
+    <message>
+        <source>user id</source>
+        <translation>用户坐标号</translation>
+    </message>
+    <message>
+        <source>calibration tool id</source>
+        <translation>标定工具号</translation>
+    </message>
+    <message>
+        <source>trigger di</source>
+        <translation>触发DI</translation>
+    </message>
+    <message>
+        <source>object num</source>
+        <translation>目标数量</translation>
+    </message>
+    <message>
+        <source>object length</source>
+        <translation>目标间距</translation>
+    </message>
+    <message>
+        <source>Save failed, please retry</source>
+        <translation>保存失败，请重试</translation>
+    </message>
+    <message>
+        <source>Reset failed, please retry</source>
+        <translation>复位失败，请重试</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The tool configured is different from the current tool. Do you need to update the tool?</source>
+        <translation>配置的工具与当前工具不同，是否更新工具？</translation>
+    </message>
+    <message>
+        <source>Failed to get target from the remote server</source>
+        <translation>从远程服务器获取目标失败</translation>
+    </message>
+    <message>
+        <source>The target is fetched</source>
+        <translation>已获取目标</translation>
+    </message>
+    <message>
+        <source>The encoder is fetched</source>
+        <translation>已获取编码器值</translation>
+    </message>
+    <message>
+        <source>Please record first</source>
+        <translation>请先记录</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Failed to read TOOL[%1]</source>
+        <translation>读取TOOL[%1]失败</translation>
+    </message>
+    <message>
+        <source>Failed to calculate target by joint</source>
+        <translation>由关节计算目标失败</translation>
+    </message>
+    <message>
+        <source>Can&apos;t be same</source>
+        <translation>不能相同</translation>
+    </message>
+    <message>
+        <source>Calib failed</source>
+        <translation>标定失败</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +2103,95 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>ExtCoordCalibrateForm</name>
+    <message>
+        <source>External Axis[%1] Calibration</source>
+        <translation>外部轴[%1]标定</translation>
+    </message>
+    <message>
+        <source>P2 and P3 are obtained by P1 rotating at an angle(&gt;30 degrees).If external axis x and the current axis are in series, external axis x must be in zero position when the current axis is calibrated.</source>
+        <translation>P2和P3由P1旋转一定角度(&gt;30度)得到。若外部轴x与当前轴串联，标定当前轴时外部轴x必须处于零位。</translation>
+    </message>
+    <message>
+        <source>Calibration failed, please confirm and retry.</source>
+        <translation>标定失败，请确认后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>ExtCoordsForm</name>
+    <message>
+        <source>External Axis Coords</source>
+        <translation>外部轴坐标系</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Back to Zero</source>
+        <translation>回零位</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>标定</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalAxisForm</name>
+    <message>
+        <source>External Axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Dof</source>
+        <translation>自由度</translation>
+    </message>
+    <message>
+        <source>External Axis Mounted on TOOL0</source>
+        <translation>TOOL0上安装的外部轴</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Calib Ext Axes</source>
+        <translation>标定外部轴</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>External Axis %1</source>
+        <translation>外部轴%1</translation>
+    </message>
+    <message>
+        <source>Wrong acc time for the external axis, the correct value range is 1~1000ms</source>
+        <translation>外部轴加速时间错误，正确范围为1~1000ms</translation>
+    </message>
+    <message>
+        <source>The external axis mounted on TOOL0 must be 0 because there&apos;s no external axis</source>
+        <translation>没有外部轴，TOOL0上安装的外部轴必须为0</translation>
+    </message>
+    <message>
+        <source>The external axis mounted on TOOL0 must be in range 0~%1</source>
+        <translation>TOOL0上安装的外部轴必须在0~%1范围内</translation>
+    </message>
+</context>
+<context>
     <name>FactoryResetForm</name>
     <message>
         <source>Factory Reset</source>
@@ -1522,6 +2368,25 @@ please see the log window for details</source>
     </message>
 </context>
 <context>
+    <name>FrameForm</name>
+    <message>
+        <source>Frame</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingsForm</name>
     <message>
         <source>General</source>
@@ -1546,6 +2411,65 @@ please see the log window for details</source>
     <message>
         <source>DateTime</source>
         <translation>日期和时间</translation>
+    </message>
+</context>
+<context>
+    <name>InertiaCalcForm</name>
+    <message>
+        <source>Calculate Intertia</source>
+        <translation>计算惯量</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Cuboid</source>
+        <translation>长方体</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>圆柱体</translation>
+    </message>
+    <message>
+        <source>X Length(mm)</source>
+        <translation>X长度(mm)</translation>
+    </message>
+    <message>
+        <source>Y Length(mm)</source>
+        <translation>Y长度(mm)</translation>
+    </message>
+    <message>
+        <source>Z Length(mm)</source>
+        <translation>Z长度(mm)</translation>
+    </message>
+    <message>
+        <source>Radius(mm)</source>
+        <translation>半径(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>高度(mm)</translation>
+    </message>
+    <message>
+        <source>Body Direction</source>
+        <translation>轴线方向</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X轴</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Y轴</translation>
+    </message>
+    <message>
+        <source>Z Axis</source>
+        <translation>Z轴</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
     </message>
 </context>
 <context>
@@ -2682,6 +3606,152 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
 </context>
 <context>
+    <name>InterfereAxisForm</name>
+    <message>
+        <source>Minimum value(mm)</source>
+        <translation>最小值(mm)</translation>
+    </message>
+    <message>
+        <source>Minimum value(deg)</source>
+        <translation>最小值(deg)</translation>
+    </message>
+    <message>
+        <source>Maximum value(mm)</source>
+        <translation>最大值(mm)</translation>
+    </message>
+    <message>
+        <source>Maximum value(deg)</source>
+        <translation>最大值(deg)</translation>
+    </message>
+    <message>
+        <source>Teach Min Value</source>
+        <translation>示教最小值</translation>
+    </message>
+    <message>
+        <source>Teach Max Value</source>
+        <translation>示教最大值</translation>
+    </message>
+    <message>
+        <source>Robot Axis [%1]</source>
+        <translation>机器人轴[%1]</translation>
+    </message>
+    <message>
+        <source>External Axis [%1]</source>
+        <translation>外部轴[%1]</translation>
+    </message>
+    <message>
+        <source>Base Axis [%1]</source>
+        <translation>基座轴[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>InterfereAxisesForm</name>
+    <message>
+        <source>Axis Interfere Zone</source>
+        <translation>轴干涉区</translation>
+    </message>
+    <message>
+        <source>Ext J%1</source>
+        <translation>外部J%1</translation>
+    </message>
+    <message>
+        <source>Base X</source>
+        <translation>基座X轴</translation>
+    </message>
+    <message>
+        <source>Base Y</source>
+        <translation>基座Y轴</translation>
+    </message>
+    <message>
+        <source>Base Z</source>
+        <translation>基座Z轴</translation>
+    </message>
+</context>
+<context>
+    <name>InterfereCubeForm</name>
+    <message>
+        <source>Point 1</source>
+        <translation>点1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>点2</translation>
+    </message>
+    <message>
+        <source>Failed to get current frame.</source>
+        <translation>获取当前坐标系失败。</translation>
+    </message>
+    <message>
+        <source>Select a point to teach</source>
+        <translation>请选择要示教的点</translation>
+    </message>
+    <message>
+        <source>Select a point to goto</source>
+        <translation>请选择要运动到的点</translation>
+    </message>
+</context>
+<context>
+    <name>InterfereCubesForm</name>
+    <message>
+        <source>Cube Interfere Zone</source>
+        <translation>立方体干涉区</translation>
+    </message>
+    <message>
+        <source>Cube%1</source>
+        <translation>立方体%1</translation>
+    </message>
+</context>
+<context>
+    <name>InterfereForm</name>
+    <message>
+        <source>Interfere Zone</source>
+        <translation>干涉区</translation>
+    </message>
+    <message>
+        <source>Cube Zone</source>
+        <translation>立方体干涉区</translation>
+    </message>
+    <message>
+        <source>Axis Zone</source>
+        <translation>轴干涉区</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>常规设置</translation>
+    </message>
+</context>
+<context>
+    <name>InterfereSettingsForm</name>
+    <message>
+        <source>Interfere Settings</source>
+        <translation>干涉区设置</translation>
+    </message>
+    <message>
+        <source>Signal Mode</source>
+        <translation>信号模式</translation>
+    </message>
+    <message>
+        <source>Output ON when in the zone</source>
+        <translation>在区域内时输出ON</translation>
+    </message>
+    <message>
+        <source>Output OFF when in the zone</source>
+        <translation>在区域内时输出OFF</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Interfere settings set successfully</source>
+        <translation>干涉区设置成功</translation>
+    </message>
+    <message>
+        <source>Failed to set interfere settings</source>
+        <translation>干涉区设置失败</translation>
+    </message>
+</context>
+<context>
     <name>IoBoardEditForm</name>
     <message>
         <source>I/O Deivce Edit</source>
@@ -3475,6 +4545,93 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>JointOriginForm</name>
+    <message>
+        <source>Zero</source>
+        <translation>零位</translation>
+    </message>
+    <message>
+        <source>Mark Pos(deg|mm)</source>
+        <translation>标记位置(deg|mm)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Set Zero</source>
+        <translation>设置零位</translation>
+    </message>
+    <message>
+        <source>Clr Multi-Lap</source>
+        <translation>清除多圈</translation>
+    </message>
+    <message>
+        <source>Set Enc Values</source>
+        <translation>设置编码器值</translation>
+    </message>
+    <message>
+        <source>Find Zero</source>
+        <translation>寻找零位</translation>
+    </message>
+    <message>
+        <source>Please select one axis at least</source>
+        <translation>请至少选择一个轴</translation>
+    </message>
+    <message>
+        <source>Set Joint Zero</source>
+        <translation>设置关节零位</translation>
+    </message>
+    <message>
+        <source>Confirm to set zero?</source>
+        <translation>确定设置零位？</translation>
+    </message>
+    <message>
+        <source>Failed to get zero</source>
+        <translation>获取零位失败</translation>
+    </message>
+    <message>
+        <source>Failed to get encoder value by joint value</source>
+        <translation>由关节值计算编码器值失败</translation>
+    </message>
+    <message>
+        <source>Set zero successfully</source>
+        <translation>零位设置成功</translation>
+    </message>
+    <message>
+        <source>Failed to set zero</source>
+        <translation>设置零位失败</translation>
+    </message>
+    <message>
+        <source>Confirm to find zero?</source>
+        <translation>确定寻找零位？</translation>
+    </message>
+    <message>
+        <source>Failed to find zero</source>
+        <translation>寻找零位失败</translation>
+    </message>
+    <message>
+        <source>Find zero successfully</source>
+        <translation>寻找零位成功</translation>
+    </message>
+    <message>
+        <source>Clear Multi-Lap Value</source>
+        <translation>清除多圈值</translation>
+    </message>
+    <message>
+        <source>Confirm to clear multi-lap value?</source>
+        <translation>确定清除多圈值？</translation>
+    </message>
+    <message>
+        <source>Failed to clear multi-lap value</source>
+        <translation>清除多圈值失败</translation>
+    </message>
+    <message>
+        <source>Clear multi-lap value successfully</source>
+        <translation>多圈值已清除</translation>
+    </message>
+</context>
+<context>
     <name>Keypad</name>
     <message>
         <source>E-STOP</source>
@@ -3793,6 +4950,72 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>LoadForm</name>
+    <message>
+        <source>LOAD[%1]</source>
+        <translation>LOAD[%1]</translation>
+    </message>
+    <message>
+        <source>Mass(kg)</source>
+        <translation>质量(kg)</translation>
+    </message>
+    <message>
+        <source>Mass center X(mm)</source>
+        <translation>质心X(mm)</translation>
+    </message>
+    <message>
+        <source>Mass center Y(mm)</source>
+        <translation>质心Y(mm)</translation>
+    </message>
+    <message>
+        <source>Mass center Z(mm)</source>
+        <translation>质心Z(mm)</translation>
+    </message>
+    <message>
+        <source>Inertia XX(kg.mm&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>惯量XX(kg.mm&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Inertia YY(kg.mm&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>惯量YY(kg.mm&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Inertia ZZ(kg.mm&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>惯量ZZ(kg.mm&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Calc Inertia</source>
+        <translation>计算惯量</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to modify the LOAD[%1]</source>
+        <translation>修改LOAD[%1]失败</translation>
+    </message>
+</context>
+<context>
+    <name>LoadsForm</name>
+    <message>
+        <source>Loads</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Mass(kg)</source>
+        <translation>质量(kg)</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed.</source>
+        <translation>程序正在运行，不允许修改参数。</translation>
+    </message>
+</context>
+<context>
     <name>LocalSettings</name>
     <message>
         <source>English</source>
@@ -3925,6 +5148,157 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Debug</source>
         <translation>调试</translation>
+    </message>
+</context>
+<context>
+    <name>MotionConfigForm</name>
+    <message>
+        <source>Motion Config</source>
+        <translation>运动配置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Enable delay time(ms)</source>
+        <translation>使能延时(ms)</translation>
+    </message>
+    <message>
+        <source>Disable delay time(ms)</source>
+        <translation>去使能延时(ms)</translation>
+    </message>
+    <message>
+        <source>Servo delay time(ms)</source>
+        <translation>伺服延时(ms)</translation>
+    </message>
+    <message>
+        <source>Filter level</source>
+        <translation>滤波等级</translation>
+    </message>
+    <message>
+        <source>Cycle optimization factor</source>
+        <translation>节拍优化系数</translation>
+    </message>
+    <message>
+        <source>Move dec time ratio</source>
+        <translation>运动减速时间比</translation>
+    </message>
+    <message>
+        <source>Supervision</source>
+        <translation>监测</translation>
+    </message>
+    <message>
+        <source>Col Sup Enabled in Jogging</source>
+        <translation>点动时碰撞监测使能</translation>
+    </message>
+    <message>
+        <source>Col Sup Enabled in Prog</source>
+        <translation>程序中碰撞监测使能</translation>
+    </message>
+    <message>
+        <source>Pos error valve(deg)</source>
+        <translation>位置误差阈值(deg)</translation>
+    </message>
+    <message>
+        <source>Vel error valve(deg/s)</source>
+        <translation>速度误差阈值(deg/s)</translation>
+    </message>
+    <message>
+        <source>Torque error valve(%)</source>
+        <translation>转矩误差阈值(%)</translation>
+    </message>
+    <message>
+        <source>Manual vel limits</source>
+        <translation>手动速度限值</translation>
+    </message>
+    <message>
+        <source>Max revolute joint vel(deg/s)</source>
+        <translation>旋转关节最大速度(deg/s)</translation>
+    </message>
+    <message>
+        <source>Max prismatic joint vel(mm/s)</source>
+        <translation>直线关节最大速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Cart rot vel(deg/s)</source>
+        <translation>笛卡尔旋转速度(deg/s)</translation>
+    </message>
+    <message>
+        <source>Linear vel(mm/s)</source>
+        <translation>线速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>Jog acc time max(ms)</source>
+        <translation>点动最大加速时间(ms)</translation>
+    </message>
+    <message>
+        <source>Virtual DI</source>
+        <translation>虚拟DI</translation>
+    </message>
+    <message>
+        <source>Virtual mode</source>
+        <translation>虚拟模式</translation>
+    </message>
+    <message>
+        <source>Virtual safe guard</source>
+        <translation>虚拟安全门</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>跟踪</translation>
+    </message>
+    <message>
+        <source>Comp max error(mm)</source>
+        <translation>最大补偿误差(mm)</translation>
+    </message>
+    <message>
+        <source>Comp joint vel ratio(%)</source>
+        <translation>补偿关节速度比(%)</translation>
+    </message>
+    <message>
+        <source>Dynamics</source>
+        <translation>动力学</translation>
+    </message>
+    <message>
+        <source>Send ref vel to servo</source>
+        <translation>向伺服发送参考速度</translation>
+    </message>
+    <message>
+        <source>Send ref trq to servo</source>
+        <translation>向伺服发送参考转矩</translation>
+    </message>
+    <message>
+        <source>Check torque</source>
+        <translation>转矩检查</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>External device ready DI</source>
+        <translation>外部设备就绪DI</translation>
+    </message>
+    <message>
+        <source>Prog run enable DI</source>
+        <translation>程序运行允许DI</translation>
+    </message>
+    <message>
+        <source>Posture self-adjusting</source>
+        <translation>姿态自调整</translation>
+    </message>
+    <message>
+        <source>Motion Error Enabled</source>
+        <translation>运动错误使能</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Wrong Cycle optimization factor, the correct value range is [1.0,10.0]</source>
+        <translation>节拍优化系数错误，正确范围为[1.0,10.0]</translation>
     </message>
 </context>
 <context>
@@ -4482,6 +5856,21 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>OriginsForm</name>
+    <message>
+        <source>Zero &amp; Home</source>
+        <translation>零位与原点</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>零位</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>原点</translation>
+    </message>
+</context>
+<context>
     <name>PasswordSetForm</name>
     <message>
         <source>Set Password</source>
@@ -4964,6 +6353,44 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PoseEditor</name>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PoseFields</name>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Rx(deg)</source>
+        <translation>Rx(deg)</translation>
+    </message>
+    <message>
+        <source>Ry(deg)</source>
+        <translation>Ry(deg)</translation>
+    </message>
+    <message>
+        <source>Rz(deg)</source>
+        <translation>Rz(deg)</translation>
+    </message>
+</context>
+<context>
     <name>PositionColumn</name>
     <message>
         <source>J%1</source>
@@ -4984,6 +6411,41 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>BZ</source>
         <translation>BZ</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeForm</name>
+    <message>
+        <source>Probe</source>
+        <translation>采样</translation>
+    </message>
+    <message>
+        <source>pos (rad)</source>
+        <translation>位置 (rad)</translation>
+    </message>
+    <message>
+        <source>spd (rpm)</source>
+        <translation>速度 (rpm)</translation>
+    </message>
+    <message>
+        <source>trq (%)</source>
+        <translation>转矩 (%)</translation>
+    </message>
+    <message>
+        <source>ref</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>fbk</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>重绘</translation>
     </message>
 </context>
 <context>
@@ -5527,6 +6989,29 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>RecordsForm</name>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed</source>
+        <translation>程序正在运行，不允许修改参数</translation>
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+</context>
+<context>
     <name>RegistersForm</name>
     <message>
         <source>Registers</source>
@@ -5875,6 +7360,168 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>ReplayForm</name>
+    <message>
+        <source>Replay</source>
+        <translation>复现</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed</source>
+        <translation>程序正在运行，不允许修改参数</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Import a record file</source>
+        <translation>导入记录文件</translation>
+    </message>
+    <message>
+        <source>Record files (*.rec)</source>
+        <translation>记录文件 (*.rec)</translation>
+    </message>
+    <message>
+        <source>Failed to import the record file %1</source>
+        <translation>导入记录文件%1失败</translation>
+    </message>
+    <message>
+        <source>Record file %1 is successfully imported</source>
+        <translation>记录文件%1导入成功</translation>
+    </message>
+    <message>
+        <source>Export the record file</source>
+        <translation>导出记录文件</translation>
+    </message>
+    <message>
+        <source>Failed to export the record file %1</source>
+        <translation>导出记录文件%1失败</translation>
+    </message>
+    <message>
+        <source>Record file %1 is successfully exported into %2</source>
+        <translation>记录文件%1已成功导出到%2</translation>
+    </message>
+    <message>
+        <source>Failed to open the record file</source>
+        <translation>打开记录文件失败</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayRecordForm</name>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Current Steps</source>
+        <translation>当前步数</translation>
+    </message>
+    <message>
+        <source>Total Steps</source>
+        <translation>总步数</translation>
+    </message>
+    <message>
+        <source>Play Progress</source>
+        <translation>复现进度</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>复现</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>记录中</translation>
+    </message>
+    <message>
+        <source>Ready to play</source>
+        <translation>准备复现</translation>
+    </message>
+    <message>
+        <source>Start to play</source>
+        <translation>开始复现</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>复现中</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Record File %1*</source>
+        <translation>记录文件 %1*</translation>
+    </message>
+    <message>
+        <source>Record File %1</source>
+        <translation>记录文件 %1</translation>
+    </message>
+    <message>
+        <source>Closing the record file in remote mode is not allowed</source>
+        <translation>远程模式下不允许关闭记录文件</translation>
+    </message>
+    <message>
+        <source>Close Record file</source>
+        <translation>关闭记录文件</translation>
+    </message>
+    <message>
+        <source>Confirm to close the record file?</source>
+        <translation>确认关闭记录文件？</translation>
+    </message>
+    <message>
+        <source>Failed to close the record file</source>
+        <translation>关闭记录文件失败</translation>
+    </message>
+</context>
+<context>
     <name>RestoreForm</name>
     <message>
         <source>Restore System</source>
@@ -6071,6 +7718,67 @@ please restart the system</source>
     <message>
         <source>Exit Calibration</source>
         <translation>退出标定</translation>
+    </message>
+</context>
+<context>
+    <name>RobotSystemForm</name>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation>I/O</translation>
+    </message>
+</context>
+<context>
+    <name>RobotTypes</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1(mm)</source>
+        <translation>%1(mm)</translation>
+    </message>
+    <message>
+        <source>Max value of the sum of Axis 2/3 angles(deg)</source>
+        <translation>2/3轴角度之和最大值(deg)</translation>
+    </message>
+    <message>
+        <source>Min value of the sum of Axis 2/3 angles(deg)</source>
+        <translation>2/3轴角度之和最小值(deg)</translation>
+    </message>
+    <message>
+        <source>Max angle between Axis 2 and Axis 3(deg)</source>
+        <translation>2轴与3轴最大夹角(deg)</translation>
+    </message>
+    <message>
+        <source>Min angle between Axis 2 and Axis 3(deg)</source>
+        <translation>2轴与3轴最小夹角(deg)</translation>
+    </message>
+    <message>
+        <source>Z3 max(mm)</source>
+        <translation>Z3最大值(mm)</translation>
+    </message>
+    <message>
+        <source>Z3 min(mm)</source>
+        <translation>Z3最小值(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>RoleSelectForm</name>
+    <message>
+        <source>Select Robot Role</source>
+        <translation>选择机器人角色</translation>
+    </message>
+    <message>
+        <source>Failed to change robot role to %1</source>
+        <translation>更改机器人角色为%1失败</translation>
+    </message>
+    <message>
+        <source>Robot role is changed to %1</source>
+        <translation>机器人角色已更改为%1</translation>
     </message>
 </context>
 <context>
@@ -6629,6 +8337,69 @@ please restart the system</source>
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>SetEncoderValuesForm</name>
+    <message>
+        <source>Set Encoder Values</source>
+        <translation>设置编码器值</translation>
+    </message>
+    <message>
+        <source>Multi-Lap Value</source>
+        <translation>多圈值</translation>
+    </message>
+    <message>
+        <source>Lap Value</source>
+        <translation>单圈值</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>回原点</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Failed to get joint origin</source>
+        <translation>获取关节原点失败</translation>
+    </message>
+    <message>
+        <source>Robot Home</source>
+        <translation>机器人原点</translation>
+    </message>
+    <message>
+        <source>Ext Home</source>
+        <translation>外部轴原点</translation>
+    </message>
+    <message>
+        <source>Base Home</source>
+        <translation>基座原点</translation>
+    </message>
+    <message>
+        <source>All Home</source>
+        <translation>全部原点</translation>
+    </message>
+    <message>
+        <source>Please select one joint at least</source>
+        <translation>请至少选择一个关节</translation>
+    </message>
+    <message>
+        <source>Confirm to set encoder values?</source>
+        <translation>确定设置编码器值？</translation>
+    </message>
+    <message>
+        <source>Failed to set encoder values</source>
+        <translation>设置编码器值失败</translation>
+    </message>
+    <message>
+        <source>Set encoder values successfully</source>
+        <translation>编码器值设置成功</translation>
     </message>
 </context>
 <context>
@@ -7502,6 +9273,159 @@ please restart the system</source>
     </message>
 </context>
 <context>
+    <name>ToolCalibrate12pForm</name>
+    <message>
+        <source>Joint Zero and Tool[%1] Calibration</source>
+        <translation>关节零位与工具[%1]标定</translation>
+    </message>
+    <message>
+        <source>Teach 4 points, and the system will calculate joint zero and TCP position automatically</source>
+        <translation>示教4个点，系统将自动计算关节零位和TCP位置</translation>
+    </message>
+    <message>
+        <source>Teach 12 points, and the system will calculate joint zero and TCP position automatically</source>
+        <translation>示教12个点，系统将自动计算关节零位和TCP位置</translation>
+    </message>
+    <message>
+        <source>The TCP calibration error is %1mm,
+</source>
+        <translation>TCP标定误差为%1mm，
+</translation>
+    </message>
+    <message>
+        <source>The zero compensation value of each axis is as follows:
+</source>
+        <translation>各轴零位补偿值如下：
+</translation>
+    </message>
+    <message>
+        <source>    J%1: %2 mm
+</source>
+        <translation>    J%1: %2 mm
+</translation>
+    </message>
+    <message>
+        <source>    J%1: %2 deg
+</source>
+        <translation>    J%1: %2 deg
+</translation>
+    </message>
+    <message>
+        <source>
+Confirm to save?</source>
+        <translation>
+确定保存？</translation>
+    </message>
+    <message>
+        <source>Failed to get the joint zero.</source>
+        <translation>获取关节零位失败。</translation>
+    </message>
+    <message>
+        <source>Failed to calibrate the joint zero and tool coordinate. Please confirm and retry.</source>
+        <translation>关节零位与工具坐标系标定失败，请确认后重试。</translation>
+    </message>
+    <message>
+        <source>Joint Zero and Tool Calibration</source>
+        <translation>关节零位与工具标定</translation>
+    </message>
+    <message>
+        <source>Failed to save the joint zero. Please confirm and retry.</source>
+        <translation>保存关节零位失败，请确认后重试。</translation>
+    </message>
+    <message>
+        <source>Failed to save the tool coordinate. Please confirm and retry.</source>
+        <translation>保存工具坐标系失败，请确认后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolCalibrateForm</name>
+    <message>
+        <source>Tool[%1] Calibration</source>
+        <translation>工具[%1]标定</translation>
+    </message>
+    <message>
+        <source>Calibrate Position Only</source>
+        <translation>仅标定位置</translation>
+    </message>
+    <message>
+        <source>Move TCP to a fixed reference point in three different postures, the angle between each two postures is close to 120 degrees.</source>
+        <translation>以三种不同姿态将TCP移到固定参考点，每两个姿态之间的夹角接近120度。</translation>
+    </message>
+    <message>
+        <source>Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool is straight down.</source>
+        <translation>以五种不同姿态将TCP移到固定参考点。第五个点须使工具竖直向下。</translation>
+    </message>
+    <message>
+        <source>Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool is straight down.The sixth point: on the basis of the fifth point to maintain the orientation unchanged, move more than 50mm along the tool&apos;s x axis.</source>
+        <translation>以五种不同姿态将TCP移到固定参考点。第五个点须使工具竖直向下。第六个点：在第五个点的基础上保持姿态不变，沿工具X轴移动50mm以上。</translation>
+    </message>
+    <message>
+        <source>Failed to calibrate the tool coordinate. Please confirm and retry</source>
+        <translation>工具坐标系标定失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Calibration error is %1mm, confirm to save?</source>
+        <translation>标定误差为%1mm，确定保存？</translation>
+    </message>
+    <message>
+        <source>Tool Calibration</source>
+        <translation>工具标定</translation>
+    </message>
+    <message>
+        <source>Failed to save the tool coordinate. Please confirm and retry</source>
+        <translation>保存工具坐标系失败，请确认后重试</translation>
+    </message>
+</context>
+<context>
+    <name>ToolForm</name>
+    <message>
+        <source>Edit TOOL[%1]</source>
+        <translation>编辑TOOL[%1]</translation>
+    </message>
+    <message>
+        <source>Confirm to modify TOOL[%1]?</source>
+        <translation>确定修改TOOL[%1]？</translation>
+    </message>
+    <message>
+        <source>Failed to modify TOOL[%1]</source>
+        <translation>修改TOOL[%1]失败</translation>
+    </message>
+    <message>
+        <source>Path On Tool</source>
+        <translation>工具上的路径</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWizard</name>
+    <message>
+        <source>Failed to get current tool&apos;s info</source>
+        <translation>获取当前工具信息失败</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsForm</name>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>TCP Position(mm)</source>
+        <translation>TCP位置(mm)</translation>
+    </message>
+    <message>
+        <source>12-Point Calib</source>
+        <translation>12点标定</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>4-Point Calib</source>
+        <translation>4点标定</translation>
+    </message>
+</context>
+<context>
     <name>TsCalibrateDialog</name>
     <message>
         <source>Calibrate the touch screen</source>
@@ -7510,6 +9434,89 @@ please restart the system</source>
     <message>
         <source>Confirm to calibrate the touch screen? Press any + button to confirm or any - button to cancel</source>
         <translation>确定要校准触摸屏吗？按任意 + 键确认，按任意 - 键取消</translation>
+    </message>
+</context>
+<context>
+    <name>UIAxisWidget</name>
+    <message>
+        <source>Kinematics</source>
+        <translation>运动学</translation>
+    </message>
+    <message>
+        <source>Servo motor</source>
+        <translation>伺服电机</translation>
+    </message>
+    <message>
+        <source>Dynamics</source>
+        <translation>动力学</translation>
+    </message>
+    <message>
+        <source>Collision detection</source>
+        <translation>碰撞检测</translation>
+    </message>
+    <message>
+        <source>Rotor inertia(kg.cm&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>转子惯量(kg.cm&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Rotor inertia compensation(kg.cm&lt;sup&gt;2&lt;/sup&gt;)</source>
+        <translation>转子惯量补偿(kg.cm&lt;sup&gt;2&lt;/sup&gt;)</translation>
+    </message>
+    <message>
+        <source>Rated speed(r/min)</source>
+        <translation>额定转速(r/min)</translation>
+    </message>
+    <message>
+        <source>Rated torque(N.m)</source>
+        <translation>额定转矩(N.m)</translation>
+    </message>
+    <message>
+        <source>High speed(r/min)</source>
+        <translation>高速转速(r/min)</translation>
+    </message>
+    <message>
+        <source>High speed torque(N.m)</source>
+        <translation>高速转矩(N.m)</translation>
+    </message>
+    <message>
+        <source>Torque ratio(%)</source>
+        <translation>转矩比(%)</translation>
+    </message>
+    <message>
+        <source>Torque limit(%)</source>
+        <translation>转矩限值(%)</translation>
+    </message>
+    <message>
+        <source>Load rate limit</source>
+        <translation>负载率限值</translation>
+    </message>
+    <message>
+        <source>Mass(kg)</source>
+        <translation>质量(kg)</translation>
+    </message>
+    <message>
+        <source>Mass center(mm)</source>
+        <translation>质心(mm)</translation>
+    </message>
+    <message>
+        <source>Link inertia(kg*cm*cm)</source>
+        <translation>连杆惯量(kg*cm*cm)</translation>
+    </message>
+    <message>
+        <source>Trigger speed valve</source>
+        <translation>触发速度阈值</translation>
+    </message>
+    <message>
+        <source>Torque error valve</source>
+        <translation>转矩误差阈值</translation>
+    </message>
+    <message>
+        <source>Velocity error valve</source>
+        <translation>速度误差阈值</translation>
+    </message>
+    <message>
+        <source>Drag fric ratio</source>
+        <translation>拖动摩擦比</translation>
     </message>
 </context>
 <context>
@@ -7857,6 +9864,45 @@ please restart the system</source>
     </message>
 </context>
 <context>
+    <name>UISpringWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Fixed Point X(mm)</source>
+        <translation>固定点X(mm)</translation>
+    </message>
+    <message>
+        <source>Fixed Point Z(mm)</source>
+        <translation>固定点Z(mm)</translation>
+    </message>
+    <message>
+        <source>Moving Point X(mm)</source>
+        <translation>活动点X(mm)</translation>
+    </message>
+    <message>
+        <source>Moving Point Z(mm)</source>
+        <translation>活动点Z(mm)</translation>
+    </message>
+    <message>
+        <source>Spring k(N/mm)</source>
+        <translation>弹簧刚度k(N/mm)</translation>
+    </message>
+    <message>
+        <source>Initial Force(N)</source>
+        <translation>初始力(N)</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>示意图</translation>
+    </message>
+</context>
+<context>
     <name>UITargetView</name>
     <message>
         <source>Target</source>
@@ -8132,6 +10178,130 @@ click OK to restart the system</source>
     </message>
 </context>
 <context>
+    <name>UserCalibrateForm</name>
+    <message>
+        <source>User[%1] Calibration</source>
+        <translation>用户坐标系[%1]标定</translation>
+    </message>
+    <message>
+        <source>No Tilting</source>
+        <translation>无倾斜</translation>
+    </message>
+    <message>
+        <source>ORG XX YY</source>
+        <translation>ORG XX YY</translation>
+    </message>
+    <message>
+        <source>X1 X2 Y1</source>
+        <translation>X1 X2 Y1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Failed to calibrate the user coordinate. Please confirm and retry.</source>
+        <translation>用户坐标系标定失败，请确认后重试。</translation>
+    </message>
+    <message>
+        <source>Failed to save the user coordinate. Please confirm and retry.</source>
+        <translation>保存用户坐标系失败，请确认后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>UserCoordinatesForm</name>
+    <message>
+        <source>User Coordinates</source>
+        <translation>用户坐标系</translation>
+    </message>
+    <message>
+        <source>Origin Position(mm)</source>
+        <translation>原点位置(mm)</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>标定</translation>
+    </message>
+</context>
+<context>
+    <name>UserForm</name>
+    <message>
+        <source>Edit USER[%1]</source>
+        <translation>编辑USER[%1]</translation>
+    </message>
+    <message>
+        <source>Confirm to modify USER[%1]?</source>
+        <translation>确定修改USER[%1]？</translation>
+    </message>
+    <message>
+        <source>Failed to modify USER[%1]</source>
+        <translation>修改USER[%1]失败</translation>
+    </message>
+    <message>
+        <source>Mounting</source>
+        <translation>安装位置</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>地面</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>External Axis %1</source>
+        <translation>外部轴%1</translation>
+    </message>
+    <message>
+        <source>External Axis 1&amp;2</source>
+        <translation>外部轴1和2</translation>
+    </message>
+    <message>
+        <source>External Axis 3&amp;4</source>
+        <translation>外部轴3和4</translation>
+    </message>
+    <message>
+        <source>External Axis 5&amp;6</source>
+        <translation>外部轴5和6</translation>
+    </message>
+</context>
+<context>
+    <name>UserOriginForm</name>
+    <message>
+        <source>Home</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Fetch Cur Joints</source>
+        <translation>获取当前关节</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Home point name cannot be empty</source>
+        <translation>原点名称不能为空</translation>
+    </message>
+    <message>
+        <source>Home point name cannot contain a comma</source>
+        <translation>原点名称不能包含逗号</translation>
+    </message>
+    <message>
+        <source>User origin set successfully</source>
+        <translation>用户原点设置成功</translation>
+    </message>
+    <message>
+        <source>Failed to set user origin</source>
+        <translation>设置用户原点失败</translation>
+    </message>
+</context>
+<context>
     <name>VSystem</name>
     <message>
         <source>Failed to connect to controller at %1</source>
@@ -8379,6 +10549,371 @@ click OK to restart the system</source>
     <message>
         <source>Local Strings(LS)</source>
         <translation>局部字符串(LS)</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>连接中</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>VisionForm</name>
+    <message>
+        <source>Vision</source>
+        <translation>视觉</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>VisionSettingsForm</name>
+    <message>
+        <source>Vision Settings</source>
+        <translation>视觉设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>厂商</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Hikvision</source>
+        <translation>海康威视</translation>
+    </message>
+    <message>
+        <source>Cognex</source>
+        <translation>康耐视</translation>
+    </message>
+    <message>
+        <source>Gram</source>
+        <translation>Gram</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Sync to CV</source>
+        <translation>同步传送带</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
+        <source>Host IP</source>
+        <translation>主机IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Timeout(ms)</source>
+        <translation>超时(ms)</translation>
+    </message>
+    <message>
+        <source>Trig</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Trigger mode</source>
+        <translation>触发模式</translation>
+    </message>
+    <message>
+        <source>IO</source>
+        <translation>IO</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Trigger Command</source>
+        <translation>触发命令</translation>
+    </message>
+    <message>
+        <source>Trigger DO</source>
+        <translation>触发DO</translation>
+    </message>
+    <message>
+        <source>Trigger Type</source>
+        <translation>触发类型</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Trigger Para</source>
+        <translation>触发参数</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Terminator</source>
+        <translation>结束符</translation>
+    </message>
+    <message>
+        <source>String terminator</source>
+        <translation>字符串结束符</translation>
+    </message>
+    <message>
+        <source>CRLF</source>
+        <translation>CRLF</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Contains result</source>
+        <translation>包含结果</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>取反</translation>
+    </message>
+    <message>
+        <source>X pixel ratio</source>
+        <translation>X像素比</translation>
+    </message>
+    <message>
+        <source>Y pixel ratio</source>
+        <translation>Y像素比</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Get Target</source>
+        <translation>获取目标</translation>
+    </message>
+    <message>
+        <source>MoveTo</source>
+        <translation>移动到</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Teach reference p</source>
+        <translation>示教参考点</translation>
+    </message>
+    <message>
+        <source>Reference P</source>
+        <translation>参考点</translation>
+    </message>
+    <message>
+        <source>Target Number</source>
+        <translation>目标数量</translation>
+    </message>
+    <message>
+        <source>Target Info</source>
+        <translation>目标信息</translation>
+    </message>
+    <message>
+        <source>Vision [%1] Settings</source>
+        <translation>视觉[%1]设置</translation>
+    </message>
+    <message>
+        <source>ID should between %1 and %2</source>
+        <translation>ID应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Host formatting error</source>
+        <translation>主机格式错误</translation>
+    </message>
+    <message>
+        <source>Port should bigger than 0</source>
+        <translation>端口应大于0</translation>
+    </message>
+    <message>
+        <source>Time out should bigger than 0</source>
+        <translation>超时应大于0</translation>
+    </message>
+    <message>
+        <source>Trig mode should between %1 and %2</source>
+        <translation>触发模式应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Trig command can&apos;t be null</source>
+        <translation>触发命令不能为空</translation>
+    </message>
+    <message>
+        <source>Trig DO should between %1 and %2</source>
+        <translation>触发DO应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Trig type should between %1 and %2</source>
+        <translation>触发类型应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Trig para should bigger than %1</source>
+        <translation>触发参数应大于%1</translation>
+    </message>
+    <message>
+        <source>Data end type should between %1 and %2</source>
+        <translation>数据结束类型应在%1和%2之间</translation>
+    </message>
+    <message>
+        <source>Failed to save vision config</source>
+        <translation>保存视觉配置失败</translation>
+    </message>
+    <message>
+        <source>Save vision config successfully</source>
+        <translation>视觉配置保存成功</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Script engine is running, please stop it and try again</source>
+        <translation>脚本引擎正在运行，请停止后重试</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Modified, save the setting first?</source>
+        <translation>已修改，是否先保存设置？</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the vision server</source>
+        <translation>连接视觉服务器失败</translation>
+    </message>
+    <message>
+        <source>Connection was established</source>
+        <translation>连接已建立</translation>
+    </message>
+    <message>
+        <source>Failed to disconnect, please confirm and try again</source>
+        <translation>断开失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Disconnect successfully</source>
+        <translation>断开成功</translation>
+    </message>
+    <message>
+        <source>Failed to trigger, please confirm and try again</source>
+        <translation>触发失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Vision server is triggered</source>
+        <translation>视觉服务器已触发</translation>
+    </message>
+    <message>
+        <source>Failed to get target from the remote server</source>
+        <translation>从远程服务器获取目标失败</translation>
+    </message>
+    <message>
+        <source>The target is fetched</source>
+        <translation>已获取目标</translation>
+    </message>
+    <message>
+        <source>Failed to reset vision system</source>
+        <translation>复位视觉系统失败</translation>
+    </message>
+    <message>
+        <source>Vision app is reset</source>
+        <translation>视觉应用已复位</translation>
+    </message>
+    <message>
+        <source>Target is not available</source>
+        <translation>目标不可用</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
     </message>
 </context>
 <context>
@@ -8796,1100 +11331,85 @@ click OK to restart the system</source>
     </message>
 </context>
 <context>
-    <name>ApplicationsNaviForm</name>
+    <name>ZoneEditor</name>
     <message>
-        <source>Closing the record file in remote mode is not allowed</source>
-        <translation>远程模式下不允许关闭记录文件</translation>
-    </message>
-</context>
-<context>
-    <name>AutotuneForm</name>
-    <message>
-        <source>Autotune</source>
-        <translation>自动整定</translation>
-    </message>
-    <message>
-        <source>Axis\Speed</source>
-        <translation>轴\速度</translation>
-    </message>
-    <message>
-        <source>Inertia</source>
-        <translation>惯量</translation>
-    </message>
-    <message>
-        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia)</source>
-        <translation>摩擦力单位：摩擦力与电机额定转矩之比；惯量单位：惯量与电机转子惯量之比）</translation>
-    </message>
-    <message>
-        <source>The velocity ratio must be 100</source>
-        <translation>速度倍率必须为100</translation>
-    </message>
-    <message>
-        <source>Test run can be operated in manual or automatic mode</source>
-        <translation>试运行可在手动或自动模式下进行</translation>
-    </message>
-    <message>
-        <source>Formal run can only be operated in automatic mode</source>
-        <translation>正式运行只能在自动模式下进行</translation>
-    </message>
-    <message>
-        <source>Normal Run</source>
-        <translation>正式运行</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Test Run</source>
-        <translation>试运行</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>空闲</translation>
-    </message>
-    <message>
-        <source>Go home</source>
-        <translation>回原点</translation>
-    </message>
-    <message>
-        <source>Test run</source>
-        <translation>试运行</translation>
-    </message>
-    <message>
-        <source>Warming-up(Completion time%1s/Total time:%2s)</source>
-        <translation>预热中(已完成%1秒/总时间:%2秒)</translation>
-    </message>
-    <message>
-        <source>Friction force tunning</source>
-        <translation>摩擦力辨识</translation>
-    </message>
-    <message>
-        <source>Inertia tunning</source>
-        <translation>惯量辨识</translation>
-    </message>
-    <message>
-        <source>Saving</source>
-        <translation>保存中</translation>
-    </message>
-    <message>
-        <source>Stop error</source>
-        <translation>停止错误</translation>
-    </message>
-    <message>
-        <source>Current State:%1</source>
-        <translation>当前状态:%1</translation>
-    </message>
-    <message>
-        <source>Axis %1</source>
-        <translation>轴 %1</translation>
-    </message>
-</context>
-<context>
-    <name>AutotuneSettingsForm</name>
-    <message>
-        <source>Autotune Settings</source>
-        <translation>自动整定设置</translation>
-    </message>
-    <message>
-        <source>Warm-up Time(s)</source>
-        <translation>预热时间(s)</translation>
-    </message>
-    <message>
-        <source>Robot Joint</source>
-        <translation>机器人关节</translation>
-    </message>
-    <message>
-        <source>Home Pos(deg|m)</source>
-        <translation>原点位置(deg|m)</translation>
-    </message>
-    <message>
-        <source>Minimum Pos(deg|m)</source>
-        <translation>最小位置(deg|m)</translation>
-    </message>
-    <message>
-        <source>Maximum Pos(deg|m)</source>
-        <translation>最大位置(deg|m)</translation>
-    </message>
-    <message>
-        <source>Joint%1</source>
-        <translation>关节%1</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Failed to get the autotune config</source>
-        <translation>获取自动整定配置失败</translation>
-    </message>
-    <message>
-        <source>Set the autotune config successfully</source>
-        <translation>自动整定配置设置成功</translation>
-    </message>
-</context>
-<context>
-    <name>ConveyorForm</name>
-    <message>
-        <source>Conveyor</source>
-        <translation>传送带</translation>
-    </message>
-    <message>
-        <source>Conveyor%1</source>
-        <translation>传送带%1</translation>
-    </message>
-</context>
-<context>
-    <name>ConveyorSettingsForm</name>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>%1 should bigger than %2</source>
-        <translation>%1应大于%2</translation>
-    </message>
-    <message>
-        <source>%1 should between %2 and %3</source>
-        <translation>%1应在%2和%3之间</translation>
-    </message>
-    <message>
-        <source>Conveyor Settings</source>
-        <translation>传送带设置</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>Base</source>
-        <translation>基础</translation>
-    </message>
-    <message>
-        <source>Pulse calib</source>
-        <translation>脉冲标定</translation>
-    </message>
-    <message>
-        <source>Vis calib</source>
-        <translation>视觉标定</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>复位</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>Encoder(pulse)</source>
-        <translation>编码器(脉冲)</translation>
-    </message>
-    <message>
-        <source>Pos(mm)</source>
-        <translation>位置(mm)</translation>
-    </message>
-    <message>
-        <source>Speed(mm/s)</source>
-        <translation>速度(mm/s)</translation>
-    </message>
-    <message>
-        <source>Is track</source>
-        <translation>跟踪中</translation>
-    </message>
-    <message>
-        <source>Is comp</source>
-        <translation>补偿中</translation>
-    </message>
-    <message>
-        <source>Is sync move</source>
-        <translation>同步运动中</translation>
-    </message>
-    <message>
-        <source>Max comp error(mm)</source>
-        <translation>最大补偿误差(mm)</translation>
-    </message>
-    <message>
-        <source>Num in array</source>
-        <translation>队列数量</translation>
-    </message>
-    <message>
-        <source>Num of miss</source>
-        <translation>丢失数量</translation>
-    </message>
-    <message>
-        <source>Totle find</source>
-        <translation>发现总数</translation>
-    </message>
-    <message>
-        <source>Totle miss</source>
-        <translation>丢失总数</translation>
-    </message>
-    <message>
-        <source>Total overlap</source>
-        <translation>重叠总数</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>队列</translation>
-    </message>
-    <message>
-        <source>P%1(mm)</source>
-        <translation>P%1(mm)</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>实际</translation>
-    </message>
-    <message>
-        <source>Virtual</source>
-        <translation>虚拟</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>Dic</source>
-        <translation>方向</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>正向</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>反向</translation>
-    </message>
-    <message>
-        <source>CV Speed(pulse/s)</source>
-        <translation>传送带速度(脉冲/s)</translation>
-    </message>
-    <message>
-        <source>Start dis(mm)</source>
-        <translation>起始距离(mm)</translation>
-    </message>
-    <message>
-        <source>End dis(mm)</source>
-        <translation>结束距离(mm)</translation>
-    </message>
-    <message>
-        <source>Time offs(ms)</source>
-        <translation>时间偏移(ms)</translation>
-    </message>
-    <message>
-        <source>Minimum Distance(mm)</source>
-        <translation>最小间距(mm)</translation>
-    </message>
-    <message>
-        <source>Copy num</source>
-        <translation>复制数量</translation>
-    </message>
-    <message>
-        <source>Conveyor User Id</source>
-        <translation>传送带用户坐标</translation>
-    </message>
-    <message>
-        <source>Calibration Tool</source>
-        <translation>标定工具</translation>
-    </message>
-    <message>
-        <source>DI</source>
-        <translation>DI</translation>
-    </message>
-    <message>
-        <source>Trigger target do</source>
-        <translation>触发目标DO</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>记录</translation>
-    </message>
-    <message>
-        <source>Jump</source>
-        <translation>跳转</translation>
-    </message>
-    <message>
-        <source>Encoder</source>
-        <translation>编码器</translation>
-    </message>
-    <message>
-        <source>Pulse Calib res</source>
-        <translation>脉冲标定结果</translation>
-    </message>
-    <message>
-        <source>Len per pulse(um/pulse)</source>
-        <translation>脉冲当量(um/脉冲)</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>计算</translation>
-    </message>
-    <message>
-        <source>1. Point P1 on the conveyor belt (stop state) is placed on the calibration reference stage;
-</source>
-        <translation>1. 将传送带(停止状态)上的P1点放在标定参考台上；
-</translation>
-    </message>
-    <message>
-        <source>2. Record the conveyor belt and robot position when the robot moves to point P1;
-</source>
-        <translation>2. 机器人移动到P1点后记录传送带和机器人位置；
-</translation>
-    </message>
-    <message>
-        <source>3. Operate the conveyor belt to move the marker reference object about 1 meter to reach P2 point and stop;
-</source>
-        <translation>3. 操作传送带使标记参考物移动约1米到达P2点后停止；
-</translation>
-    </message>
-    <message>
-        <source>4. The robot moves to P2 and records the conveyor belt and robot position;
-</source>
-        <translation>4. 机器人移动到P2点并记录传送带和机器人位置；
-</translation>
-    </message>
-    <message>
-        <source>5. &quot;Calculate&quot; button updates the conveyor belt pulse resolution.</source>
-        <translation>5. “计算”按钮更新传送带脉冲当量。</translation>
-    </message>
-    <message>
-        <source>Vis encoder</source>
-        <translation>视觉侧编码器</translation>
-    </message>
-    <message>
-        <source>Rob encoder</source>
-        <translation>机器人侧编码器</translation>
-    </message>
-    <message>
-        <source>ORG(P1)</source>
-        <translation>原点(P1)</translation>
-    </message>
-    <message>
-        <source>XX(P2)</source>
-        <translation>X方向(P2)</translation>
-    </message>
-    <message>
-        <source>XY(P3)</source>
-        <translation>XY平面(P3)</translation>
-    </message>
-    <message>
-        <source>Coord offs</source>
-        <translation>坐标偏移</translation>
-    </message>
-    <message>
-        <source>X(mm)</source>
-        <translation>X(mm)</translation>
-    </message>
-    <message>
-        <source>Y(mm)</source>
-        <translation>Y(mm)</translation>
-    </message>
-    <message>
-        <source>Z(mm)</source>
-        <translation>Z(mm)</translation>
-    </message>
-    <message>
-        <source>Rx(deg)</source>
-        <translation>Rx(deg)</translation>
-    </message>
-    <message>
-        <source>Ry(deg)</source>
-        <translation>Ry(deg)</translation>
-    </message>
-    <message>
-        <source>Rz(deg)</source>
-        <translation>Rz(deg)</translation>
-    </message>
-    <message>
-        <source>Conveyor offs pulse</source>
-        <translation>传送带偏移脉冲</translation>
-    </message>
-    <message>
-        <source>1. When the visual calibration plate is located directly below the camera, record the encoder value (visual side);
-</source>
-        <translation>1. 视觉标定板位于相机正下方时，记录编码器值(视觉侧)；
-</translation>
-    </message>
-    <message>
-        <source>2. Operate the conveyor belt to make the visual calibration plate within the range accessible by the robot;
-</source>
-        <translation>2. 操作传送带使视觉标定板进入机器人可达范围；
-</translation>
-    </message>
-    <message>
-        <source>3. Record (robot side) encoder value;
-</source>
-        <translation>3. 记录(机器人侧)编码器值；
-</translation>
-    </message>
-    <message>
-        <source>4. The robot teaches the visual calibration plate coordinate system through the 3-point method;
-</source>
-        <translation>4. 机器人用三点法示教视觉标定板坐标系；
-</translation>
-    </message>
-    <message>
-        <source>5. &quot;Calculate&quot;to obtain the deviation of the visual coordinate system with respect to the conveyor belt coordinate system.</source>
-        <translation>5. “计算”得到视觉坐标系相对传送带坐标系的偏差。</translation>
-    </message>
-    <message>
-        <source>Conveyor [%1] Settings</source>
-        <translation>传送带[%1]设置</translation>
-    </message>
-    <message>
-        <source>cnv len per pulse</source>
-        <translation>传送带脉冲当量</translation>
-    </message>
-    <message>
-        <source>cnv track end pos</source>
-        <translation>传送带跟踪结束位置</translation>
-    </message>
-    <message>
-        <source>cnv time offset</source>
-        <translation>传送带时间偏移</translation>
-    </message>
-    <message>
-        <source>user id</source>
-        <translation>用户坐标号</translation>
-    </message>
-    <message>
-        <source>calibration tool id</source>
-        <translation>标定工具号</translation>
-    </message>
-    <message>
-        <source>trigger di</source>
-        <translation>触发DI</translation>
-    </message>
-    <message>
-        <source>object num</source>
-        <translation>目标数量</translation>
-    </message>
-    <message>
-        <source>object length</source>
-        <translation>目标间距</translation>
-    </message>
-    <message>
-        <source>Save failed, please retry</source>
-        <translation>保存失败，请重试</translation>
-    </message>
-    <message>
-        <source>Reset failed, please retry</source>
-        <translation>复位失败，请重试</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>The tool configured is different from the current tool. Do you need to update the tool?</source>
-        <translation>配置的工具与当前工具不同，是否更新工具？</translation>
-    </message>
-    <message>
-        <source>Failed to get target from the remote server</source>
-        <translation>从远程服务器获取目标失败</translation>
-    </message>
-    <message>
-        <source>The target is fetched</source>
-        <translation>已获取目标</translation>
-    </message>
-    <message>
-        <source>The encoder is fetched</source>
-        <translation>已获取编码器值</translation>
-    </message>
-    <message>
-        <source>Please record first</source>
-        <translation>请先记录</translation>
-    </message>
-    <message>
-        <source>Failed to get the current position</source>
-        <translation>获取当前位置失败</translation>
-    </message>
-    <message>
-        <source>Failed to read TOOL[%1]</source>
-        <translation>读取TOOL[%1]失败</translation>
-    </message>
-    <message>
-        <source>Failed to calculate target by joint</source>
-        <translation>由关节计算目标失败</translation>
-    </message>
-    <message>
-        <source>Can&apos;t be same</source>
-        <translation>不能相同</translation>
-    </message>
-    <message>
-        <source>Calib failed</source>
-        <translation>标定失败</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayForm</name>
-    <message>
-        <source>Replay</source>
-        <translation>复现</translation>
+        <source>Enabled</source>
+        <translation>使能</translation>
     </message>
     <message>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>导入</translation>
+        <source>No entry DI pin</source>
+        <translation>禁止进入DI端口</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>注释</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>The program is running and modifying parameters is not allowed</source>
-        <translation>程序正在运行，不允许修改参数</translation>
-    </message>
-    <message>
-        <source>Operation failed</source>
-        <translation>操作失败</translation>
-    </message>
-    <message>
-        <source>Import a record file</source>
-        <translation>导入记录文件</translation>
-    </message>
-    <message>
-        <source>Record files (*.rec)</source>
-        <translation>记录文件 (*.rec)</translation>
-    </message>
-    <message>
-        <source>Failed to import the record file %1</source>
-        <translation>导入记录文件%1失败</translation>
-    </message>
-    <message>
-        <source>Record file %1 is successfully imported</source>
-        <translation>记录文件%1导入成功</translation>
-    </message>
-    <message>
-        <source>Export the record file</source>
-        <translation>导出记录文件</translation>
-    </message>
-    <message>
-        <source>Failed to export the record file %1</source>
-        <translation>导出记录文件%1失败</translation>
-    </message>
-    <message>
-        <source>Record file %1 is successfully exported into %2</source>
-        <translation>记录文件%1已成功导出到%2</translation>
-    </message>
-    <message>
-        <source>Failed to open the record file</source>
-        <translation>打开记录文件失败</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayRecordForm</name>
-    <message>
-        <source>State</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Current Steps</source>
-        <translation>当前步数</translation>
-    </message>
-    <message>
-        <source>Total Steps</source>
-        <translation>总步数</translation>
-    </message>
-    <message>
-        <source>Play Progress</source>
-        <translation>复现进度</translation>
-    </message>
-    <message>
-        <source>Start Record</source>
-        <translation>开始记录</translation>
-    </message>
-    <message>
-        <source>Stop Record</source>
-        <translation>停止记录</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>复现</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>空闲</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>记录中</translation>
-    </message>
-    <message>
-        <source>Ready to play</source>
-        <translation>准备复现</translation>
-    </message>
-    <message>
-        <source>Start to play</source>
-        <translation>开始复现</translation>
-    </message>
-    <message>
-        <source>Playing</source>
-        <translation>复现中</translation>
-    </message>
-    <message>
-        <source>Stopping</source>
-        <translation>停止中</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Record File %1*</source>
-        <translation>记录文件 %1*</translation>
-    </message>
-    <message>
-        <source>Record File %1</source>
-        <translation>记录文件 %1</translation>
-    </message>
-    <message>
-        <source>Closing the record file in remote mode is not allowed</source>
-        <translation>远程模式下不允许关闭记录文件</translation>
-    </message>
-    <message>
-        <source>Close Record file</source>
-        <translation>关闭记录文件</translation>
-    </message>
-    <message>
-        <source>Confirm to close the record file?</source>
-        <translation>确认关闭记录文件？</translation>
-    </message>
-    <message>
-        <source>Failed to close the record file</source>
-        <translation>关闭记录文件失败</translation>
-    </message>
-</context>
-<context>
-    <name>RoleSelectForm</name>
-    <message>
-        <source>Select Robot Role</source>
-        <translation>选择机器人角色</translation>
-    </message>
-    <message>
-        <source>Failed to change robot role to %1</source>
-        <translation>更改机器人角色为%1失败</translation>
-    </message>
-    <message>
-        <source>Robot role is changed to %1</source>
-        <translation>机器人角色已更改为%1</translation>
-    </message>
-</context>
-<context>
-    <name>Vision</name>
-    <message>
-        <source>Idle</source>
-        <translation>空闲</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>就绪</translation>
-    </message>
-    <message>
-        <source>Connecting</source>
-        <translation>连接中</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-</context>
-<context>
-    <name>VisionForm</name>
-    <message>
-        <source>Vision</source>
-        <translation>视觉</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>主机</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-</context>
-<context>
-    <name>VisionSettingsForm</name>
-    <message>
-        <source>Vision Settings</source>
-        <translation>视觉设置</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>常规</translation>
-    </message>
-    <message>
-        <source>Vendor</source>
-        <translation>厂商</translation>
-    </message>
-    <message>
-        <source>Others</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>Hikvision</source>
-        <translation>海康威视</translation>
-    </message>
-    <message>
-        <source>Cognex</source>
-        <translation>康耐视</translation>
-    </message>
-    <message>
-        <source>Gram</source>
-        <translation>Gram</translation>
-    </message>
-    <message>
-        <source>Tool</source>
-        <translation>工具</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用户</translation>
-    </message>
-    <message>
-        <source>Sync to CV</source>
-        <translation>同步传送带</translation>
-    </message>
-    <message>
-        <source>Communication</source>
-        <translation>通讯</translation>
-    </message>
-    <message>
-        <source>Host IP</source>
-        <translation>主机IP</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>Timeout(ms)</source>
-        <translation>超时(ms)</translation>
-    </message>
-    <message>
-        <source>Trig</source>
-        <translation>触发</translation>
-    </message>
-    <message>
-        <source>Trigger mode</source>
-        <translation>触发模式</translation>
-    </message>
-    <message>
-        <source>IO</source>
-        <translation>IO</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>网络</translation>
-    </message>
-    <message>
-        <source>Trigger Command</source>
-        <translation>触发命令</translation>
-    </message>
-    <message>
-        <source>Trigger DO</source>
-        <translation>触发DO</translation>
-    </message>
-    <message>
-        <source>Trigger Type</source>
-        <translation>触发类型</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>命令</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>定时</translation>
-    </message>
-    <message>
-        <source>Trigger Para</source>
-        <translation>触发参数</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>Terminator</source>
-        <translation>结束符</translation>
-    </message>
-    <message>
-        <source>String terminator</source>
-        <translation>字符串结束符</translation>
-    </message>
-    <message>
-        <source>CRLF</source>
-        <translation>CRLF</translation>
-    </message>
-    <message>
-        <source>CR</source>
-        <translation>CR</translation>
-    </message>
-    <message>
-        <source>LF</source>
-        <translation>LF</translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation>分隔符</translation>
-    </message>
-    <message>
-        <source>Comma</source>
-        <translation>逗号</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>空格</translation>
-    </message>
-    <message>
-        <source>semicolon</source>
-        <translation>分号</translation>
-    </message>
-    <message>
-        <source>Contains result</source>
-        <translation>包含结果</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>取反</translation>
-    </message>
-    <message>
-        <source>X pixel ratio</source>
-        <translation>X像素比</translation>
-    </message>
-    <message>
-        <source>Y pixel ratio</source>
-        <translation>Y像素比</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>调试</translation>
+        <source>Interference state DO pin</source>
+        <translation>干涉状态DO端口</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation>连接</translation>
+        <source>Failed to save the description</source>
+        <translation>保存描述失败</translation>
     </message>
     <message>
-        <source>Trigger</source>
-        <translation>触发</translation>
+        <source>Cube Zone [%1]</source>
+        <translation>立方体干涉区[%1]</translation>
     </message>
     <message>
-        <source>Get Target</source>
-        <translation>获取目标</translation>
+        <source>Point 1(mm)</source>
+        <translation>点1(mm)</translation>
     </message>
     <message>
-        <source>MoveTo</source>
-        <translation>移动到</translation>
+        <source>Point 2(mm)</source>
+        <translation>点2(mm)</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>复位</translation>
+        <source>Teach Point</source>
+        <translation>示教点</translation>
     </message>
     <message>
-        <source>State</source>
-        <translation>状态</translation>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneListForm</name>
+    <message>
+        <source>Enabled/Disabled</source>
+        <translation>使能/禁用</translation>
     </message>
     <message>
-        <source>Teach reference p</source>
-        <translation>示教参考点</translation>
+        <source>No entry(DI)</source>
+        <translation>禁止进入(DI)</translation>
     </message>
     <message>
-        <source>Reference P</source>
-        <translation>参考点</translation>
+        <source>Interfered(DO)</source>
+        <translation>干涉(DO)</translation>
     </message>
     <message>
-        <source>Target Number</source>
-        <translation>目标数量</translation>
+        <source>Zone</source>
+        <translation>区域</translation>
     </message>
     <message>
-        <source>Target Info</source>
-        <translation>目标信息</translation>
+        <source>Detail</source>
+        <translation>详情</translation>
     </message>
     <message>
-        <source>Vision [%1] Settings</source>
-        <translation>视觉[%1]设置</translation>
-    </message>
-    <message>
-        <source>ID should between %1 and %2</source>
-        <translation>ID应在%1和%2之间</translation>
-    </message>
-    <message>
-        <source>Host formatting error</source>
-        <translation>主机格式错误</translation>
-    </message>
-    <message>
-        <source>Port should bigger than 0</source>
-        <translation>端口应大于0</translation>
-    </message>
-    <message>
-        <source>Time out should bigger than 0</source>
-        <translation>超时应大于0</translation>
-    </message>
-    <message>
-        <source>Trig mode should between %1 and %2</source>
-        <translation>触发模式应在%1和%2之间</translation>
-    </message>
-    <message>
-        <source>Trig command can&apos;t be null</source>
-        <translation>触发命令不能为空</translation>
-    </message>
-    <message>
-        <source>Trig DO should between %1 and %2</source>
-        <translation>触发DO应在%1和%2之间</translation>
-    </message>
-    <message>
-        <source>Trig type should between %1 and %2</source>
-        <translation>触发类型应在%1和%2之间</translation>
-    </message>
-    <message>
-        <source>Trig para should bigger than %1</source>
-        <translation>触发参数应大于%1</translation>
-    </message>
-    <message>
-        <source>Data end type should between %1 and %2</source>
-        <translation>数据结束类型应在%1和%2之间</translation>
-    </message>
-    <message>
-        <source>Failed to save vision config</source>
-        <translation>保存视觉配置失败</translation>
-    </message>
-    <message>
-        <source>Save vision config successfully</source>
-        <translation>视觉配置保存成功</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>断开</translation>
+        <source>Disabled</source>
+        <translation>未使能</translation>
     </message>
     <message>
         <source>N/A</source>
         <translation>无</translation>
     </message>
     <message>
-        <source>Script engine is running, please stop it and try again</source>
-        <translation>脚本引擎正在运行，请停止后重试</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Modified, save the setting first?</source>
-        <translation>已修改，是否先保存设置？</translation>
-    </message>
-    <message>
-        <source>Failed to connect to the vision server</source>
-        <translation>连接视觉服务器失败</translation>
-    </message>
-    <message>
-        <source>Connection was established</source>
-        <translation>连接已建立</translation>
-    </message>
-    <message>
-        <source>Failed to disconnect, please confirm and try again</source>
-        <translation>断开失败，请确认后重试</translation>
-    </message>
-    <message>
-        <source>Disconnect successfully</source>
-        <translation>断开成功</translation>
-    </message>
-    <message>
-        <source>Failed to trigger, please confirm and try again</source>
-        <translation>触发失败，请确认后重试</translation>
-    </message>
-    <message>
-        <source>Vision server is triggered</source>
-        <translation>视觉服务器已触发</translation>
-    </message>
-    <message>
-        <source>Failed to get target from the remote server</source>
-        <translation>从远程服务器获取目标失败</translation>
-    </message>
-    <message>
-        <source>The target is fetched</source>
-        <translation>已获取目标</translation>
-    </message>
-    <message>
-        <source>Failed to reset vision system</source>
-        <translation>复位视觉系统失败</translation>
-    </message>
-    <message>
-        <source>Vision app is reset</source>
-        <translation>视觉应用已复位</translation>
-    </message>
-    <message>
-        <source>Target is not available</source>
-        <translation>目标不可用</translation>
-    </message>
-    <message>
-        <source>Failed to get the current position</source>
-        <translation>获取当前位置失败</translation>
+        <source>Enabled</source>
+        <translation>已使能</translation>
     </message>
 </context>
 </TS>
