@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>常规</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2148,7 +2148,7 @@ To cancel switch back to manual mode.</source>
     </message>
     <message>
         <source>General</source>
-        <translation>常规</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Dof</source>
@@ -3717,7 +3717,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation>常规设置</translation>
+        <translation>通用设置</translation>
     </message>
 </context>
 <context>
@@ -5158,7 +5158,7 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
     <message>
         <source>General</source>
-        <translation>常规</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Enable delay time(ms)</source>
@@ -10601,7 +10601,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>General</source>
-        <translation>常规</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Vendor</source>
