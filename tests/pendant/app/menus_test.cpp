@@ -1,8 +1,10 @@
 // Every row and button of the frame's menus, with all the pendant's pages registered, opens its page without a
-// warning. Which rows are left out for want of a page is the frame's own rule, tested beside it.
+// warning, and the page fits the screen in English and in Chinese. Which rows are left out for want of a page is the
+// frame's own rule, tested beside it.
 #include <gmock/gmock.h>
 
 #include <QToolButton>
+#include <QTranslator>
 
 #include "pendant/app/pages.h"
 #include "pendant/frame/menus/menu.h"
@@ -18,7 +20,22 @@ void recordWarning(QtMsgType type, const QMessageLogContext& context, const QStr
   earlierHandler(type, context, text);
 }
 
-class EveryMenu : public testing::Test {
+/// The pendant's own texts in the language, for as long as it lives; English needs none.
+class Language {
+ public:
+  explicit Language(const QString& locale) {
+    if (locale == "en") return;
+    EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"))
+        << locale.toStdString();
+    QCoreApplication::installTranslator(&translator_);
+  }
+  ~Language() { QCoreApplication::removeTranslator(&translator_); }
+
+ private:
+  QTranslator translator_;
+};
+
+class EveryMenu : public testing::TestWithParam<const char*> {
  protected:
   EveryMenu() {
     earlierHandler = qInstallMessageHandler(recordWarning);
@@ -28,6 +45,12 @@ class EveryMenu : public testing::Test {
   ~EveryMenu() override { qInstallMessageHandler(earlierHandler); }
 
   QString pageName() { return QLatin1String(cell.page().metaObject()->className()); }
+
+  /// Saves the page as `<locale>_<class>.png`, and says which of its texts do not fit.
+  void look() {
+    cell.screenshot(QString(GetParam()) + '_' + pageName());
+    EXPECT_THAT(ui::clippedTexts(cell.screen()), testing::IsEmpty()) << "on " << pageName().toStdString();
+  }
 
   /// Taps each row of the tab's list and returns the classes of the pages that they opened.
   QStringList openEveryRow(Tab tab) {
@@ -49,6 +72,7 @@ class EveryMenu : public testing::Test {
       EXPECT_TRUE(menu->offers(pageName())) << text.toStdString() << " opened " << pageName().toStdString();
       EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << text.toStdString();
       warnings.clear();
+      look();
       opened << pageName();
     }
     return opened;
@@ -73,21 +97,23 @@ class EveryMenu : public testing::Test {
       EXPECT_TRUE(menu && menu->offers(className)) << className.toStdString();
       EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << className.toStdString();
       warnings.clear();
+      look();
       opened << className;
     }
   }
 
+  Language language_{GetParam()};
   PendantCell cell{registerAllPages};
 };
 
-TEST_F(EveryMenu, OpensEveryPageThatItOffers) {
+TEST_P(EveryMenu, OpensEveryPageThatItOffers) {
   for (const Tab tab : {Tab::Settings, Tab::Robot, Tab::Variables}) {
     const QStringList opened = openEveryRow(tab);
     EXPECT_THAT(opened, testing::Not(testing::IsEmpty()));
   }
 }
 
-TEST_F(EveryMenu, OpensEveryApplicationOfEveryRole) {
+TEST_P(EveryMenu, OpensEveryApplicationOfEveryRole) {
   QStringList all;
   for (const RobotRole role : {RobotRole::General, RobotRole::ArcWelding, RobotRole::Palletizing, RobotRole::Stamping,
                                RobotRole::Painting, RobotRole::Grinding, RobotRole::LaserWelding}) {
@@ -95,5 +121,8 @@ TEST_F(EveryMenu, OpensEveryApplicationOfEveryRole) {
   }
   EXPECT_THAT(all, testing::Not(testing::IsEmpty()));
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryMenu, testing::Values("en", "zh_CN"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
