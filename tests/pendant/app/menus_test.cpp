@@ -8,6 +8,7 @@
 
 #include "pendant/app/pages.h"
 #include "pendant/frame/menus/menu.h"
+#include "pendant/kit/forms/menu_page.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -78,6 +79,45 @@ class EveryMenu : public testing::TestWithParam<const char*> {
     return opened;
   }
 
+  /// Opens each row of the tab's list, and where that shows a list of its own, taps each of its rows that the
+  /// manufacturer may use and goes back. Returns the classes of the pages that those inner rows opened.
+  QStringList openEveryInnerRow(Tab tab) {
+    cell.open(tab);
+    auto* menu = qobject_cast<SplitMenu*>(cell.form().currentPage());
+    if (!menu) {
+      ADD_FAILURE() << "The tab is no list of pages";
+      return {};
+    }
+    QStringList texts;
+    for (const QWidget* row : menu->masterController->tableView()->sections().value(0))
+      texts << ui::texts(row).join(' ');
+    QStringList opened;
+    for (const QString& text : texts) {
+      ui::tap(menu->masterController, text);
+      cell.refresh();
+      auto* list = qobject_cast<MenuPage*>(&cell.page());
+      if (!list) continue;
+      for (int index = 0; QWidget* row = list->cellAt(0, index); ++index) {
+        if (row->isHidden()) continue;
+        const QString rowText = ui::texts(row).value(0);
+        const std::string where = text.toStdString() + " > " + rowText.toStdString();
+        EXPECT_TRUE(row->isEnabled()) << where;
+        ui::tap(list, rowText);
+        cell.refresh();
+        UIViewController& inner = cell.page();
+        EXPECT_NE(&inner, list) << where << " opened nothing";
+        EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << where;
+        warnings.clear();
+        if (&inner == list) continue;
+        opened << pageName();
+        inner.navigationController()->popViewController();
+        cell.refresh();
+        EXPECT_EQ(&cell.page(), list) << "on leaving " << where;
+      }
+    }
+    return opened;
+  }
+
   /// Taps each button of the Applications page under that role and returns the classes of the pages that they opened.
   QStringList openEveryApplication(RobotRole role) {
     cell.open(Tab::Settings);  // Where the operator changes the role.
@@ -111,6 +151,13 @@ TEST_P(EveryMenu, OpensEveryPageThatItOffers) {
     const QStringList opened = openEveryRow(tab);
     EXPECT_THAT(opened, testing::Not(testing::IsEmpty()));
   }
+}
+
+TEST_P(EveryMenu, OpensEveryPageOfTheListsInsideTheMenus) {
+  cell.logIn(Level::Manufacturer);
+  QStringList opened;
+  for (const Tab tab : {Tab::Settings, Tab::Robot, Tab::Variables}) opened << openEveryInnerRow(tab);
+  EXPECT_THAT(opened, testing::IsSupersetOf({"JointOriginForm", "UserOriginForm", "InterfereCubesForm"}));
 }
 
 TEST_P(EveryMenu, OpensEveryApplicationOfEveryRole) {
