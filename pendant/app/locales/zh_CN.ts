@@ -7865,17 +7865,6 @@ please restart the system</source>
     </message>
 </context>
 <context>
-    <name>SearchForm</name>
-    <message>
-        <source>Search &amp; Offset</source>
-        <translation>寻位与偏移</translation>
-    </message>
-    <message>
-        <source>Search Config</source>
-        <translation>寻位配置</translation>
-    </message>
-</context>
-<context>
     <name>SearchConfigForm</name>
     <message>
         <source>Search Config</source>
@@ -7971,6 +7960,17 @@ please restart the system</source>
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>SearchForm</name>
+    <message>
+        <source>Search &amp; Offset</source>
+        <translation>寻位与偏移</translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation>寻位配置</translation>
     </message>
 </context>
 <context>
