@@ -1,6 +1,7 @@
 #include "pendant/apps/apps_pages.h"
 
 #include "pendant/apps/conveyor/conveyor_form.h"
+#include "pendant/apps/pallet/pallet_form.h"
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/apps/role/role_select_form.h"
 #include "pendant/apps/tuning/autotune_form.h"
@@ -10,6 +11,8 @@
 void registerAppsPages(PageRegistry& pages) {
   pages.cache<ReplayForm>();
   pages.cache<ReplayRecordForm>();
+
+  pages.cache<PalletForm>();
 
   pages.cache<VisionForm>();
   pages.cache<VisionSettingsForm>();

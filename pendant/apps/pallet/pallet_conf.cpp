@@ -95,6 +95,23 @@ bool PalletConf::savePalletConfig(int n) {
   return false;
 }
 
+void PalletConf::syncPalletInfo(int from, int to) {
+  for (int n = std::max(from, 0); n < std::min(to, kPallets); ++n) {
+    std::array<std::int32_t, 3> read{};
+    palletInfo[std::size_t(n)] =
+        rpc_pallet_get_info(system_.rpc, n, read) ? PalletInfo{read[0], read[1], read[2]} : PalletInfo{};
+  }
+}
+
+bool PalletConf::savePalletIndex(int n, int layer, int layerIndex) {
+  return getPara(n) && rpc_pallet_set_info_by_layer(system_.rpc, n, layer, layerIndex) &&
+         rpc_pallet_save_info(system_.rpc, n);
+}
+
+bool PalletConf::resetPalletInfo(int n) {
+  return getPara(n) && rpc_pallet_reset_info(system_.rpc, n) && rpc_pallet_save_info(system_.rpc, n);
+}
+
 void PalletConf::readhead(PalletPara& para, const rpc_PalletPara& head) {
   copy_common(head, para);
   para.plate = volume_of(head.plate);

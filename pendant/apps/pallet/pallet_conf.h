@@ -51,6 +51,13 @@ struct PalletPara {
   QList<unsigned> layerStyle;  ///< Per layer, an index into `styles`.
 };
 
+/// The progress of a pallet, from 0; -1 in all three after a failed read.
+struct PalletInfo {
+  std::int32_t index = -1, layer = -1, layerIndex = -1;
+
+  bool known() const { return layer >= 0 && layerIndex >= 0; }
+};
+
 class PalletConf : public ModelProxy {
   Q_DECLARE_TR_FUNCTIONS(PalletConf)
 
@@ -82,6 +89,15 @@ class PalletConf : public ModelProxy {
   /// Stores the mirror of pallet n. When that fails the mirror and the controller's memory get back the pallet as it
   /// was last stored, and a warning is logged. An unread pallet is refused, so that it never overwrites the good one.
   bool savePalletConfig(int n);
+
+  /// The progress as last read.
+  std::array<PalletInfo, kRpcPallets> palletInfo{};
+  /// Reads the progress of pallets `from` to `to` - 1.
+  void syncPalletInfo(int from, int to);
+  /// Sets the progress to a place in a layer and has the controller save it.
+  bool savePalletIndex(int n, int layer, int layerIndex);
+  /// Sets the progress back to the start and has the controller save it.
+  bool resetPalletInfo(int n);
 
   static void readhead(PalletPara& para, const rpc_PalletPara& head);
   static void writeRpcHead(const PalletPara& para, rpc_PalletPara& head);

@@ -188,3 +188,135 @@ TEST_F(PalletModel, AnUnreadPalletIsNeverStoredOverTheGoodOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class PalletList : public PalletModel {
+ protected:
+  PalletList() {
+    *conf.getPara(5) = large();
+    EXPECT_TRUE(conf.savePalletConfig(5));
+    EXPECT_TRUE(rpc_pallet_set_info_by_layer(system.rpc, 5, 1, 3));
+    cell.open("PalletForm");
+  }
+
+  /// Taps the cell, "Edit", and types the text into its editor.
+  void edit(int row, int column, const QString& text) {
+    ui::tapRow(table(), row, column);
+    tap("Edit");
+    ui::enter(text);
+    cell.refresh();
+  }
+
+  std::array<std::int32_t, 3> progress(int n) {
+    std::array<std::int32_t, 3> info{};
+    EXPECT_TRUE(rpc_pallet_get_info(system.rpc, n, info));
+    return info;
+  }
+};
+
+TEST_F(PalletList, ShowsEachPalletsMemoAndTheProgressOfThoseSetUp) {
+  EXPECT_EQ(title(), "Pallet");
+  EXPECT_EQ(table()->rowCount(), 64);
+  EXPECT_EQ(cellText(0, 1), "Stacking");
+  EXPECT_EQ(cellText(5, 0), "6");
+  EXPECT_EQ(cellText(5, 1), "Cartons, 9 layers: \"A\\B\"");
+  EXPECT_EQ(std::pair(cellText(5, 2), cellText(5, 3)), std::pair(QString("2"), QString("4")));
+  EXPECT_EQ(std::pair(cellText(6, 2), cellText(6, 3)), std::pair(QString(), QString()));
+  look("pallet");
+
+  // A failed read leaves -1, shown as 0.
+  cell.tap().refuse(kRpcPalletGetInfo);
+  cell.refresh();
+  EXPECT_EQ(std::pair(cellText(5, 2), cellText(5, 3)), std::pair(QString("0"), QString("0")));
+
+  // ...and a place is never made of it.
+  edit(5, 2, "3");
+  EXPECT_TRUE(cell.waitForLog("Set pallet layer failed."));
+  cell.tap().relayAll();
+  EXPECT_EQ(progress(5)[1], 1);
+}
+
+TEST_F(PalletList, TheProgressIsSetFromALayerOrAStack) {
+  edit(5, 2, "2");
+  EXPECT_EQ(progress(5)[1], 1);
+  EXPECT_EQ(progress(5)[2], 3);
+  edit(5, 3, "5");
+  EXPECT_EQ(progress(5)[2], 4);
+  EXPECT_EQ(cellText(5, 3), "5");
+
+  for (const char* bad : {"0", "-3", "abc"}) {
+    edit(5, 2, bad);
+    EXPECT_TRUE(cell.waitForLog("Value not good.")) << bad;
+  }
+  EXPECT_EQ(progress(5)[1], 1);
+
+  cell.tap().refuse(kRpcPalletSaveInfo);
+  edit(5, 3, "1");
+  EXPECT_TRUE(cell.waitForLog("Set pallet stack failed."));
+  cell.tap().relayAll();
+
+  ui::tapRow(table(), 5);
+  tap("Pallet Reset");
+  EXPECT_EQ(progress(5), (std::array<std::int32_t, 3>{0, 0, 0}));
+  cell.tap().refuse(kRpcPalletResetInfo);
+  tap("Pallet Reset");
+  EXPECT_TRUE(cell.waitForLog("Reset pallet failed."));
+}
+
+TEST_F(PalletList, AMemoIsStoredWholeAndCutAtACharacter) {
+  edit(5, 1, QString(200, u'箱'));
+  PalletPara kept = stored(5);
+  EXPECT_EQ(QString::fromStdString(std::string(kept.memo.view())), QString(85, u'箱'));
+  EXPECT_EQ(kept.layerNum, 9);
+  EXPECT_EQ(cellText(5, 1), QString(85, u'箱'));
+
+  // A refused store puts the stored memo back.
+  cell.tap().refuse(kRpcPalletSaveConf);
+  edit(5, 1, "Lost");
+  EXPECT_TRUE(cell.waitForLog("Set pallet memo failed."));
+  cell.tap().relayAll();
+  EXPECT_EQ(cellText(5, 1), QString(85, u'箱'));
+  EXPECT_EQ(stored(5).memo, kept.memo);
+
+  ui::tapRow(table(), 5, 0);
+  EXPECT_THAT(tapAndAnswer("Edit", {"Ok"}), ElementsAre("Please select a cell first"));
+}
+
+TEST_F(PalletList, APalletIsCopiedOverAnotherOrCleared) {
+  ui::tapRow(table(), 5);
+  EXPECT_THAT(tapAndAnswer("Import", {"Craft6", "Ok"}), ElementsAre("Please select a different item."));
+  EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "No"}), ElementsAre("Craft6 will replaced by Craft1, are you sure?"));
+  EXPECT_EQ(stored(5).layerNum, 9);
+
+  ui::tapRow(table(), 9);
+  tapAndAnswer("Import", {"Craft6", "Yes"});
+  PalletPara expected = large();
+  expected.styles[2].firstStack.objP = {};
+  expectSame(stored(9), expected);
+  cell.refresh();
+  EXPECT_EQ(cellText(9, 1), cellText(5, 1));
+
+  EXPECT_THAT(tapAndAnswer("Clear", {"Yes"}),
+              ElementsAre("This operation will clear the select setting,are you sure?"));
+  EXPECT_EQ(stored(9).layerNum, 0);
+  cell.refresh();
+  EXPECT_EQ(cellText(9, 2), "");
+
+  // A refused store says so and keeps the pallet.
+  ui::tapRow(table(), 5);
+  cell.tap().refuse(kRpcPalletSetCfgHead);
+  tapAndAnswer("Clear", {"Yes"});
+  EXPECT_TRUE(cell.waitForLog("Save pallet config failed"));
+  cell.tap().relayAll();
+  EXPECT_EQ(conf.getPara(5)->layerNum, 9);
+  EXPECT_EQ(stored(5).layerNum, 9);
+}
+
+TEST_F(PalletList, OnlyAnEditorChangesPallets) {
+  cell.logIn(Level::Operator);
+  cell.refresh();
+  EXPECT_EQ(enabledOf({"Import", "Clear", "Pallet Reset", "Edit"}), QStringList());
+}
+
+}  // namespace
