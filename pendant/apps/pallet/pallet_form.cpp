@@ -74,7 +74,7 @@ void PalletForm::importPallet(int row) {
   if (!chosen || *chosen < 0 || *chosen >= kPallets) return;
   if (*chosen == row) return VUtils::warningBox(this, tr("Please select a different item."));
   if (!VUtils::confirm(this, tr("Warning"),
-                       tr("%1 will replaced by %2, are you sure?").arg(craft(row), craft(*chosen)))) {
+                       tr("Craft%1 will replaced by Craft%2, are you sure?").arg(row + 1).arg(*chosen + 1))) {
     return;
   }
   if (!pallets_.readBeforeEdit(*chosen) || !pallets_.readBeforeEdit(row)) return;
