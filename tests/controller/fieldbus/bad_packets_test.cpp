@@ -1,4 +1,6 @@
 // Truncated, oversized and random packets on every port. They are worth most under the sanitizers.
+#include <gtest/gtest.h>
+
 #include <random>
 
 #include "controller/fieldbus/eip/encapsulation.h"

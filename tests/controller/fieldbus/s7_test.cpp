@@ -1,4 +1,7 @@
 #include "controller/fieldbus/s7/s7_task.h"
+
+#include <gtest/gtest.h>
+
 #include "tests/controller/fieldbus/packets.h"
 
 namespace tesmar::test {

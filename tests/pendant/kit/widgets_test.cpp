@@ -1,4 +1,6 @@
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "pendant/kit/keyboard/numpad.h"
 #include "pendant/kit/vutils.h"
