@@ -31,7 +31,7 @@ constexpr Mm kP1{700, 0, 900}, kP2{800, 100, 900}, kP3{900, 0, 900}, kP4{800, -1
 
 class Moves : public testing::Test {
  protected:
-  explicit Moves(MotionRigOptions options = {}) : rig_(std::move(options)) {
+  explicit Moves(const MotionRigOptions& options = {}) : rig_(options) {
     se_data_reset_global_vars();
     se_data_reset_robot_vars();
     int index = 0;

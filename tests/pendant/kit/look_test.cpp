@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include "pendant/kit/icons.h"
