@@ -1,5 +1,6 @@
 #include "pendant/kit/keyboard/keyboard.h"
 
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QVBoxLayout>
 

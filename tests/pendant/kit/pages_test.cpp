@@ -1,6 +1,7 @@
 #include "pendant/kit/pages/select_view_controller.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "pendant/kit/pages/split_view_controller.h"
 #include "pendant/kit/pages/table_view_cell.h"
