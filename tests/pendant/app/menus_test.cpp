@@ -53,17 +53,26 @@ class EveryMenu : public testing::TestWithParam<const char*> {
     EXPECT_THAT(ui::clippedTexts(cell.screen()), testing::IsEmpty()) << "on " << pageName().toStdString();
   }
 
-  /// Taps each row of the tab's list and returns the classes of the pages that they opened.
-  QStringList openEveryRow(Tab tab) {
+  /// Opens the tab and returns its list, or null if it has none.
+  SplitMenu* openMenu(Tab tab) {
     cell.open(tab);
     auto* menu = qobject_cast<SplitMenu*>(cell.form().currentPage());
-    if (!menu) {
-      ADD_FAILURE() << "The tab is no list of pages";
-      return {};
-    }
+    if (!menu) ADD_FAILURE() << "The tab is no list of pages";
+    return menu;
+  }
+
+  static QStringList rowTexts(const SplitMenu& menu) {
     QStringList texts;
-    for (const QWidget* row : menu->masterController->tableView()->sections().value(0))
+    for (const QWidget* row : menu.masterController->tableView()->sections().value(0))
       texts << ui::texts(row).join(' ');
+    return texts;
+  }
+
+  /// Taps each row of the tab's list and returns the classes of the pages that they opened.
+  QStringList openEveryRow(Tab tab) {
+    SplitMenu* menu = openMenu(tab);
+    if (!menu) return {};
+    const QStringList texts = rowTexts(*menu);
     EXPECT_EQ(texts.size(), menu->numberOfRowsInSection(nullptr, 0));
     QStringList opened;
     for (const QString& text : texts) {
@@ -82,17 +91,10 @@ class EveryMenu : public testing::TestWithParam<const char*> {
   /// Opens each row of the tab's list, and where that shows a list of its own, taps each of its rows that the
   /// manufacturer may use and goes back. Returns the classes of the pages that those inner rows opened.
   QStringList openEveryInnerRow(Tab tab) {
-    cell.open(tab);
-    auto* menu = qobject_cast<SplitMenu*>(cell.form().currentPage());
-    if (!menu) {
-      ADD_FAILURE() << "The tab is no list of pages";
-      return {};
-    }
-    QStringList texts;
-    for (const QWidget* row : menu->masterController->tableView()->sections().value(0))
-      texts << ui::texts(row).join(' ');
+    SplitMenu* menu = openMenu(tab);
+    if (!menu) return {};
     QStringList opened;
-    for (const QString& text : texts) {
+    for (const QString& text : rowTexts(*menu)) {
       ui::tap(menu->masterController, text);
       cell.refresh();
       auto* list = qobject_cast<MenuPage*>(&cell.page());
