@@ -19,7 +19,9 @@ void PluginsForm::showPlugin() {
   dropWidget();
   widget_ = plugin->pageWidget();
   if (widget_) layout_->addWidget(widget_);
-  setText(plugin->pageTitle());
+  // A title written as a literal lies in the plug-in's own memory, which goes when it is unloaded: keep a copy.
+  const QString title = plugin->pageTitle();
+  setText(QString(title.constData(), title.size()));
   proxy.setDirty(false);
 }
 
