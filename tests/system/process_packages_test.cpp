@@ -36,6 +36,7 @@ TEST(ProcessPackages, KeepTheirSettingsAcrossARestartAndReachTheSensor) {
   ASSERT_EQ(cell.process().stop(), 0);
   cell.process().start();
   cell.reconnect();
+  client = cell.client();
   rpc_sensor_search_cfg read_search;
   rpc_stamp_cfg_t read_stamp;
   rpc_st_sensordata_t read_laser;

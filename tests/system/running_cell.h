@@ -16,7 +16,8 @@ class RunningCell {
   explicit RunningCell(const std::function<void(const TempCell&)>& prepare = {}, const std::string& program = "tesmar",
                        const std::string& emulator = "");
 
-  /// Waits until the controller, which has been started anew, answers again.
+  /// Waits until the controller, which has been started anew, answers again. The client is a new one: a pointer taken
+  /// before no longer holds.
   void reconnect();
 
   /// Waits for the bus, selects automatic mode, switches the drives on and starts a program at full speed.

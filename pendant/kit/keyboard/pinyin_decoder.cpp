@@ -2,6 +2,7 @@
 
 #include <googlepinyin/pinyinime.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,10 @@
 #include <array>
 
 #include "pendant/platform/platform.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 using namespace ime_pinyin;
 
@@ -18,10 +23,15 @@ constexpr std::size_t kMaxLength = 32;  // Of a spelling and of a word.
 
 /// Whether the library can open the dictionaries. It trusts the sizes and the letters that a dictionary states: a
 /// damaged one has it allocate without bound or stop the process on one of its assertions. So a child process opens
-/// them first, and only what it survives is opened here.
+/// them first, and only what it survives is opened here. Under the sanitizers the child's end is the expected one, so
+/// it reports nothing.
 bool opensSafely(const QByteArray& words, const QByteArray& userWords) {
   const pid_t child = ::fork();
   if (child == 0) {
+#ifdef __SANITIZE_ADDRESS__
+    const auto nowhere = static_cast<std::intptr_t>(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (nowhere >= 0) __sanitizer_set_report_fd(reinterpret_cast<void*>(nowhere));
+#endif
     bool opened = false;
     try {
       opened = im_open_decoder(words.constData(), userWords.constData());

@@ -37,8 +37,9 @@ class FieldbusPages : public testing::Test {
     return page()->findChild<QTableWidget*>()->model()->index(row, column).data().toString();
   }
 
-  /// Keeps trying while the server comes up.
+  /// Keeps trying while the server comes up. A master from before is let go.
   bool connectMaster(int port) {
+    if (master_) modbus_free(master_);
     master_ = modbus_new_tcp("127.0.0.1", port);
     return ui::waitFor([&] { return modbus_connect(master_) == 0; });
   }
