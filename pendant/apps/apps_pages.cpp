@@ -1,7 +1,9 @@
 #include "pendant/apps/apps_pages.h"
 
 #include "pendant/apps/conveyor/conveyor_form.h"
+#include "pendant/apps/pallet/pallet_debug_form.h"
 #include "pendant/apps/pallet/pallet_form.h"
+#include "pendant/apps/pallet/pallet_pyramid.h"
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/apps/role/role_select_form.h"
 #include "pendant/apps/tuning/autotune_form.h"
@@ -13,6 +15,8 @@ void registerAppsPages(PageRegistry& pages) {
   pages.cache<ReplayRecordForm>();
 
   pages.cache<PalletForm>();
+  pages.cache<PalletPyramidSettings>();
+  pages.cache<PalletDebugForm>();
 
   pages.cache<VisionForm>();
   pages.cache<VisionSettingsForm>();
