@@ -5871,6 +5871,31 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PalletDebugForm</name>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+</context>
+<context>
+    <name>PalletPreViewDialog</name>
+    <message>
+        <source>Pre view</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PalletPyramidSettings</name>
+    <message>
+        <source>Pyramid</source>
+        <translation>金字塔</translation>
+    </message>
+</context>
+<context>
     <name>PasswordSetForm</name>
     <message>
         <source>Set Password</source>
