@@ -5876,6 +5876,58 @@ Are you sure to jump to line %1 to continue to step</source>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
+    <message>
+        <source>down layer</source>
+        <translation>下一层</translation>
+    </message>
+    <message>
+        <source>up layer</source>
+        <translation>上一层</translation>
+    </message>
+    <message>
+        <source>Pre stack</source>
+        <translation>上一垛</translation>
+    </message>
+    <message>
+        <source>Next stack</source>
+        <translation>下一垛</translation>
+    </message>
+    <message>
+        <source>Current layer</source>
+        <translation>当前层</translation>
+    </message>
+    <message>
+        <source>Current stack</source>
+        <translation>当前垛</translation>
+    </message>
+    <message>
+        <source>Goto transit</source>
+        <translation>到过渡点</translation>
+    </message>
+    <message>
+        <source>Goto pre</source>
+        <translation>到接近点</translation>
+    </message>
+    <message>
+        <source>Goto put</source>
+        <translation>到放置点</translation>
+    </message>
+    <message>
+        <source>Goto leave</source>
+        <translation>到离开点</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Debug</source>
+        <translation>码垛 [%1] 调试</translation>
+    </message>
+    <message>
+        <source>Get point failed, please retry.</source>
+        <translation>获取点位失败，请重试。</translation>
+    </message>
 </context>
 <context>
     <name>PalletPreViewDialog</name>
@@ -5893,6 +5945,130 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Pyramid</source>
         <translation>金字塔</translation>
+    </message>
+    <message>
+        <source>Layer num</source>
+        <translation>层数</translation>
+    </message>
+    <message>
+        <source>Bottom X num</source>
+        <translation>底层X数</translation>
+    </message>
+    <message>
+        <source>Dec X num</source>
+        <translation>X递减数</translation>
+    </message>
+    <message>
+        <source>Bottom Y num</source>
+        <translation>底层Y数</translation>
+    </message>
+    <message>
+        <source>Dec Y num</source>
+        <translation>Y递减数</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Pyramid</source>
+        <translation>码垛 [%1] 金字塔</translation>
+    </message>
+    <message>
+        <source>Save pyramid template failed.</source>
+        <translation>保存金字塔模板失败。</translation>
+    </message>
+    <message>
+        <source>Bottom first</source>
+        <translation>底层首垛</translation>
+    </message>
+    <message>
+        <source>Bottom X last</source>
+        <translation>底层X末垛</translation>
+    </message>
+    <message>
+        <source>Bottom Y last</source>
+        <translation>底层Y末垛</translation>
+    </message>
+    <message>
+        <source>layer num should bigger than %1.</source>
+        <translation>层数应大于%1。</translation>
+    </message>
+    <message>
+        <source>bottom X num should bigger than %1.</source>
+        <translation>底层X数应大于%1。</translation>
+    </message>
+    <message>
+        <source>dec X num should bigger than %1.</source>
+        <translation>X递减数应大于%1。</translation>
+    </message>
+    <message>
+        <source>bottom Y num should bigger than %1.</source>
+        <translation>底层Y数应大于%1。</translation>
+    </message>
+    <message>
+        <source>dec Y num should bigger than %1.</source>
+        <translation>Y递减数应大于%1。</translation>
+    </message>
+    <message>
+        <source>layer num should between %1 and %2.</source>
+        <translation>层数应在%1到%2之间。</translation>
+    </message>
+    <message>
+        <source>bottom stack num should not bigger than %1.</source>
+        <translation>底层垛数不应大于%1。</translation>
+    </message>
+    <message>
+        <source>Teach failed,please retry.</source>
+        <translation>示教失败，请重试。</translation>
+    </message>
+    <message>
+        <source>goto put</source>
+        <translation>到放置点</translation>
+    </message>
+    <message>
+        <source>goto pre</source>
+        <translation>到接近点</translation>
+    </message>
+    <message>
+        <source>goto leave</source>
+        <translation>到离开点</translation>
+    </message>
+    <message>
+        <source>Calculate target failed, please retry.</source>
+        <translation>计算目标失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Generate styles base on Pyramid settings,styles will be replace,are you sure?</source>
+        <translation>将根据金字塔设置生成样式，原有样式将被替换，确定吗？</translation>
     </message>
 </context>
 <context>
