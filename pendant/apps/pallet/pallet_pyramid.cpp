@@ -68,6 +68,18 @@ std::int64_t layersUntilEmpty(int bottom, int decrement) {
   return decrement > 0 ? (std::int64_t(bottom) + decrement - 1) / decrement : std::numeric_limits<std::int64_t>::max();
 }
 
+/// The template's numbers and points under their keys in the stored text, in its order.
+template <class Template>
+auto countsOf(Template& t) {
+  return std::array{std::pair{"LayerNum", &t.LayerNum}, std::pair{"XNum", &t.XNum}, std::pair{"XDec", &t.XDec},
+                    std::pair{"YNum", &t.YNum}, std::pair{"YDec", &t.YDec}};
+}
+template <class Template>
+auto pointsOf(Template& t) {
+  return std::array{std::pair{"StartP", &t.StartP.objP}, std::pair{"EndXP", &t.EndXP.objP},
+                    std::pair{"EndYP", &t.EndYP.objP}};
+}
+
 using Vector = std::array<float, 3>;
 
 Vector vectorOf(const rpc_StackP& point) { return {float(point.X), float(point.Y), float(point.Z)}; }
@@ -89,13 +101,13 @@ PalletPyramidSettings::PalletPyramidSettings(QWidget* parent)
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(5, 5, 5, 0);
   const QStringList labels{tr("Layer num"), tr("Bottom X num"), tr("Dec X num"), tr("Bottom Y num"), tr("Dec Y num")};
-  int* const fields[] = {&template_.LayerNum, &template_.XNum, &template_.XDec, &template_.YNum, &template_.YDec};
+  const auto fields = countsOf(template_);
   QList<QWidget*> row;
   auto* counts = new UIFormWidget;
   for (std::size_t n = 0; n < edits_.size(); ++n) {
     UINumEdit* edit = edits_[n] = VUtils::createNumEdit();
     row << VUtils::createLabel(labels[int(n)]) << edit;
-    connect(edit, &UINumEdit::editingFinished, this, [this, edit, field = fields[n]] {
+    connect(edit, &UINumEdit::editingFinished, this, [this, edit, field = fields[n].second] {
       *field = edit->intValue();
       updatePage();
     });
@@ -145,27 +157,15 @@ void PalletPyramidSettings::readTemplate() {
   const Json json(cJSON_Parse(text.c_str()), cJSON_Delete);
   const cJSON* type = cJSON_GetObjectItemCaseSensitive(json.get(), "Type");
   if (!cJSON_IsString(type) || std::string_view(type->valuestring) != kType) return;  // Another template, or none.
-  readInt(json.get(), "LayerNum", template_.LayerNum);
-  readInt(json.get(), "XNum", template_.XNum);
-  readInt(json.get(), "XDec", template_.XDec);
-  readInt(json.get(), "YNum", template_.YNum);
-  readInt(json.get(), "YDec", template_.YDec);
-  readPoint(json.get(), "StartP", template_.StartP.objP);
-  readPoint(json.get(), "EndXP", template_.EndXP.objP);
-  readPoint(json.get(), "EndYP", template_.EndYP.objP);
+  for (auto [key, value] : countsOf(template_)) readInt(json.get(), key, *value);
+  for (auto [key, point] : pointsOf(template_)) readPoint(json.get(), key, *point);
 }
 
 std::string PalletPyramidSettings::templateText() const {
   const Json json(cJSON_CreateObject(), cJSON_Delete);
   cJSON_AddStringToObject(json.get(), "Type", kType);
-  cJSON_AddNumberToObject(json.get(), "LayerNum", template_.LayerNum);
-  cJSON_AddNumberToObject(json.get(), "XNum", template_.XNum);
-  cJSON_AddNumberToObject(json.get(), "XDec", template_.XDec);
-  cJSON_AddNumberToObject(json.get(), "YNum", template_.YNum);
-  cJSON_AddNumberToObject(json.get(), "YDec", template_.YDec);
-  writePoint(json.get(), "StartP", template_.StartP.objP);
-  writePoint(json.get(), "EndXP", template_.EndXP.objP);
-  writePoint(json.get(), "EndYP", template_.EndYP.objP);
+  for (auto [key, value] : countsOf(template_)) cJSON_AddNumberToObject(json.get(), key, *value);
+  for (auto [key, point] : pointsOf(template_)) writePoint(json.get(), key, *point);
   const std::unique_ptr<char, decltype(&cJSON_free)> printed(cJSON_PrintUnformatted(json.get()), cJSON_free);
   std::string text = printed ? printed.get() : "";
   // The store keeps texts in double quotes.
@@ -182,8 +182,8 @@ void PalletPyramidSettings::storeTemplate() {
 }
 
 void PalletPyramidSettings::updatePage() {
-  const int values[] = {template_.LayerNum, template_.XNum, template_.XDec, template_.YNum, template_.YDec};
-  for (std::size_t n = 0; n < edits_.size(); ++n) edits_[n]->setValue(values[n]);
+  const auto counts = countsOf(template_);
+  for (std::size_t n = 0; n < edits_.size(); ++n) edits_[n]->setValue(*counts[n].second);
   const QString names[] = {tr("Bottom first"), tr("Bottom X last"), tr("Bottom Y last")};
   for (int row = 0; row < kRows; ++row) {
     const rpc_StackP& point = rowPoint(row)->objP;
