@@ -57,9 +57,9 @@ TEST(PalletLayout, EachStyleLaysItsBoxesInPlacingOrder) {
 
 TEST(PalletLayout, AGridWithoutColumnsOrRowsOrTooLargeHasNoBoxes) {
   for (const auto& [type, col, row] : {std::tuple{kColRowStyle, 0, 3},
-                                      {kFourPointStyle, 3, -1},
-                                      {kColRowStyle, 1000, 1},
-                                      {kFourPointStyle, 1 << 20, 1 << 20}}) {
+                                       {kFourPointStyle, 3, -1},
+                                       {kColRowStyle, 1000, 1},
+                                       {kFourPointStyle, 1 << 20, 1 << 20}}) {
     const pallet_Style style{.styleType = type, .col = col, .row = row};
     EXPECT_TRUE(palletLayerBoxes(style, 0, 0).isEmpty()) << col << " x " << row;
   }
