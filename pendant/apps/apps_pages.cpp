@@ -4,6 +4,7 @@
 #include "pendant/apps/pallet/pallet_debug_form.h"
 #include "pendant/apps/pallet/pallet_form.h"
 #include "pendant/apps/pallet/pallet_pyramid.h"
+#include "pendant/apps/pallet/pallet_stack_form.h"
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/apps/role/role_select_form.h"
 #include "pendant/apps/tuning/autotune_form.h"
@@ -17,6 +18,7 @@ void registerAppsPages(PageRegistry& pages) {
   pages.cache<PalletForm>();
   pages.cache<PalletPyramidSettings>();
   pages.cache<PalletDebugForm>();
+  pages.cache<PalletStackForm>();
 
   pages.cache<VisionForm>();
   pages.cache<VisionSettingsForm>();

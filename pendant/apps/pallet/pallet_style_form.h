@@ -6,7 +6,15 @@
 #include <QWidget>
 
 #include "pendant/apps/pallet/pallet_conf.h"
+#include "pendant/model/vsystem.h"
 
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class UICombo;
+class UINumEdit;
+class UITableWidget;
 class UIViewController;
 
 class PalletStyleForm : public QWidget {
@@ -37,4 +45,63 @@ class PalletStyleForm : public QWidget {
   void onMoveUpClicked();
   void onMoveDownClicked();
   void onSwapClicked();
+
+ private slots:
+  void onTypeChanged(int type);
+  void onStackNumChanged();
+  void onCustomItemEditFinished(QWidget* editor);
+  void p4ListRowChanged(int row);
+  void onSetStackPathClicked();
+  void allUsePre(rpc_StackP* point);
+  void allUseLev(rpc_StackP* point);
+  void onPreviewClicked();
+
+ private:
+  /// What a move goes to, relative to the stack's object point or the corner.
+  enum class Goal { Put, Pre, Leave };
+
+  QWidget* createCustomPage();
+  QWidget* createColRowPage();
+  QWidget* createPoint4Page();
+  /// The custom stack in the table's current row, or null.
+  rpc_Stack* currentStack();
+  /// The stack that teach, goto and "Set path" work on: the current custom stack or the grid's first stack.
+  rpc_Stack* chosenStack();
+  void showStackNum();
+  void applyRights();
+
+  void teachStackPoint(rpc_StackP& point);
+  void teachCorner(rpc_PalletP& corner);
+  void gotoPoint();
+  /// The offset of the goal from the object point, X, Y and Z in mm.
+  std::array<double, 3> offsetOf(const rpc_Stack& stack, Goal goal) const;
+  void gotoStack(const rpc_Stack& stack, Goal goal);
+  void gotoCorner(const rpc_PalletP& corner, Goal goal);
+  /// Moves with the pallet's tool and user frame and its reference configuration. `ext` and `base` as shown.
+  void move(const std::array<double, 6>& pose, const SeExtJoint& ext, const SeBaseJoint& base);
+  /// Ends a list operation: the working copy into the controls, with `row` current in the same column.
+  void showCurrentStack(int row);
+
+  VSystem& system_ = VSystem::instance();
+  UIViewController* holder_ = nullptr;
+  PalletPara* para_ = nullptr;
+  pallet_Style* style_ = nullptr;
+  pallet_Style working_;
+  rpc_Volume plate_{}, object_{};
+  std::array<double, 6> reference_{};  ///< X, Y, Z in mm, RX, RY, RZ in degrees.
+  int corner_ = 0;
+
+  UICombo* type_;
+  QPushButton* preview_;
+  QStackedWidget* pages_;
+  UINumEdit* stackNum_ = nullptr;
+  UITableWidget* stacks_ = nullptr;
+  QList<QPushButton*> listButtons_;
+  QCheckBox* gridAssist_ = nullptr;
+  UINumEdit *cols_ = nullptr, *rows_ = nullptr, *colSpacing_ = nullptr, *rowSpacing_ = nullptr;
+  UINumEdit *firstX_ = nullptr, *firstY_ = nullptr, *firstZ_ = nullptr, *firstTheta_ = nullptr;
+  QCheckBox* cornerAssist_ = nullptr;
+  UINumEdit *cornerCols_ = nullptr, *cornerRows_ = nullptr;
+  QListWidget* corners_ = nullptr;
+  UITableWidget* cornerTable_ = nullptr;
 };
