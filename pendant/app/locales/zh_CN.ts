@@ -6072,6 +6072,248 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PalletStackForm</name>
+    <message>
+        <source>Stack Settings</source>
+        <translation>垛设置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Pre point</source>
+        <translation>接近点</translation>
+    </message>
+    <message>
+        <source>Lev point</source>
+        <translation>离开点</translation>
+    </message>
+    <message>
+        <source>Set to all</source>
+        <translation>应用到全部</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Confirm to set pre point and lev point to all the stacks in style?</source>
+        <translation>确认将接近点和离开点应用到该样式的所有垛？</translation>
+    </message>
+</context>
+<context>
+    <name>PalletStyleForm</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>ColRow</source>
+        <translation>行列</translation>
+    </message>
+    <message>
+        <source>Point4</source>
+        <translation>四点</translation>
+    </message>
+    <message>
+        <source>preView</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Style type</source>
+        <translation>样式类型</translation>
+    </message>
+    <message>
+        <source>Stack num</source>
+        <translation>垛数</translation>
+    </message>
+    <message>
+        <source>Set path</source>
+        <translation>设置路径</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>交换</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>theta(deg)</source>
+        <translation>角度(deg)</translation>
+    </message>
+    <message>
+        <source>Use assit</source>
+        <translation>使用辅助点</translation>
+    </message>
+    <message>
+        <source>Use assis</source>
+        <translation>使用辅助点</translation>
+    </message>
+    <message>
+        <source>X number</source>
+        <translation>X数量</translation>
+    </message>
+    <message>
+        <source>Y number</source>
+        <translation>Y数量</translation>
+    </message>
+    <message>
+        <source>X space(mm)</source>
+        <translation>X间距(mm)</translation>
+    </message>
+    <message>
+        <source>Y space(mm)</source>
+        <translation>Y间距(mm)</translation>
+    </message>
+    <message>
+        <source>First stack X(mm)</source>
+        <translation>首垛X(mm)</translation>
+    </message>
+    <message>
+        <source>First stack Theta(deg)</source>
+        <translation>首垛角度(deg)</translation>
+    </message>
+    <message>
+        <source>RX(deg)</source>
+        <translation>RX(deg)</translation>
+    </message>
+    <message>
+        <source>RY(deg)</source>
+        <translation>RY(deg)</translation>
+    </message>
+    <message>
+        <source>RZ(deg)</source>
+        <translation>RZ(deg)</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>目标点</translation>
+    </message>
+    <message>
+        <source>ext</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>基座轴</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Stack num should bigger than 0.</source>
+        <translation>垛数应大于0。</translation>
+    </message>
+    <message>
+        <source>Stack num not match.</source>
+        <translation>垛数不匹配。</translation>
+    </message>
+    <message>
+        <source>Col should bigger than 0.</source>
+        <translation>列数应大于0。</translation>
+    </message>
+    <message>
+        <source>Row should bigger than 0.</source>
+        <translation>行数应大于0。</translation>
+    </message>
+    <message>
+        <source>Stack num should between %1 and %2.</source>
+        <translation>垛数应在%1和%2之间。</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Teach failed,please retry.</source>
+        <translation>示教失败，请重试。</translation>
+    </message>
+    <message>
+        <source>goto put</source>
+        <translation>移至放置点</translation>
+    </message>
+    <message>
+        <source>goto pre</source>
+        <translation>移至接近点</translation>
+    </message>
+    <message>
+        <source>goto leave</source>
+        <translation>移至离开点</translation>
+    </message>
+    <message>
+        <source>Calculate target failed, please retry.</source>
+        <translation>计算目标点失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Close use assit if want to set path.</source>
+        <translation>如需设置路径，请先取消使用辅助点。</translation>
+    </message>
+    <message>
+        <source>Stack [%1] Settings</source>
+        <translation>垛[%1]设置</translation>
+    </message>
+    <message>
+        <source>First stack Settings</source>
+        <translation>首垛设置</translation>
+    </message>
+    <message>
+        <source>Pallet or obj size should not too small.</source>
+        <translation>托盘或物料尺寸不能过小。</translation>
+    </message>
+    <message>
+        <source>Stack%1</source>
+        <translation>垛%1</translation>
+    </message>
+    <message>
+        <source>Please select a different item.</source>
+        <translation>请选择不同的项。</translation>
+    </message>
+</context>
+<context>
     <name>PasswordSetForm</name>
     <message>
         <source>Set Password</source>

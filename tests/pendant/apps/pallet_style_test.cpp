@@ -2,6 +2,7 @@
 // controller: teaching and moving go through the controller's angle and pose calculations to the simulated robot.
 #include <QApplication>
 #include <QTimer>
+#include <QTranslator>
 
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_stack_form.h"
@@ -475,6 +476,33 @@ TEST_F(StyleEditor, OnlyAnEditorChangesAStyle) {
   EXPECT_FALSE(ui::findField(page(), "Style type")->isEnabled());
   EXPECT_FALSE(ui::findField(page(), "Stack num")->isEnabled());
   EXPECT_TRUE(enabled("preView"));
+}
+
+/// The pendant's texts in Chinese, installed before the pages are built.
+class Chinese {
+ protected:
+  Chinese() {
+    EXPECT_TRUE(translator_.load("zh_CN", QCoreApplication::applicationDirPath() + "/../bin/locales"));
+    QCoreApplication::installTranslator(&translator_);
+  }
+  ~Chinese() { QCoreApplication::removeTranslator(&translator_); }
+
+ private:
+  QTranslator translator_;
+};
+
+class ChineseStyleEditor : public Chinese, public StyleEditor {};
+
+TEST_F(ChineseStyleEditor, EveryPageFitsInChinese) {
+  open(kCustomStyle);
+  look("pallet-style-custom-zh");
+  fill("样式类型", "行列");
+  look("pallet-style-colrow-zh");
+  open(kFourPointStyle);
+  look("pallet-style-point4-zh");
+  tap("设置路径");
+  EXPECT_EQ(title(), "首垛设置");
+  look("pallet-stack-zh");
 }
 
 }  // namespace
