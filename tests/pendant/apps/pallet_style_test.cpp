@@ -356,6 +356,11 @@ TEST_F(StyleEditor, GotoVisitsPutPreAndLeaveOfAStackOrTheAssistPoints) {
   tap("Goto");
   EXPECT_TRUE(cell.waitForLog("Calculate target failed, please retry."));
   cell.tap().relayAll();
+  cell.tap().refuse(kRpcMotGetCurJoint2);
+  ui::answer("goto leave");
+  tap("Goto");
+  EXPECT_TRUE(cell.waitForLog("Failed to get the current position"));
+  cell.tap().relayAll();
   ui::answer("Cancel");
   tap("Goto");
   cell.awaitRest();
@@ -411,17 +416,20 @@ TEST_F(StyleEditor, ThePathOfAStackIsSetOnTheStackPageAndMayGoToAll) {
   cell.setServo(true);
   cell.moveTo({10, 20, 10, 0, 60, 25});
   const rpc_se_frame here = now();
-  para.referenceP = {here.x - 100, here.y - 50, here.z - 50, 180, 0, 30};
+  para.referenceP = {here.x - 100, here.y - 50, here.z - 60, 180, 0, 30};
   para.styles[0] = fullStyle(kCustomStyle);
   cell.page().push(new StylePage(&para.styles[0], &para));
   cell.refresh();
   ui::tapRow(stacks(), 0, 1);
   tap("Set path");
+  table()->setCurrentCell(-1, -1);
+  tap("Teach");
+  EXPECT_EQ(cellText(0, 3), "50.000");  // Without a row nothing is taught.
   ui::tapRow(table(), 0, 1);
   tap("Teach");
   EXPECT_EQ(cellText(0, 1), "0.000");
   EXPECT_EQ(cellText(0, 2), "0.000");
-  EXPECT_EQ(cellText(0, 3), "50.000");
+  EXPECT_EQ(cellText(0, 3), "60.000");
   ui::tapRow(table(), 1, 1);
   tap("Teach");
   tap("Cancel");
@@ -431,7 +439,7 @@ TEST_F(StyleEditor, ThePathOfAStackIsSetOnTheStackPageAndMayGoToAll) {
   ui::tapRow(table(), 1, 1);
   tap("Teach");
   tap("OK");
-  EXPECT_EQ(kept().paras[0].levP, (rpc_StackP{0, 0, 50, 0}));
+  EXPECT_EQ(kept().paras[0].levP, (rpc_StackP{0, 0, 60, 0}));
   EXPECT_EQ(kept().paras[2].levP, rpc_StackP{});
 
   // A grid's first stack has its page too, without "Set to all" reaching a list; a four-point grid's starts at 00.
@@ -476,6 +484,12 @@ TEST_F(StyleEditor, OnlyAnEditorChangesAStyle) {
   EXPECT_FALSE(ui::findField(page(), "Style type")->isEnabled());
   EXPECT_FALSE(ui::findField(page(), "Stack num")->isEnabled());
   EXPECT_TRUE(enabled("preView"));
+
+  ui::tapRow(stacks(), 0, 1);
+  tap("Set path");
+  cell.refresh();
+  EXPECT_EQ(enabledOf({"Set to all", "Edit", "Teach", "OK", "Cancel"}), QStringList{"Cancel"});
+  EXPECT_FALSE(table()->isEnabled());
 }
 
 /// The pendant's texts in Chinese, installed before the pages are built.
