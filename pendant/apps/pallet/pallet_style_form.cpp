@@ -25,7 +25,8 @@ namespace {
 enum Page { CustomPage, ColRowPage, Point4Page };
 enum CustomColumn { NumberColumn, XColumn, YColumn, ZColumn, ThetaColumn, AssistColumn };
 enum CornerRow { TargetRow, ExtRow, BaseRow };
-constexpr int kCorners = 4;
+/// The values of a corner's pose, its external axes and its base axes, each in its row of the corner table.
+constexpr int kCornerRowWidths[] = {6, 6, 3};
 constexpr int kButtonWidth = 100;
 
 QString fixed(double value) { return QString::number(value, 'f', 3); }
@@ -41,6 +42,11 @@ void setTableItem(UITableWidget* table, int row, int column, const QString& text
     table->setItem(row, column, cell);
   }
   table->item(row, column)->setText(text);
+}
+
+template <class Corner>
+auto cornerRow(Corner& corner, int row) {
+  return row == TargetRow ? &corner.X : row == ExtRow ? &corner.EXTJ1 : &corner.BASEJ1;
 }
 
 double number(const UITableWidget* table, int row, int column) { return table->value(row, column).toDouble(); }
@@ -212,12 +218,12 @@ void PalletStyleForm::readPage(int type) {
     working_.row = cornerRows_->intValue();
     working_.firstStack.objP = {};
     working_.firstStack.useAssist = cornerAssist_->isChecked() ? 1 : 0;
-    if (corner_ < 0 || corner_ >= kCorners) return;
+    if (!hasCorner()) return;
     rpc_PalletP& corner = working_.point4[std::size_t(corner_)];
-    double* const rows[] = {&corner.X, &corner.EXTJ1, &corner.BASEJ1};
-    const int widths[] = {6, 6, 3};
     for (int row : {TargetRow, ExtRow, BaseRow}) {
-      for (int value = 0; value < widths[row]; ++value) rows[row][value] = number(cornerTable_, row, value + 1);
+      for (int value = 0; value < kCornerRowWidths[row]; ++value) {
+        cornerRow(corner, row)[value] = number(cornerTable_, row, value + 1);
+      }
     }
   } else {
     working_.objNum = stackNum_->intValue();
@@ -271,17 +277,16 @@ void PalletStyleForm::updatePage() {
     cornerCols_->setValue(working_.col);
     cornerRows_->setValue(working_.row);
     cornerAssist_->setChecked(working_.firstStack.useAssist != 0);
-    const int shown = corner_ >= 0 && corner_ < kCorners ? corner_ : 0;
+    const int shown = hasCorner() ? corner_ : 0;
     const rpc_PalletP& corner = working_.point4[std::size_t(shown)];
-    const double* const rows[] = {&corner.X, &corner.EXTJ1, &corner.BASEJ1};
-    const int widths[] = {6, 6, 3};
     const QString names[] = {tr("target"), tr("ext"), tr("base")};
     cornerTable_->setRowCount(3);
     for (int row : {TargetRow, ExtRow, BaseRow}) {
       setTableItem(cornerTable_, row, 0, names[row], false, false);
       for (int value = 0; value < 6; ++value) {
-        const bool shows = value < widths[row];
-        setTableItem(cornerTable_, row, value + 1, shows ? fixed(rows[row][value]) : QString(), shows, false);
+        const bool shows = value < kCornerRowWidths[row];
+        setTableItem(cornerTable_, row, value + 1, shows ? fixed(cornerRow(corner, row)[value]) : QString(), shows,
+                     false);
       }
     }
   } else {
@@ -345,7 +350,7 @@ void PalletStyleForm::onActionClicked(int action) {
   if (action == 1) {
     readPage(-1);
     if (working_.styleType == kFourPointStyle) {
-      if (corner_ >= 0 && corner_ < kCorners) teachCorner(working_.point4[std::size_t(corner_)]);
+      if (hasCorner()) teachCorner(working_.point4[std::size_t(corner_)]);
     } else if (rpc_Stack* stack = chosenStack()) {
       teachStackPoint(stack->objP);
     }
@@ -395,84 +400,6 @@ void PalletStyleForm::p4ListRowChanged(int row) {
   readPage(-1);  // The table's values belong to the corner shown until now.
   corner_ = row;
   updatePage();
-}
-
-void PalletStyleForm::teachStackPoint(rpc_StackP& point) {
-  if (!system_.syncFrameInfo()) return system_.warn(tr("Failed to get the current position"));
-  const rpc_se_frame& now = system_.curSeFrame;
-  double angle = 0;
-  if (!rpc_pallet_cal_angle(system_.rpc, {reference_[3], reference_[4], reference_[5]}, {now.rx, now.ry, now.rz},
-                            angle)) {
-    return system_.warn(tr("Teach failed,please retry."));
-  }
-  point.X = now.x - reference_[0];
-  point.Y = now.y - reference_[1];
-  point.Z = 0;  // The layer's height gives the Z of its stacks.
-  point.RZ = angle;
-}
-
-void PalletStyleForm::teachCorner(rpc_PalletP& corner) {
-  if (!system_.syncFrameInfo()) return system_.warn(tr("Failed to get the current position"));
-  const rpc_se_frame& now = system_.curSeFrame;
-  corner.X = now.x - reference_[0];
-  corner.Y = now.y - reference_[1];
-  corner.Z = now.z - reference_[2];
-  corner.RX = now.rx;
-  corner.RY = now.ry;
-  corner.RZ = now.rz;
-  std::copy(system_.curSeExtJoint.begin(), system_.curSeExtJoint.end(), &corner.EXTJ1);
-  std::copy(system_.curSeBaseJoint.begin(), system_.curSeBaseJoint.end(), &corner.BASEJ1);
-  corner.CONFIG = system_.curCfg;
-}
-
-void PalletStyleForm::gotoPoint() {
-  readPage(-1);
-  if (!para_) return;
-  const bool corner = working_.styleType == kFourPointStyle;
-  if (corner ? corner_ < 0 || corner_ >= kCorners : !chosenStack()) return;
-  const std::optional<int> chosen = UIComboDialog::pick({tr("goto put"), tr("goto pre"), tr("goto leave")}, -1, this);
-  if (!chosen || *chosen < 0 || *chosen > int(Goal::Leave)) return;
-  if (corner) return gotoCorner(working_.point4[std::size_t(corner_)], Goal(*chosen));
-  gotoStack(*chosenStack(), Goal(*chosen));
-}
-
-std::array<double, 3> PalletStyleForm::offsetOf(const rpc_Stack& stack, Goal goal) const {
-  if (goal == Goal::Put) return {};
-  if (stack.useAssist != 0) {
-    const std::array<double, 6>& assist = goal == Goal::Pre ? para_->preP : para_->leaveP;
-    return {assist[0] - reference_[0], assist[1] - reference_[1], assist[2] - reference_[2]};
-  }
-  const rpc_StackP& offset = goal == Goal::Pre ? stack.preP : stack.levP;
-  return {offset.X, offset.Y, offset.Z};
-}
-
-void PalletStyleForm::gotoStack(const rpc_Stack& stack, Goal goal) {
-  std::array<double, 3> orientation{};
-  if (!rpc_pallet_cal_pose(system_.rpc, {reference_[3], reference_[4], reference_[5]}, orientation, stack.objP.RZ)) {
-    return system_.warn(tr("Calculate target failed, please retry."));
-  }
-  const auto [dx, dy, dz] = offsetOf(stack, goal);
-  move({reference_[0] + stack.objP.X + dx, reference_[1] + stack.objP.Y + dy, reference_[2] + stack.objP.Z + dz,
-        orientation[0], orientation[1], orientation[2]},
-       para_->referenceEXT, para_->referenceBASE);
-}
-
-void PalletStyleForm::gotoCorner(const rpc_PalletP& corner, Goal goal) {
-  const auto [dx, dy, dz] = offsetOf(working_.firstStack, goal);
-  move({reference_[0] + corner.X + dx, reference_[1] + corner.Y + dy, reference_[2] + corner.Z + dz, corner.RX,
-        corner.RY, corner.RZ},
-       {corner.EXTJ1, corner.EXTJ2, corner.EXTJ3, corner.EXTJ4, corner.EXTJ5, corner.EXTJ6},
-       {corner.BASEJ1, corner.BASEJ2, corner.BASEJ3});
-}
-
-void PalletStyleForm::move(const std::array<double, 6>& pose, const SeExtJoint& ext, const SeBaseJoint& base) {
-  rpc_mot_frame_target target;
-  if (!system_.getCurrentFrameTarget(target)) return system_.warn(tr("Failed to get the current position"));
-  target.frame = VUtils::convertToRpcFrame(pose);
-  target.ext = VUtils::convertToRpcExtJoint(ext, system_.motionInfo);
-  target.base = VUtils::convertToRpcBaseJoint(base);
-  system_.jogProxy->movePoint(target, para_->user - 1, para_->tool - 1, system_.jogProxy->loadId(),
-                              para_->referenceCONFIG);
 }
 
 void PalletStyleForm::onSetStackPathClicked() {

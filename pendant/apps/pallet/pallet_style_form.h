@@ -59,7 +59,10 @@ class PalletStyleForm : public QWidget {
  private:
   /// What a move goes to, relative to the stack's object point or the corner.
   enum class Goal { Put, Pre, Leave };
+  static constexpr int kCorners = int(std::tuple_size_v<decltype(pallet_Style::point4)>);
 
+  /// Whether a corner is chosen in the list.
+  bool hasCorner() const { return corner_ >= 0 && corner_ < kCorners; }
   QWidget* createCustomPage();
   QWidget* createColRowPage();
   QWidget* createPoint4Page();
