@@ -250,12 +250,16 @@ TEST_F(StyleEditor, StackCountsAreCheckedBeforeTheyShapeAnything) {
 }
 
 TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
-  // The dialog of a preview is closed as soon as it shows.
+  // The dialog of a preview is looked at and closed as soon as it shows.
   QSize shown;
+  QRectF overview;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
+      closer.stop();
       shown = dialog->size();
+      ui::screenshot(dialog, "apps-pallet-style-preview");
+      overview = dialog->view()->overviewRect();
       dialog->accept();
     }
   });
@@ -275,9 +279,14 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   EXPECT_TRUE(cell.waitForLog("Stack num should between 1 and 999."));
   EXPECT_FALSE(shown.isValid());
 
-  fill("Y number", "9");
+  // Three columns from X 150, 410 apart, from the reference point at X 400; the boxes are turned a quarter, so the
+  // last one reaches half its 300 mm length beyond its centre at 1370.
+  fill("X number", "3");
+  fill("Y number", "2");
   tap("preView");
   EXPECT_EQ(shown, page()->size());
+  EXPECT_EQ(overview.right(), 1520);
+  EXPECT_EQ(overview.bottom(), 800);
 }
 
 TEST_F(StyleEditor, ATaughtStackLiesOnThePalletAndTurnsAsTheControllerMeasures) {
