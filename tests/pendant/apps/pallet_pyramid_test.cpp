@@ -15,6 +15,7 @@ class PalletPyramid : public AppsTest {
   PalletPyramid() {
     para.layerNum = 2;
     para.object = {150, 300, 300};
+    para.referenceP = {500, 100, 20, 180, 0, 90};
     cell.open("PalletForm");
   }
 
@@ -102,6 +103,15 @@ TEST_F(PalletPyramid, EachLayerIsSmallerAndCentredOnTheOneBelow) {
   EXPECT_EQ(para.layerStyle, (QList<unsigned>{0, 1, 2}));
   EXPECT_EQ(para.layerHeight, (QList<double>{0, 150, 300}));
   EXPECT_EQ(para.transitHeight, para.layerHeight);
+
+  // Stored, the pallet puts the first box of the second layer half a step in and one box higher.
+  PalletConf& conf = system.proxy<PalletConf>();
+  *conf.getPara(0) = para;
+  ASSERT_TRUE(conf.savePalletConfig(0));
+  int tool = 0, user = 0;
+  std::array<rpc_PalletP, 4> points{};
+  ASSERT_TRUE(rpc_pallet_get_points(system.rpc, 0, 12, tool, user, points[0], points[1], points[2], points[3]));
+  EXPECT_EQ(std::tuple(points[2].X, points[2].Y, points[2].Z), std::tuple(650.0, 250.0, 170.0));
 
   // The template keeps the layers asked for, and opens again as it was left.
   EXPECT_EQ(stored("PalletTemplate_1"),
