@@ -22,3 +22,7 @@ UIViewController* PageRegistry::open(const QString& className, VarType type) con
   if (preparations_.contains(className)) preparations_[className](*page, type);
   return page;
 }
+
+UIViewController* PageRegistry::openNumbered(const QString& className, int number) const {
+  return numbered_.contains(className) ? numbered_[className](number) : nullptr;
+}

@@ -54,6 +54,13 @@ class PageRegistry {
     transient_.insert(nameOf<Page>(), [] { return new Page; });
   }
 
+  /// A page that is built anew for one numbered thing, as `Page(number)`, such as the calibration of one tool. Pages of
+  /// other libraries open it with `openNumbered`.
+  template <typename Page>
+  void numbered() {
+    numbered_.insert(nameOf<Page>(), [](int number) { return new Page(number); });
+  }
+
   /// What a menu of the frame does to a page before it shows it: `prepare(Page&)`, or `prepare(Page&, VarType)` for a
   /// page that serves several rows of the Variables menu.
   template <typename Page, typename Prepare>
@@ -92,6 +99,8 @@ class PageRegistry {
 
   /// The cached page of that class or a new one, prepared to be pushed; null when there is none.
   UIViewController* open(const QString& className, VarType type = VarType::B) const;
+  /// A new numbered page of that class for `number`; null when there is none.
+  UIViewController* openNumbered(const QString& className, int number) const;
 
  private:
   template <typename Page>
@@ -101,6 +110,7 @@ class PageRegistry {
 
   std::vector<Factory> cached_;
   QMap<QString, Factory> transient_;
+  QMap<QString, std::function<UIViewController*(int)>> numbered_;
   QMap<QString, std::function<void(UIViewController&, VarType)>> preparations_;
   QMap<Tab, Factory> tabs_;
   QMap<RobotRole, std::vector<Shortcut>> shortcuts_;

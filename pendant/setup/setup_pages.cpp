@@ -2,6 +2,8 @@
 
 #include "pendant/frame/page_registry.h"
 #include "pendant/model/vsystem.h"
+#include "pendant/setup/calibration/tool_calibrate_form.h"
+#include "pendant/setup/calibration/user_calibrate_form.h"
 #include "pendant/setup/frames/inertia_calc_form.h"
 #include "pendant/setup/frames/loads_form.h"
 #include "pendant/setup/frames/tools_form.h"
@@ -22,6 +24,8 @@ void registerSetupPages(PageRegistry& pages) {
   pages.cache<UserCoordinatesForm>();
   pages.cache<LoadsForm>();
   pages.cache<InertiaCalcForm>();
+  pages.numbered<ToolCalibrateForm>();
+  pages.numbered<UserCalibrateForm>();
 
   pages.cache<ArmForm>();
   pages.onOpen<ArmForm>([](ArmForm& page) { page.setConfig(VSystem::instance().motionCfg.robot); });
