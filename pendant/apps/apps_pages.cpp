@@ -3,7 +3,9 @@
 #include "pendant/apps/conveyor/conveyor_form.h"
 #include "pendant/apps/pallet/pallet_debug_form.h"
 #include "pendant/apps/pallet/pallet_form.h"
+#include "pendant/apps/pallet/pallet_process.h"
 #include "pendant/apps/pallet/pallet_pyramid.h"
+#include "pendant/apps/pallet/pallet_settings_form.h"
 #include "pendant/apps/pallet/pallet_stack_form.h"
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/apps/role/role_select_form.h"
@@ -16,6 +18,8 @@ void registerAppsPages(PageRegistry& pages) {
   pages.cache<ReplayRecordForm>();
 
   pages.cache<PalletForm>();
+  pages.cache<PalletProcess>();
+  pages.cache<PalletSettingsForm>();
   pages.cache<PalletPyramidSettings>();
   pages.cache<PalletDebugForm>();
   pages.cache<PalletStackForm>();

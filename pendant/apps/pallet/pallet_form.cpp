@@ -1,5 +1,6 @@
 #include "pendant/apps/pallet/pallet_form.h"
 
+#include "pendant/apps/pallet/pallet_process.h"
 #include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/vutils.h"
 
@@ -36,6 +37,15 @@ PalletForm::PalletForm(QWidget* parent)
     table.editCurrent(column, column == Memo ? UIKeyboard::Letters : UIKeyboard::Digits,
                       [this, row, column](int, const QString& text) { commitCell(row, column, text); });
   }).needs(Right::Edit);
+  addCommand(tr("Settings"), [this] {
+    if (refuseWhileRunning()) return;
+    const int row = table.currentRow();
+    if (row < 0) return VUtils::warningBox(this, tr("Please select a row first"));
+    auto* process = findViewController<PalletProcess>();
+    if (!process) return;
+    process->setConfig(row, pallets_.getPara(row));
+    push(process);
+  });
 }
 
 bool PalletForm::refuseWhileRunning() {

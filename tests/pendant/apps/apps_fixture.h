@@ -10,6 +10,7 @@
 
 #include "pendant/apps/apps_pages.h"
 #include "pendant/kit/pages/navigation_controller.h"
+#include "pendant/setup/setup_pages.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 using testing::ElementsAre;
@@ -64,6 +65,12 @@ class AppsTest : public testing::Test {
     EXPECT_EQ(ui::clippedTexts(page()), QStringList()) << name.toStdString();
   }
 
-  PendantCell cell{registerAppsPages};
+  /// The application pages open the calibration pages of the setup.
+  static void registerPages(PageRegistry& pages) {
+    registerAppsPages(pages);
+    registerSetupPages(pages);
+  }
+
+  PendantCell cell{registerPages};
   VSystem& system = cell.system();
 };
