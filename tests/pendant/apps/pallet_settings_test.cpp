@@ -61,7 +61,7 @@ class PalletSetup : public AppsTest {
   void openProcess(int n = kPallet) {
     cell.open("PalletForm");
     ui::tapRow(table(), n);
-    tap("Settings");
+    command(4);  // "Settings"
   }
 
   /// The wizard on one of its pages alone.
@@ -69,6 +69,9 @@ class PalletSetup : public AppsTest {
     openProcess();
     tap(stage);
   }
+
+  /// Taps the command at that place of the action bar, whatever the language.
+  void command(int position) { ui::tap(page()->findChild<UIActionBar*>()->button(position)); }
 
   /// The commands on show, with " (off)" after those that cannot be tapped.
   QStringList actions() {
@@ -132,6 +135,16 @@ TEST_F(PalletSetup, TheWizardWalksThePagesAndStoresOnlyAtTheEnd) {
   tap("Pre");
   EXPECT_EQ(title(), "Pallet [6] Style Settings");
   tap("Next");
+
+  // A store that fails keeps the page and its work, and the pallet as it was stored.
+  cell.tap().refuse(kRpcPalletSaveConf);
+  tap("OK");
+  EXPECT_TRUE(cell.waitForLog("Save pallet config failed"));
+  cell.tap().relayAll();
+  EXPECT_EQ(title(), "Pallet [6] Layer Settings");
+  EXPECT_EQ(conf.getPara(kPallet)->plate.lenght, 800);
+  EXPECT_EQ(wizard().workingCopy().plate.lenght, 1300);
+
   tap("OK");
   EXPECT_TRUE(cell.waitForLog("Save pallet config successfully"));
   EXPECT_EQ(pageName(), "PalletProcess");
@@ -144,6 +157,19 @@ TEST_F(PalletSetup, TheWizardWalksThePagesAndStoresOnlyAtTheEnd) {
   fill("LengthY(mm)", "900");
   tap("Cancel");
   EXPECT_EQ(conf.getPara(kPallet)->plate.lenght, 1300);
+}
+
+TEST_F(PalletSetup, APalletThatCouldNotBeReadIsReadBeforeItIsEdited) {
+  cell.tap().refuse(kRpcPalletGetCfgHead);
+  conf.load(system.rpc);
+  openProcess();
+  tap("Start");
+  EXPECT_TRUE(cell.waitForLog("Get pallet config failed, please retry."));
+  EXPECT_EQ(pageName(), "PalletProcess");
+
+  cell.tap().relayAll();
+  tap("Start");
+  EXPECT_EQ(field("LengthY(mm)"), "800");
 }
 
 TEST_F(PalletSetup, AStageButtonOpensItsPageAlone) {
@@ -455,24 +481,31 @@ TEST_F(PalletAssist, DetailShowsTheWholePoint) {
   EXPECT_EQ(lines[2], "Pre point Joint J1:10.000deg J2:20.000deg J3:10.000deg J4:0.000deg J5:60.000deg J6:0.000deg");
 }
 
-/// The pages, in Chinese too, must fit the screen.
-class PalletPagesIn : public PalletSetup, public testing::WithParamInterface<const char*> {
+/// The pages' texts in a language; English needs none. It must be there before the pages are built.
+class Translation {
  protected:
-  PalletPagesIn() {
-    if (QString(GetParam()) == "en") return;
-    EXPECT_TRUE(translator_.load(GetParam(), QCoreApplication::applicationDirPath() + "/../bin/locales"));
+  explicit Translation(const QString& locale) {
+    if (locale == "en") return;
+    EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"));
     QCoreApplication::installTranslator(&translator_);
   }
-  ~PalletPagesIn() override { QCoreApplication::removeTranslator(&translator_); }
+  ~Translation() { QCoreApplication::removeTranslator(&translator_); }
 
+ private:
   QTranslator translator_;
+};
+
+/// The pages, in Chinese too, must fit the screen.
+class PalletPagesIn : public testing::WithParamInterface<const char*>, protected Translation, public PalletSetup {
+ protected:
+  PalletPagesIn() : Translation(GetParam()) {}
 };
 
 TEST_P(PalletPagesIn, FitTheScreen) {
   const QString locale = GetParam();
   openProcess();
   look(locale + "-pallet-process");
-  ui::tap(page()->findChild<UIActionBar*>()->button(1));  // "Start"
+  command(1);  // "Start"
   for (int page = 0; page < PalletSettingsForm::kPages; ++page) {
     wizard().updatePage(page);
     cell.refresh();
