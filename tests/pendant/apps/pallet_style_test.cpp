@@ -434,6 +434,12 @@ TEST_F(StyleEditor, ThePathOfAStackIsSetOnTheStackPageAndMayGoToAll) {
   table()->setCurrentCell(-1, -1);
   tap("Teach");
   EXPECT_EQ(cellText(0, 3), "50.000");  // Without a row nothing is taught.
+  cell.tap().refuse(kRpcMotGetCurJoint2);
+  ui::tapRow(table(), 0, 3);
+  tap("Teach");
+  EXPECT_TRUE(cell.waitForLog("Failed to get the current position"));
+  EXPECT_EQ(cellText(0, 3), "50.000");
+  cell.tap().relayAll();
   ui::tapRow(table(), 0, 1);
   tap("Teach");
   EXPECT_EQ(cellText(0, 1), "0.000");
