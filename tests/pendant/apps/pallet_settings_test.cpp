@@ -282,6 +282,42 @@ TEST_F(PalletSetup, TheStyleCountSizesTheListAfterItsCheck) {
   EXPECT_THAT(tapAndAnswer("Import", {}), ElementsAre());
 }
 
+TEST_F(PalletSetup, StylesAreEditedAndBuiltFromTheTemplate) {
+  openPage("Style settings");
+  fill("Style type", "ColRow");
+  fill("X number", "2");
+  fill("Y number", "3");
+  tap("OK");
+  EXPECT_TRUE(cell.waitForLog("Save pallet config successfully"));
+  const pallet_Style grid = stored(kPallet).styles[0];
+  EXPECT_EQ(std::tuple(grid.styleType, grid.col, grid.row, grid.objNum), std::tuple(kColRowStyle, 2, 3, 6));
+  EXPECT_EQ(stored(kPallet).styles[1].objNum, 2);
+
+  // A grid without rows is refused with its style's number.
+  tap("Style settings");
+  fill("Y number", "0");
+  tap("OK");
+  EXPECT_TRUE(cell.waitForLog("Style 1 row should bigger than 0."));
+
+  tapAndAnswer("Template", {"Pyramid"});
+  EXPECT_EQ(title(), "Pallet [6] Pyramid");
+  for (const auto& [label, value] : {std::pair("Layer num", "3"), std::pair("Bottom X num", "3"),
+                                     std::pair("Dec X num", "1"), std::pair("Bottom Y num", "2")}) {
+    fill(label, value);
+  }
+  tapAndAnswer("OK", {"Yes"});
+  EXPECT_EQ(title(), "Pallet [6] Style Settings");
+  EXPECT_EQ(field("Style num"), "3");
+  tap("OK");
+  EXPECT_TRUE(cell.waitForLog("Save pallet config successfully"));
+  const PalletPara built = stored(kPallet);
+  EXPECT_EQ(built.layerNum, 3);
+  ASSERT_EQ(built.styles.size(), 3);
+  EXPECT_THAT((std::vector{built.styles[0].objNum, built.styles[1].objNum, built.styles[2].objNum}),
+              ElementsAre(6, 4, 2));
+  EXPECT_EQ(built.layerStyle, (QList<unsigned>{0, 1, 2}));
+}
+
 TEST_F(PalletSetup, TheLayerPageFillsHeightsStylesAndTransits) {
   PalletPara para = small();
   para.layerHeight = {0, 0};
