@@ -5,6 +5,7 @@
 #include "pendant/apps/pallet/pallet_conf.h"
 #include "pendant/apps/pallet/pallet_settings_form.h"
 #include "pendant/kit/widgets/action_bar.h"
+#include "pendant/rpc/pallet.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/script_variables.h"
 #include "tests/pendant/apps/apps_fixture.h"
@@ -88,6 +89,14 @@ class PalletSetup : public AppsTest {
     tap("Edit");
     ui::enter(text);
     cell.refresh();
+  }
+
+  /// The assist table has no "Edit": its cells open on a second tap.
+  void typeInto(int row, int column, const QString& text) {
+    const QModelIndex index = table()->model()->index(row, column);
+    ui::tapRow(table(), row, column);
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(index).center());
+    ui::enter(text);
   }
 
   QStringList column(int c) {
@@ -318,6 +327,76 @@ TEST_F(PalletSetup, StylesAreEditedAndBuiltFromTheTemplate) {
   EXPECT_EQ(built.layerStyle, (QList<unsigned>{0, 1, 2}));
 }
 
+/// Where the controller puts box `index` of pallet n, in millimetres.
+std::array<double, 3> putPoint(VSystem& system, int n, int index) {
+  int tool = -1, user = -1;
+  rpc_PalletP transit{}, approach{}, put{}, leave{};
+  EXPECT_TRUE(rpc_pallet_get_points(system.rpc, n, index, tool, user, transit, approach, put, leave)) << index;
+  return {put.X, put.Y, put.Z};
+}
+
+TEST_F(PalletSetup, APalletSetUpOnThePagesGivesTheControllersPlaces) {
+  constexpr int kBlank = 7;  // Shown as pallet 8.
+  PalletPara sizes;
+  sizes.object = {200, 100, 100};
+  *conf.getPara(kBlank) = sizes;
+  ASSERT_TRUE(conf.savePalletConfig(kBlank));
+  openProcess(kBlank);
+  tap("Start");
+  fill("LengthY(mm)", "800");
+  fill("WidthX(mm)", "1200");
+  tap("Next");
+
+  // The reference point, with the tool pointing down.
+  for (const auto& [row, value] :
+       {std::pair(0, "650"), std::pair(1, "-250"), std::pair(2, "450"), std::pair(3, "180")}) {
+    ui::tapRow(table(), row, 2);
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {},
+                       table()->visualRect(table()->model()->index(row, 2)).center());
+    ui::enter(value);
+  }
+  tap("Next");
+
+  // Layer 1 a grid of 2 x 2, layer 2 two boxes one by one, layer 3 a grid between four corners.
+  fill("Style num", "3");
+  fill("Style type", "ColRow");
+  for (const auto& [label, value] : {std::pair("X number", "2"), std::pair("Y number", "2"),
+                                     std::pair("X space(mm)", "150"), std::pair("Y space(mm)", "150")}) {
+    fill(label, value);
+  }
+  fill("Style No", "Style2");
+  fill("Stack num", "2");
+  editCell(0, 2, "75");
+  editCell(1, 1, "150");
+  editCell(1, 2, "75");
+  fill("Style No", "Style3");
+  fill("Style type", "Point4");
+  fill("X number", "2");
+  fill("Y number", "2");
+  for (const auto& [corner, x, y] :
+       {std::tuple("X0", "150", "0"), std::tuple("XY", "150", "150"), std::tuple("0Y", "0", "150")}) {
+    tap(corner);
+    editCell(0, 1, x);
+    editCell(0, 2, y);
+  }
+  tap("Next");
+
+  fill("layerNum", "3");
+  EXPECT_THAT(column(2), ElementsAre("1", "2", "3"));
+  EXPECT_THAT(column(1), ElementsAre("0", "200", "400"));
+  tap("OK");
+  ASSERT_TRUE(cell.waitForLog("Save pallet config successfully"));
+
+  using Place = std::array<double, 3>;
+  EXPECT_EQ(putPoint(system, kBlank, 0), (Place{650, -250, 450}));
+  EXPECT_EQ(putPoint(system, kBlank, 3), (Place{800, -100, 450}));
+  EXPECT_EQ(putPoint(system, kBlank, 4), (Place{650, -175, 650}));
+  EXPECT_EQ(putPoint(system, kBlank, 5), (Place{800, -175, 650}));
+  EXPECT_EQ(putPoint(system, kBlank, 6), (Place{650, -250, 850}));
+  EXPECT_EQ(putPoint(system, kBlank, 8), (Place{650, -100, 850}));
+  EXPECT_EQ(putPoint(system, kBlank, 9), (Place{800, -100, 850}));
+}
+
 TEST_F(PalletSetup, TheLayerPageFillsHeightsStylesAndTransits) {
   PalletPara para = small();
   para.layerHeight = {0, 0};
@@ -416,14 +495,6 @@ class PalletAssist : public PalletSetup {
     QStringList texts;
     for (double value : {pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz}) texts << QString::number(value, 'f', 3);
     return texts;
-  }
-
-  /// The assist table has no "Edit": its cells open on a second tap.
-  void typeInto(int row, int column, const QString& text) {
-    const QModelIndex index = table()->model()->index(row, column);
-    ui::tapRow(table(), row, column);
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(index).center());
-    ui::enter(text);
   }
 
   bool near(const SeRobJoint& joints) {
