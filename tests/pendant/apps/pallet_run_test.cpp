@@ -6,6 +6,7 @@
 
 #include "pendant/apps/pallet/pallet_conf.h"
 #include "pendant/apps/pallet/pallet_layout.h"
+#include "pendant/apps/pallet/pallet_pyramid.h"
 #include "pendant/model/script_engine_proxy.h"
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/motion_kinematics.h"
@@ -200,6 +201,24 @@ class PalletRun : public AppsTest {
   bool closed_ = false;
 };
 
+/// Fills the pyramid template on its page and generates: `counts` in the order of its fields, then the first stack,
+/// the last of the first row and the last of the first column, X and Y each.
+void fillPyramid(QWidget* page, const QStringList& counts, const std::array<std::array<double, 2>, 3>& points) {
+  const QStringList labels{"Layer num", "Bottom X num", "Dec X num", "Bottom Y num", "Dec Y num"};
+  for (int i = 0; i < labels.size(); ++i) ui::fill(page, labels[i], counts[i]);
+  auto* table = page->findChild<QTableWidget*>();
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 1; column <= 2; ++column) {
+      ui::tapRow(table, row, column);
+      ui::tap(page, "Edit");
+      ui::enter(QString::number(points[std::size_t(row)][std::size_t(column - 1)]));
+    }
+  }
+  ui::answer("Yes");
+  ui::tap(page, "OK");
+  ui::takeMessages();
+}
+
 TEST_F(PalletRun, ACustomStyleIsStackedAndTakenOff) {
   pallet_Style custom{.styleType = kCustomStyle, .objNum = 3};
   custom.paras = {stackAt(0, 0, 0), stackAt(150, 0, 90), stackAt(75, 150, -30)};
@@ -221,6 +240,26 @@ TEST_F(PalletRun, AGridBetweenFourCornersIsStackedAndTakenOff) {
   for (std::size_t p = 0; p < 4; ++p) corners.point4[p] = {.X = at[p][0], .Y = at[p][1], .RX = 180};
   setUp(twoLayersOf(corners));
   stackAndUnstack(8, {kStacking, 5});
+}
+
+TEST_F(PalletRun, APyramidFromItsTemplateIsStackedAndTakenOff) {
+  PalletPara para = palletBase();
+  para.layerNum = 2;
+  cell.open("PalletForm");
+  auto* pyramid = UIViewController::findViewController<PalletPyramidSettings>();
+  pyramid->setConfig(kStacking, &para);
+  cell.page().push(pyramid);
+  cell.refresh();
+  fillPyramid(page(), {"2", "2", "1", "2", "1"}, {{{0, 0}, {150, 0}, {0, 150}}});
+  ASSERT_EQ(pageName(), "PalletForm");
+  ASSERT_EQ(para.layerNum, 2);
+  setUp(para);
+  stackAndUnstack(5, {kUnstacking, 1});
+  // The top box sits in the middle of the four below it, one layer up.
+  const rpc_PalletP top = putOf(kStacking, 4);
+  EXPECT_NEAR(top.X, 650 + 75, 1e-3);
+  EXPECT_NEAR(top.Y, -250 + 75, 1e-3);
+  EXPECT_NEAR(top.Z, 450 + 100, 1e-3);
 }
 
 }  // namespace
