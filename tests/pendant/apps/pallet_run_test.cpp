@@ -1,6 +1,7 @@
 // Palletising from end to end: a pallet set up on the pendant is stacked and taken off again by the example cell's
 // PALLET program in the real controller, at the places that the controller and the pendant compute, and the program
 // goes on at the right box after the controller was killed.
+#include <QGroupBox>
 #include <csignal>
 #include <iostream>
 
@@ -21,6 +22,12 @@ using testing::StartsWith;
 constexpr int kGripper = 20;  // DO[21], closed while it holds a box.
 constexpr int kStacking = 0, kUnstacking = 1;
 
+/// Where a box is meant to be put, in the world, mm: the reference point plus its place in the layer plus the height
+/// of its layer.
+struct Place {
+  double x, y, z;
+};
+
 /// Where the gripper opened or closed: millimetres and degrees in the world.
 struct Grip {
   bool closes = false;
@@ -28,39 +35,35 @@ struct Grip {
 };
 
 double distance(const rpc_mot_frame& a, const rpc_PalletP& b) { return std::hypot(a.x - b.X, a.y - b.Y, a.z - b.Z); }
+double distance(const rpc_mot_frame& a, const Place& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 /// The turn between two angles, in degrees from -180 to 180.
 double turn(double a, double b) { return std::remainder(a - b, 360); }
 
-/// The pallet of the example cell's geometry, in the pendant's copy: the reference point on the table beside the
-/// robot, the transit point above it, boxes of 140 mm on a plate of 400 mm.
+/// The pallet of the example cell's geometry, as the operator types it: the reference point on the table beside the
+/// robot, the transit point above it, approach and leave points above the reference, boxes of 140 mm on a plate of
+/// 400 mm.
 PalletPara palletBase() {
   PalletPara para;
-  para.memo = rpc_text<256>("Stacking");
   para.plate = {150, 400, 400};
   para.object = {100, 140, 140};
   para.referenceP = {650, -250, 450, 180, 0, 0};
   para.transitP = {700, 0, 700, 180, 0, 0};
   para.preP = {650, -250, 600, 180, 0, 0};
   para.leaveP = {650, -250, 650, 180, 0, 0};
-  para.layerBoolTransitHigher = 1;
   return para;
 }
 
-rpc_Stack stackAt(double x, double y, double rz) {
-  return {.preP = {0, 0, 80, 0}, .objP = {x, y, 0, rz}, .levP = {0, 0, 100, 0}};
-}
-
-/// Two layers of one style, each layer 100 mm above the one below.
-PalletPara twoLayersOf(const pallet_Style& style) {
-  PalletPara para = palletBase();
-  para.styles = {style};
-  para.styleNum = 1;
-  para.layerNum = 2;
-  para.layerHeight = {0, 100};
-  para.transitHeight = {0, 100};
-  para.layerStyle = {0, 0};
-  return para;
+/// The places of `layers` layers of 100 mm, each with the boxes at these offsets from the reference point.
+std::vector<Place> layered(int layers, const std::vector<std::pair<double, double>>& offsets) {
+  const PalletPara base = palletBase();
+  std::vector<Place> places;
+  for (int layer = 0; layer < layers; ++layer) {
+    for (const auto& [x, y] : offsets) {
+      places.push_back({base.referenceP[0] + x, base.referenceP[1] + y, base.referenceP[2] + 100.0 * layer});
+    }
+  }
+  return places;
 }
 
 /// Where the controller is killed: once this pallet's index has come to this box.
@@ -73,16 +76,147 @@ class PalletRun : public AppsTest {
   PalletConf& conf = system.proxy<PalletConf>();
   ScriptEngineProxy& engine = *system.scriptEngineProxy;
 
-  /// Pallet 1 as it is given, and pallet 2 a copy of it that takes the boxes off, as the PALLET program wants them.
-  void setUp(const PalletPara& para) {
-    *conf.getPara(kStacking) = para;
-    ASSERT_TRUE(conf.savePalletConfig(kStacking));
-    PalletPara unstacking = para;
-    unstacking.palletType = 1;
-    unstacking.memo = rpc_text<256>("Unstacking");
-    *conf.getPara(kUnstacking) = unstacking;
-    ASSERT_TRUE(conf.savePalletConfig(kUnstacking));
-    ASSERT_TRUE(rpc_pallet_reset_info(system.rpc, kStacking) && rpc_pallet_reset_info(system.rpc, kUnstacking));
+  QWidget* visible(const QList<QWidget*>& widgets) {
+    for (QWidget* each : widgets) {
+      if (each->isVisible()) return each;
+    }
+    return nullptr;
+  }
+  /// The table on show with this many columns: several pages keep tables that are hidden.
+  QTableWidget* tableOf(int columns) {
+    for (QTableWidget* each : page()->findChildren<QTableWidget*>()) {
+      if (each->isVisible() && each->columnCount() == columns) return each;
+    }
+    ADD_FAILURE() << "No table of " << columns << " columns on " << pageName().toStdString();
+    return nullptr;
+  }
+  /// Taps the cell, "Edit", and types the number into its editor.
+  void editCell(QTableWidget* table, int row, int column, double value) {
+    ui::tapRow(table, row, column);
+    tap("Edit");
+    ui::enter(QString::number(value));
+    cell.refresh();
+  }
+  /// Ticks or clears the check box with this text.
+  void check(const QString& box, bool ticked) {
+    QAbstractButton* button = ui::findButton(page(), box);
+    ASSERT_NE(button, nullptr) << box.toStdString();
+    if (button->isChecked() != ticked) ui::tap(button);
+    EXPECT_EQ(button->isChecked(), ticked) << box.toStdString();
+  }
+  void fillVolume(const QString& title, const rpc_Volume& size) {
+    for (QGroupBox* box : page()->findChildren<QGroupBox*>()) {
+      if (box->title() != title) continue;
+      ui::fill(box, "LengthY(mm)", QString::number(size.lenght));
+      ui::fill(box, "WidthX(mm)", QString::number(size.width));
+      ui::fill(box, "HeightZ(mm)", QString::number(size.height));
+      return;
+    }
+    ADD_FAILURE() << "No box " << title.toStdString();
+  }
+
+  /// From the list through "Settings" and "Start" to the style page, with the base and assist pages filled from
+  /// palletBase(). Pallet 1 of the example cell is set up already; every value is typed over.
+  void startWizard() {
+    const PalletPara base = palletBase();
+    cell.open("PalletForm");
+    ui::tapRow(table(), kStacking);
+    tap("Settings");
+    EXPECT_EQ(title(), "Pallet [1] Process");
+    look("pallet-run-process");
+    tap("Start");
+    EXPECT_EQ(title(), "Pallet [1] Base Settings");
+    fill("Pallet type", "Palletizing");
+    fill("Tool", "0");
+    fill("User", "0");
+    fillVolume("Plate", base.plate);
+    fillVolume("Object", base.object);
+    look("pallet-run-base");
+    tap("Next");
+
+    EXPECT_EQ(title(), "Pallet [1] Assist Settings");
+    const std::array points{&base.transitP, &base.referenceP, &base.preP, &base.leaveP};
+    QTableWidget* assist = tableOf(5);
+    for (int column = 1; column <= 4; ++column) {
+      for (int row = 0; row < 6; ++row) {
+        // The assist table has no "Edit": a cell opens on a second tap.
+        const QModelIndex index = assist->model()->index(row, column);
+        ui::tapRow(assist, row, column);
+        QTest::mouseDClick(assist->viewport(), Qt::LeftButton, {}, assist->visualRect(index).center());
+        ui::enter(QString::number((*points[std::size_t(column - 1)])[std::size_t(row)]));
+      }
+    }
+    cell.refresh();
+    look("pallet-run-assist");
+    tap("Next");
+    EXPECT_EQ(title(), "Pallet [1] Style Settings");
+  }
+
+  /// Fills the pyramid template on its page and generates: `counts` in the order of its fields, then the first stack,
+  /// the last of the first row and the last of the first column, X and Y each.
+  void fillPyramid(const QStringList& counts, const std::array<std::array<double, 2>, 3>& points) {
+    const QStringList labels{"Layer num", "Bottom X num", "Dec X num", "Bottom Y num", "Dec Y num"};
+    for (int i = 0; i < labels.size(); ++i) fill(labels[i], counts[i]);
+    QTableWidget* table = tableOf(4);
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 1; column <= 2; ++column)
+        editCell(table, row, column, points[std::size_t(row)][std::size_t(column - 1)]);
+    }
+    look("pallet-run-pyramid");
+    EXPECT_THAT(tapAndAnswer("OK", {"Yes"}),
+                ElementsAre("Generate styles base on Pyramid settings,styles will be replace,are you sure?"));
+  }
+
+  /// The set-up of a stack's approach and leave offsets on the stack page, opened with "Set path".
+  void setPath(const QString& title, double above, double leave) {
+    tap("Set path");
+    EXPECT_EQ(this->title(), title);
+    QTableWidget* offsets = tableOf(4);
+    editCell(offsets, 0, 3, above);
+    editCell(offsets, 1, 3, leave);
+    look("pallet-run-stack");
+    tap("OK");
+  }
+
+  /// The layer page: two layers of 100 mm, transits at the layers' heights, raised above the approach and leave
+  /// points; then "OK" stores pallet 1. Pallet 2 becomes a copy that takes the boxes off, and both start afresh.
+  void finishWizard(const QString& name, const std::array<int, 2>& styles = {1, 1}) {
+    tap("Next");
+    EXPECT_EQ(title(), "Pallet [1] Layer Settings");
+    fill("layerNum", "2");
+    fill("Height type", "Custom(Total)");
+    fill("Style type", "Custom");
+    fill("Transit type", "Same as Layer");
+    QTableWidget* layers = tableOf(4);
+    for (int row = 0; row < 2; ++row) {
+      editCell(layers, row, 1, 100 * row);
+      editCell(layers, row, 2, styles[std::size_t(row)]);
+      editCell(layers, row, 3, 100 * row);
+    }
+    check("Higher than assist", true);
+    check("Dismantling same as Palletizing", false);
+    look("pallet-run-layer-" + name);
+    tap("OK");
+    ASSERT_TRUE(cell.waitForLog("Save pallet config successfully"));
+    ASSERT_EQ(pageName(), "PalletProcess");
+    tap("Back");
+
+    ui::tapRow(table(), kUnstacking);
+    EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "Yes"}),
+                ElementsAre("Craft2 will replaced by Craft1, are you sure?"));
+    tap("Settings");
+    tap("Base settings");
+    fill("Pallet type", "Dismantling");
+    tap("OK");
+    ASSERT_TRUE(cell.waitForLog("Save pallet config successfully"));
+    tap("Back");
+    for (const int pallet : {kStacking, kUnstacking}) {
+      ui::tapRow(table(), pallet);
+      tap("Pallet Reset");
+    }
+    cell.refresh();
+    look("pallet-run-list-" + name);
+    EXPECT_EQ(conf.getPara(kUnstacking)->palletType, 1);
   }
 
   /// Starts the program from the top in automatic mode, as the operator does with the start key.
@@ -159,8 +293,10 @@ class PalletRun : public AppsTest {
   }
 
   /// Stacks and takes off every box of the pallet, with the controller killed once `killed.pallet` has counted its
-  /// box `killed.index`, and checks each place against the controller's put point and the pendant's layout.
-  void stackAndUnstack(int boxes, Kill killed) {
+  /// box `killed.index`, and checks each place where the gripper opened or closed against the place meant, the
+  /// controller's put point and the pendant's layout.
+  void stackAndUnstack(const std::vector<Place>& places, Kill killed) {
+    const int boxes = int(places.size());
     const PalletPara para = *conf.getPara(kStacking);
     start();
     ASSERT_TRUE(watch([&] { return indexOf(killed.pallet) == killed.index; })) << cell.controller().log();
@@ -181,6 +317,7 @@ class PalletRun : public AppsTest {
       const rpc_PalletP put = putOf(kStacking, index);
       const rpc_mot_frame &placed = puts[std::size_t(index)], &taken = takes[std::size_t(boxes - 1 - index)];
       farthest = std::max({farthest, distance(placed, put), distance(taken, put)});
+      EXPECT_LT(distance(placed, places[std::size_t(index)]), 1.0);
       EXPECT_LT(distance(placed, put), 1.0);
       EXPECT_LT(distance(taken, put), 1.0);
       EXPECT_LT(distance(taken, putOf(kUnstacking, index)), 1.0);
@@ -201,65 +338,91 @@ class PalletRun : public AppsTest {
   bool closed_ = false;
 };
 
-/// Fills the pyramid template on its page and generates: `counts` in the order of its fields, then the first stack,
-/// the last of the first row and the last of the first column, X and Y each.
-void fillPyramid(QWidget* page, const QStringList& counts, const std::array<std::array<double, 2>, 3>& points) {
-  const QStringList labels{"Layer num", "Bottom X num", "Dec X num", "Bottom Y num", "Dec Y num"};
-  for (int i = 0; i < labels.size(); ++i) ui::fill(page, labels[i], counts[i]);
-  auto* table = page->findChild<QTableWidget*>();
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 1; column <= 2; ++column) {
-      ui::tapRow(table, row, column);
-      ui::tap(page, "Edit");
-      ui::enter(QString::number(points[std::size_t(row)][std::size_t(column - 1)]));
-    }
-  }
-  ui::answer("Yes");
-  ui::tap(page, "OK");
-  ui::takeMessages();
-}
-
 TEST_F(PalletRun, ACustomStyleIsStackedAndTakenOff) {
-  pallet_Style custom{.styleType = kCustomStyle, .objNum = 3};
-  custom.paras = {stackAt(0, 0, 0), stackAt(150, 0, 90), stackAt(75, 150, -30)};
-  setUp(twoLayersOf(custom));
-  stackAndUnstack(6, {kStacking, 4});
+  ASSERT_NO_FATAL_FAILURE(startWizard());
+  fill("Style num", "1");
+  fill("Style type", "Custom");
+  fill("Stack num", "3");
+  QTableWidget* stacks = tableOf(6);
+  const double kStacks[3][3] = {{0, 0, 0}, {150, 0, 90}, {75, 150, -30}};
+  for (int row = 0; row < 3; ++row) {
+    editCell(stacks, row, 1, kStacks[row][0]);
+    editCell(stacks, row, 2, kStacks[row][1]);
+    editCell(stacks, row, 4, kStacks[row][2]);
+  }
+  // The first two use the assist points, the third a path of its own.
+  ui::tapRow(stacks, 2, 5);
+  tap("Edit");
+  look("pallet-run-style-custom");
+  setPath("Stack [3] Settings", 80, 100);
+  ASSERT_NO_FATAL_FAILURE(finishWizard("custom"));
+
+  const pallet_Style& style = conf.getPara(kStacking)->styles[0];
+  EXPECT_EQ(std::tuple(style.styleType, style.objNum, style.paras.size()), std::tuple(kCustomStyle, 3, 3));
+  EXPECT_EQ(std::tuple(style.paras[0].useAssist, style.paras[2].useAssist, style.paras[2].levP.Z),
+            std::tuple(1, 0, 100.0));
+  stackAndUnstack(layered(2, {{0, 0}, {150, 0}, {75, 150}}), {kStacking, 4});
 }
 
 TEST_F(PalletRun, AGridOfColumnsAndRowsIsStackedAndTakenOff) {
-  pallet_Style grid{.styleType = kColRowStyle, .objNum = 3, .col = 3, .row = 1, .colSpacing = 150, .rowSpacing = 150};
-  grid.firstStack = stackAt(-20, 40, 90);
-  setUp(twoLayersOf(grid));
-  stackAndUnstack(6, {kUnstacking, 2});
+  ASSERT_NO_FATAL_FAILURE(startWizard());
+  fill("Style num", "1");
+  fill("Style type", "ColRow");
+  for (const auto& [label, value] : {std::pair("X number", "3"),
+                                     {"Y number", "1"},
+                                     {"X space(mm)", "150"},
+                                     {"Y space(mm)", "150"},
+                                     {"First stack X(mm)", "-20"},
+                                     {"Y(mm)", "40"},
+                                     {"Z(mm)", "0"},
+                                     {"First stack Theta(deg)", "90"}}) {
+    fill(label, value);
+  }
+  check("Use assis", false);
+  look("pallet-run-style-colrow");
+  setPath("First stack Settings", 80, 100);
+  ASSERT_NO_FATAL_FAILURE(finishWizard("colrow"));
+  stackAndUnstack(layered(2, {{-20, 40}, {130, 40}, {280, 40}}), {kUnstacking, 2});
 }
 
 TEST_F(PalletRun, AGridBetweenFourCornersIsStackedAndTakenOff) {
-  pallet_Style corners{.styleType = kFourPointStyle, .objNum = 4, .col = 2, .row = 2};
-  corners.firstStack = stackAt(0, 0, 0);
-  const std::array<std::array<double, 2>, 4> at{{{0, 0}, {150, 0}, {170, 150}, {0, 150}}};
-  for (std::size_t p = 0; p < 4; ++p) corners.point4[p] = {.X = at[p][0], .Y = at[p][1], .RX = 180};
-  setUp(twoLayersOf(corners));
-  stackAndUnstack(8, {kStacking, 5});
+  ASSERT_NO_FATAL_FAILURE(startWizard());
+  fill("Style num", "1");
+  fill("Style type", "Point4");
+  fill("X number", "2");
+  fill("Y number", "2");
+  check("Use assis", true);
+  // The corners 00, X0, XY and 0Y; the last column is 20 mm wider at its far end.
+  const std::array<std::pair<const char*, std::array<double, 2>>, 4> corners{
+      {{"00", {0, 0}}, {"X0", {150, 0}}, {"XY", {170, 150}}, {"0Y", {0, 150}}}};
+  for (const auto& [name, at] : corners) {
+    tap(name);
+    QTableWidget* table = tableOf(7);
+    editCell(table, 0, 1, at[0]);
+    editCell(table, 0, 2, at[1]);
+    editCell(table, 0, 3, 0);
+    editCell(table, 0, 4, 180);
+    editCell(table, 0, 5, 0);
+    editCell(table, 0, 6, 0);
+  }
+  look("pallet-run-style-point4");
+  ASSERT_NO_FATAL_FAILURE(finishWizard("point4"));
+  stackAndUnstack(layered(2, {{0, 0}, {150, 0}, {0, 150}, {170, 150}}), {kStacking, 5});
 }
 
 TEST_F(PalletRun, APyramidFromItsTemplateIsStackedAndTakenOff) {
-  PalletPara para = palletBase();
-  para.layerNum = 2;
-  cell.open("PalletForm");
-  auto* pyramid = UIViewController::findViewController<PalletPyramidSettings>();
-  pyramid->setConfig(kStacking, &para);
-  cell.page().push(pyramid);
-  cell.refresh();
-  fillPyramid(page(), {"2", "2", "1", "2", "1"}, {{{0, 0}, {150, 0}, {0, 150}}});
-  ASSERT_EQ(pageName(), "PalletForm");
-  ASSERT_EQ(para.layerNum, 2);
-  setUp(para);
-  stackAndUnstack(5, {kUnstacking, 1});
-  // The top box sits in the middle of the four below it, one layer up.
-  const rpc_PalletP top = putOf(kStacking, 4);
-  EXPECT_NEAR(top.X, 650 + 75, 1e-3);
-  EXPECT_NEAR(top.Y, -250 + 75, 1e-3);
-  EXPECT_NEAR(top.Z, 450 + 100, 1e-3);
+  ASSERT_NO_FATAL_FAILURE(startWizard());
+  ui::answer("Pyramid");
+  tap("Template");
+  EXPECT_EQ(title(), "Pallet [1] Pyramid");
+  fillPyramid({"2", "2", "1", "2", "1"}, {{{0, 0}, {150, 0}, {0, 150}}});
+  ASSERT_EQ(pageName(), "PalletSettingsForm");
+  EXPECT_EQ(field("Style num"), "2");
+  ASSERT_NO_FATAL_FAILURE(finishWizard("pyramid", {1, 2}));
+  // Four boxes, and one in the middle above them.
+  std::vector<Place> places = layered(1, {{0, 0}, {150, 0}, {0, 150}, {150, 150}});
+  places.push_back(layered(2, {{75, 75}}).back());
+  stackAndUnstack(places, {kUnstacking, 1});
 }
 
 }  // namespace
