@@ -34,6 +34,7 @@ UISetnumDialog::UISetnumDialog(const QString& title, QWidget* parent)
     connect(key, &QPushButton::clicked, this, [this, label] { edit_->setText(edit_->text() + label); });
   }
   connect(addKey(tr("Ok"), 3, 0), &QPushButton::clicked, this, &QDialog::accept);
+  connect(edit_, &QLineEdit::returnPressed, this, &QDialog::accept);  // Return from a real keyboard.
   cancelButton_ = addKey(tr("Cancel"), 3, 2);
   cancelButton_->setIconSize({24, 24});
   connect(cancelButton_, &QPushButton::clicked, this, &UISetnumDialog::onCancelClicked);

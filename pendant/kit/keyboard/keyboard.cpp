@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -137,8 +138,10 @@ void UIKeyboard::setParamInputView(UIParamPanel* panel) {
 }
 
 void UIKeyboard::setFocusObject(QWidget* widget) {
+  if (focusObject_) focusObject_->removeEventFilter(this);
   focusObject_ = widget;
   if (!widget) return;
+  widget->installEventFilter(this);
   editsParameter_ = panel_ && panel_->bindField(widget);
   if (takesNumbers(widget)) setType(Digits);
 
@@ -150,7 +153,10 @@ void UIKeyboard::setFocusObject(QWidget* widget) {
 }
 
 void UIKeyboard::clearFocusObject() {
-  if (const QPointer<QWidget> widget = std::exchange(focusObject_, nullptr)) widget->clearFocus();
+  if (const QPointer<QWidget> widget = std::exchange(focusObject_, nullptr)) {
+    widget->removeEventFilter(this);
+    widget->clearFocus();
+  }
 }
 
 void UIKeyboard::showPanel(bool panel) {
@@ -248,10 +254,28 @@ void UIKeyboard::sendKeyToFocusObject(const QString& key) {
 
 void UIKeyboard::sendKeyEvents(int code, const QString& text) {
   const QPointer<QWidget> target = focusObject_;  // The press may move the focus on or delete its receiver.
+  const QScopedValueRollback sending(sending_, true);
   QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
   if (target) QCoreApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
   if (target && code != Qt::Key_Return) QCoreApplication::sendEvent(target, &release);
+}
+
+bool UIKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+  if (!sending_ && watched == focusObject_ && key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    // As with the keyboard's own Enter, a word being spelled goes in first, and the field takes the key before the
+    // input ends.
+    if (!editsParameter_) endWord(candidates_->spelling());
+    QMetaObject::invokeMethod(
+        this, [this, field = focusObject_] { onReturnTyped(field); }, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void UIKeyboard::onReturnTyped(const QPointer<QWidget>& field) {
+  if (!field || field != focusObject_) return;
+  editsParameter_ ? onParamInputViewKeyClicked(kEnter) : finishInput();
 }
 
 void UIKeyboard::onParamInputViewKeyClicked(const QString& key) {

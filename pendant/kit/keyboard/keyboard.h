@@ -12,7 +12,8 @@ class QLabel;
 class QStackedWidget;
 class UIParamPanel;
 
-/// Keys reach the focus object as synthesised key events, at once.
+/// Keys reach the focus object as synthesised key events, at once. Return from a real keyboard ends the input as the
+/// keyboard's own Enter does, once the focus object has acted on it.
 class UIKeyboard : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int type READ type WRITE setType)
@@ -54,6 +55,7 @@ class UIKeyboard : public QWidget {
  protected:
   void moveEvent(QMoveEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   explicit UIKeyboard(QWidget* parent);
@@ -70,6 +72,7 @@ class UIKeyboard : public QWidget {
   void clearField();
   void sendKeyToFocusObject(const QString& key);
   void sendKeyEvents(int code, const QString& text);
+  void onReturnTyped(const QPointer<QWidget>& field);
   void onParamInputViewKeyClicked(const QString& key);
   void showKeyTip(const KeyButton& button);
   void showMessage(const QString& text);
@@ -87,4 +90,5 @@ class UIKeyboard : public QWidget {
   bool chinese_ = false;
   QPointer<QWidget> focusObject_;
   bool editsParameter_ = false;  ///< The focus object is the panel's field.
+  bool sending_ = false;         ///< The key events that reach the focus object are the keyboard's own.
 };

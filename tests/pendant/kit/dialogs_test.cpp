@@ -49,6 +49,13 @@ TEST_F(Dialogs, CancelOfTheNumberDialogErasesBeforeItCloses) {
     for (int taps = 0; taps < 3; ++taps) ui::tap(&dialog, "Cancel");
   });
   EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+
+  ui::answer([&](UIDialog&) {
+    ui::tap(&dialog, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // From a real keyboard, as Ok.
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(dialog.intValue(), 7);
 }
 
 TEST_F(Dialogs, AJobRunsToItsEndWhateverTheOperatorTaps) {

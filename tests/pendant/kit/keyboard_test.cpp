@@ -184,6 +184,41 @@ TEST_F(Keyboard, AParameterFieldGetsThePanelAndItsRangeMessage) {
   EXPECT_EQ(field->text(), "50q1");
 }
 
+TEST_F(Keyboard, ReturnFromARealKeyboardEndsTheInputAsEnterDoes) {
+  keyboard->setParamInputView(new Panel);
+  auto* parameter = new QLineEdit;
+  parameter->setObjectName("number");
+  QWidget* const kFields[] = {VUtils::createLineEdit(), new QSpinBox, VUtils::createNumEdit(), parameter};
+  for (QWidget* field : kFields) {
+    SCOPED_TRACE(field->metaObject()->className());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      focus(field);
+      QSignalSpy special(keyboard, &UIKeyboard::specialKeyClicked);
+      QTest::keyClick(field, key);
+      ui::settle();
+      EXPECT_FALSE(field->hasFocus());
+      EXPECT_EQ(special.count(), field == parameter ? 1 : 0);
+    }
+  }
+
+  QLineEdit* edit = focus(VUtils::createLineEdit());
+  QSignalSpy returns(edit, &QLineEdit::returnPressed);
+  press("en n i");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ui::settle();
+  EXPECT_EQ(edit->text(), "ni") << "the spelling goes in first, as with Enter";
+  EXPECT_EQ(returns.count(), 1);
+  EXPECT_EQ(candidates().join(""), "");
+
+  parameter->setObjectName("text");
+  focus(parameter);
+  QSignalSpy special(keyboard, &UIKeyboard::specialKeyClicked);
+  press("switch enter");
+  ui::settle();
+  EXPECT_FALSE(parameter->hasFocus());
+  EXPECT_EQ(special.count(), 0) << "the keyboard's own Return is not taken for a second one";
+}
+
 TEST_F(Keyboard, KeysGoNowhereOnceTheFieldIsDeleted) {
   delete focus(VUtils::createLineEdit());
   press("a 123 Delete enter");

@@ -49,6 +49,12 @@ TEST_F(Manager, NamesAreCheckedForNewCopiedAndRenamedPrograms) {
               testing::MatchesRegex("File names can only.*\\|The filename length.*\\|File name already exists"));
   ui::fill(cell.screen(), "Program Name", QString(13, u'焊'));
   cell.screenshot("program_new");
+  QWidget* description = ui::findField(cell.screen(), "Description");
+  ui::tap(description);
+  ASSERT_TRUE(cell.form().isInputPanelVisible());
+  QTest::keyClick(description, Qt::Key_Return);  // From a real keyboard.
+  ui::settle();
+  EXPECT_FALSE(cell.form().isInputPanelVisible());
   tap({"OK", "Rename"});
   ui::enter("DEMO");
   EXPECT_TRUE(cell.waitForLog("File name already exists"));

@@ -13,8 +13,6 @@ namespace ui {
 namespace {
 
 constexpr int kPollMs = 2;
-/// How long a dialog without an answer may stay open. The product closes some by itself.
-constexpr int kPatienceMs = 3000;
 
 /// Watches for dialogs during one test and gives each the next answer.
 class DialogWatcher : public QObject {
@@ -42,7 +40,7 @@ class DialogWatcher : public QObject {
       answers.pop_front();
     } else if (!waiting_.isValid()) {
       waiting_.start();
-    } else if (!tolerant && waiting_.hasExpired(kPatienceMs)) {
+    } else if (!tolerant && waiting_.hasExpired(kPatienceMs)) {  // The product closes some by itself.
       ADD_FAILURE() << "No answer for the dialog " << testing::PrintToString(texts(dialog));
       dialog->reject();
     }

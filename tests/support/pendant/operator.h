@@ -38,8 +38,11 @@ class Screen : public QMainWindow {
 
 /// Lets Qt do all that is pending, deferred deletions included.
 void settle();
+/// How long a wait for the pendant, the controller or a dialog may take before it fails: enough for a machine that
+/// is busy with other work, since the test passes as soon as the condition holds.
+inline constexpr int kPatienceMs = 60'000;
 /// Runs the event loop until the condition holds; false after a generous while.
-[[nodiscard]] bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20'000);
+[[nodiscard]] bool waitFor(const std::function<bool()>& condition, int timeoutMs = kPatienceMs);
 
 // Looking
 

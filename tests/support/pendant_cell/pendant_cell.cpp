@@ -1,5 +1,6 @@
 #include "tests/support/pendant_cell/pendant_cell.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <stdexcept>
@@ -153,14 +154,29 @@ void PendantCell::setServo(bool on) {
   if (system_->reportedMode() != OperationMode::Manual) {
     if (system_->isPowered() != on) tapKey(KeyCode::Servo);
   } else if (system_->isPowered() != on) {
-    // The controller acts on the switch's edge, so one that is still held is let go first.
-    if (on && system_->getSysDi(SysDi::EnablingSwitch)) {
-      system_->toggleGuard();
-      QTest::qWait(100);
-    }
-    system_->toggleGuard();
+    on ? pressEnablingSwitch() : system_->toggleGuard();
   }
   require([&] { return on ? system_->motionState() >= MotionState::Enable : !system_->isServoOn(); }, "the servo");
+}
+
+void PendantCell::pressEnablingSwitch() {
+  // The controller acts on the switch's edge, and looks at the switch once a cycle: a release and a press that both
+  // fall between two of its looks are no edge. So the switch is let go and pressed again until the drives start. A
+  // repeat that comes while they do only starts them again, and a slow cycle only costs repeats.
+  constexpr int kRepeatMs = 2000;
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    if (system_->getSysDi(SysDi::EnablingSwitch)) system_->toggleGuard();
+    system_->toggleGuard();
+    if (ui::waitFor(
+            [this] {
+              form().refresh();
+              return system_->motionState() >= MotionState::Enabling;
+            },
+            kRepeatMs))
+      return;
+  } while (!waited.hasExpired(ui::kPatienceMs));
 }
 
 void PendantCell::moveTo(const SeRobJoint& joints) {

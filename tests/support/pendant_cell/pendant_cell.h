@@ -89,6 +89,7 @@ class PendantCell {
 
  private:
   void require(const std::function<bool()>& condition, const char* what);
+  void pressEnablingSwitch();
   void setKey(KeyCode key, bool pressed);
 
   Files files_{Files::Content::Example};
