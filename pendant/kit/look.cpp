@@ -11,9 +11,8 @@
 #include "pendant/platform/platform.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Faults of the libraries, stated here because every pendant program links this file. The pinyin library frees an array
-// with a plain delete and keeps part of its dictionary when it is closed; Qt's offscreen platform keeps its screen.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
+// Faults of the libraries, stated here because every pendant program links this file. The pinyin library keeps part of
+// its dictionary when it is closed; Qt's offscreen platform keeps its screen.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libgooglepinyin\nleak:libqoffscreen\n"; }
 #endif
 

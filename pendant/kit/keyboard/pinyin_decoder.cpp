@@ -3,11 +3,14 @@
 #include <googlepinyin/pinyinime.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "pendant/platform/platform.h"
 
@@ -44,31 +47,49 @@ bool opensSafely(const QByteArray& words, const QByteArray& userWords) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// A decoder that failed to open crashes when it is closed or opened again, so a missing dictionary is not even tried.
+/// A dictionary file as it was when the library opened it.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const QByteArray& path) {
+  struct stat status {};
+  if (::stat(path.constData(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                   std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+/// Loading a dictionary a second time, after a close or in a child of a process that had loaded one, has the library
+/// free its old tables with the wrong kind of delete. So the dictionary stays open from its first use to the end of
+/// the process, for every decoder, and is opened anew only when its file has changed. A decoder that failed to open
+/// crashes when it is closed or opened again, so a missing dictionary is not even tried.
 bool openDecoder() {
+  static std::optional<FileStamp> opened;  // Of the dictionary that the library holds open.
   const QByteArray folder = QFile::encodeName(platform::applicationDirectory()) + "/assets/dict/";
   const QByteArray words = folder + "pinyin.dat";
   const QByteArray userWords = folder + "pinyin_user.dat";
-  if (!QFile::exists(QFile::decodeName(words))) return false;
+  const std::optional<FileStamp> now = stampOf(words);
+  if (opened && opened == now) return true;
+  if (std::exchange(opened, std::nullopt)) im_close_decoder();
+  if (!now) return false;
   if (!opensSafely(words, userWords)) {
     qWarning("The pinyin dictionary %s is damaged, the keyboard offers no Chinese words", words.constData());
     return false;
   }
-  return im_open_decoder(words.constData(), userWords.constData());
+  if (!im_open_decoder(words.constData(), userWords.constData())) return false;
+  im_set_max_lens(kMaxLength, kMaxLength);
+  opened = now;
+  return true;
 }
 
 }  // namespace
 
 PinyinDecoder::PinyinDecoder() : open_(openDecoder()) {
-  if (open_) {
-    im_set_max_lens(kMaxLength, kMaxLength);
-  } else {
-    qDebug("im_open_decoder failed.");
-  }
-}
-
-PinyinDecoder::~PinyinDecoder() {
-  if (open_) im_close_decoder();
+  if (!open_) qDebug("im_open_decoder failed.");
 }
 
 QStringList PinyinDecoder::search(const QString& spelling, int limit) {

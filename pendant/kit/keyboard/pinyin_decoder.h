@@ -3,12 +3,13 @@
 
 #include <QStringList>
 
-/// The library keeps one decoder for the whole process, so there is at most one of these.
+/// The library keeps one decoder for the whole process, so there is at most one of these. The dictionaries stay open
+/// after it, for the next.
 class PinyinDecoder {
  public:
-  /// Opens the dictionaries in `assets/dict/` beside the program. Without them it finds nothing.
+  /// Opens the dictionaries in `assets/dict/` beside the program, unless they are open and unchanged. Without them it
+  /// finds nothing.
   PinyinDecoder();
-  ~PinyinDecoder();
   PinyinDecoder(const PinyinDecoder&) = delete;
   PinyinDecoder& operator=(const PinyinDecoder&) = delete;
 

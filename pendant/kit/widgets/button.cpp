@@ -41,9 +41,7 @@ QSize UIButton::sizeHint() const {
 
 QSize UIButton::minimumSizeHint() const { return QPushButton::sizeHint(); }
 
-void UIButton::paintEvent(QPaintEvent*) {
-  QStyleOptionButton option;
-  initStyleOption(&option);
+QFont UIButton::fittedFont(QStyleOptionButton& option) const {
   const int iconWidth = option.icon.isNull() ? 0 : option.iconSize.width() + kTightPadding;
   const int room = width() - iconWidth - 2 * kTightPadding;
 
@@ -53,6 +51,22 @@ void UIButton::paintEvent(QPaintEvent*) {
     if (height() > 2 * QFontMetrics(fitted).height()) option.text = onTwoLines(option.text);
     shrinkToFit(fitted, option.text, room, kSmallestPixels);
   }
+  return fitted;
+}
+
+bool UIButton::showsWholeText() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QFont fitted = fittedFont(option);
+  const int iconWidth = option.icon.isNull() ? 0 : option.iconSize.width() + kTightPadding;
+  const QSize needed = QFontMetrics(fitted).size(Qt::TextShowMnemonic, option.text);
+  return needed.width() <= width() - iconWidth && needed.height() <= height();
+}
+
+void UIButton::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QFont fitted = fittedFont(option);
   option.fontMetrics = QFontMetrics(fitted);
 
   QStylePainter painter(this);

@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+
 /// Where the text is too long for the button, as a translation may be, it is set smaller or on two lines.
 class UIButton : public QPushButton {
   Q_OBJECT
@@ -12,7 +14,13 @@ class UIButton : public QPushButton {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  /// Whether the text shows whole, at the size and on the lines that the button chooses for it.
+  bool showsWholeText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  /// The font for the text of `option`, which it may break onto two lines.
+  QFont fittedFont(QStyleOptionButton& option) const;
 };

@@ -1,10 +1,15 @@
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "pendant/kit/keyboard/numpad.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/action_bar.h"
+#include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/check_box.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/form_widget.h"
@@ -47,6 +52,27 @@ TEST(ActionBar, PagesThroughItsItemsAndReportsPositions) {
 
   bar->setActionEnabled({-1, 7}, false);
   EXPECT_EQ(bar->button(7), nullptr);
+}
+
+TEST(ClippedTexts, AreSeenInButtonsTabsAndTableHeaders) {
+  const QString kLong = "Reset all the counters of the cell";
+  const auto sized = [](QWidget* widget, int width) {
+    widget->setFixedSize(width, Look::kRowHeight);
+    return widget;
+  };
+  auto* tabs = new QTabBar;
+  tabs->setElideMode(Qt::ElideRight);
+  tabs->setUsesScrollButtons(false);
+  tabs->addTab("Short");
+  tabs->addTab(kLong);
+  auto* table = new QTableWidget(1, 2);
+  table->setHorizontalHeaderLabels({"No", kLong});
+  table->horizontalHeader()->resizeSection(1, 80);
+  ui::Screen screen(pageOf({sized(new QPushButton("Plain " + kLong), 120), sized(new QPushButton("Fits"), 120),
+                            sized(new UIButton("Shrinks " + kLong), 300), sized(new UIButton("Cut " + kLong), 40),
+                            sized(new QCheckBox("Checked " + kLong), 120), sized(tabs, 200), table}));
+  EXPECT_THAT(ui::clippedTexts(&screen),
+              testing::UnorderedElementsAre("Plain " + kLong, "Cut " + kLong, "Checked " + kLong, kLong, kLong));
 }
 
 TEST(ActionBar, OneFoldableButtonIsDownAtATime) {

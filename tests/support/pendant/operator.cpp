@@ -4,13 +4,21 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QToolButton>
 #include <algorithm>
 
+#include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/combo.h"
 
 namespace ui {
@@ -28,6 +36,54 @@ QList<Widget*> visibleChildren(const QWidget* root) {
 QString labelOf(const QAbstractButton* button) { return button->text().replace("&&", "&"); }
 
 QRect areaIn(const QWidget* root, const QWidget* widget) { return {widget->mapTo(root, {}), widget->size()}; }
+
+// Room for a text is the part of its widget, tab or section where it can be seen: a text may take a button's padding,
+// but not more. An icon beside it and the indicator of a check box take their share.
+
+bool fitsInto(const QFontMetrics& metrics, const QString& text, const QRect& room) {
+  const QStringList lines = QString(text).replace("&&", "\x01").remove('&').replace('\x01', '&').split('\n');
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  return width <= room.width() && int(lines.size()) * metrics.height() <= room.height();
+}
+
+int iconRoom(const QIcon& icon, const QSize& size) { return icon.isNull() ? 0 : size.width() + 4; }
+
+bool fitsItsButton(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return true;
+  if (const auto* fitting = qobject_cast<const UIButton*>(&button)) return fitting->showsWholeText();
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  QRect room = button.contentsRect();
+  if (qobject_cast<const QCheckBox*>(&button)) {
+    room = button.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &button);
+  } else if (qobject_cast<const QRadioButton*>(&button)) {
+    room = button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+  }
+  const auto* tool = qobject_cast<const QToolButton*>(&button);
+  const bool iconBeside = !tool || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+  if (iconBeside) room.setWidth(room.width() - iconRoom(button.icon(), button.iconSize()));
+  if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) room.setHeight(room.height() * 2);
+  return fitsInto(button.fontMetrics(), button.text(), room);
+}
+
+bool fitsItsTab(const QTabBar& bar, int tab) {
+  const QRect room = bar.tabRect(tab).adjusted(0, 0, -iconRoom(bar.tabIcon(tab), bar.iconSize()), 0);
+  return fitsInto(bar.fontMetrics(), bar.tabText(tab), room);
+}
+
+bool fitsItsSection(const QHeaderView& header, int section) {
+  const int start = header.sectionViewportPosition(section);
+  const int size = header.sectionSize(section);
+  const QRect room = header.orientation() == Qt::Horizontal ? QRect(start, 0, size, header.height())
+                                                            : QRect(0, start, header.width(), size);
+  const QVariant font = header.model()->headerData(section, header.orientation(), Qt::FontRole);
+  const QString text = header.model()->headerData(section, header.orientation()).toString();
+  return fitsInto(QFontMetrics(font.isValid() ? font.value<QFont>() : header.font()), text, room);
+}
 
 QModelIndexList cellsOf(const QAbstractItemView* view) {
   QModelIndexList cells;
@@ -137,7 +193,19 @@ QStringList clippedTexts(const QWidget* root) {
   }
   for (const QAbstractButton* button : visibleChildren<QAbstractButton>(root)) {
     const QRect area = areaIn(root, button);
-    if (area.left() < 0 || area.right() >= root->width()) clipped << button->text();
+    if (area.left() < 0 || area.right() >= root->width() || !fitsItsButton(*button)) clipped << button->text();
+  }
+  for (const QTabBar* bar : visibleChildren<QTabBar>(root)) {
+    for (int tab = 0; tab < bar->count(); ++tab) {
+      if (!bar->isTabVisible(tab) || fitsItsTab(*bar, tab)) continue;
+      clipped << bar->tabText(tab);
+    }
+  }
+  for (const QHeaderView* header : visibleChildren<QHeaderView>(root)) {
+    for (int section = 0; section < header->count(); ++section) {
+      if (header->isSectionHidden(section) || fitsItsSection(*header, section)) continue;
+      clipped << header->model()->headerData(section, header->orientation()).toString();
+    }
   }
   return clipped;
 }

@@ -56,7 +56,7 @@ bool isEnabled(const QWidget* root, const QString& button);
 QWidget* findField(const QWidget* root, const QString& label, int nth = 0);
 /// What that field shows. A switch or a check box shows "on" or "off".
 QString fieldText(const QWidget* root, const QString& label, int nth = 0);
-/// The texts that have less room than they need.
+/// The texts that have less room than they need: of labels, buttons, tabs and table headers.
 QStringList clippedTexts(const QWidget* root);
 /// Saves the widget, with any dialog open above it, as `screenshots/<name>.png` in the build folder.
 void screenshot(QWidget* widget, const QString& name);
