@@ -161,8 +161,6 @@ bool main_set_lang(int language) {
   return update([&](Settings& s) { s.language = to_language(language); });
 }
 
-Language main_get_lang() { return current().language; }
-
 void main_set_user_prio(int level) {
   const std::lock_guard lock(g_mutex);
   g_user_level = std::clamp(static_cast<UserLevel>(level), UserLevel::Operator, UserLevel::Manufacturer);

@@ -22,7 +22,6 @@ void main_load();
 
 /// Clamps to English or Chinese. Messages change their language at the next start.
 bool main_set_lang(int language);
-Language main_get_lang();
 
 enum class UserLevel : std::int32_t { Operator = 0, Programmer = 1, Administrator = 2, Manufacturer = 3 };
 

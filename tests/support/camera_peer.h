@@ -21,7 +21,6 @@ class CameraPeer {
 
   /// Bytes to send, as one piece.
   void queue(std::string_view piece) { pieces_.emplace_back(piece); }
-  bool all_sent() const { return pieces_.empty(); }
   /// All that the client has sent so far.
   const std::string& received() const { return received_; }
 

@@ -173,9 +173,4 @@ int st_sensor_get_joint_num() {
   return g_joint_num;
 }
 
-st_sensor_state st_sensor_get_state() {
-  const std::lock_guard lock(g_mutex);
-  return g_sensor ? g_sensor->state() : st_sensor_state::NoSensor;
-}
-
 }  // namespace tesmar

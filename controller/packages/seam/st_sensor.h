@@ -36,6 +36,5 @@ st_sensor_reading st_sensor_get_data();
 bool st_sensor_set(st_sensor_command command, int value);
 /// The job the sensor was last given: 0 at first, -1 once the laser has been switched off.
 int st_sensor_get_joint_num();
-st_sensor_state st_sensor_get_state();
 
 }  // namespace tesmar

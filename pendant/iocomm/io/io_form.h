@@ -24,7 +24,6 @@ class IoForm : public ActionPage {
 
   /// Shows the table of a kind under that title.
   void setIoType(int kind, const QString& title);
-  int ioType() const { return kind_; }
   LiveTable* table(int kind) const { return tables_[std::size_t(kind)]; }
 
   void viewWillAppear() override;

@@ -38,8 +38,6 @@ class Field {
 
   /// For numbers: limits what can be typed.
   Field& range(double bottom, double top, int decimals = 0) { return editor_->setRange(bottom, top, decimals), *this; }
-  /// For numbers: up to six decimals in place of three.
-  Field& precise() { return editor_->setFormat('d'), *this; }
   /// For whole numbers.
   Field& hexadecimal() { return editor_->setNumberBase(16), *this; }
 

@@ -21,8 +21,6 @@ class AxisInfoWidget : public QTabWidget {
   /// The configuration is taken for the axis but nothing of it is shown.
   void setAxisInfo(const rpc_mot_cfg_joint* cfg, const rpc_mot_axis_info& info);
 
-  QString servoErrorText() const { return servoError_; }
-
  public slots:
   void errDetailClicked();
 

@@ -20,8 +20,6 @@ class MonitorForm : public UISplitViewController, public UITableViewDelegate {
   QWidget* cellForRowAt(UITableView* view, int section, int row) override;
   void didSelectRowAt(UITableView* view, int section, int row) override;
 
-  SystemInfoForm* systemInfo() const { return systemInfo_; }
-
  private:
   static QStringList labels();
 
