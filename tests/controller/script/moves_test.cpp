@@ -1,79 +1,16 @@
-// The motion instructions, and pausing and stepping a robot that moves.
+// The motion instructions: where each one goes, and how it goes there.
 #include <gmock/gmock.h>
 
-#include "controller/core/units.h"
 #include "controller/devices/io/io.h"
 #include "controller/motion/interface/mot_kinematics.h"
 #include "controller/packages/conveyor/cnv_track.h"
-#include "controller/script/engine/data.h"
-#include "controller/script/engine/files.h"
 #include "controller/script/engine/records.h"
 #include "controller/script/instructions/conveyor_link.h"
 #include "controller/script/instructions/motion/se_move.h"
-#include "tests/support/motion_rig.h"
-#include "tests/support/programs.h"
+#include "tests/controller/script/moves_fixture.h"
 
 namespace tesmar::test {
 namespace {
-
-using Mm = MATH64_Vector3;
-
-constexpr double kOnTarget = 0.01;  // mm
-constexpr double kOnPath = 0.5;     // mm: the command filter cuts a little into every bend.
-
-rpc_se_point tool_down_at(const Mm& place) { return {{place.x, place.y, place.z, 180, 0, 180}}; }
-rpc_se_point joint_point(std::array<double, 6> degrees) { return {.robot_values = degrees, .is_joint = 1}; }
-
-// P[1] to P[4] are the quarter points of this circle; P[5] is home and P[6] another joint point.
-constexpr Mm kCentre{800, 0, 900};
-constexpr double kRadius = 100;
-constexpr Mm kP1{700, 0, 900}, kP2{800, 100, 900}, kP3{900, 0, 900}, kP4{800, -100, 900};
-
-class Moves : public testing::Test {
- protected:
-  explicit Moves(const MotionRigOptions& options = {}) : rig_(options) {
-    se_data_reset_global_vars();
-    se_data_reset_robot_vars();
-    int index = 0;
-    for (const Mm& place : {kP1, kP2, kP3, kP4}) se_data_set_P(index++, tool_down_at(place));
-    se_data_set_P(4, joint_point({0, 0, 0, 0, 90, 0}));
-    se_data_set_P(5, joint_point({20, 10, 0, 0, 80, 0}));
-  }
-
-  ProgramEnd run(const Lines& lines) {
-    open_lines(rig_, lines);
-    rig_.clear_trace();
-    start_task(rig_);
-    return await_task(rig_);
-  }
-
-  void go_to_P1() { ASSERT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0"}), ran_to_end()); }
-
-  void step(bool (*direction)()) {
-    rig_.clear_trace();
-    ASSERT_TRUE(direction()) << rig_.log().errors();
-    EXPECT_EQ(await_task(rig_).errors, std::vector<int>());
-  }
-
-  void run_until_y_exceeds(double mm) {
-    ASSERT_TRUE(rig_.run_until([&] { return place().y > mm; }));
-  }
-
-  Mm place() const { return rig_.pose().pos * kMmPerMetre; }
-  double away_from(const Mm& point) const { return distance(place(), point); }
-  double missed(const Mm& point) const { return to_mm(rig_.trace().closest_approach(point / kMmPerMetre)); }
-  double peak(const std::function<double(const Mm&)>& measure) const {
-    return rig_.trace().peak([&](int i) { return measure(rig_.trace().pose(i).pos * kMmPerMetre); });
-  }
-  double off_circle() const {
-    return peak([](const Mm& at) { return std::abs(distance(at, kCentre) - kRadius); });
-  }
-  double top_speed() const {
-    return to_mm(rig_.trace().peak([&](int i) { return rig_.trace().tool_speed(i); }));
-  }
-
-  MotionRig rig_;
-};
 
 TEST(ExampleCell, TheDemoRunsToItsEnd) {
   SimCell cell;
@@ -296,130 +233,6 @@ TEST_F(Moves, AMoveSwitchesAnOutputOnItsWayAndEndsOnAnInput) {
   EXPECT_EQ(run({"MOVL P[3] V=100 Z=0 DOUT DO[5] 1 EDIS=50", "MOVL P[2] V=50 Z=0 UNTIL DI[20]=ON"}), ran_to_end());
   EXPECT_NEAR(switched_at, 850, 5);
   EXPECT_NEAR(place().y, 57, 7);
-}
-
-TEST_F(Moves, AfterAPauseAndAJogTheRobotGoesBackAndFinishesItsPath) {
-  go_to_P1();
-  open_lines(rig_, {"MOVL P[1] V=200 Z=0", "MOVC P[2] V=200 Z=5", "MOVC P[3] V=200 Z=5", "MOVC P[4] V=200 Z=0"});
-  start_task(rig_);
-  run_until_y_exceeds(50);
-  se_pause();
-  const Mm paused = place();
-  EXPECT_EQ(se_get_info().rob_pp, 1);
-  EXPECT_FALSE(se_start_check().moved);
-
-  ASSERT_TRUE(rig_.enable());
-  ASSERT_TRUE(rig_.move_to({make_col({0.3, 0, 0, 0, 1.2, 0})}));
-  mot_stop(mot_wait::Yes);
-  EXPECT_TRUE(se_start_check().moved);
-  EXPECT_FALSE(se_start_check().backup_gone);
-
-  start_task(rig_);
-  rig_.run_for(0.3);
-  se_pause();  // On the way back: the place to return to stays.
-  start_task(rig_);
-  ASSERT_TRUE(rig_.run_until([] { return se_get_info().state == se_run_state::Running; }));
-  EXPECT_LT(away_from(paused), kOnTarget);
-  rig_.clear_trace();
-  EXPECT_EQ(await_task(rig_), ran_to_end());
-  EXPECT_LT(off_circle(), kOnPath);
-  EXPECT_LT(std::max(missed(kP2), missed(kP3)), kOnPath);
-  EXPECT_LT(away_from(kP4), kOnTarget);
-}
-
-TEST_F(Moves, AnEditDiscardsTheInterruptedMove) {
-  go_to_P1();
-  open_lines(rig_, {"MOVL P[2] V=100 Z=0", "MOVDONE"});
-  start_task(rig_);
-  run_until_y_exceeds(30);
-  se_pause();
-  se_data_set_P(1, tool_down_at(kP4));
-  EXPECT_TRUE(se_start_check().backup_gone);
-  rig_.clear_trace();
-  start_task(rig_);
-  EXPECT_EQ(await_task(rig_), ran_to_end());
-  EXPECT_GT(missed(kP2), 50) << "the stale target";
-}
-
-TEST_F(Moves, AMotionThatCannotBeRestoredPausesAndIsKept) {
-  static bool g_push_away = false;
-  se_reg_app_cb([](se_app_event_enum event, const se_app_event_data&) {
-    if (event != SE_APP_EVENT_START_CHECK) return true;
-    if (std::exchange(g_push_away, false)) mot_inc_j({make_col({0.1, 0, 0, 0, 0, 0})}, {.speed = 1});
-    return !mot_get_motion_info().busy;
-  });
-  go_to_P1();
-  open_lines(rig_, {"MOVL P[2] V=100 Z=0"});
-  start_task(rig_);
-  run_until_y_exceeds(30);
-  se_pause();
-
-  g_push_away = true;
-  start_task(rig_);
-  EXPECT_EQ(await_task(rig_).errors, std::vector{32});
-  start_task(rig_);
-  await_task(rig_);
-  EXPECT_LT(away_from(kP2), kOnTarget);
-}
-
-TEST_F(Moves, StepsGoForwardAndBackOverLinesArcsAndCalls) {
-  add_program(rig_, "SUB", {"MOVL P[3] V=300 Z=10", "MOVS P[4] V=300 Z=10", "MOVS P[1] V=300 Z=10 DOUT DO[5] 1"});
-  open_lines(rig_, {"MOVJ P[5] VJ=100 ZJ=10", "MOVL P[1] V=300 Z=10", "MOVC P[2] V=300 Z=10", "MOVC P[3] V=300 Z=10",
-                    "CALL JOB:SUB"});
-  const Mm home{790, 0, 1080};
-  const struct {
-    bool (*direction)();
-    int line_after;
-    Mm end;
-    bool on_circle = false;
-  } steps[] = {
-      {se_step_fwd, 2, home},      {se_step_fwd, 3, kP1},  {se_step_fwd, 4, kP2, true}, {se_step_fwd, 5, kP3, true},
-      {se_step_fwd, 1, kP3},       {se_step_fwd, 2, kP3},  {se_step_fwd, 3, kP4},       {se_step_bwd, 2, kP4},
-      {se_step_bwd, 1, kP3},       {se_step_bwd, 5, kP3},  {se_step_bwd, 4, kP3},       {se_step_bwd, 3, kP2, true},
-      {se_step_bwd, 2, kP1, true}, {se_step_bwd, 1, home}, {se_step_bwd, 1, home},
-  };
-  for (const auto& expected : steps) {
-    SCOPED_TRACE(&expected - steps);
-    const double straight = away_from(expected.end);
-    step(expected.direction);
-    EXPECT_EQ(se_get_info().pp_ins + 1, expected.line_after);
-    EXPECT_LT(away_from(expected.end), kOnTarget);
-    EXPECT_LT(peak([&](const Mm& at) { return distance(at, expected.end); }), straight + kOnPath) << "no detour";
-    EXPECT_LT(expected.on_circle ? off_circle() : 0, kOnPath);
-  }
-  EXPECT_FALSE(io_read_ext_do(4)) << "a backward step sets no output";
-}
-
-TEST_F(Moves, ABackwardStepOnAnArcThatTheRobotIsAtTheStartOfStays) {
-  open_lines(rig_, {"MOVL P[1] V=300 Z=0", "MOVC P[2] V=300 Z=0", "MOVC P[3] V=300 Z=0", "SFTOFF"});
-  step(se_step_fwd);
-  step(se_step_fwd);
-  step(se_step_bwd);
-  EXPECT_LT(peak([](const Mm& at) { return distance(at, kP2); }), kOnPath);
-
-  se_set_pointer(3);
-  se_step_bwd();
-  EXPECT_EQ(await_task(rig_), failed_at(4, {139}));
-}
-
-TEST_F(Moves, AStepAfterAPauseFirstFinishesTheInterruptedMotion) {
-  go_to_P1();
-  open_lines(rig_,
-             {"MOVL P[1] V=100 Z=0", "MOVC P[2] V=100 Z=0", "MOVC P[3] V=100 Z=0", "MOVC P[4] V=100 Z=0", "MOVDONE"});
-  start_task(rig_);
-  run_until_y_exceeds(30);
-  se_pause();
-  const int line = se_get_info().pp_ins;
-
-  ASSERT_TRUE(se_step_fwd());
-  run_until_y_exceeds(60);
-  EXPECT_EQ(se_get_info().state, se_run_state::Replaying);
-  se_step_abord();
-  step(se_step_fwd);
-  EXPECT_LT(off_circle(), kOnPath);
-  EXPECT_LT(missed(kP2), kOnPath);
-  EXPECT_GT(missed(kP1), 30) << "no further lap";
-  EXPECT_LT(away_from(std::array{kP1, kP2, kP3, kP4, kP4}.at(line)), kOnTarget);
 }
 
 TEST_F(Moves, MshiftMeasuresWhatSftonNeeds) {
