@@ -42,7 +42,7 @@ st_calibration la_calib_sensor_in_hand(const rpc_st_calib_pairs& pairs) {
   Eigen::Matrix<double, 4 * kSamples, 16> a = Eigen::Matrix<double, 4 * kSamples, 16>::Zero();
   Eigen::Matrix<double, 4 * kSamples, 1> b = Eigen::Matrix<double, 4 * kSamples, 1>::Zero();
   for (int i = 0; i < kSamples; ++i) {
-    const rpc_st_calib_pair_t& pair = pairs[static_cast<std::size_t>(i + 1)];
+    const rpc_st_calib_pair_t& pair = pairs[static_cast<std::size_t>(i) + 1];
     const Eigen::Vector4d in_tool = get_transform_h(pair.pose).inverse() * reference;
     const Eigen::RowVector4d seen(pair.sx, pair.sy, pair.sz, 1);
     for (int r = 0; r < 3; ++r) {

@@ -54,6 +54,9 @@ struct NumberedKeys {
   }
 };
 
+template <class Inner>
+NumberedKeys(std::string_view, Inner) -> NumberedKeys<Inner>;
+
 constexpr NumberedKeys kCfgFile{"search_", kCfgFields};
 constexpr NumberedKeys kDataFile{"data_", kDataFields};
 

@@ -18,7 +18,7 @@ ServerStatusPage::ServerStatusPage(const QString& title, Status status, std::fun
                                    QWidget* parent)
     : ActionPage(title, parent), form(*new FieldForm), status_(std::move(status)) {
   setBody(&form);
-  addCommand(tr("Settings"), [this, settings] { push(settings()); }).needs(Right::Edit);
+  addCommand(tr("Settings"), [this, settings = std::move(settings)] { push(settings()); }).needs(Right::Edit);
   addCancel();
 }
 

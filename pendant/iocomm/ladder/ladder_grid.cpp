@@ -61,7 +61,7 @@ bool probeBit(std::span<const std::uint32_t> image, const PlcEle& ele) {
   if (ele.type < PlcEle::X || ele.type > PlcEle::M) return false;
   const ProbeArea area = kProbeAreas[ele.type];
   if (ele.number < 0 || ele.number >= area.count) return false;
-  const std::size_t word = std::size_t(area.firstWord + ele.number / 32);
+  const std::size_t word = std::size_t(area.firstWord) + std::size_t(ele.number / 32);
   return word < image.size() && (image[word] >> (ele.number % 32) & 1);
 }
 

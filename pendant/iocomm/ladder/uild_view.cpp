@@ -23,12 +23,12 @@ UILDView::~UILDView() { scene_->blockSignals(true); }
 
 UILDBlock* UILDView::block(int row, int col) const {
   if (row < 0 || row >= rowCount() || col < 0 || col >= LadderGrid::kColumns) return nullptr;
-  return blocks_[std::size_t(row * LadderGrid::kColumns + col)];
+  return blocks_[std::size_t(row) * LadderGrid::kColumns + std::size_t(col)];
 }
 
 void UILDView::rebuild() {
   const QSignalBlocker quiet(scene_);
-  const std::size_t wanted = std::size_t(rowCount() * LadderGrid::kColumns);
+  const std::size_t wanted = std::size_t(rowCount()) * LadderGrid::kColumns;
   while (blocks_.size() > wanted) {
     delete blocks_.back();
     blocks_.pop_back();

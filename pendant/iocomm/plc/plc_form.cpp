@@ -89,7 +89,7 @@ void PlcForm::updateView() {
     const int end = std::min(bottom < 0 ? 1000 : (bottom + 1) * area.columns, area.bits);
     table->setUpdatesEnabled(false);
     for (int i = top * area.columns; i < end; ++i) {
-      const bool on = image[std::size_t(area.firstWord + i / 32)] >> (i % 32) & 1;
+      const bool on = image[std::size_t(area.firstWord) + std::size_t(i / 32)] >> (i % 32) & 1;
       table->item(i / area.columns, i % area.columns)->setText(on ? "1" : "0");
     }
     table->setUpdatesEnabled(true);

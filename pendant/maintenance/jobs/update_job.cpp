@@ -230,8 +230,9 @@ bool Update::validateRc() {
   bool same = size == VUtils::fileSize(local);
   if (!same) {
     system.error(tr("The length of %1 is not match: %2 -> %3").arg(program).arg(VUtils::fileSize(local)).arg(size));
-  } else if (!(same = sameOnController(system, Folder::Bin, kInstalledController, local))) {
-    system.error(tr("The content of %1 differs from the package").arg(program));
+  } else {
+    same = sameOnController(system, Folder::Bin, kInstalledController, local);
+    if (!same) system.error(tr("The content of %1 differs from the package").arg(program));
   }
   if (!same) system.error(tr("Failed to update the controller"));
   return same;

@@ -168,7 +168,7 @@ LadderGrid randomGrid(std::mt19937& random) {
       grid.insertRow(row);
       const bool coil = row == top || chance(50);
       const int from = row == top ? 0 : pick(0, 3);
-      const int to = coil ? pick(from + 1, 5) : pick(from + 1, 5);
+      const int to = pick(from + 1, 5);
       for (int col = from; col < LadderGrid::kLastColumn; ++col) {
         LadderCell& cell = *grid.cell(row, col);
         if (col >= to) {

@@ -193,8 +193,9 @@ TEST(SeamCalibration, RecoversAPlantedMounting) {
   const MATH64_Frame3 mounting = MATH64_Frame3Init4(12, -30, 85, 0.2, -0.1, 1.2);  // mm
   rpc_st_matrix planted{};
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) planted[static_cast<std::size_t>(4 * r + c)] = mounting.rot(r, c);
-    planted[static_cast<std::size_t>(4 * r + 3)] = mounting.pos[r];
+    for (int c = 0; c < 3; ++c)
+      planted[4 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c)] = mounting.rot(r, c);
+    planted[4 * static_cast<std::size_t>(r) + 3] = mounting.pos[r];
   }
   planted[15] = 1;
   const MATH64_Vector3 reference{800, 100, 300};
@@ -216,7 +217,7 @@ TEST(SeamCalibration, RecoversAPlantedMounting) {
   EXPECT_NEAR(error, 0, 1e-6);
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) {
-      const std::size_t at = static_cast<std::size_t>(4 * r + c);
+      const std::size_t at = 4 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c);
       // The sensor never reports an x, so its column is not determined and comes out 0.
       EXPECT_NEAR(matrix[at], c == 0 && r < 3 ? 0 : planted[at], 1e-6) << r << "," << c;
     }
