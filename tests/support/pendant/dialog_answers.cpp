@@ -24,7 +24,6 @@ class DialogWatcher : public QObject {
 
   std::deque<std::function<void(UIDialog&)>> answers;
   QStringList messages;
-  bool tolerant = false;
 
  private:
   void look() {
@@ -40,7 +39,7 @@ class DialogWatcher : public QObject {
       answers.pop_front();
     } else if (!waiting_.isValid()) {
       waiting_.start();
-    } else if (!tolerant && waiting_.hasExpired(kPatienceMs)) {  // The product closes some by itself.
+    } else if (waiting_.hasExpired(kPatienceMs)) {
       ADD_FAILURE() << "No answer for the dialog " << testing::PrintToString(texts(dialog));
       dialog->reject();
     }
@@ -70,8 +69,6 @@ void answer(const QString& text) {
 }
 
 void answer(std::function<void(UIDialog&)> act) { watcher->answers.push_back(std::move(act)); }
-
-void tolerateDialogs() { watcher->tolerant = true; }
 
 QStringList takeMessages() { return std::exchange(watcher->messages, {}); }
 

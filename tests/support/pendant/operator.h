@@ -81,8 +81,6 @@ void enter(const QString& text);
 void answer(const QString& text);
 /// Hands the next dialog to `act`, which must close it.
 void answer(std::function<void(UIDialog&)> act);
-/// Lets dialogs without an answer stay open, for a test that deals with them itself.
-void tolerateDialogs();
 /// The message texts of the boxes and progress dialogs that were answered since the last call.
 QStringList takeMessages();
 
