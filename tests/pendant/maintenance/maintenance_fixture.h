@@ -36,18 +36,10 @@ class MaintenanceTest : public testing::Test {
   /// Sets the path box of a folder page, as typing into it would.
   void setPath(const QString& path) { ui::findField(page(), pathLabel())->setProperty("plainText", path); }
 
-  /// Taps, answers the boxes that follow, and returns what they said.
   QStringList tapAndAnswer(const QString& text, const QStringList& answers) {
-    for (const QString& answer : answers) ui::answer(answer);
-    tap(text);
-    return ui::takeMessages();
+    return ui::tapAndAnswer(page(), text, answers);
   }
-
-  /// Keeps a picture of the page, all of whose texts must fit.
-  void look(const QString& name) {
-    cell.screenshot("maintenance-" + name);
-    EXPECT_EQ(ui::clippedTexts(page()), QStringList()) << name.toStdString();
-  }
+  void look(const QString& name) { cell.look("maintenance-" + name); }
 
   // Files of the cell, by their names below it: "config/aw.yml", "root/mnt/udisk/backup/prog/DEMO.prog".
   QString path(const QString& name) const { return QString::fromStdString(cell.files().path(name.toStdString())); }

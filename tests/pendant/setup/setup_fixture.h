@@ -39,18 +39,10 @@ class SetupTest : public testing::Test {
     for (const auto& [label, value] : fields) ui::fill(page(), label, value);
   }
 
-  /// Taps, answers the boxes that follow, and returns what they said.
   QStringList tapAndAnswer(const QString& text, const QStringList& answers) {
-    for (const QString& answer : answers) ui::answer(answer);
-    tap(text);
-    return ui::takeMessages();
+    return ui::tapAndAnswer(page(), text, answers);
   }
-
-  /// Keeps a picture of the page, all of whose texts must fit.
-  void look(const QString& name) {
-    cell.screenshot("setup-" + name);
-    EXPECT_EQ(ui::clippedTexts(page()), QStringList()) << name.toStdString();
-  }
+  void look(const QString& name) { cell.look("setup-" + name); }
 
   /// What the controller has, whatever the pendant's cache says.
   rpc_mot_cfg config() {

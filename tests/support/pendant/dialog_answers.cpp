@@ -72,6 +72,12 @@ void answer(std::function<void(UIDialog&)> act) { watcher->answers.push_back(std
 
 QStringList takeMessages() { return std::exchange(watcher->messages, {}); }
 
+QStringList tapAndAnswer(const QWidget* root, const QString& text, const QStringList& answers) {
+  for (const QString& answer : answers) ui::answer(answer);
+  tap(root, text);
+  return takeMessages();
+}
+
 void beginTest() { watcher = std::make_unique<DialogWatcher>(); }
 
 void endTest() {

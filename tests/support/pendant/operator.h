@@ -83,6 +83,8 @@ void answer(const QString& text);
 void answer(std::function<void(UIDialog&)> act);
 /// The message texts of the boxes and progress dialogs that were answered since the last call.
 QStringList takeMessages();
+/// Taps, answers the dialogs that follow in order, and returns what they said.
+QStringList tapAndAnswer(const QWidget* root, const QString& text, const QStringList& answers);
 
 // For the main function and for fixtures
 

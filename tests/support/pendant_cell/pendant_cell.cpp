@@ -1,5 +1,7 @@
 #include "tests/support/pendant_cell/pendant_cell.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
@@ -112,6 +114,11 @@ QString PendantCell::statusText(const char* cell) {
 void PendantCell::screenshot(const QString& name) {
   refresh();
   ui::screenshot(screen(), name);
+}
+
+void PendantCell::look(const QString& name) {
+  screenshot(name);
+  EXPECT_EQ(ui::clippedTexts(&page()), QStringList()) << name.toStdString();
 }
 
 void PendantCell::setKey(KeyCode key, bool pressed) {

@@ -63,6 +63,8 @@ class PendantCell {
   QString statusText(const char* cell = "status");
   /// Saves `screenshots/<name>.png` in the build folder.
   void screenshot(const QString& name);
+  /// Keeps a picture of the page on show, all of whose texts must fit.
+  void look(const QString& name);
 
   // The hardware. Each returns when the pendant has acted on it.
 
