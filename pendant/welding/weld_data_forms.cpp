@@ -82,7 +82,7 @@ WeaveDataForm::WeaveDataForm(QWidget* parent) : ReadFirstEditor(tr("Weave Data")
       .write = [this](const Data& data) { return proxy().setWeavedata(index(), data); },
       .refusal =
           [this](const Data& data) {
-            if (const QString unread = refusalUnlessRead(); !unread.isEmpty()) return unread;
+            if (QString unread = refusalUnlessRead(); !unread.isEmpty()) return unread;
             if (std::abs(data.az) > kSteepestWeave || std::abs(data.evt) > kSteepestWeave) {
               return tr("Wrong Azimuth or elevation, the correct value range is [-90,90]");
             }

@@ -187,7 +187,7 @@ LasWelderForm::LasWelderForm(QWidget* parent)
   const Condition serial = isOneOf({ModbusRtu});
   const Condition linked = isOneOf({CanGateway, Can, ModbusTcp, ModbusRtu});
   const auto bindWhen = [this](Condition when, auto show, auto read) {
-    form.bind(show, [when, read](Welder& welder) {
+    form.bind(show, [when = std::move(when), read](Welder& welder) {
       if (when()) read(welder);
     });
   };
@@ -208,7 +208,7 @@ LasWelderForm::LasWelderForm(QWidget* parent)
   bindWhen(
       network, [host](const Welder& welder) { host->setText(VUtils::charArrayText(welder.host.bytes)); },
       [host](Welder& welder) { welder.host = rpc_aw_text(host->text().toStdString()); });
-  const auto integer = [&](const QString& label, std::int32_t Welder::*member, Condition when) {
+  const auto integer = [&](const QString& label, std::int32_t Welder::*member, const Condition& when) {
     UINumEdit* edit = VUtils::createNumEdit(kCommWidth);
     form.add(label, edit).visibleWhen(when);
     bindWhen(

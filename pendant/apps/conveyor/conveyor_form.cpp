@@ -116,7 +116,7 @@ QWidget* ConveyorSettingsForm::createInfoView() {
     label->setFixedSize(70, 28);
   };
   const auto value = [=, this](const QString& label, std::function<QString(const rpc_cnvtrack_info&)> text) {
-    boxed(info->readOut(label, [this, text] { return text(conveyors_.cnvTrackInfo[index_]); }));
+    boxed(info->readOut(label, [this, text = std::move(text)] { return text(conveyors_.cnvTrackInfo[index_]); }));
   };
   value(tr("Status"), [](const auto& state) { return state.active != 0 ? tr("On") : tr("Off"); });
   value(tr("Encoder(pulse)"), [](const auto& state) { return QString::number(state.encoder); });

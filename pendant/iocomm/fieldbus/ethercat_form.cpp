@@ -21,7 +21,7 @@ EtherCatForm::EtherCatForm(QWidget* parent)
                  {tr("Description")}},
                 parent),
       rows_(int(std::min<std::uint32_t>(VSystem::instance().ecatInfo.slave_count, kRpcEcatSlaves))) {
-  table.setRows(rows_, [this](int row) {
+  table.setRows(rows_, [](int row) {
     const rpc_sys_ecat_slave& slave = VSystem::instance().ecatInfo.slaves[std::size_t(row)];
     return QStringList{QString::number(slave.position + 1),
                        QString::number(slave.device_count),

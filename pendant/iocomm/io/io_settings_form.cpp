@@ -75,7 +75,9 @@ IoSettingsForm::IoSettingsForm(QWidget* parent) : SettingsPage(tr("I/O Settings"
   for (int k = 0; k < int(kRpcEncoders); ++k) form.number(tr("Encoder %1").arg(k + 1), FIELD(enc_flt[std::size_t(k)]));
 
   const Condition onBoards = [this] { return form.currentSection() == kBoardsSection; };
-  const auto withRow = [this](std::function<void(int)> run) { return IocommWidgets::onSelectedRow(boards_, run); };
+  const auto withRow = [this](std::function<void(int)> run) {
+    return IocommWidgets::onSelectedRow(boards_, std::move(run));
+  };
   addCommand(tr("Delete"), withRow([this](int row) {
                if (!VUtils::confirm(this, tr("Clear"), tr("Confirm to clear the selected io board?"))) return;
                copySource_ = -1;

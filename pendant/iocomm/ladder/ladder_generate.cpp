@@ -114,7 +114,7 @@ class Generator {
 
   /// Every element must have power from the rail and lead it on to a coil.
   bool checkReach(int top, int bottom) {
-    const std::size_t count = std::size_t(bottom - top + 1);
+    const std::size_t count = std::size_t(bottom - top) + 1;
     std::vector<bool> useful(count);
     for (std::size_t i = 0; i < count; ++i) useful[i] = at(top + int(i), LadderGrid::kLastColumn).isCoil();
     const auto spread = [&](int col) {

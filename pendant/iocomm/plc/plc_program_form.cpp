@@ -1,6 +1,7 @@
 #include "pendant/iocomm/plc/plc_program_form.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>

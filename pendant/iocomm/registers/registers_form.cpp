@@ -96,7 +96,7 @@ bool RegistersForm::fetch(int bank, int firstRow, int rows) {
   if (!read) block = {};
   auto& values = values_[std::size_t(bank)];
   for (int i = 0; i < rows * kColumns && first + i < kRegisters; ++i)
-    values[std::size_t(first + i)] = block[std::size_t(i)];
+    values[std::size_t(first) + std::size_t(i)] = block[std::size_t(i)];
   return true;
 }
 

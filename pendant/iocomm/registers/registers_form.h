@@ -5,6 +5,7 @@
 
 #include <QTableWidget>
 #include <array>
+#include <optional>
 
 #include "pendant/kit/forms/action_page.h"
 #include "pendant/kit/forms/settings_page.h"

@@ -1,5 +1,5 @@
 // The status image and the command registers, at the numbers that a PLC program has written into it.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
