@@ -72,7 +72,7 @@ RemoteForm::RemoteForm(QWidget* parent)
     : TablePage(tr("Remote & Jobs"),
                 {{"#", 60}, {tr("Program")}, {tr("Exec Count"), 110}, {tr("Extra Job"), 90}, {tr("Status"), 100}},
                 parent) {
-  table.setRows(kJobs, [this](int row) {
+  table.setRows(kJobs, [](int row) {
     const std::size_t i = std::size_t(row);
     const rpc_remote_cfg& cfg = remote().remoteCfg;
     const int count = remote().remoteInfo.exec_count[i];
@@ -138,7 +138,9 @@ RemoteSettingsForm::RemoteSettingsForm(QWidget* parent) : SettingsPage(tr("Remot
   form.allFields().needs(Right::Edit);
 
   const Condition onJobs = [this] { return form.currentSection() == kJobsSection; };
-  const auto withJob = [this](std::function<void(int)> run) { return IocommWidgets::onSelectedRow(table_, run); };
+  const auto withJob = [this](std::function<void(int)> run) {
+    return IocommWidgets::onSelectedRow(table_, std::move(run));
+  };
   addCommand(tr("Delete"), withJob([this](int job) {
                const std::size_t i = std::size_t(job);
                jobs_.task_enable[i] = jobs_.task_di[i] = jobs_.task_do[i] = 0;
@@ -192,7 +194,8 @@ void RemoteSettingsForm::showJobs() {
 }
 
 void RemoteSettingsForm::viewWillAppear() {
-  // Back from a job, what the operator has typed stays.
+  // Back from a job, what the operator has typed stays: the settings page's reload is skipped.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   if (std::exchange(editingJob_, false)) return ActionPage::viewWillAppear();
   SettingsPage::viewWillAppear();
 }
