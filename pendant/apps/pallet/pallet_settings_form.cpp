@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "pendant/apps/pallet/pallet_assist_page.h"
+#include "pendant/apps/pallet/pallet_layers.h"
 #include "pendant/apps/pallet/pallet_pyramid.h"
 #include "pendant/apps/pallet/pallet_style_form.h"
 #include "pendant/frame/main_form.h"
@@ -24,20 +25,18 @@
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/kit/widgets/table_widget.h"
 
+using namespace PalletLayers;
+
 namespace {
 
 enum Action { Action0, Action1, Action2, Pre, Next, Cancel };
 enum LayerColumn { LayerNumber, Height, Style, Transit };
 enum Volume { Length, Width, HeightZ };
-enum HeightType { TotalHeight, AddedHeight };
-enum StyleType { CustomStyles, OddStyles };
-enum TransitType { SameAsLayer, Fixed, TotalTransit, AddedTransit };
 
 /// Tools and user frames are numbered from 1; 0 is none.
 constexpr int kFrames = 64;
 constexpr QSize kPictureSize(220, 170);
 constexpr int kComboWidth = 140;
-constexpr double kZeroHeight = 0.001;
 
 /// A row of widgets, with margins 0, 5, 5, 0 and, when asked, the rest of the room after them.
 QWidget* row(const QList<QWidget*>& widgets, bool stretch = true) {
@@ -62,15 +61,6 @@ UICombo* combo(const QStringList& items) {
 }
 
 QString layerNumber(double value) { return QString::number(value, 'g', 6); }
-
-/// The count that a typed number may size a list to.
-int listSize(int typed, int most) { return std::clamp(typed, 0, most); }
-
-template <typename T>
-void resizeList(QList<T>& list, int size) {
-  while (list.size() > size) list.removeLast();
-  while (list.size() < size) list.append(T{});
-}
 
 /// A new style: custom, without stacks, its first stack taking the pallet's own approach and leave points.
 pallet_Style newStyle() {
@@ -318,8 +308,8 @@ void PalletSettingsForm::fillLayerPage() {
   }
   higher_->setChecked(working_.layerBoolTransitHigher != 0);
   sameSequence_->setChecked(working_.dismantlingSequence != 0);
-  adjustLayer();
-  adjustLayerDefault();
+  adjustLayer(working_);
+  adjustLayerDefault(working_);
   writeLayerRows();
 }
 
@@ -543,42 +533,15 @@ void PalletSettingsForm::onLayerNumChanged() {
 }
 
 void PalletSettingsForm::onHeightTypeChanged(int t) {
-  changeLayers([this, t] {
-    working_.layerHeightType = t;
-    const double height = working_.object.height;
-    for (int j = 0; j < working_.layerHeight.size(); ++j)
-      working_.layerHeight[j] = t == AddedHeight ? height : j * height;
-  });
+  changeLayers([this, t] { setHeightType(working_, t); });
 }
 
 void PalletSettingsForm::onStyleTypeChanged(int t) {
-  changeLayers([this, t] {
-    working_.layerStyleType = t;
-    QList<unsigned>& styles = working_.layerStyle;
-    if (t == CustomStyles) {
-      const int count = int(working_.styles.size());
-      for (int j = 0; j < styles.size(); ++j) styles[j] = count > 0 ? unsigned(j % count) : 0;
-    } else if (t == OddStyles && styles.size() >= 2) {
-      const unsigned odd = styles[0], even = styles[1];  // Rows 1 and 2 of the table.
-      for (int j = 0; j < styles.size(); ++j) styles[j] = j % 2 == 0 ? odd : even;
-    }
-  });
+  changeLayers([this, t] { setStyleType(working_, t); });
 }
 
 void PalletSettingsForm::onTransitTypeChanged(int t) {
-  changeLayers([this, t] {
-    working_.layerTransitType = t;
-    const double height = working_.object.height;
-    for (int j = 0; j < working_.transitHeight.size(); ++j) {
-      double& transit = working_.transitHeight[j];
-      switch (TransitType(t)) {
-        case SameAsLayer: transit = working_.layerHeight[j]; break;
-        case Fixed: transit = 0; break;
-        case TotalTransit: transit = j * height; break;
-        case AddedTransit: transit = height; break;
-      }
-    }
-  });
+  changeLayers([this, t] { setTransitType(working_, t); });
 }
 
 void PalletSettingsForm::onLayerItemEditFinished(QWidget*) {
@@ -587,34 +550,9 @@ void PalletSettingsForm::onLayerItemEditFinished(QWidget*) {
   // After Qt has closed the editor: the rows are written anew.
   QTimer::singleShot(0, this, [this, row, column] {
     changeLayers([this, row, column] {
-      if (column != Style || working_.layerStyleType != OddStyles) return;
-      QList<unsigned>& styles = working_.layerStyle;
-      if (row < 0 || row >= styles.size()) return;
-      for (int j = row % 2; j < styles.size(); j += 2) styles[j] = styles[row];
+      if (column == Style) spreadOddStyle(working_, row);
     });
   });
-}
-
-void PalletSettingsForm::adjustLayer() {
-  const int layers = listSize(working_.layerNum, kMaxLayers);
-  resizeList(working_.layerHeight, layers);
-  resizeList(working_.layerStyle, layers);
-  resizeList(working_.transitHeight, layers);
-}
-
-void PalletSettingsForm::adjustLayerDefault() {
-  PalletPara& para = working_;
-  const double height = para.object.height;
-  if (para.layerHeightType == TotalHeight &&
-      std::ranges::all_of(para.layerHeight, [](double h) { return std::abs(h) <= kZeroHeight; })) {
-    for (int j = 0; j < para.layerHeight.size(); ++j) para.layerHeight[j] = j * height;
-  }
-  if (para.layerStyleType == CustomStyles && std::ranges::all_of(para.layerStyle, [](unsigned s) { return s == 0; })) {
-    const int count = int(para.styles.size());
-    for (int j = 0; j < para.layerStyle.size(); ++j) para.layerStyle[j] = count > 0 ? unsigned(j % count) : 0;
-  }
-  if (para.layerTransitType == SameAsLayer) para.transitHeight = para.layerHeight;
-  if (para.layerTransitType == Fixed) std::ranges::fill(para.transitHeight, 0.0);
 }
 
 void PalletSettingsForm::onToolCalibClicked() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pendant/apps/pallet/pallet_conf.h"
+#include "pendant/apps/pallet/pallet_layers.h"
 #include "pendant/kit/forms/action_page.h"
 #include "pendant/model/vsystem.h"
 
@@ -24,7 +25,7 @@ class PalletSettingsForm : public ActionPage {
   static constexpr int kPages = 4;
   /// The most styles and layers a pallet has.
   static constexpr int kMaxStyles = 64;
-  static constexpr int kMaxLayers = 999;
+  static constexpr int kMaxLayers = PalletLayers::kMaxLayers;
 
   explicit PalletSettingsForm(QWidget* parent = nullptr);
 
@@ -72,10 +73,6 @@ class PalletSettingsForm : public ActionPage {
   void writeLayerRows();
   /// The shown style's editor into the working copy's list.
   void keepShownStyle();
-  /// Each layer list gets `layerNum` entries.
-  void adjustLayer();
-  /// Heights and styles that were never given, and transits that follow the layers.
-  void adjustLayerDefault();
   /// Reads the layer page, changes the working copy and fills the page again.
   void changeLayers(const std::function<void()>& change);
   /// "Next" or "OK".
