@@ -568,5 +568,6 @@ void PalletSettingsForm::onUserCalibClicked() {
 void PalletSettingsForm::calibrate(const char* page, int number, const QString& zero, const QString& range) {
   if (number == 0) return system_.warn(zero);
   if (number < 0 || number > kFrames) return system_.warn(range);
-  if (UIViewController* calibration = MainForm::instance()->pages().openNumbered(page, number - 1)) push(calibration);
+  const MainForm* form = MainForm::instance();
+  if (UIViewController* calibration = form ? form->pages().openNumbered(page, number - 1) : nullptr) push(calibration);
 }
