@@ -1,12 +1,15 @@
 // Palletising from end to end: a pallet set up on the pendant is stacked and taken off again by the example cell's
 // PALLET program in the real controller, at the places that the controller and the pendant compute, and the program
 // goes on at the right box after the controller was killed.
+#include <QApplication>
 #include <QGroupBox>
+#include <QTimer>
 #include <csignal>
 #include <iostream>
 
 #include "pendant/apps/pallet/pallet_conf.h"
 #include "pendant/apps/pallet/pallet_layout.h"
+#include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_pyramid.h"
 #include "pendant/model/script_engine_proxy.h"
 #include "pendant/rpc/io.h"
@@ -152,6 +155,27 @@ class PalletRun : public AppsTest {
     EXPECT_EQ(title(), "Pallet [1] Style Settings");
   }
 
+  /// Keeps a picture of the style page and of the style's preview, which is closed as soon as it shows.
+  void lookAtStyle(const QString& name) {
+    look("pallet-run-style-" + name);
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
+        closer.stop();
+        ui::screenshot(dialog, "apps-pallet-run-preview-" + name);
+        shown = true;
+        dialog->accept();
+      }
+    });
+    closer.start(5);
+    tap("preView");
+    EXPECT_TRUE(shown);
+    // Back to the window, as a tap on it would.
+    QApplication::setActiveWindow(cell.screen());
+    ui::settle();
+  }
+
   /// Fills the pyramid template on its page and generates: `counts` in the order of its fields, then the first stack,
   /// the last of the first row and the last of the first column, X and Y each.
   void fillPyramid(const QStringList& counts, const std::array<std::array<double, 2>, 3>& points) {
@@ -199,11 +223,20 @@ class PalletRun : public AppsTest {
     tap("OK");
     ASSERT_TRUE(cell.waitForLog("Save pallet config successfully"));
     ASSERT_EQ(pageName(), "PalletProcess");
+    tap("Debug");
+    EXPECT_EQ(title(), "Pallet [1] Debug");
+    tap("up layer");
+    look("pallet-run-debug-" + name);
+    tap("Back");
     tap("Back");
 
     ui::tapRow(table(), kUnstacking);
     EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "Yes"}),
                 ElementsAre("Craft2 will replaced by Craft1, are you sure?"));
+    ui::tapRow(table(), kUnstacking, 1);
+    tap("Edit");
+    ui::enter("Unstacking");
+    cell.refresh();
     tap("Settings");
     tap("Base settings");
     fill("Pallet type", "Dismantling");
@@ -217,6 +250,7 @@ class PalletRun : public AppsTest {
     cell.refresh();
     look("pallet-run-list-" + name);
     EXPECT_EQ(conf.getPara(kUnstacking)->palletType, 1);
+    EXPECT_EQ(conf.getPara(kUnstacking)->memo.view(), "Unstacking");
   }
 
   /// Starts the program from the top in automatic mode, as the operator does with the start key.
@@ -353,7 +387,7 @@ TEST_F(PalletRun, ACustomStyleIsStackedAndTakenOff) {
   // The first two use the assist points, the third a path of its own.
   ui::tapRow(stacks, 2, 5);
   tap("Edit");
-  look("pallet-run-style-custom");
+  lookAtStyle("custom");
   setPath("Stack [3] Settings", 80, 100);
   ASSERT_NO_FATAL_FAILURE(finishWizard("custom"));
 
@@ -379,7 +413,7 @@ TEST_F(PalletRun, AGridOfColumnsAndRowsIsStackedAndTakenOff) {
     fill(label, value);
   }
   check("Use assis", false);
-  look("pallet-run-style-colrow");
+  lookAtStyle("colrow");
   setPath("First stack Settings", 80, 100);
   ASSERT_NO_FATAL_FAILURE(finishWizard("colrow"));
   stackAndUnstack(layered(2, {{-20, 40}, {130, 40}, {280, 40}}), {kUnstacking, 2});
@@ -405,7 +439,7 @@ TEST_F(PalletRun, AGridBetweenFourCornersIsStackedAndTakenOff) {
     editCell(table, 0, 5, 0);
     editCell(table, 0, 6, 0);
   }
-  look("pallet-run-style-point4");
+  lookAtStyle("point4");
   ASSERT_NO_FATAL_FAILURE(finishWizard("point4"));
   stackAndUnstack(layered(2, {{0, 0}, {150, 0}, {0, 150}, {170, 150}}), {kStacking, 5});
 }
