@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include "pendant/apps/apps_pages.h"
 #include "pendant/kit/pages/navigation_controller.h"
@@ -15,6 +16,20 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// The pendant's own texts in another language, for as long as it lives; "en" needs none. Make it before the pages.
+class Translation {
+ public:
+  explicit Translation(const QString& locale) {
+    if (locale == "en") return;
+    EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"));
+    QCoreApplication::installTranslator(&translator_);
+  }
+  ~Translation() { QCoreApplication::removeTranslator(&translator_); }
+
+ private:
+  QTranslator translator_;
+};
 
 class AppsTest : public testing::Test {
  protected:

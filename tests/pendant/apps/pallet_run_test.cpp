@@ -158,18 +158,24 @@ class PalletRun : public AppsTest {
   /// Keeps a picture of the style page and of the style's preview, which is closed as soon as it shows.
   void lookAtStyle(const QString& name) {
     look("pallet-run-style-" + name);
+    lookAtPreview("preView", "pallet-run-preview-" + name);
+  }
+
+  /// Taps the button that opens the preview and keeps a picture of it.
+  void lookAtPreview(const QString& button, const QString& name) {
     bool shown = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
       if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
         closer.stop();
-        ui::screenshot(dialog, "apps-pallet-run-preview-" + name);
+        ui::screenshot(dialog, "apps-" + name);
+        EXPECT_EQ(ui::clippedTexts(dialog), QStringList()) << name.toStdString();
         shown = true;
         dialog->accept();
       }
     });
     closer.start(5);
-    tap("preView");
+    tap(button);
     EXPECT_TRUE(shown);
     // Back to the window, as a tap on it would.
     QApplication::setActiveWindow(cell.screen());
@@ -457,6 +463,29 @@ TEST_F(PalletRun, APyramidFromItsTemplateIsStackedAndTakenOff) {
   std::vector<Place> places = layered(1, {{0, 0}, {150, 0}, {0, 150}, {150, 150}});
   places.push_back(layered(2, {{75, 75}}).back());
   stackAndUnstack(places, {kUnstacking, 1});
+}
+
+/// The pallet pages that the way above passes, in Chinese. The example cell's pallet 1 has three layers.
+class PalletRunInChinese : protected Translation, public PalletRun {
+ protected:
+  PalletRunInChinese() : Translation("zh_CN") {}
+};
+
+TEST_F(PalletRunInChinese, ThePagesFit) {
+  cell.open("PalletForm");
+  look("zh-pallet-run-list");
+  ui::tapRow(table(), kStacking);
+  tap("设置");
+  tap("调试");
+  EXPECT_EQ(title(), "码垛 [1] 调试");
+  tap("上一层");
+  look("zh-pallet-run-debug");
+  tap("返回");
+  tap("样式设置");
+  lookAtPreview("预览", "zh-pallet-run-preview");
+  ui::answer("金字塔");
+  tap("模板");
+  look("zh-pallet-run-pyramid");
 }
 
 }  // namespace
