@@ -1,6 +1,5 @@
 // Setting a pallet up: its process page, the settings wizard and the assist points, on the real controller, with the
 // robot really driven in the simulated cell.
-#include <QTranslator>
 
 #include "pendant/apps/pallet/pallet_conf.h"
 #include "pendant/apps/pallet/pallet_settings_form.h"
@@ -589,19 +588,6 @@ TEST_F(PalletAssist, DetailShowsTheWholePoint) {
 }
 
 /// The pages' texts in a language; English needs none. It must be there before the pages are built.
-class Translation {
- protected:
-  explicit Translation(const QString& locale) {
-    if (locale == "en") return;
-    EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"));
-    QCoreApplication::installTranslator(&translator_);
-  }
-  ~Translation() { QCoreApplication::removeTranslator(&translator_); }
-
- private:
-  QTranslator translator_;
-};
-
 /// The pages, in Chinese too, must fit the screen.
 class PalletPagesIn : public testing::WithParamInterface<const char*>, protected Translation, public PalletSetup {
  protected:
