@@ -102,7 +102,6 @@ SearchDatasForm::SearchDatasForm(int searchIndex, QWidget* parent)
 }
 
 QString SearchDatasForm::populateSearchFrame(const double (&frame)[6]) {
-  double shown[6];
-  for (int i = 0; i < 6; ++i) shown[i] = frame[i] * (i < 3 ? 1000 : 180 / std::numbers::pi);
-  return "[" + VUtils::populate(shown) + "]";
+  const auto [x, y, z, rx, ry, rz] = frame;
+  return "[" + VUtils::populate(VUtils::convertToSeRobData({x, y, z, rx, ry, rz})) + "]";
 }

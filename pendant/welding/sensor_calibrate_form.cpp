@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr double kMillimetres = 1000;
-constexpr double kDegrees = 180 / std::numbers::pi;
-
 Client* rpc() { return VSystem::instance().rpc; }
 
 UICombo* frameCombo(const Choices& choices) { return VUtils::createCombo(choices.texts, choices.values); }
@@ -110,9 +107,8 @@ void SensorCalibrateForm::teachPoint(int row) {
   if (row > 0 && info.x == 0 && info.y == 0 && info.z == 0) {
     return VUtils::warningBox(this, tr("No weld joint found"));
   }
-  const rpc_mot_frame& frame = target.frame;
-  points_[row] = {{frame.x * kMillimetres, frame.y * kMillimetres, frame.z * kMillimetres, frame.rx * kDegrees,
-                   frame.ry * kDegrees, frame.rz * kDegrees},
+  const rpc_se_frame shown = VUtils::convertToSeFrame(target.frame);
+  points_[row] = {{shown.x, shown.y, shown.z, shown.rx, shown.ry, shown.rz},
                   row > 0 ? info.x : 0,
                   row > 0 ? info.y : 0,
                   row > 0 ? info.z : 0};
@@ -131,8 +127,7 @@ void SensorCalibrateForm::moveToPoint(int row) {
     return system.warn(tr("Failed to get the current position"), true);
   }
   const rpc_st_mot_frame_t& pose = point.pose;
-  target.frame = {pose.x / kMillimetres, pose.y / kMillimetres, pose.z / kMillimetres,
-                  pose.rx / kDegrees,    pose.ry / kDegrees,    pose.rz / kDegrees};
+  target.frame = VUtils::convertToRpcFrame(rpc_se_frame{pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz});
   system.jogProxy->movePoint(target, user, tool, system.jogProxy->loadId(), configuration);
 }
 

@@ -261,12 +261,7 @@ void VisionSettingsForm::moveToTarget() {
   if (!hasTarget_) return VUtils::warningBox(this, tr("Target is not available"));
   rpc_mot_frame_target target;
   if (!system_.getCurrentFrameTarget(target)) return system_.warn(tr("Failed to get the current position"), true);
-  target.frame = {target_.x / 1000,
-                  target_.y / 1000,
-                  target_.z / 1000,
-                  target_.rx * kRadiansPerDegree,
-                  target_.ry * kRadiansPerDegree,
-                  target_.rz * kRadiansPerDegree};
+  target.frame = VUtils::convertToRpcFrame(target_);
   system_.jogProxy->movePoint(target);
 }
 
