@@ -115,14 +115,11 @@ SensordataForm::SensordataForm(QWidget* parent) : SettingsPage(tr("Sensor Data")
 
 StTrackdataForm::StTrackdataForm(QWidget* parent) : ReadFirstEditor(tr("Track Data"), parent) {
   using Data = rpc_st_trackdata_t;
-  store = {
+  setStore({
       .read = [this](Data& data) { return rpc_st_get_trackdata(rpc(), index(), data); },
       .write = [this](const Data& data) { return rpc_st_set_trackdata(rpc(), index(), data).value == 1; },
-      .refusal = [this](const Data&) { return refusalUnlessRead(); },
-      .right = Right::Edit,
-      .savesFromBlank = true,
       .texts = {.saved = tr("Trackdata[%1] saved successfully"), .saveFailed = tr("Failed to save Trackdata[%1]")},
-  };
+  });
   addNumberField(tr("Number"), kStTrackData);
   form.number(tr("Joint Num"), &Data::joint_num);
   form.number(tr("Sensitivity"), &Data::sensitivity);
@@ -148,14 +145,11 @@ StTrackdataForm::StTrackdataForm(QWidget* parent) : ReadFirstEditor(tr("Track Da
 
 StSearchdataForm::StSearchdataForm(QWidget* parent) : ReadFirstEditor(tr("Sensor Search Data"), parent) {
   using Data = rpc_st_searchdata_t;
-  store = {
+  setStore({
       .read = [this](Data& data) { return rpc_st_get_searchdata(rpc(), index(), data); },
       .write = [this](const Data& data) { return rpc_st_set_searchdata(rpc(), index(), data).value == 1; },
-      .refusal = [this](const Data&) { return refusalUnlessRead(); },
-      .right = Right::Edit,
-      .savesFromBlank = true,
       .texts = {.saved = tr("Searchdata[%1] saved successfully"), .saveFailed = tr("Failed to save Searchdata[%1]")},
-  };
+  });
   addNumberField(tr("Number"), kStSearchData);
   form.number(tr("Joint Num"), &Data::joint_num);
   form.choice(tr("Search Type"), &Data::search_type, {tr("Poition"), tr("Offset")}, {0, 1});

@@ -43,14 +43,11 @@ void SearchForm::onItemClicked() {
 SearchConfigForm::SearchConfigForm(QWidget* parent) : ReadFirstEditor(tr("Search Config"), parent) {
   using Cfg = rpc_sensor_search_cfg;
   // The controller checks the values and logs its own verdict.
-  store = {
+  setStore({
       .read = [this](Cfg& cfg) { return rpc_sensor_search_get_cfg(VSystem::instance().rpc, index(), cfg); },
       .write =
           [this](const Cfg& cfg) { return bool(rpc_sensor_search_set_cfg(VSystem::instance().rpc, index(), cfg)); },
-      .refusal = [this](const Cfg&) { return refusalUnlessRead(); },
-      .right = Right::Edit,
-      .savesFromBlank = true,
-  };
+  });
   addNumberField(tr("Number"), kSsSearches);
   // "U0" is the world, "Un" user frame n.
   Choices users = VSystem::instance().userChoices();

@@ -18,14 +18,11 @@ AwProxy& proxy() { return VSystem::instance().proxy<AwProxy>(); }
 WeldDataPage::WeldDataPage(Process process, QWidget* parent) : ReadFirstEditor(tr("Welding Data"), parent) {
   using Data = rpc_aw_welddata_t;
   const bool laser = process == Process::Laser;
-  store = {
+  setStore({
       .read = [this](Data& data) { return proxy().getWelddataItem(index(), data); },
       .write = [this](const Data& data) { return proxy().setWelddataItem(index(), data); },
-      .refusal = [this](const Data&) { return refusalUnlessRead(); },
-      .right = Right::Edit,
-      .savesFromBlank = true,
       .texts = {.saved = tr("Welddata[%1] saved successfully"), .saveFailed = tr("Failed to save Welddata[%1]")},
-  };
+  });
   const Condition jobs = [this] { return jobMode(); };
   const Condition values = [this] { return !jobMode(); };
   const auto phase = [&](const QString& job, const QString& first, const QString& second, aw_arcdata_t Data::*arc) {
@@ -77,21 +74,18 @@ void WeldDataPage::viewWillAppear() {
 
 WeaveDataForm::WeaveDataForm(QWidget* parent) : ReadFirstEditor(tr("Weave Data"), parent) {
   using Data = rpc_aw_weavedata_t;
-  store = {
+  setStore({
       .read = [this](Data& data) { return proxy().getWeavedata(index(), data); },
       .write = [this](const Data& data) { return proxy().setWeavedata(index(), data); },
       .refusal =
-          [this](const Data& data) {
-            if (QString unread = refusalUnlessRead(); !unread.isEmpty()) return unread;
+          [](const Data& data) {
             if (std::abs(data.az) > kSteepestWeave || std::abs(data.evt) > kSteepestWeave) {
               return tr("Wrong Azimuth or elevation, the correct value range is [-90,90]");
             }
             return QString();
           },
-      .right = Right::Edit,
-      .savesFromBlank = true,
       .texts = {.saved = tr("Weavedata[%1] saved successfully"), .saveFailed = tr("Failed to save Weavedata[%1]")},
-  };
+  });
   addNumberField(tr("Number"), kAwDataSets);
   form.choice(tr("Type"), &Data::type, {tr("Sine"), tr("Circle"), tr("8-shape"), tr("L-shape")}, {1, 2, 3, 4});
   form.number(tr("Frequency(Hz)"), &Data::freq);
