@@ -36,6 +36,8 @@ UINumEdit* createNumEdit(int width = 100, int height = Look::kFieldHeight);
 UINumEdit* createGNumEdit(int width = 100, int height = Look::kFieldHeight);
 QLineEdit* createLineEdit(int height = Look::kFieldHeight);
 QPushButton* createButton(const QString& text, int height = Look::kFieldHeight);
+/// A large button, 120 by 100, of a page of tiles. Its object name is the id in decimal.
+QPushButton* createTile(const QString& text, int id);
 QtMaterialToggle* createToggle(int height = Look::kFieldHeight);
 QtMaterialCheckBox* createCheckBox(const QString& text, bool checked = false);
 QFrame* createHorizontalLine();

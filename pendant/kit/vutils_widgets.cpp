@@ -82,6 +82,14 @@ QLineEdit* createLineEdit(int height) {
 
 QPushButton* createButton(const QString& text, int height) { return withHeight(new UIButton(text), height); }
 
+QPushButton* createTile(const QString& text, int id) {
+  auto* button = new QPushButton(text);
+  button->setFont(Look::font(11));
+  button->setFixedSize(120, 100);
+  button->setObjectName(QString::number(id));
+  return button;
+}
+
 QtMaterialToggle* createToggle(int height) { return withHeight(new QtMaterialToggle, height); }
 
 QtMaterialCheckBox* createCheckBox(const QString& text, bool checked) {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "pendant/kit/vutils.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/search.h"
 
@@ -28,10 +29,7 @@ SearchForm::SearchForm(QWidget* parent) : UIViewController(tr("Search & Offset")
 }
 
 QWidget* SearchForm::createItem(int id, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setFont(Look::font(11));
-  button->setFixedSize(120, 100);
-  button->setObjectName(QString::number(id));
+  QPushButton* button = VUtils::createTile(text, id);
   connect(button, &QPushButton::clicked, this, &SearchForm::onItemClicked);
   return button;
 }

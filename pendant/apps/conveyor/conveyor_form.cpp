@@ -67,10 +67,7 @@ ConveyorForm::ConveyorForm(QWidget* parent) : UIViewController(tr("Conveyor"), p
 }
 
 QWidget* ConveyorForm::createItem(int index, const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setFont(Look::font(11));
-  button->setFixedSize(120, 100);
-  button->setObjectName(QString::number(index));
+  QPushButton* button = VUtils::createTile(text, index);
   connect(button, &QPushButton::clicked, this, [this, index] { onItemClicked(index); });
   return button;
 }
