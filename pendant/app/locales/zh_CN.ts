@@ -4632,6 +4632,13 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>KeyButton</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>Keypad</name>
     <message>
         <source>E-STOP</source>

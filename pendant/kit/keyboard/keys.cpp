@@ -94,7 +94,7 @@ KeyButton::KeyButton(const VKeyAttr& key, QWidget* parent) : QPushButton(parent)
 
 void KeyButton::setKey(const VKeyAttr& key) {
   setObjectName(key.name);
-  setText(key.icon ? QString() : key.name);
+  setText(key.icon ? QString() : key.name == KeyName::kClear ? tr("Delete") : key.name);
   setIcon(key.icon ? QIcon(key.icon) : QIcon());
   if (property("dark") == QVariant(key.dark)) return;
   setProperty("dark", key.dark);

@@ -23,6 +23,7 @@ class DialogWatcher : public QObject {
   }
 
   std::deque<std::function<void(UIDialog&)>> answers;
+  std::function<void(UIDialog&)> standing;  ///< For a dialog when `answers` is empty.
   QStringList messages;
 
  private:
@@ -32,9 +33,10 @@ class DialogWatcher : public QObject {
     const auto* progress = qobject_cast<UIProgressDialog*>(dialog);
     if (!dialog || answering_.contains(dialog) || (progress && !progress->hasResult())) return waiting_.invalidate();
 
-    if (!answers.empty()) {
+    if (!answers.empty() || standing) {
       if (progress) messages << progress->text();
       if (const auto* box = qobject_cast<UIMessageBox*>(dialog)) messages << box->text();
+      if (answers.empty()) return give(dialog, standing);
       give(dialog, std::move(answers.front()));
       answers.pop_front();
     } else if (!waiting_.isValid()) {
@@ -69,6 +71,8 @@ void answer(const QString& text) {
 }
 
 void answer(std::function<void(UIDialog&)> act) { watcher->answers.push_back(std::move(act)); }
+
+void answerEvery(std::function<void(UIDialog&)> act) { watcher->standing = std::move(act); }
 
 QStringList takeMessages() { return std::exchange(watcher->messages, {}); }
 

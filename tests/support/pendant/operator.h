@@ -81,6 +81,8 @@ void enter(const QString& text);
 void answer(const QString& text);
 /// Hands the next dialog to `act`, which must close it.
 void answer(std::function<void(UIDialog&)> act);
+/// Hands every dialog for which no answer is waiting to `act`, which must close it, until the end of the test.
+void answerEvery(std::function<void(UIDialog&)> act);
 /// The message texts of the boxes and progress dialogs that were answered since the last call.
 QStringList takeMessages();
 /// Taps, answers the dialogs that follow in order, and returns what they said.
