@@ -5937,6 +5937,33 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PalletMoves</name>
+    <message>
+        <source>goto put</source>
+        <translation>到放置点</translation>
+    </message>
+    <message>
+        <source>goto pre</source>
+        <translation>到接近点</translation>
+    </message>
+    <message>
+        <source>goto leave</source>
+        <translation>到离开点</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Teach failed,please retry.</source>
+        <translation>示教失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Calculate target failed, please retry.</source>
+        <translation>计算目标点失败，请重试。</translation>
+    </message>
+</context>
+<context>
     <name>PalletPreViewDialog</name>
     <message>
         <source>Pre view</source>
@@ -6048,26 +6075,6 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>bottom stack num should not bigger than %1.</source>
         <translation>底层垛数不应大于%1。</translation>
-    </message>
-    <message>
-        <source>Teach failed,please retry.</source>
-        <translation>示教失败，请重试。</translation>
-    </message>
-    <message>
-        <source>goto put</source>
-        <translation>到放置点</translation>
-    </message>
-    <message>
-        <source>goto pre</source>
-        <translation>到接近点</translation>
-    </message>
-    <message>
-        <source>goto leave</source>
-        <translation>到离开点</translation>
-    </message>
-    <message>
-        <source>Calculate target failed, please retry.</source>
-        <translation>计算目标失败，请重试。</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -6270,30 +6277,6 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Stack num should between %1 and %2.</source>
         <translation>垛数应在%1和%2之间。</translation>
-    </message>
-    <message>
-        <source>Failed to get the current position</source>
-        <translation>获取当前位置失败</translation>
-    </message>
-    <message>
-        <source>Teach failed,please retry.</source>
-        <translation>示教失败，请重试。</translation>
-    </message>
-    <message>
-        <source>goto put</source>
-        <translation>移至放置点</translation>
-    </message>
-    <message>
-        <source>goto pre</source>
-        <translation>移至接近点</translation>
-    </message>
-    <message>
-        <source>goto leave</source>
-        <translation>移至离开点</translation>
-    </message>
-    <message>
-        <source>Calculate target failed, please retry.</source>
-        <translation>计算目标点失败，请重试。</translation>
     </message>
     <message>
         <source>Close use assit if want to set path.</source>

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "pendant/apps/pallet/pallet_layout.h"
+#include "pendant/apps/pallet/pallet_moves.h"
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/form_widget.h"
@@ -160,15 +161,5 @@ void PalletDebugForm::goStack(int which) {
   }
   // Every value of the target comes from the point.
   const rpc_PalletP& point = points[std::size_t(which)];
-  rpc_mot_frame_target target;
-  target.frame = VUtils::convertToRpcFrame(rpc_se_frame{point.X, point.Y, point.Z, point.RX, point.RY, point.RZ});
-  const std::array ext{point.EXTJ1, point.EXTJ2, point.EXTJ3, point.EXTJ4, point.EXTJ5, point.EXTJ6};
-  for (std::size_t axis = 0; axis < ext.size(); ++axis) {
-    target.ext[axis] = UnitHelper::toMotionUnits(ext[axis], system_.isLinear(kFirstExtAxis + int(axis)));
-  }
-  const std::array base{point.BASEJ1, point.BASEJ2, point.BASEJ3};
-  for (std::size_t axis = 0; axis < base.size(); ++axis) {
-    target.base[axis] = UnitHelper::toMotionUnits(base[axis], system_.isLinear(kFirstBaseAxis + int(axis)));
-  }
-  system_.jogProxy->movePoint(target, user - 1, tool - 1, system_.jogProxy->loadId(), point.CONFIG);
+  PalletMoves::move(system_, point, tool, user, point.CONFIG);
 }

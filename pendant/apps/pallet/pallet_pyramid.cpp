@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "pendant/apps/pallet/pallet_layout.h"
-#include "pendant/kit/dialogs/combo_dialog.h"
+#include "pendant/apps/pallet/pallet_table.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/form_widget.h"
@@ -27,20 +27,8 @@ constexpr std::size_t kMaxText = 4095;
 constexpr char kType[] = "Pyramid";
 enum Action { Edit, Teach, Goto, Ok };
 enum Row { Start, EndX, EndY, kRows };
-enum GotoChoice { GotoPut, GotoPre, GotoLeave };
 
 using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
-
-/// Writes a cell: a new one is read-only unless `editable`; an existing one keeps its flags.
-void setTableItem(QTableWidget* table, int row, int column, const QString& text, bool editable) {
-  QTableWidgetItem* item = table->item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    table->setItem(row, column, item);
-  }
-  item->setText(text);
-}
 
 void readInt(const cJSON* object, const char* key, int& value) {
   const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
@@ -258,58 +246,18 @@ void PalletPyramidSettings::onStackItemEditFinished() {
 }
 
 void PalletPyramidSettings::teachStackP(rpc_StackP* point) {
-  if (para_ == nullptr) return;
-  // Taught where the robot stands now, in the jog frames.
-  const std::array reference{para_->referenceP[3], para_->referenceP[4], para_->referenceP[5]};
-  double angle = 0;
-  if (!system_.syncFrameInfo() ||
-      !rpc_pallet_cal_angle(system_.rpc, reference,
-                            {system_.curSeFrame.rx, system_.curSeFrame.ry, system_.curSeFrame.rz}, angle)) {
-    return system_.warn(tr("Teach failed,please retry."));
-  }
+  if (para_ == nullptr || !moves().teachStack(*point)) return;
   // A template point lies on the pallet and is not turned: the layers stand on each other by their heights.
-  point->X = system_.curSeFrame.x - para_->referenceP[0];
-  point->Y = system_.curSeFrame.y - para_->referenceP[1];
-  point->Z = 0;
   point->RZ = 0;
   updatePage();
 }
 
 void PalletPyramidSettings::showGotoStackDialog(rpc_Stack* stack) {
-  const std::optional<int> chosen = UIComboDialog::pick({tr("goto put"), tr("goto pre"), tr("goto leave")}, -1, this);
-  if (chosen && *chosen >= GotoPut && *chosen <= GotoLeave) gotoStackPoint(stack, *chosen);
+  if (const std::optional<PalletGoal> goal = PalletMoves::pickGoal(this)) gotoStackPoint(stack, *goal);
 }
 
-void PalletPyramidSettings::gotoStackPoint(rpc_Stack* stack, int which) {
-  if (para_ == nullptr) return;
-  const std::array<double, 6>& reference = para_->referenceP;
-  std::array<double, 3> orientation{};
-  if (!rpc_pallet_cal_pose(system_.rpc, {reference[3], reference[4], reference[5]}, orientation, stack->objP.RZ)) {
-    return system_.warn(tr("Calculate target failed, please retry."));
-  }
-  // The offset from the object point: the pallet's own approach or leave point, or the stack's.
-  std::array<double, 3> offset{};
-  if (which != GotoPut) {
-    const bool pre = which == GotoPre;
-    const std::array<double, 6>& assist = pre ? para_->preP : para_->leaveP;
-    const rpc_StackP& own = pre ? stack->preP : stack->levP;
-    offset = stack->useAssist ? std::array{assist[0] - reference[0], assist[1] - reference[1], assist[2] - reference[2]}
-                              : std::array{own.X, own.Y, own.Z};
-  }
-  rpc_mot_frame_target target;
-  target.frame = VUtils::convertToRpcFrame(
-      std::array{reference[0] + stack->objP.X + offset[0], reference[1] + stack->objP.Y + offset[1],
-                 reference[2] + stack->objP.Z + offset[2], orientation[0], orientation[1], orientation[2]});
-  for (std::size_t axis = 0; axis < target.ext.size(); ++axis) {
-    target.ext[axis] =
-        UnitHelper::toMotionUnits(para_->referenceEXT[axis], system_.isLinear(kFirstExtAxis + int(axis)));
-  }
-  for (std::size_t axis = 0; axis < target.base.size(); ++axis) {
-    target.base[axis] =
-        UnitHelper::toMotionUnits(para_->referenceBASE[axis], system_.isLinear(kFirstBaseAxis + int(axis)));
-  }
-  system_.jogProxy->movePoint(target, para_->user - 1, para_->tool - 1, system_.jogProxy->loadId(),
-                              para_->referenceCONFIG);
+void PalletPyramidSettings::gotoStackPoint(rpc_Stack* stack, PalletGoal goal) {
+  if (para_ != nullptr) moves().gotoStack(*stack, goal);
 }
 
 void PalletPyramidSettings::generate() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pendant/apps/pallet/pallet_conf.h"
+#include "pendant/apps/pallet/pallet_moves.h"
 #include "pendant/kit/forms/action_page.h"
 #include "pendant/model/vsystem.h"
 
@@ -44,8 +45,10 @@ class PalletPyramidSettings : public ActionPage {
   bool checkPage(QString& message) const;
   /// The points of the table's rows, from the top.
   rpc_Stack* rowPoint(int row);
+  /// Teaching and moving, relative to the pallet's reference pose; only with a pallet.
+  PalletMoves moves() const { return {system_, *para_, para_->referenceP}; }
   void teachStackP(rpc_StackP* point);
-  void gotoStackPoint(rpc_Stack* stack, int which);
+  void gotoStackPoint(rpc_Stack* stack, PalletGoal goal);
   void showGotoStackDialog(rpc_Stack* stack);
   void generate();
   void onActionClicked(int action);

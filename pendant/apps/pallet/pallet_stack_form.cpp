@@ -11,8 +11,6 @@ namespace {
 
 enum Row { PreRow, LevRow };
 
-QString fixed(double value) { return QString::number(value, 'f', 3); }
-
 }  // namespace
 
 PalletStackForm::PalletStackForm(QWidget* parent)
@@ -58,9 +56,9 @@ void PalletStackForm::setStack(const QString& title, rpc_Stack* stack, double x,
 
 void PalletStackForm::updatePage() {
   for (const auto& [row, point] : {std::pair(PreRow, &working_.preP), std::pair(LevRow, &working_.levP)}) {
-    table_->setValue(row, 1, fixed(point->X));
-    table_->setValue(row, 2, fixed(point->Y));
-    table_->setValue(row, 3, fixed(point->Z));
+    table_->setValue(row, 1, VUtils::number(point->X));
+    table_->setValue(row, 2, VUtils::number(point->Y));
+    table_->setValue(row, 3, VUtils::number(point->Z));
   }
 }
 

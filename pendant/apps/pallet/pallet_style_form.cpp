@@ -10,6 +10,7 @@
 #include "pendant/apps/pallet/pallet_layout.h"
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_stack_form.h"
+#include "pendant/apps/pallet/pallet_table.h"
 #include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/pages/view_controller.h"
@@ -28,21 +29,6 @@ enum CornerRow { TargetRow, ExtRow, BaseRow };
 /// The values of a corner's pose, its external axes and its base axes, each in its row of the corner table.
 constexpr int kCornerRowWidths[] = {6, 6, 3};
 constexpr int kButtonWidth = 100;
-
-QString fixed(double value) { return QString::number(value, 'f', 3); }
-
-/// A missing cell is made, read-only unless `editable` and unticked when `checkable`; an existing one keeps its flags
-/// and check state. Ticks change only through the editor's "Edit", never by a touch on the cell.
-void setTableItem(UITableWidget* table, int row, int column, const QString& text, bool editable, bool checkable) {
-  if (!table->item(row, column)) {
-    auto* cell = new QTableWidgetItem;
-    cell->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (checkable) cell->setCheckState(Qt::Unchecked);
-    table->setItem(row, column, cell);
-  }
-  table->item(row, column)->setText(text);
-}
 
 template <class Corner>
 auto cornerRow(Corner& corner, int row) {
@@ -285,8 +271,8 @@ void PalletStyleForm::updatePage() {
       setTableItem(cornerTable_, row, 0, names[row], false, false);
       for (int value = 0; value < 6; ++value) {
         const bool shows = value < kCornerRowWidths[row];
-        setTableItem(cornerTable_, row, value + 1, shows ? fixed(cornerRow(corner, row)[value]) : QString(), shows,
-                     false);
+        setTableItem(cornerTable_, row, value + 1, shows ? VUtils::number(cornerRow(corner, row)[value]) : QString(),
+                     shows, false);
       }
     }
   } else {
@@ -297,7 +283,7 @@ void PalletStyleForm::updatePage() {
       setTableItem(stacks_, row, NumberColumn, QString::number(row + 1), false, false);
       const double values[] = {stack.objP.X, stack.objP.Y, stack.objP.Z, stack.objP.RZ};
       for (int column = XColumn; column <= ThetaColumn; ++column) {
-        setTableItem(stacks_, row, column, fixed(values[column - XColumn]), true, false);
+        setTableItem(stacks_, row, column, VUtils::number(values[column - XColumn]), true, false);
       }
       setTableItem(stacks_, row, AssistColumn, tr("Use"), false, true);
       stacks_->item(row, AssistColumn)->setCheckState(stack.useAssist != 0 ? Qt::Checked : Qt::Unchecked);
@@ -346,13 +332,25 @@ rpc_Stack* PalletStyleForm::chosenStack() {
   return working_.styleType == kCustomStyle ? currentStack() : &working_.firstStack;
 }
 
+void PalletStyleForm::gotoPoint() {
+  readPage(-1);
+  if (!para_) return;
+  const bool corner = working_.styleType == kFourPointStyle;
+  if (corner ? !hasCorner() : !chosenStack()) return;
+  const std::optional<PalletGoal> goal = PalletMoves::pickGoal(this);
+  if (!goal) return;
+  if (corner) return moves().gotoCorner(working_.point4[std::size_t(corner_)], working_.firstStack, *goal);
+  moves().gotoStack(*chosenStack(), *goal);
+}
+
 void PalletStyleForm::onActionClicked(int action) {
   if (action == 1) {
     readPage(-1);
+    if (!para_) return;
     if (working_.styleType == kFourPointStyle) {
-      if (hasCorner()) teachCorner(working_.point4[std::size_t(corner_)]);
+      if (hasCorner()) moves().teachCorner(working_.point4[std::size_t(corner_)]);
     } else if (rpc_Stack* stack = chosenStack()) {
-      teachStackPoint(stack->objP);
+      moves().teachStack(stack->objP);
     }
     updatePage();
   } else if (action == 2) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "pendant/apps/pallet/pallet_conf.h"
+#include "pendant/apps/pallet/pallet_moves.h"
 #include "pendant/model/vsystem.h"
 
 class QCheckBox;
@@ -57,8 +58,6 @@ class PalletStyleForm : public QWidget {
   void onPreviewClicked();
 
  private:
-  /// What a move goes to, relative to the stack's object point or the corner.
-  enum class Goal { Put, Pre, Leave };
   static constexpr int kCorners = int(std::tuple_size_v<decltype(pallet_Style::point4)>);
 
   /// Whether a corner is chosen in the list.
@@ -73,15 +72,9 @@ class PalletStyleForm : public QWidget {
   void showStackNum();
   void applyRights();
 
-  void teachStackPoint(rpc_StackP& point);
-  void teachCorner(rpc_PalletP& corner);
+  /// Teaching and moving for the working copy, relative to the reference pose taken with the style; only with a pallet.
+  PalletMoves moves() const { return {system_, *para_, reference_}; }
   void gotoPoint();
-  /// The offset of the goal from the object point, X, Y and Z in mm.
-  std::array<double, 3> offsetOf(const rpc_Stack& stack, Goal goal) const;
-  void gotoStack(const rpc_Stack& stack, Goal goal);
-  void gotoCorner(const rpc_PalletP& corner, Goal goal);
-  /// Moves with the pallet's tool and user frame and its reference configuration. `ext` and `base` as shown.
-  void move(const std::array<double, 6>& pose, const SeExtJoint& ext, const SeBaseJoint& base);
   /// Ends a list operation: the working copy into the controls, with `row` current in the same column.
   void showCurrentStack(int row);
 
