@@ -169,7 +169,8 @@ void PendantCell::setServo(bool on) {
 void PendantCell::pressEnablingSwitch() {
   // The controller acts on the switch's edge, and looks at the switch once a cycle: a release and a press that both
   // fall between two of its looks are no edge. So the switch is let go and pressed again until the drives start. A
-  // repeat that comes while they do only starts them again, and a slow cycle only costs repeats.
+  // repeat that comes while they start may stop them, and the next one starts them again: a slow cycle costs repeats,
+  // never the result.
   constexpr int kRepeatMs = 2000;
   QElapsedTimer waited;
   waited.start();
