@@ -320,6 +320,17 @@ class PalletRun : public AppsTest {
     return put;
   }
 
+  /// The layer of box `index` and its place in that layer, from 0.
+  static std::pair<int, int> layerAndStackOf(const PalletPara& para, int index) {
+    for (int layer = 0; layer < para.layerNum; ++layer) {
+      const int boxes = para.styles[int(para.layerStyle[layer])].objNum;
+      if (index < boxes) return {layer, index};
+      index -= boxes;
+    }
+    ADD_FAILURE() << "No box " << index;
+    return {};
+  }
+
   /// Box `index` as the pendant lays it out: its layer's style on the plate, its layer's height above the reference.
   std::pair<PalletBox, double> pendantBox(const PalletPara& para, int index) {
     for (int layer = 0; layer < para.layerNum; ++layer) {
@@ -345,6 +356,12 @@ class PalletRun : public AppsTest {
     ASSERT_TRUE(cell.controller().await_ready()) << cell.controller().log();
     ASSERT_TRUE(cell.waitFor([&] { return system.isConnected() && system.isEcatReady(); }));
     EXPECT_EQ(indexOf(killed.pallet), killed.index);
+    // The list shows where the pallet goes on, counted from 1.
+    ASSERT_EQ(pageName(), "PalletForm");
+    cell.refresh();
+    const auto [layer, stack] = layerAndStackOf(para, killed.index);
+    EXPECT_EQ(std::pair(cellText(killed.pallet, 2), cellText(killed.pallet, 3)),
+              std::pair(QString::number(layer + 1), QString::number(stack + 1)));
     start();
     ASSERT_TRUE(watch([&] { return cycles() == 1; })) << cell.controller().log();
 
