@@ -79,12 +79,6 @@ class PalletRun : public AppsTest {
   PalletConf& conf = system.proxy<PalletConf>();
   ScriptEngineProxy& engine = *system.scriptEngineProxy;
 
-  QWidget* visible(const QList<QWidget*>& widgets) {
-    for (QWidget* each : widgets) {
-      if (each->isVisible()) return each;
-    }
-    return nullptr;
-  }
   /// The table on show with this many columns: several pages keep tables that are hidden.
   QTableWidget* tableOf(int columns) {
     for (QTableWidget* each : page()->findChildren<QTableWidget*>()) {
@@ -107,6 +101,7 @@ class PalletRun : public AppsTest {
     if (button->isChecked() != ticked) ui::tap(button);
     EXPECT_EQ(button->isChecked(), ticked) << box.toStdString();
   }
+  /// The three sizes of the base page's "Plate" or "Object".
   void fillVolume(const QString& title, const rpc_Volume& size) {
     for (QGroupBox* box : page()->findChildren<QGroupBox*>()) {
       if (box->title() != title) continue;
