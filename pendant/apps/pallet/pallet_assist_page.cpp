@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "pendant/apps/pallet/pallet_moves.h"
 #include "pendant/kit/icons.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/table_widget.h"
@@ -16,20 +17,6 @@ constexpr int kRows = 6;  ///< X, Y, Z, RX, RY, RZ.
 constexpr QSize kPictureSize(200, 200);
 /// Joints below this, in millimetres or degrees, were never taught.
 constexpr double kUntaught = 0.1;
-
-QString fixed(double value) { return QString::number(value, 'f', 3); }
-
-/// The shown value of axis `axis` of the row of fifteen in the controller's units.
-double toMotion(const VSystem& system, int axis, double shown) {
-  return UnitHelper::toMotionUnits(shown, system.isLinear(axis));
-}
-
-template <std::size_t N>
-std::array<double, N> axesToMotion(const VSystem& system, int firstAxis, const std::array<double, N>& shown) {
-  std::array<double, N> values{};
-  for (std::size_t i = 0; i < N; ++i) values[i] = toMotion(system, firstAxis + int(i), shown[i]);
-  return values;
-}
 
 /// The frame of a global tool or user frame numbered from 1; 0 is none, the zero frame.
 template <typename Frame, typename Read>
@@ -70,7 +57,7 @@ PalletAssistPage::PalletAssistPage(QWidget* parent) : QWidget(parent), table_(ne
     table_->setValue(row, 0, names[row]);
     table_->item(row, 0)->setFlags(Qt::ItemIsEnabled);
     for (int column = 1; column <= kPoints; ++column) {
-      table_->setValue(row, column, fixed(0));
+      table_->setValue(row, column, VUtils::number(0));
       table_->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     }
   }
@@ -96,7 +83,7 @@ QString PalletAssistPage::pointName(int k) {
 void PalletAssistPage::fill(const PalletPara& para) {
   for (int k = 0; k < kPoints; ++k) {
     const auto& P = std::get<0>(poseOf(para, k));
-    for (int row = 0; row < kRows; ++row) table_->setValue(row, k + 1, fixed(P[std::size_t(row)]));
+    for (int row = 0; row < kRows; ++row) table_->setValue(row, k + 1, VUtils::number(P[std::size_t(row)]));
   }
 }
 
@@ -154,11 +141,12 @@ QString PalletAssistPage::buildAssitInfo(const QString& name, const std::array<d
                                          const std::array<double, 6>& J, const std::array<double, 6>& EXT,
                                          const std::array<double, 3>& BASE, int CONFIG) const {
   const auto joint = [this](int axis, const QString& label, double value) {
-    return QString(" %1:%2%3").arg(label, fixed(value), system_.isLinear(axis) ? "mm" : "deg");
+    return QString(" %1:%2%3").arg(label, VUtils::number(value), system_.isLinear(axis) ? "mm" : "deg");
   };
   QStringList lines;
   lines << tr("%1 Pos X:%2mm Y:%3mm Z:%4mm RX:%5deg RY:%6deg RZ:%7deg")
-               .arg(name, fixed(P[0]), fixed(P[1]), fixed(P[2]), fixed(P[3]), fixed(P[4]), fixed(P[5]));
+               .arg(name, VUtils::number(P[0]), VUtils::number(P[1]), VUtils::number(P[2]), VUtils::number(P[3]),
+                    VUtils::number(P[4]), VUtils::number(P[5]));
   lines << tr("%1 Config %2").arg(name).arg(CONFIG);
   QString joints = tr("%1 Joint").arg(name);
   for (int axis : system_.axesOf(MechUnit::Robot)) joints += joint(axis, QString("J%1").arg(axis + 1), J[axis]);
@@ -204,12 +192,12 @@ bool PalletAssistPage::jointMove(const Frames& frames, const std::array<double, 
                                  const std::array<double, 6>& EXT, const std::array<double, 3>& BASE) {
   if (std::ranges::all_of(J, [](double value) { return std::abs(value) < kUntaught; })) return false;
   const rpc_mot_frame target = VUtils::convertToRpcFrame(P);
-  const rpc_mot_rob_joint reference = axesToMotion(system_, 0, J);
+  const rpc_mot_rob_joint reference = VUtils::convertToRpcRobJoint(J, system_.motionInfo);
   rpc_mot_joint_target goal;
   if (!system_.getCurrentJointTarget(goal)) return false;  // The Cartesian move says why.
   if (!convertFrameToJoint(frames, reference, target, goal.rob)) return false;
-  goal.ext = axesToMotion(system_, kFirstExtAxis, EXT);
-  goal.base = axesToMotion(system_, kFirstBaseAxis, BASE);
+  goal.ext = VUtils::convertToRpcExtJoint(EXT, system_.motionInfo);
+  goal.base = VUtils::convertToRpcBaseJoint(BASE);
   system_.jogProxy->moveJoint(goal);
   return true;
 }
@@ -221,10 +209,5 @@ bool PalletAssistPage::convertFrameToJoint(const Frames& frames, const rpc_mot_r
 
 void PalletAssistPage::targetMove(const PalletPara& para, const std::array<double, 6>& P,
                                   const std::array<double, 6>& EXT, const std::array<double, 3>& BASE, int CONFIG) {
-  rpc_mot_frame_target target;
-  if (!system_.getCurrentFrameTarget(target)) return system_.warn(tr("Failed to get the current position"));
-  target.frame = VUtils::convertToRpcFrame(P);
-  target.ext = axesToMotion(system_, kFirstExtAxis, EXT);
-  target.base = axesToMotion(system_, kFirstBaseAxis, BASE);
-  system_.jogProxy->movePoint(target, para.user - 1, para.tool - 1, system_.jogProxy->loadId(), CONFIG);
+  PalletMoves::move(system_, P, EXT, BASE, para.tool, para.user, CONFIG);
 }

@@ -29,6 +29,10 @@ class PalletMoves {
   /// (from 1) and configuration `configuration`.
   static void move(VSystem& system, const rpc_PalletP& point, int tool, int user, int configuration,
                    const std::array<double, 3>& shift = {});
+  /// To `pose`, with the axes `ext` and `base`, all as shown. Refused, with a warning, while the robot's position
+  /// cannot be read.
+  static void move(VSystem& system, const std::array<double, 6>& pose, const SeExtJoint& ext, const SeBaseJoint& base,
+                   int tool, int user, int configuration);
 
   /// Teaches `point` as a stack on the pallet: X and Y from the reference point, Z 0 (the layer's height gives it), RZ
   /// the turn from the reference orientation as the controller measures it. False when nothing was taught.
@@ -45,10 +49,6 @@ class PalletMoves {
   void gotoCorner(const rpc_PalletP& corner, const rpc_Stack& offsets, PalletGoal goal) const;
 
  private:
-  /// `pose`, `ext` and `base` as shown. Refused, with a warning, while the robot's position cannot be read.
-  static void move(VSystem& system, const std::array<double, 6>& pose, const SeExtJoint& ext, const SeBaseJoint& base,
-                   int tool, int user, int configuration);
-
   VSystem& system_;
   const PalletPara& para_;
   const std::array<double, 6>& reference_;
