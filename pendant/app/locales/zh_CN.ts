@@ -5878,6 +5878,119 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PalletAssistPage</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Transit</source>
+        <translation>过渡点</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考点</translation>
+    </message>
+    <message>
+        <source>Pre point</source>
+        <translation>接近点</translation>
+    </message>
+    <message>
+        <source>Leave point</source>
+        <translation>离开点</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>RX(deg)</source>
+        <translation>RX(deg)</translation>
+    </message>
+    <message>
+        <source>RY(deg)</source>
+        <translation>RY(deg)</translation>
+    </message>
+    <message>
+        <source>RZ(deg)</source>
+        <translation>RZ(deg)</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>The tool or user not matched!</source>
+        <translation>工具或用户坐标系不匹配！</translation>
+    </message>
+    <message>
+        <source>Failed to get the current position</source>
+        <translation>获取当前位置失败</translation>
+    </message>
+    <message>
+        <source>Please select a cell first</source>
+        <translation>请先选择一个单元格</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>%1 Pos X:%2mm Y:%3mm Z:%4mm RX:%5deg RY:%6deg RZ:%7deg</source>
+        <translation>%1 位置 X:%2mm Y:%3mm Z:%4mm RX:%5deg RY:%6deg RZ:%7deg</translation>
+    </message>
+    <message>
+        <source>%1 Config %2</source>
+        <translation>%1 形态 %2</translation>
+    </message>
+    <message>
+        <source>%1 Joint</source>
+        <translation>%1 关节</translation>
+    </message>
+    <message>
+        <source>%1 ext Joint</source>
+        <translation>%1 外部轴</translation>
+    </message>
+    <message>
+        <source>%1 base Joint</source>
+        <translation>%1 地轨</translation>
+    </message>
+    <message>
+        <source>Failed to read TOOL[%1]</source>
+        <translation>读取TOOL[%1]失败</translation>
+    </message>
+    <message>
+        <source>Failed to read USER[%1]</source>
+        <translation>读取USER[%1]失败</translation>
+    </message>
+</context>
+<context>
+    <name>PalletChoice</name>
+    <message>
+        <source>Please select a different item.</source>
+        <translation>请选择不同的项。</translation>
+    </message>
+</context>
+<context>
+    <name>PalletConf</name>
+    <message>
+        <source>Get pallet config failed, please retry.</source>
+        <translation>获取码垛配置失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Save pallet config failed</source>
+        <translation>保存码垛配置失败</translation>
+    </message>
+</context>
+<context>
     <name>PalletDebugForm</name>
     <message>
         <source>Debug</source>
@@ -5937,6 +6050,97 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
 </context>
 <context>
+    <name>PalletForm</name>
+    <message>
+        <source>Craft%1</source>
+        <translation>工艺%1</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>码垛</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>垛</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Pallet Reset</source>
+        <translation>码垛复位</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please select a cell first</source>
+        <translation>请先选择一个单元格</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Please select a row first</source>
+        <translation>请先选择一行</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying config is not allowed.</source>
+        <translation>程序正在运行，不允许修改配置。</translation>
+    </message>
+    <message>
+        <source>operator or not manual mode not allowed to edit!</source>
+        <translation>操作员或非手动模式下不允许编辑！</translation>
+    </message>
+    <message>
+        <source>Set pallet memo failed.</source>
+        <translation>设置码垛注释失败。</translation>
+    </message>
+    <message>
+        <source>Set pallet layer failed.</source>
+        <translation>设置码垛层失败。</translation>
+    </message>
+    <message>
+        <source>Set pallet stack failed.</source>
+        <translation>设置码垛垛号失败。</translation>
+    </message>
+    <message>
+        <source>Value not good.</source>
+        <translation>数值不正确。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Craft%1 will replaced by Craft%2, are you sure?</source>
+        <translation>工艺%1将被工艺%2替换，确定吗？</translation>
+    </message>
+    <message>
+        <source>This operation will clear the select setting,are you sure?</source>
+        <translation>此操作将清除所选设置，确定吗？</translation>
+    </message>
+    <message>
+        <source>Reset pallet failed.</source>
+        <translation>码垛复位失败。</translation>
+    </message>
+</context>
+<context>
     <name>PalletMoves</name>
     <message>
         <source>goto put</source>
@@ -5972,6 +6176,49 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PalletProcess</name>
+    <message>
+        <source>Pallet Process</source>
+        <translation>码垛流程</translation>
+    </message>
+    <message>
+        <source>Base settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Assist settings</source>
+        <translation>辅助点设置</translation>
+    </message>
+    <message>
+        <source>Style settings</source>
+        <translation>样式设置</translation>
+    </message>
+    <message>
+        <source>Layer settings</source>
+        <translation>层设置</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Process</source>
+        <translation>码垛[%1]流程</translation>
+    </message>
+    <message>
+        <source>Please set first.</source>
+        <translation>请先设置。</translation>
     </message>
 </context>
 <context>
@@ -6083,6 +6330,273 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Generate styles base on Pyramid settings,styles will be replace,are you sure?</source>
         <translation>将根据金字塔设置生成样式，原有样式将被替换，确定吗？</translation>
+    </message>
+</context>
+<context>
+    <name>PalletSettingsForm</name>
+    <message>
+        <source>Pallet Settings</source>
+        <translation>码垛设置</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Palletizing</source>
+        <translation>码垛</translation>
+    </message>
+    <message>
+        <source>Dismantling</source>
+        <translation>拆垛</translation>
+    </message>
+    <message>
+        <source>Calib</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>Pallet type</source>
+        <translation>码垛类型</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>工件</translation>
+    </message>
+    <message>
+        <source>LengthY(mm)</source>
+        <translation>长度Y(mm)</translation>
+    </message>
+    <message>
+        <source>WidthX(mm)</source>
+        <translation>宽度X(mm)</translation>
+    </message>
+    <message>
+        <source>HeightZ(mm)</source>
+        <translation>高度Z(mm)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Style num</source>
+        <translation>样式数</translation>
+    </message>
+    <message>
+        <source>Style No</source>
+        <translation>样式号</translation>
+    </message>
+    <message>
+        <source>Custom(Total)</source>
+        <translation>自定义(总高)</translation>
+    </message>
+    <message>
+        <source>Custom(Add)</source>
+        <translation>自定义(增量)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇偶</translation>
+    </message>
+    <message>
+        <source>Same as Layer</source>
+        <translation>同层高</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Higher than assist</source>
+        <translation>高于辅助点</translation>
+    </message>
+    <message>
+        <source>Dismantling same as Palletizing</source>
+        <translation>拆垛顺序同码垛</translation>
+    </message>
+    <message>
+        <source>layerNum</source>
+        <translation>层数</translation>
+    </message>
+    <message>
+        <source>Height type</source>
+        <translation>层高类型</translation>
+    </message>
+    <message>
+        <source>Style type</source>
+        <translation>样式类型</translation>
+    </message>
+    <message>
+        <source>Transit type</source>
+        <translation>过渡类型</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>高度(mm)</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Transit(mm)</source>
+        <translation>过渡高度(mm)</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Base Settings</source>
+        <translation>码垛[%1]基本设置</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Assist Settings</source>
+        <translation>码垛[%1]辅助点设置</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Style Settings</source>
+        <translation>码垛[%1]样式设置</translation>
+    </message>
+    <message>
+        <source>Pallet [%1] Layer Settings</source>
+        <translation>码垛[%1]层设置</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Style%1</source>
+        <translation>样式%1</translation>
+    </message>
+    <message>
+        <source>Tool should between %1 and %2.</source>
+        <translation>工具应在%1和%2之间。</translation>
+    </message>
+    <message>
+        <source>User should between %1 and %2.</source>
+        <translation>用户坐标系应在%1和%2之间。</translation>
+    </message>
+    <message>
+        <source>Plate length should bigger than 0.</source>
+        <translation>托盘长度应大于0。</translation>
+    </message>
+    <message>
+        <source>Plate width should bigger than 0.</source>
+        <translation>托盘宽度应大于0。</translation>
+    </message>
+    <message>
+        <source>Obj length should bigger than 0.</source>
+        <translation>工件长度应大于0。</translation>
+    </message>
+    <message>
+        <source>Obj width should bigger than 0.</source>
+        <translation>工件宽度应大于0。</translation>
+    </message>
+    <message>
+        <source>Style num should between %1 and %2.</source>
+        <translation>样式数应在%1和%2之间。</translation>
+    </message>
+    <message>
+        <source>Style %1 col should bigger than 0.</source>
+        <translation>样式%1的列数应大于0。</translation>
+    </message>
+    <message>
+        <source>Style %1 row should bigger than 0.</source>
+        <translation>样式%1的行数应大于0。</translation>
+    </message>
+    <message>
+        <source>Style %1 stack num should bigger than 0.</source>
+        <translation>样式%1的垛数应大于0。</translation>
+    </message>
+    <message>
+        <source>Style %1 stack num not match.</source>
+        <translation>样式%1的垛数不匹配。</translation>
+    </message>
+    <message>
+        <source>Layer num should between %1 and %2.</source>
+        <translation>层数应在%1和%2之间。</translation>
+    </message>
+    <message>
+        <source>layer %1 style id shoud between %2 and %3</source>
+        <translation>第%1层的样式号应在%2和%3之间</translation>
+    </message>
+    <message>
+        <source>Please select a cell first</source>
+        <translation>请先选择一个单元格</translation>
+    </message>
+    <message>
+        <source>Save pallet config successfully</source>
+        <translation>保存码垛配置成功</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying config is not allowed.</source>
+        <translation>程序正在运行，不允许修改配置。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Style%1 will replaced by Style%2, are you sure?</source>
+        <translation>样式%1将被样式%2替换，确定吗？</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>金字塔</translation>
+    </message>
+    <message>
+        <source>Tool 0 can not calib.</source>
+        <translation>工具0不能标定。</translation>
+    </message>
+    <message>
+        <source>User 0 can not calib.</source>
+        <translation>用户坐标系0不能标定。</translation>
     </message>
 </context>
 <context>
@@ -6297,10 +6811,6 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Stack%1</source>
         <translation>垛%1</translation>
-    </message>
-    <message>
-        <source>Please select a different item.</source>
-        <translation>请选择不同的项。</translation>
     </message>
 </context>
 <context>
@@ -11843,521 +12353,6 @@ click OK to restart the system</source>
     <message>
         <source>Enabled</source>
         <translation>已使能</translation>
-    </message>
-</context>
-<context>
-    <name>PalletAssistPage</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Transit</source>
-        <translation>过渡点</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>参考点</translation>
-    </message>
-    <message>
-        <source>Pre point</source>
-        <translation>接近点</translation>
-    </message>
-    <message>
-        <source>Leave point</source>
-        <translation>离开点</translation>
-    </message>
-    <message>
-        <source>X(mm)</source>
-        <translation>X(mm)</translation>
-    </message>
-    <message>
-        <source>Y(mm)</source>
-        <translation>Y(mm)</translation>
-    </message>
-    <message>
-        <source>Z(mm)</source>
-        <translation>Z(mm)</translation>
-    </message>
-    <message>
-        <source>RX(deg)</source>
-        <translation>RX(deg)</translation>
-    </message>
-    <message>
-        <source>RY(deg)</source>
-        <translation>RY(deg)</translation>
-    </message>
-    <message>
-        <source>RZ(deg)</source>
-        <translation>RZ(deg)</translation>
-    </message>
-    <message>
-        <source>Please select a row first</source>
-        <translation>请先选择一行</translation>
-    </message>
-    <message>
-        <source>The tool or user not matched!</source>
-        <translation>工具或用户坐标系不匹配！</translation>
-    </message>
-    <message>
-        <source>Failed to get the current position</source>
-        <translation>获取当前位置失败</translation>
-    </message>
-    <message>
-        <source>Please select a cell first</source>
-        <translation>请先选择一个单元格</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>%1 Pos X:%2mm Y:%3mm Z:%4mm RX:%5deg RY:%6deg RZ:%7deg</source>
-        <translation>%1 位置 X:%2mm Y:%3mm Z:%4mm RX:%5deg RY:%6deg RZ:%7deg</translation>
-    </message>
-    <message>
-        <source>%1 Config %2</source>
-        <translation>%1 形态 %2</translation>
-    </message>
-    <message>
-        <source>%1 Joint</source>
-        <translation>%1 关节</translation>
-    </message>
-    <message>
-        <source>%1 ext Joint</source>
-        <translation>%1 外部轴</translation>
-    </message>
-    <message>
-        <source>%1 base Joint</source>
-        <translation>%1 地轨</translation>
-    </message>
-    <message>
-        <source>Failed to read TOOL[%1]</source>
-        <translation>读取TOOL[%1]失败</translation>
-    </message>
-    <message>
-        <source>Failed to read USER[%1]</source>
-        <translation>读取USER[%1]失败</translation>
-    </message>
-</context>
-<context>
-    <name>PalletConf</name>
-    <message>
-        <source>Get pallet config failed, please retry.</source>
-        <translation>获取码垛配置失败，请重试。</translation>
-    </message>
-    <message>
-        <source>Save pallet config failed</source>
-        <translation>保存码垛配置失败</translation>
-    </message>
-</context>
-<context>
-    <name>PalletForm</name>
-    <message>
-        <source>Craft%1</source>
-        <translation>工艺%1</translation>
-    </message>
-    <message>
-        <source>Pallet</source>
-        <translation>码垛</translation>
-    </message>
-    <message>
-        <source>Memo</source>
-        <translation>注释</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>层</translation>
-    </message>
-    <message>
-        <source>Stack</source>
-        <translation>垛</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Pallet Reset</source>
-        <translation>码垛复位</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Please select a cell first</source>
-        <translation>请先选择一个单元格</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Please select a row first</source>
-        <translation>请先选择一行</translation>
-    </message>
-    <message>
-        <source>The program is running and modifying config is not allowed.</source>
-        <translation>程序正在运行，不允许修改配置。</translation>
-    </message>
-    <message>
-        <source>operator or not manual mode not allowed to edit!</source>
-        <translation>操作员或非手动模式下不允许编辑！</translation>
-    </message>
-    <message>
-        <source>Set pallet memo failed.</source>
-        <translation>设置码垛注释失败。</translation>
-    </message>
-    <message>
-        <source>Set pallet layer failed.</source>
-        <translation>设置码垛层失败。</translation>
-    </message>
-    <message>
-        <source>Set pallet stack failed.</source>
-        <translation>设置码垛垛号失败。</translation>
-    </message>
-    <message>
-        <source>Value not good.</source>
-        <translation>数值不正确。</translation>
-    </message>
-    <message>
-        <source>Please select a different item.</source>
-        <translation>请选择不同的项。</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Craft%1 will replaced by Craft%2, are you sure?</source>
-        <translation>工艺%1将被工艺%2替换，确定吗？</translation>
-    </message>
-    <message>
-        <source>This operation will clear the select setting,are you sure?</source>
-        <translation>此操作将清除所选设置，确定吗？</translation>
-    </message>
-    <message>
-        <source>Reset pallet failed.</source>
-        <translation>码垛复位失败。</translation>
-    </message>
-</context>
-<context>
-    <name>PalletProcess</name>
-    <message>
-        <source>Pallet Process</source>
-        <translation>码垛流程</translation>
-    </message>
-    <message>
-        <source>Base settings</source>
-        <translation>基本设置</translation>
-    </message>
-    <message>
-        <source>Assist settings</source>
-        <translation>辅助点设置</translation>
-    </message>
-    <message>
-        <source>Style settings</source>
-        <translation>样式设置</translation>
-    </message>
-    <message>
-        <source>Layer settings</source>
-        <translation>层设置</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>调试</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>启动</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Pallet [%1] Process</source>
-        <translation>码垛[%1]流程</translation>
-    </message>
-    <message>
-        <source>Please set first.</source>
-        <translation>请先设置。</translation>
-    </message>
-</context>
-<context>
-    <name>PalletSettingsForm</name>
-    <message>
-        <source>Pallet Settings</source>
-        <translation>码垛设置</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Goto</source>
-        <translation>运动到点</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Pre</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Palletizing</source>
-        <translation>码垛</translation>
-    </message>
-    <message>
-        <source>Dismantling</source>
-        <translation>拆垛</translation>
-    </message>
-    <message>
-        <source>Calib</source>
-        <translation>标定</translation>
-    </message>
-    <message>
-        <source>Pallet type</source>
-        <translation>码垛类型</translation>
-    </message>
-    <message>
-        <source>Tool</source>
-        <translation>工具</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用户</translation>
-    </message>
-    <message>
-        <source>Plate</source>
-        <translation>托盘</translation>
-    </message>
-    <message>
-        <source>Object</source>
-        <translation>工件</translation>
-    </message>
-    <message>
-        <source>LengthY(mm)</source>
-        <translation>长度Y(mm)</translation>
-    </message>
-    <message>
-        <source>WidthX(mm)</source>
-        <translation>宽度X(mm)</translation>
-    </message>
-    <message>
-        <source>HeightZ(mm)</source>
-        <translation>高度Z(mm)</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>模板</translation>
-    </message>
-    <message>
-        <source>Style num</source>
-        <translation>样式数</translation>
-    </message>
-    <message>
-        <source>Style No</source>
-        <translation>样式号</translation>
-    </message>
-    <message>
-        <source>Custom(Total)</source>
-        <translation>自定义(总高)</translation>
-    </message>
-    <message>
-        <source>Custom(Add)</source>
-        <translation>自定义(增量)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>奇偶</translation>
-    </message>
-    <message>
-        <source>Same as Layer</source>
-        <translation>同层高</translation>
-    </message>
-    <message>
-        <source>Fixed</source>
-        <translation>固定</translation>
-    </message>
-    <message>
-        <source>Higher than assist</source>
-        <translation>高于辅助点</translation>
-    </message>
-    <message>
-        <source>Dismantling same as Palletizing</source>
-        <translation>拆垛顺序同码垛</translation>
-    </message>
-    <message>
-        <source>layerNum</source>
-        <translation>层数</translation>
-    </message>
-    <message>
-        <source>Height type</source>
-        <translation>层高类型</translation>
-    </message>
-    <message>
-        <source>Style type</source>
-        <translation>样式类型</translation>
-    </message>
-    <message>
-        <source>Transit type</source>
-        <translation>过渡类型</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>层</translation>
-    </message>
-    <message>
-        <source>Height(mm)</source>
-        <translation>高度(mm)</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>样式</translation>
-    </message>
-    <message>
-        <source>Transit(mm)</source>
-        <translation>过渡高度(mm)</translation>
-    </message>
-    <message>
-        <source>Pallet [%1] Base Settings</source>
-        <translation>码垛[%1]基本设置</translation>
-    </message>
-    <message>
-        <source>Pallet [%1] Assist Settings</source>
-        <translation>码垛[%1]辅助点设置</translation>
-    </message>
-    <message>
-        <source>Pallet [%1] Style Settings</source>
-        <translation>码垛[%1]样式设置</translation>
-    </message>
-    <message>
-        <source>Pallet [%1] Layer Settings</source>
-        <translation>码垛[%1]层设置</translation>
-    </message>
-    <message>
-        <source>Teach</source>
-        <translation>示教</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Style%1</source>
-        <translation>样式%1</translation>
-    </message>
-    <message>
-        <source>Tool should between %1 and %2.</source>
-        <translation>工具应在%1和%2之间。</translation>
-    </message>
-    <message>
-        <source>User should between %1 and %2.</source>
-        <translation>用户坐标系应在%1和%2之间。</translation>
-    </message>
-    <message>
-        <source>Plate length should bigger than 0.</source>
-        <translation>托盘长度应大于0。</translation>
-    </message>
-    <message>
-        <source>Plate width should bigger than 0.</source>
-        <translation>托盘宽度应大于0。</translation>
-    </message>
-    <message>
-        <source>Obj length should bigger than 0.</source>
-        <translation>工件长度应大于0。</translation>
-    </message>
-    <message>
-        <source>Obj width should bigger than 0.</source>
-        <translation>工件宽度应大于0。</translation>
-    </message>
-    <message>
-        <source>Style num should between %1 and %2.</source>
-        <translation>样式数应在%1和%2之间。</translation>
-    </message>
-    <message>
-        <source>Style %1 col should bigger than 0.</source>
-        <translation>样式%1的列数应大于0。</translation>
-    </message>
-    <message>
-        <source>Style %1 row should bigger than 0.</source>
-        <translation>样式%1的行数应大于0。</translation>
-    </message>
-    <message>
-        <source>Style %1 stack num should bigger than 0.</source>
-        <translation>样式%1的垛数应大于0。</translation>
-    </message>
-    <message>
-        <source>Style %1 stack num not match.</source>
-        <translation>样式%1的垛数不匹配。</translation>
-    </message>
-    <message>
-        <source>Layer num should between %1 and %2.</source>
-        <translation>层数应在%1和%2之间。</translation>
-    </message>
-    <message>
-        <source>layer %1 style id shoud between %2 and %3</source>
-        <translation>第%1层的样式号应在%2和%3之间</translation>
-    </message>
-    <message>
-        <source>Please select a cell first</source>
-        <translation>请先选择一个单元格</translation>
-    </message>
-    <message>
-        <source>Save pallet config successfully</source>
-        <translation>保存码垛配置成功</translation>
-    </message>
-    <message>
-        <source>The program is running and modifying config is not allowed.</source>
-        <translation>程序正在运行，不允许修改配置。</translation>
-    </message>
-    <message>
-        <source>Please select a different item.</source>
-        <translation>请选择不同的项。</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Style%1 will replaced by Style%2, are you sure?</source>
-        <translation>样式%1将被样式%2替换，确定吗？</translation>
-    </message>
-    <message>
-        <source>Pyramid</source>
-        <translation>金字塔</translation>
-    </message>
-    <message>
-        <source>Tool 0 can not calib.</source>
-        <translation>工具0不能标定。</translation>
-    </message>
-    <message>
-        <source>User 0 can not calib.</source>
-        <translation>用户坐标系0不能标定。</translation>
     </message>
 </context>
 </TS>

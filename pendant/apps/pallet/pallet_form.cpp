@@ -1,7 +1,7 @@
 #include "pendant/apps/pallet/pallet_form.h"
 
+#include "pendant/apps/pallet/pallet_choice.h"
 #include "pendant/apps/pallet/pallet_process.h"
-#include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/vutils.h"
 
 namespace {
@@ -80,9 +80,8 @@ void PalletForm::importPallet(int row) {
   if (refuseWhileRunning()) return;
   QStringList names;
   for (int pallet = 0; pallet < kPallets; ++pallet) names << craft(pallet);
-  const std::optional<int> chosen = UIComboDialog::pick(names, -1, this);
-  if (!chosen || *chosen < 0 || *chosen >= kPallets) return;
-  if (*chosen == row) return VUtils::warningBox(this, tr("Please select a different item."));
+  const std::optional<int> chosen = pickAnother(names, row, this);
+  if (!chosen) return;
   if (!VUtils::confirm(this, tr("Warning"),
                        tr("Craft%1 will replaced by Craft%2, are you sure?").arg(row + 1).arg(*chosen + 1))) {
     return;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "pendant/apps/pallet/pallet_assist_page.h"
+#include "pendant/apps/pallet/pallet_choice.h"
 #include "pendant/apps/pallet/pallet_layers.h"
 #include "pendant/apps/pallet/pallet_pyramid.h"
 #include "pendant/apps/pallet/pallet_style_form.h"
@@ -494,9 +495,8 @@ void PalletSettingsForm::onStyleImportClicked() {
   if (styles == 0 || shown < 0 || shown >= styles) return;
   QStringList names;
   for (int i = 0; i < styles; ++i) names << tr("Style%1").arg(i + 1);
-  const std::optional<int> chosen = UIComboDialog::pick(names, -1, this);
-  if (!chosen || *chosen < 0 || *chosen >= styles) return;
-  if (*chosen == shown) return VUtils::warningBox(this, tr("Please select a different item."));
+  const std::optional<int> chosen = pickAnother(names, shown, this);
+  if (!chosen) return;
   if (!VUtils::confirm(this, tr("Warning"),
                        tr("Style%1 will replaced by Style%2, are you sure?").arg(shown + 1).arg(*chosen + 1))) {
     return;

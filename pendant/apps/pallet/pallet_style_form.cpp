@@ -7,11 +7,11 @@
 #include <QStackedWidget>
 #include <algorithm>
 
+#include "pendant/apps/pallet/pallet_choice.h"
 #include "pendant/apps/pallet/pallet_layout.h"
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_stack_form.h"
 #include "pendant/apps/pallet/pallet_table.h"
-#include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/pages/view_controller.h"
 #include "pendant/kit/vutils.h"
@@ -480,9 +480,8 @@ void PalletStyleForm::onSwapClicked() {
   if (working_.styleType != kCustomStyle || row < 0 || row >= working_.paras.size()) return;
   QStringList names;
   for (int stack = 1; stack <= working_.paras.size(); ++stack) names.append(tr("Stack%1").arg(stack));
-  const std::optional<int> chosen = UIComboDialog::pick(names, -1, this);
-  if (!chosen || *chosen < 0 || *chosen >= working_.paras.size()) return;
-  if (*chosen == row) return VUtils::warningBox(this, tr("Please select a different item."));
+  const std::optional<int> chosen = pickAnother(names, row, this);
+  if (!chosen) return;
   working_.paras.swapItemsAt(row, *chosen);
   showCurrentStack(*chosen);
 }
