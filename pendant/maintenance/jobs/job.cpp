@@ -2,6 +2,7 @@
 
 #include "pendant/kit/dialogs/progress_dialog.h"
 #include "pendant/model/vsystem.h"
+#include "pendant/rpc/system.h"
 
 bool runJob(const Job& job, QWidget* parent) {
   SteppedProgressDialog dialog(job.title, parent);
@@ -18,6 +19,11 @@ bool runJobUndisturbed(VSystem& system, const Job& job, QWidget* parent) {
   const bool done = runJob(job, parent);
   system.setInhibitErrInfoDialog(false);
   return done;
+}
+
+bool runOnController(VSystem& system, const QString& command) {
+  int status = 0;
+  return rpc_sys_system_call(system.rpc, command.toStdString(), status) && status == 0;
 }
 
 bool isPathComponent(const QString& name) {

@@ -34,5 +34,8 @@ bool runJob(const Job& job, QWidget* parent);
 /// The same with the automatic error dialog held back, for jobs that take the controller's files away under it.
 bool runJobUndisturbed(VSystem& system, const Job& job, QWidget* parent);
 
+/// Runs the shell command on the controller. True when it ran and exited with 0.
+bool runOnController(VSystem& system, const QString& command);
+
 /// Whether `name` is a single component of a path: not empty, not "." or "..", without a slash.
 bool isPathComponent(const QString& name);

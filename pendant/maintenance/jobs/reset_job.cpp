@@ -74,10 +74,6 @@ Job FactoryResetJob::make(VSystem& system, const ResetChoice& choice) {
     });
   }
   // The restart that follows reads the files anew; what the controller still holds in memory must reach its disk.
-  job.add({}, [&system] {
-    int status = 0;
-    rpc_sys_system_call(system.rpc, "sync", status);
-    return true;
-  });
+  job.add({}, [&system] { return runOnController(system, "sync"), true; });
   return job;
 }

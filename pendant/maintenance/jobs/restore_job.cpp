@@ -105,10 +105,6 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
                         system.fail(tr("Failed to copy file to controller")));
     });
   }
-  job.add(tr("Syncing files..."), [&system] {
-    int status = 0;
-    rpc_sys_system_call(system.rpc, "sync", status);
-    return true;
-  });
+  job.add(tr("Syncing files..."), [&system] { return runOnController(system, "sync"), true; });
   return job;
 }

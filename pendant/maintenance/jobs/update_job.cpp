@@ -72,11 +72,6 @@ bool sameOnController(VSystem& system, Folder folder, const QString& name, const
          QByteArray::fromStdString(data) == readLocal(local);
 }
 
-bool runOnController(VSystem& system, const QString& command) {
-  int status = 0;
-  return rpc_sys_system_call(system.rpc, command.toStdString(), status) && status == 0;
-}
-
 QString chmodCommand(unsigned mode, const QString& path) {
   return QString("chmod %1 %2").arg(mode, 3, 8, QChar('0')).arg(path);
 }
