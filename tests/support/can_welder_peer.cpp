@@ -11,13 +11,13 @@
 #include <utility>
 
 #include "controller/platform/sim/simulator.h"
+#include "tests/support/peer_thread.h"
 
 namespace tesmar::test {
 namespace {
 
 using Byte = std::uint8_t;
 
-constexpr int kLookPeriodMs = 2;
 constexpr std::size_t kGatewayFrameSize = 13;
 constexpr std::uint32_t kRemote = CAN_EFF_FLAG | CAN_RTR_FLAG;
 
@@ -53,7 +53,7 @@ void CanWelderPeer::run() {
     if (link_ == Link::Port) {
       const FileDescriptor bus = platform::sim::take_can_peer("can0");
       bus ? serve(bus.get()) : std::this_thread::sleep_for(std::chrono::milliseconds(kLookPeriodMs));
-    } else if (wait_readable(listener_.get())) {
+    } else if (wait_readable(listener_.get(), ending_)) {
       const FileDescriptor client(accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
       const int on = 1;
       setsockopt(client.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -102,7 +102,7 @@ std::vector<CanWelderPeer::Frame> CanWelderPeer::answer(const Frame& request) {
 }
 
 bool CanWelderPeer::receive(int fd, Frame& frame) const {
-  if (!wait_readable(fd)) return false;
+  if (!wait_readable(fd, ending_)) return false;
   if (link_ == Link::Port) {
     can_frame raw{};
     if (recv(fd, &raw, sizeof raw, 0) != sizeof raw) return false;
@@ -130,14 +130,6 @@ void CanWelderPeer::send(int fd, const Frame& frame) const {
   const Byte head[] = {0x8F, Byte(frame.id >> 24), Byte(frame.id >> 16), Byte(frame.id >> 8), Byte(frame.id)};
   ::send(fd, head, sizeof head, MSG_NOSIGNAL);
   ::send(fd, frame.data.data(), frame.data.size(), MSG_NOSIGNAL);
-}
-
-bool CanWelderPeer::wait_readable(int fd) const {
-  pollfd wanted{.fd = fd, .events = POLLIN};
-  while (!ending_) {
-    if (poll(&wanted, 1, kLookPeriodMs) > 0) return true;
-  }
-  return false;
 }
 
 }  // namespace tesmar::test

@@ -47,7 +47,6 @@ class CanWelderPeer {
   std::vector<Frame> answer(const Frame& request);
   bool receive(int fd, Frame& frame) const;
   void send(int fd, const Frame& frame) const;
-  bool wait_readable(int fd) const;
 
   const Link link_;
   FileDescriptor listener_;

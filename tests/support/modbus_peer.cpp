@@ -6,12 +6,9 @@
 
 #include <stdexcept>
 
+#include "tests/support/peer_thread.h"
+
 namespace tesmar::test {
-namespace {
-
-constexpr int kLookPeriodMs = 2;
-
-}  // namespace
 
 ModbusPeer::ModbusPeer(int port, int registers)
     : context_(modbus_new_tcp("127.0.0.1", port)), listener_(modbus_tcp_listen(context_, 1)), registers_(registers) {
@@ -49,7 +46,7 @@ void ModbusPeer::set(int address, std::uint16_t value) {
 }
 
 void ModbusPeer::accept_clients() {
-  while (wait_readable(listener_.get())) {
+  while (wait_readable(listener_.get(), ending_)) {
     const FileDescriptor client(accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
     serve(client.get());
   }
@@ -57,7 +54,7 @@ void ModbusPeer::accept_clients() {
 
 void ModbusPeer::serve(int fd) {
   modbus_set_socket(context_, fd);
-  while (wait_readable(fd)) {
+  while (wait_readable(fd, ending_)) {
     std::uint8_t request[MODBUS_MAX_ADU_LENGTH];
     const int length = modbus_receive(context_, request);
     if (length < 0) return;
@@ -69,14 +66,6 @@ void ModbusPeer::serve(int fd) {
     modbus_mapping_t mapping{.nb_registers = static_cast<int>(registers_.size()), .tab_registers = registers_.data()};
     modbus_reply(context_, request, length, &mapping);
   }
-}
-
-bool ModbusPeer::wait_readable(int fd) const {
-  pollfd wanted{.fd = fd, .events = POLLIN};
-  while (!ending_) {
-    if (poll(&wanted, 1, kLookPeriodMs) > 0) return true;
-  }
-  return false;
 }
 
 }  // namespace tesmar::test

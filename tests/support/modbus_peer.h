@@ -33,7 +33,6 @@ class ModbusPeer {
   void accept_clients();
   /// Until the client goes or the peer ends.
   void serve(int fd);
-  bool wait_readable(int fd) const;
 
   _modbus* context_;
   FileDescriptor listener_;
