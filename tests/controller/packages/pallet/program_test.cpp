@@ -13,7 +13,6 @@ namespace {
 using namespace testing;
 
 constexpr int kGripper = 20;  // DO[21]
-constexpr int kBoxes = 11;
 
 struct Grip {
   bool closes;
