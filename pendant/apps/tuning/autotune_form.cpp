@@ -174,7 +174,7 @@ void AutotuneSettingsForm::viewWillAppear() {
     warmUp_->setValue(cfg.warm_up_time);
     for (std::size_t joint = 0; joint < kRpcTunedJoints; ++joint) {
       JointRow& row = joints_[joint];
-      const double ratio = system_.isLinear(int(joint)) ? 1000 : kDegreesPerRadian;
+      const double ratio = UnitHelper::getJointRatio(system_.isLinear(int(joint)));
       for (UINumEdit* edit : {row.home, row.min, row.max}) edit->setRatio(ratio);
       load(row.home, cfg.home[joint]);
       load(row.min, cfg.min[joint]);

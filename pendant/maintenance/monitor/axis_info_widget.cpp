@@ -107,7 +107,7 @@ void AxisInfoWidget::setAxisInfo(const rpc_mot_cfg_joint* /*cfg*/, const rpc_mot
   const bool linear = info.is_linear != 0;
   jointPosCaption_->setText(linear ? tr("Joint pos(mm)") : tr("Joint pos(deg)"));
   jointVelCaption_->setText(linear ? tr("Joint vel(mm/s)") : tr("Joint vel(deg/s)"));
-  const double joint = linear ? kMillimetresPerMetre : kDegreesPerRadian;
+  const double joint = UnitHelper::getJointRatio(linear);
   const auto show = [this](Value value, double shown) { values_[value]->setText(VUtils::number(shown)); };
   show(JointPos, info.joint_pos * joint);
   show(JointVel, info.joint_vel * joint);

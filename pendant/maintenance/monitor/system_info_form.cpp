@@ -278,7 +278,7 @@ void SystemInfoForm::fillPositions() {
     double high = 0;
     system.withAxisConfig(axis, [&](const auto& config) { low = config.pos_min, high = config.pos_max; });
     const bool linear = system.isLinear(axis);
-    const double scale = linear ? kMillimetresPerMetre : kDegreesPerRadian;
+    const double scale = UnitHelper::getJointRatio(linear);
     setCell(positions_, row, 0, name);
     setCell(positions_, row, 1, VUtils::number(system.shownPosition(axis)));
     setCell(positions_, row, 2, linear ? tr("mm") : tr("degree"));
@@ -296,7 +296,7 @@ void SystemInfoForm::fillSpeedTorque() {
   int row = 0;
   for (const auto& [name, axis] : shownAxes()) {
     const rpc_mot_axis_info& info = system.motionInfo.axis_info[axis];
-    const double joint = system.isLinear(axis) ? kMillimetresPerMetre : kDegreesPerRadian;
+    const double joint = UnitHelper::getJointRatio(system.isLinear(axis));
     setCell(torques_, row, 0, name);
     setCell(torques_, row, 1, pair(info.joint_vel * joint, info.joint_vel_max * joint));
     setCell(torques_, row, 2,
