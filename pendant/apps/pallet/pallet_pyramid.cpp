@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <limits>

@@ -69,16 +69,11 @@ class AppsTest : public testing::Test {
 
   /// Taps, answers the boxes that follow, and returns what they said.
   QStringList tapAndAnswer(const QString& text, const QStringList& answers) {
-    for (const QString& answer : answers) ui::answer(answer);
-    tap(text);
-    return ui::takeMessages();
+    return ui::tapAndAnswer(page(), text, answers);
   }
 
   /// Keeps a picture of the page, all of whose texts must fit.
-  void look(const QString& name) {
-    cell.screenshot("apps-" + name);
-    EXPECT_EQ(ui::clippedTexts(page()), QStringList()) << name.toStdString();
-  }
+  void look(const QString& name) { cell.look("apps-" + name); }
 
   /// The application pages open the calibration pages of the setup.
   static void registerPages(PageRegistry& pages) {

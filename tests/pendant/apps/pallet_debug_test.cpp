@@ -5,7 +5,7 @@
 
 namespace {
 
-pallet_Style custom(QList<rpc_StackP> places) {
+pallet_Style custom(const QList<rpc_StackP>& places) {
   pallet_Style style{.styleType = kCustomStyle, .objNum = int(places.size())};
   for (const rpc_StackP& place : places) style.paras.append({.preP = {0, 0, 50, 0}, .objP = place, .levP = {0, 0, 80}});
   return style;

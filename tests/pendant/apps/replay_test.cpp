@@ -1,4 +1,6 @@
 // Record and replay: the slot list and the page of the open slot.
+#include <QPushButton>
+
 #include "pendant/apps/replay/replay_form.h"
 #include "pendant/rpc/recplay.h"
 #include "tests/pendant/apps/apps_fixture.h"
