@@ -9381,6 +9381,49 @@ please restart the system</source>
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>Arc Test</source>
+        <translation>起弧测试</translation>
+    </message>
+    <message>
+        <source>Weld Enbl</source>
+        <translation>焊接使能</translation>
+    </message>
+    <message>
+        <source>Weld Dis</source>
+        <translation>焊接禁止</translation>
+    </message>
+    <message>
+        <source>Coll Resl</source>
+        <translation>碰撞解除</translation>
+    </message>
+    <message>
+        <source>Wirefeed</source>
+        <translation>送丝</translation>
+    </message>
+    <message>
+        <source>Wirefeed Backward</source>
+        <translation>退丝</translation>
+    </message>
+    <message>
+        <source>Gas Test</source>
+        <translation>检气</translation>
+    </message>
+    <message>
+        <source>Stmp Enbl</source>
+        <translation>冲压使能</translation>
+    </message>
+    <message>
+        <source>Stmp Dis</source>
+        <translation>冲压禁止</translation>
+    </message>
+    <message>
+        <source>The program is running and modifying parameters is not allowed.</source>
+        <translation>程序正在运行，不允许修改参数。</translation>
+    </message>
+</context>
+<context>
     <name>StSearchdataForm</name>
     <message>
         <source>Sensor Search Data</source>
@@ -11269,6 +11312,18 @@ click OK to restart the system</source>
     <message>
         <source>Clear system errors failed, please confirm and try again</source>
         <translation>清除系统错误失败，请确认后重试</translation>
+    </message>
+    <message>
+        <source>Failed to load cnvtrack%1 config</source>
+        <translation>加载传送带%1配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to load vision config</source>
+        <translation>加载视觉配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to load remote config</source>
+        <translation>加载远程配置失败</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,11 @@
 
 #include "pendant/model/vsystem.h"
 
+void ConveyorProxy::reload() {
+  for (int index = 0; index < static_cast<int>(kRpcConveyors); ++index)
+    if (!syncCnvTrackCfg(index)) system_.warn(VSystem::tr("Failed to load cnvtrack%1 config").arg(index + 1));
+}
+
 bool ConveyorProxy::syncCnvTrackCfg(int index) {
   rpc_cnvtrack_cfg read;
   if (!rpc_cnvtrack_get_cfg(system_.rpc, index, read)) return false;

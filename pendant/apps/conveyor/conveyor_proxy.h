@@ -8,6 +8,8 @@ class ConveyorProxy : public ModelProxy {
  public:
   using ModelProxy::ModelProxy;
 
+  void reload() override;
+
   std::array<rpc_cnvtrack_cfg, kRpcConveyors> cnvTrackCfg{};
   std::array<rpc_cnvtrack_info, kRpcConveyors> cnvTrackInfo{};
 

@@ -4,7 +4,10 @@
 
 void VisionProxy::reload() {
   rpc_vision_system read;
-  if (rpc_vision_get_cfg(system_.rpc, read)) visionCfg = read;
+  if (rpc_vision_get_cfg(system_.rpc, read))
+    visionCfg = read;
+  else
+    system_.warn(VSystem::tr("Failed to load vision config"));
 }
 
 bool VisionProxy::syncVisionInfo() {

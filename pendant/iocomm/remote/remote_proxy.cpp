@@ -5,7 +5,10 @@
 
 void RemoteProxy::reload() {
   rpc_remote_cfg fresh{};
-  if (rpc_remote_get_cfg(system_.rpc, fresh)) remoteCfg = fresh;
+  if (rpc_remote_get_cfg(system_.rpc, fresh))
+    remoteCfg = fresh;
+  else
+    system_.warn(VSystem::tr("Failed to load remote config"));
 }
 
 bool RemoteProxy::syncRemoteInfo() {

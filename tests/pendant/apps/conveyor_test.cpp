@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "pendant/apps/conveyor/conveyor_form.h"
+#include "pendant/apps/vision/vision_proxy.h"
 #include "pendant/rpc/motion_kinematics.h"
 #include "tests/pendant/apps/apps_fixture.h"
 
@@ -105,6 +106,15 @@ TEST_F(Conveyor, ARecordThatCouldNotBeReadIsNotWrittenOver) {
   cell.logIn(Level::Operator);
   openTab("Pulse calib");
   EXPECT_FALSE(enabled("Record") || enabled("Calculate") || enabled("Reset"));
+}
+
+TEST_F(Conveyor, ARecordThatCannotBeReadAfterAConnectionIsReportedWithItsNumber) {
+  system.proxy<VisionProxy>();
+  cell.tap().refuseIf(kRpcCnvTrackGetCfg, [](const rpc_word& conveyor) { return conveyor.value == 2; });
+  cell.tap().refuse(kRpcVisionGetCfg);
+  ASSERT_TRUE(system.connectToRc());
+  EXPECT_TRUE(cell.waitForLog("Failed to load cnvtrack3 config"));
+  EXPECT_TRUE(cell.waitForLog("Failed to load vision config"));
 }
 
 TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConveyor) {

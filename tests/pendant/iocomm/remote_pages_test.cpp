@@ -39,6 +39,13 @@ TEST(RemoteJobs, CountTheRunsOfTheirExtraJob) {
   EXPECT_EQ(shown, (QStringList{"0/3", "1/3", "2/3", "3/3", "1/3", "3/3"}));
 }
 
+TEST_F(RemotePages, AConfigurationThatCannotBeReadAfterAConnectionIsReported) {
+  system.proxy<RemoteProxy>();
+  cell.tap().refuse(kRpcRemoteGetCfg);
+  ASSERT_TRUE(system.connectToRc());
+  EXPECT_TRUE(cell.waitForLog("Failed to load remote config"));
+}
+
 TEST_F(RemotePages, AJobIsSetUpCheckedAndKeptAcrossARestart) {
   const QString program = system.scriptEngineProxy->getProgramNames().value(0);
   ASSERT_FALSE(program.isEmpty());

@@ -1,5 +1,10 @@
 // The arc welding page and its weld data, weave data, system and I/O pages.
+#include <QTest>
+#include <QToolButton>
+
+#include "pendant/frame/shortcut_column.h"
 #include "pendant/welding/welding_status_form.h"
+#include "rpc/system.h"
 #include "tests/pendant/welding/welding_fixture.h"
 
 namespace {
@@ -123,6 +128,34 @@ TEST_F(ArcPages, ThePinsAreSavedOverTheWelderAsTheControllerHasItAndShowTheState
   cell.refresh();
   EXPECT_FALSE(ui::findField(page(), "Ignite", 1)->isEnabled());
   EXPECT_FALSE(ui::isEnabled(page(), "Ok")) << "A save reopens the welder";
+}
+
+TEST_F(ArcPages, TheShortcutsRunATestWhileHeldAndSwitchWelding) {
+  // The controller does not tell these back; what the pendant sent shows on the wire.
+  const auto sent = [&] {
+    QStringList writes;
+    for (const auto& request : cell.tap().take(kRpcSysSetInt))
+      if (request.name.category == rpc_param_category_enum::ArcWelding)
+        writes << QString("%1=%2").arg(QString::fromStdString(std::string(request.name.key.view())),
+                                       QString::number(request.value));
+    return writes;
+  };
+  cell.refresh();
+  QStringList shown;
+  for (const QToolButton* button : cell.screen()->findChild<ShortcutColumn*>()->findChildren<QToolButton*>())
+    if (button->isVisible()) shown << button->text().replace('\n', ' ');
+  EXPECT_EQ(shown, (QStringList{"Arc Test", "Weld Dis", "Coll Resl", "Wirefeed", "Wirefeed Backward", "Gas Test"}));
+
+  sent();
+  QAbstractButton* arcTest = ui::findButton(cell.screen(), "Arc Test");
+  QTest::mousePress(arcTest, Qt::LeftButton);
+  EXPECT_EQ(sent(), QStringList{"aw_arc_start=1"});
+  QTest::mouseRelease(arcTest, Qt::LeftButton);
+  EXPECT_EQ(sent(), QStringList{"aw_arc_start=0"});
+
+  ui::tap(cell.screen(), "Weld Dis");
+  EXPECT_EQ(sent(), QStringList{"aw_welding_enabled=1"});
+  EXPECT_TRUE(cell.waitFor([&] { return ui::findButton(cell.screen(), "Weld Enbl") != nullptr; }));
 }
 
 TEST(WeldingTime, HoursTakeMoreDigitsAboveNinetyNine) {
