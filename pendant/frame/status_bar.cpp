@@ -179,27 +179,30 @@ void StatusBar::onProgModeClicked() { system_.switchRunMode(); }
 void StatusBar::onAxisCoordClicked() {
   JogProxy& jog = *system_.jogProxy;
   const Choices items = system_.getAxisCoordItems();
-  if (const auto row = UIComboDialog::pick(items.texts, items.values.indexOf(static_cast<int>(jog.axisCoord())))) {
+  if (const auto row = UIComboDialog::pick(items.texts, items.values.indexOf(static_cast<int>(jog.axisCoord())),
+                                           nullptr, tr("Axis Coordination"))) {
     jog.setAxisCoord(AxisCoordItem{items.values[*row]});
   }
 }
 
 void StatusBar::onFrameClicked() {
   JogProxy& jog = *system_.jogProxy;
-  if (const auto row = UIComboDialog::pick(JogProxy::frameNames(), static_cast<int>(jog.frame()))) {
+  if (const auto row = UIComboDialog::pick(JogProxy::frameNames(), static_cast<int>(jog.frame()), nullptr,
+                                           tr("Coordinate System"))) {
     jog.setFrame(JogFrame{*row});
   }
 }
 
 void StatusBar::onWobjClicked() {
   JogProxy& jog = *system_.jogProxy;
-  if (const auto row = UIComboDialog::pick(system_.userChoices().texts, jog.userId() + 1))
+  if (const auto row =
+          UIComboDialog::pick(system_.userChoices().texts, jog.userId() + 1, nullptr, tr("Select User Coordinate")))
     jog.setUserId(*row - 1, true);
 }
 
 void StatusBar::onToolClicked() {
   JogProxy& jog = *system_.jogProxy;
-  if (const auto row = UIComboDialog::pick(system_.toolChoices().texts, jog.toolId() + 1))
+  if (const auto row = UIComboDialog::pick(system_.toolChoices().texts, jog.toolId() + 1, nullptr, tr("Tool")))
     jog.setToolId(*row - 1, true);
 }
 
@@ -207,12 +210,12 @@ void StatusBar::onLoadClicked() {
   if (system_.scriptEngineProxy->isRunning())
     return system_.warn(tr("The program is running and cannot switch the load"));
   JogProxy& jog = *system_.jogProxy;
-  if (const auto row = UIComboDialog::pick(system_.loadChoices().texts, jog.loadId() + 1))
+  if (const auto row = UIComboDialog::pick(system_.loadChoices().texts, jog.loadId() + 1, nullptr, tr("Load")))
     jog.setLoadId(*row - 1, true);
 }
 
 void StatusBar::onStepClicked() {
   JogProxy& jog = *system_.jogProxy;
-  const auto row = UIComboDialog::pick({tr("FWD"), tr("BWD")}, jog.isFwd() ? 0 : 1);
+  const auto row = UIComboDialog::pick({tr("FWD"), tr("BWD")}, jog.isFwd() ? 0 : 1, nullptr, tr("Direction of step"));
   if (row && (*row == 0) != jog.isFwd()) jog.switchStepDirection();
 }

@@ -9971,6 +9971,30 @@ please restart the system</source>
         <source>The program is running and cannot switch the load</source>
         <translation>程序正在运行，无法切换负载</translation>
     </message>
+    <message>
+        <source>Axis Coordination</source>
+        <translation>协同轴</translation>
+    </message>
+    <message>
+        <source>Coordinate System</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>Select User Coordinate</source>
+        <translation>选择用户坐标系</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <source>Direction of step</source>
+        <translation>单步方向</translation>
+    </message>
 </context>
 <context>
     <name>StepButtonSelectForm</name>

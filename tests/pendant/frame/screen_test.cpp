@@ -46,10 +46,15 @@ TEST_F(Screen, TheStatusBarsChoosersReachTheController) {
   ASSERT_TRUE(system.setMemo(VarType::USER, 3, "table"));
   const std::pair<const char*, const char*> choices[] = {
       {"user", "U4 table"}, {"tool", "T2"}, {"load", "LOAD3"}, {"frame", "User Coordinate"}, {"stepDirection", "BWD"}};
+  QStringList titles;
   for (const auto& [name, item] : choices) {
-    ui::answer(item);
+    ui::answer([&titles, item](UIDialog& dialog) {
+      titles << dialog.title();
+      ui::tap(&dialog, item);
+    });
     ui::tap(&status(name));
   }
+  EXPECT_EQ(titles, (QStringList{"Select User Coordinate", "Tool", "Load", "Coordinate System", "Direction of step"}));
   ui::answer([&](UIDialog& dialog) {
     ui::tap(&dialog, "25%");
     ui::tap(&dialog, "-1%");
