@@ -2355,6 +2355,10 @@ please see the log window for details</source>
         <source>Failed to open new file</source>
         <translation>无法创建新文件</translation>
     </message>
+    <message>
+        <source>Failed to allocate memory</source>
+        <translation>内存分配失败</translation>
+    </message>
 </context>
 <context>
     <name>FolderPage</name>

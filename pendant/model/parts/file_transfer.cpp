@@ -21,6 +21,8 @@ bool FileTransfer::copyToRc(rpc_sys_folder_enum folder, const QString& remoteNam
   QFile file(platform::hostPath(path));
   const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   if (file.error() != QFileDevice::NoError) return system_.fail(tr("Failed to open file: %1").arg(path));
+  // A file beyond what one array can hold reads as empty, without an error.
+  if (data.size() != file.size()) return system_.fail(tr("Failed to allocate memory"));
 
   const QString name = remoteName.startsWith('/') ? remoteName.mid(1) : remoteName;
   return rpc_sys_download_file(system_.rpc, folder, name.toStdString(), std::string_view(data.data(), data.size())) ||

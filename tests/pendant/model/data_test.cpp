@@ -1,6 +1,8 @@
 // The model's caches, writers and stores, against the real controller.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "pendant/kit/vutils.h"
 #include "pendant/rpc/system.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -161,6 +163,12 @@ TEST_F(Model, FilesCrossWholeOrNotAtAll) {
   EXPECT_TRUE(cell.waitForLog("Failed to obtain file from controller(2)"));
   EXPECT_FALSE(system.copyToRc(rpc_sys_folder_enum::Temp, "/mnt/udisk", "missing"));
   EXPECT_FALSE(cell.files().exists("temp/missing"));
+
+  // Sparse, so it takes no room on the disk.
+  std::filesystem::resize_file(cell.files().path("root/mnt/udisk/a.bin"), std::uintmax_t{3} << 30);
+  EXPECT_FALSE(system.copyToRc(rpc_sys_folder_enum::Temp, "/b.bin", "/mnt/udisk", "a.bin"));
+  EXPECT_TRUE(cell.waitForLog("Failed to allocate memory"));
+  EXPECT_EQ(cell.files().read("temp/b.bin"), content);
 }
 
 TEST_F(Model, ThePlcProgramIsFetchedWithEachConnection) {
