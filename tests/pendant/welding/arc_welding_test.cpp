@@ -156,6 +156,7 @@ TEST_F(ArcPages, TheShortcutsRunATestWhileHeldAndSwitchWelding) {
   ui::tap(cell.screen(), "Weld Dis");
   EXPECT_EQ(sent(), QStringList{"aw_welding_enabled=1"});
   EXPECT_TRUE(cell.waitFor([&] { return ui::findButton(cell.screen(), "Weld Enbl") != nullptr; }));
+  cell.screenshot("welding-shortcuts");
 }
 
 TEST(WeldingTime, HoursTakeMoreDigitsAboveNinetyNine) {
