@@ -19,6 +19,14 @@ ModbusOutcome outcome_of(int transferred) {
   return errno >= EMBXILFUN && errno <= EMBXMEMPAR ? ModbusOutcome::Refused : ModbusOutcome::LinkFailed;
 }
 
+template <typename Setter>
+bool set_timeout(_modbus* context, Setter setter, int timeout_ms, const char* failure) {
+  if (timeout_ms == 0) timeout_ms = kDefaultTimeoutMs;
+  const bool accepted = timeout_ms > 0 && setter(context, timeout_ms / 1000, timeout_ms % 1000 * 1000) == 0;
+  if (!accepted) std::fputs(failure, stderr);
+  return accepted;
+}
+
 }  // namespace
 
 void ModbusMaster::CloseAndFree::operator()(modbus_t* context) const {
@@ -44,14 +52,13 @@ std::optional<ModbusMaster> ModbusMaster::rtu(const std::optional<SerialPortConf
 }
 
 bool ModbusMaster::set_timeouts(int timeout_ms) {
-  if (timeout_ms == 0) timeout_ms = kDefaultTimeoutMs;
-  const auto set = [&](auto setter, const char* failure) {
-    const bool accepted = timeout_ms > 0 && setter(context_.get(), timeout_ms / 1000, timeout_ms % 1000 * 1000) == 0;
-    if (!accepted) std::fputs(failure, stderr);
-    return accepted;
-  };
-  return set(modbus_set_indication_timeout, "modbus_set_indication_timeout failed\n") &&
-         set(modbus_set_response_timeout, "modbus_set_response_timeout failed\n");
+  return set_timeout(context_.get(), modbus_set_indication_timeout, timeout_ms,
+                     "modbus_set_indication_timeout failed\n") &&
+         set_timeout(context_.get(), modbus_set_response_timeout, timeout_ms, "modbus_set_response_timeout failed\n");
+}
+
+bool ModbusMaster::set_byte_timeout(int timeout_ms) {
+  return set_timeout(context_.get(), modbus_set_byte_timeout, timeout_ms, "modbus_set_byte_timeout failed\n");
 }
 
 bool ModbusMaster::connect() {

@@ -29,6 +29,10 @@ class ModbusMaster {
   static std::optional<ModbusMaster> tcp(std::string_view host, int port, int timeout_ms = 0);
   static std::optional<ModbusMaster> rtu(const std::optional<SerialPortConfig>& port, int slave, int timeout_ms);
 
+  /// The longest pause between two bytes of one answer; 0 as for the other time-outs. Gives false, with a word on
+  /// standard error, when the library refuses it.
+  bool set_byte_timeout(int timeout_ms);
+
   bool connect();
   void close();
 

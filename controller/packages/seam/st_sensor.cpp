@@ -52,6 +52,7 @@ class SeamSensor {
                            : definition.timeout == 0 ? kind.zero_timeout_ms
                                                      : definition.timeout;
     if (reachable()) master_ = ModbusMaster::tcp(definition.host.view(), definition.port, timeout_ms);
+    if (master_ && !master_->set_byte_timeout(timeout_ms)) master_.reset();
   }
 
   st_sensor_state state() const { return connected_ ? st_sensor_state::Connected : st_sensor_state::NotConnected; }

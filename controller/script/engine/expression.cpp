@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "controller/core/numbers.h"
@@ -113,7 +114,7 @@ class Lexer {
   Token word() {
     const Token token = take(run_end(0, is_letter), Word);
     const auto* keyword = std::ranges::find(kKeywords, token.text, &Token::text);
-    return keyword == std::end(kKeywords) ? token : *keyword;
+    return keyword == std::end(kKeywords) ? token : Token{token.text, keyword->type};
   }
 
   Token take(std::size_t length, TokenType type) {
@@ -124,6 +125,13 @@ class Lexer {
 
   std::string_view rest_;
 };
+
+/// The number the diagnostics give a token by; strings and keywords print as stray characters.
+constexpr int code_of(TokenType type) {
+  constexpr std::array<int, static_cast<std::size_t>(Mod) + 1> kCodes{
+      -1, 0, 2, 3, 113, 114, 5, 6, 7, 8, 213, 214, 212, 201, 207, 208, 209, 210, 211, 202, 203, 204, 205, 215, 216};
+  return kCodes[static_cast<std::size_t>(type)];
+}
 
 /// How strongly a binary operator binds; 0 for any other token.
 constexpr int binding_of(TokenType type) {
@@ -169,7 +177,8 @@ std::optional<double> apply(TokenType operation, double a, double b) {
 /// Evaluates while it parses, by precedence climbing. The length of a line bounds the recursion.
 class Evaluator {
  public:
-  Evaluator(const Scope& scope, std::string_view text) : scope_(scope), lexer_(text), current_(lexer_.next()) {}
+  Evaluator(const Scope& scope, std::string_view text)
+      : scope_(scope), text_(text), lexer_(text), current_(lexer_.next()) {}
 
   /// Everything up to the first operator that binds no more strongly than `outer`.
   std::optional<double> expression(int outer = 0) {
@@ -201,9 +210,18 @@ class Evaluator {
       case Off: return 0;
       case OpenParenthesis: {
         const std::optional<double> inner = expression();
-        return advance().type == CloseParenthesis ? inner : std::nullopt;
+        const TokenType closing = advance().type;
+        if (closing == CloseParenthesis) return inner;
+        // Diagnostics of the grammar go to standard output; the caller reports the failure itself.
+        std::printf("Expected %d, got %d\n", code_of(CloseParenthesis), code_of(closing));
+        return std::nullopt;
       }
-      default: return std::nullopt;
+      default: {
+        const std::string_view rest =
+            token.type == End ? std::string_view{} : text_.substr(token.text.data() - text_.data());
+        std::printf("Unexpected token at %.*s\n", static_cast<int>(rest.size()), rest.data());
+        return std::nullopt;
+      }
     }
   }
 
@@ -228,6 +246,7 @@ class Evaluator {
   }
 
   const Scope& scope_;
+  std::string_view text_;
   Lexer lexer_;
   Token current_;
 };

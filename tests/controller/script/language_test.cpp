@@ -241,6 +241,18 @@ TEST_F(Variables, ExpressionsFollowTheirPrecedence) {
     EXPECT_EQ(se_calc_expr(scope_, text), kFails);
     EXPECT_TRUE(log.has(message)) << text;
   }
+  // The grammar's own complaints go to standard output.
+  const std::pair<const char*, const char*> complaints[] = {
+      {"(1 + 2 * 3", "Expected 6, got -1\n"},
+      {"(1 ]", "Expected 6, got 8\n"},
+      {"2 * ) + 1", "Unexpected token at ) + 1\n"},
+      {"1 +", "Unexpected token at \n"},
+  };
+  for (const auto& [text, said] : complaints) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(se_calc_expr(scope_, text), kFails);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), said) << text;
+  }
   EXPECT_EQ(se_query_ins_logic_result(scope_, "0.0000009"), false);
   EXPECT_EQ(se_query_ins_logic_result(scope_, "-0.000002"), true);
 }
