@@ -33,15 +33,16 @@ struct st_sensor_driver {
   bool laser_off_disconnects;
   bool configured_timeout;  ///< Else the Modbus library's.
   int zero_timeout_ms;      ///< For a configured time-out of 0.
+  bool byte_timeout;        ///< The configured time-out also bounds the pause between two bytes of an answer.
 };
 
 constexpr st_sensor_driver SENSOR_GENERAL{
-    st_protocol::General, 1, true, 101, 1, 102, 103, NoRegister::Accepted, 100, true, true, true,
-    kGeneralZeroTimeoutMs};
+    st_protocol::General,  1,   true, 101, 1, 102, 103, NoRegister::Accepted, 100, true, true, true,
+    kGeneralZeroTimeoutMs, true};
 constexpr st_sensor_driver SENSOR_CRNT{st_protocol::Crnt,    255, false, 5,     255,   0, 0,
-                                       NoRegister::Accepted, 6,   false, false, false, 0};
+                                       NoRegister::Accepted, 6,   false, false, false, 0, false};
 constexpr st_sensor_driver SENSOR_FULLV{st_protocol::Fullv,  255, false, 257,   255,  0, 0,
-                                        NoRegister::Refused, 258, false, false, true, 0};
+                                        NoRegister::Refused, 258, false, false, true, 0, false};
 constexpr const st_sensor_driver* kDrivers[] = {&SENSOR_GENERAL, &SENSOR_CRNT, &SENSOR_FULLV};
 
 class SeamSensor {
@@ -52,7 +53,7 @@ class SeamSensor {
                            : definition.timeout == 0 ? kind.zero_timeout_ms
                                                      : definition.timeout;
     if (reachable()) master_ = ModbusMaster::tcp(definition.host.view(), definition.port, timeout_ms);
-    if (master_ && !master_->set_byte_timeout(timeout_ms)) master_.reset();
+    if (master_ && kind.byte_timeout && !master_->set_byte_timeout(timeout_ms)) master_.reset();
   }
 
   st_sensor_state state() const { return connected_ ? st_sensor_state::Connected : st_sensor_state::NotConnected; }
