@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "controller/core/numbers.h"
@@ -210,6 +211,7 @@ class Evaluator {
       case Off: return 0;
       case OpenParenthesis: {
         const std::optional<double> inner = expression();
+        if (!inner) return std::nullopt;
         const TokenType closing = advance().type;
         if (closing == CloseParenthesis) return inner;
         // Diagnostics of the grammar go to standard output; the caller reports the failure itself.
@@ -219,7 +221,7 @@ class Evaluator {
       default: {
         const std::string_view rest =
             token.type == End ? std::string_view{} : text_.substr(token.text.data() - text_.data());
-        std::printf("Unexpected token at %.*s\n", static_cast<int>(rest.size()), rest.data());
+        std::printf("Unexpected token at %s\n", std::string(rest).c_str());
         return std::nullopt;
       }
     }

@@ -247,6 +247,7 @@ TEST_F(Variables, ExpressionsFollowTheirPrecedence) {
       {"(1 ]", "Expected 6, got 8\n"},
       {"2 * ) + 1", "Unexpected token at ) + 1\n"},
       {"1 +", "Unexpected token at \n"},
+      {"(1 + )", "Unexpected token at )\n"},
   };
   for (const auto& [text, said] : complaints) {
     testing::internal::CaptureStdout();
