@@ -243,8 +243,10 @@ TEST_F(Variables, ExpressionsFollowTheirPrecedence) {
   }
   // The grammar's own complaints go to standard output.
   const std::pair<const char*, const char*> complaints[] = {
+      // No closing parenthesis.
       {"(1 + 2 * 3", "Expected 6, got -1\n"},
       {"(1 ]", "Expected 6, got 8\n"},
+      // Anything else where a value belongs.
       {"2 * ) + 1", "Unexpected token at ) + 1\n"},
       {"1 +", "Unexpected token at \n"},
       {"(1 + )", "Unexpected token at )\n"},
