@@ -38,6 +38,7 @@ QHBoxLayout* createRowLayout(QWidget* owner, int spacing) {
 OptionRow::OptionRow(const OptionGroup& group, std::span<const Parameter> present) : block_(new QWidget) {
   QHBoxLayout* layout = createRowLayout(this, 10);
   createRowLayout(block_, 5);
+  if (group.size() > 1) reserveWidestAlternative(group);
   showStatement(present.empty() ? defaultStatement(group.front()) : std::vector(present.begin(), present.end()));
 
   if (group.size() > 1) {
@@ -50,6 +51,16 @@ OptionRow::OptionRow(const OptionGroup& group, std::span<const Parameter> presen
     layout->addWidget(combo);
   }
   layout->addWidget(block_, 1);
+}
+
+/// Choosing another alternative then leaves the form's columns, and so its other fields and buttons, where they are.
+void OptionRow::reserveWidestAlternative(const OptionGroup& group) {
+  int widest = 0;
+  for (const ParameterAttr& attr : group) {
+    showStatement(defaultStatement(attr));
+    widest = std::max(widest, block_->sizeHint().width());
+  }
+  block_->setMinimumWidth(widest);
 }
 
 void OptionRow::showStatement(std::vector<Parameter> statement) {
