@@ -22,6 +22,45 @@ constexpr int kSectionListPadding = 28;
 constexpr int kMostFullSections = 8;
 constexpr int kLowSectionHeight = 34;
 
+/// The label of a row. It takes one line where the page has room and two where it has not, as beside the shortcut
+/// column, so that a long label does not push the editors out of the page.
+class RowLabel : public QLabel {
+ public:
+  explicit RowLabel(const QString& text) : QLabel(text) {
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setWordWrap(true);
+    setFixedHeight(Look::kFieldHeight);
+  }
+
+  QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + padding(), height()}; }
+  QSize minimumSizeHint() const override { return {narrowest(), height()}; }
+
+ private:
+  int padding() const { return contentsMargins().left() + contentsMargins().right() + 2 * margin(); }
+
+  bool fitsIn(int width) const {
+    const int room = width - padding();
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text());
+    return needed.width() <= room && needed.height() <= contentsRect().height() - 2 * margin();
+  }
+
+  /// The least width at which the text fits, wrapped where it must.
+  int narrowest() const {
+    int low = padding() + 1;
+    int high = sizeHint().width();
+    if (!fitsIn(high)) return high;
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      if (fitsIn(middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return high;
+  }
+};
+
 }  // namespace
 
 FieldForm::FieldForm(QWidget* parent) : QWidget(parent), sectionList_(new QListWidget), sections_(new QStackedWidget) {
@@ -136,7 +175,7 @@ void FieldForm::columnTitles(const QStringList& titles) {
 
 Rule& FieldForm::label(const QString& text) {
   startRow();
-  rowLabel_ = VUtils::createLabel(text);
+  rowLabel_ = new RowLabel(text);
   grid_->addWidget(rowLabel_, row_, kLabelCell);
   Rule& rule = rules_.emplace_back().govern(rowLabel_);
   rowRule_ = &rule;

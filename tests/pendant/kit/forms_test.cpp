@@ -1,3 +1,7 @@
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "pendant/kit/forms/menu_page.h"
 #include "pendant/kit/forms/settings_page.h"
 #include "pendant/kit/forms/table_page.h"
@@ -81,6 +85,15 @@ class NumberedPage : public RecordEditor<Config> {
   }
 };
 
+class AxesPage : public SettingsPage<Config> {
+ public:
+  explicit AxesPage(const QString& label) : SettingsPage("Axes") {
+    store.read = [](Config& record) { return (record = {}, true); };
+    form.section("General");
+    form.choice(label, &Config::link, {"TCP", "RTU"}, {5, 9});
+  }
+};
+
 class Forms : public KitFixture {
  protected:
   Controller controller;
@@ -114,6 +127,25 @@ TEST_F(Forms, ASaveChangesOnlyTheFieldsShownInTheirStoredUnits) {
   EXPECT_EQ(stored.unshown, 42);
   EXPECT_EQ(log, QStringList{"Saved"});
   EXPECT_EQ(screen.stack.text(), "Settings");
+}
+
+TEST_F(Forms, ALabelTakesASecondLineWhereThePageIsNarrowRatherThanScrollSideways) {
+  const QString text = "External Axis Mounted on TOOL0";
+  for (const int width : {ui::Screen::kPageArea.width(), 420}) {
+    auto* page = new AxesPage(text);
+    ui::Screen narrow(page, {width, ui::Screen::kPageArea.height()});
+    const QLabel* label = nullptr;
+    for (const QLabel* each : page->findChildren<QLabel*>()) {
+      if (each->text() == text) label = each;
+    }
+    ASSERT_NE(label, nullptr);
+    const bool oneLine = label->width() >= label->fontMetrics().horizontalAdvance(text);
+    EXPECT_EQ(oneLine, width == ui::Screen::kPageArea.width()) << width;
+    for (const QScrollArea* scroller : page->findChildren<QScrollArea*>()) {
+      EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0) << width;
+    }
+    EXPECT_EQ(ui::clippedTexts(&narrow), QStringList()) << width;
+  }
 }
 
 TEST_F(Forms, ASaveThatFailsSaysWhyAndKeepsPageAndInput) {
