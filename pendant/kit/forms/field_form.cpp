@@ -32,16 +32,22 @@ class RowLabel : public QLabel {
     setFixedHeight(Look::kFieldHeight);
   }
 
-  QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + padding(), height()}; }
+  QSize sizeHint() const override { return {needed(kUnbounded).width() + padding(), height()}; }
   QSize minimumSizeHint() const override { return {narrowest(), height()}; }
 
  private:
   int padding() const { return contentsMargins().left() + contentsMargins().right() + 2 * margin(); }
 
+  static constexpr int kUnbounded = 10'000;
+
+  /// Laid out as QLabel lays out its text, in a room of that width.
+  QRect needed(int room) const {
+    return fontMetrics().boundingRect(QRect(0, 0, room, kUnbounded), Qt::AlignLeft | Qt::TextWordWrap, text());
+  }
+
   bool fitsIn(int width) const {
-    const int room = width - padding();
-    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text());
-    return needed.width() <= room && needed.height() <= contentsRect().height() - 2 * margin();
+    const QRect text = needed(width - padding());
+    return text.width() <= width - padding() && text.height() <= contentsRect().height() - 2 * margin();
   }
 
   /// The least width at which the text fits, wrapped where it must.
