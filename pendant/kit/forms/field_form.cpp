@@ -10,6 +10,7 @@
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/item_delegates.h"
+#include "pendant/kit/widgets/row_label.h"
 
 namespace {
 
@@ -21,51 +22,6 @@ constexpr int kSectionListPadding = 28;
 /// A list of more sections than this gets lower rows, so that ten fit without scrolling.
 constexpr int kMostFullSections = 8;
 constexpr int kLowSectionHeight = 34;
-
-/// The label of a row. It takes one line where the page has room and two where it has not, as beside the shortcut
-/// column, so that a long label does not push the editors out of the page.
-class RowLabel : public QLabel {
- public:
-  explicit RowLabel(const QString& text) : QLabel(text) {
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setWordWrap(true);
-    setFixedHeight(Look::kFieldHeight);
-  }
-
-  QSize sizeHint() const override { return {needed(kUnbounded).width() + padding(), height()}; }
-  QSize minimumSizeHint() const override { return {narrowest(), height()}; }
-
- private:
-  int padding() const { return contentsMargins().left() + contentsMargins().right() + 2 * margin(); }
-
-  static constexpr int kUnbounded = 10'000;
-
-  /// Laid out as QLabel lays out its text, in a room of that width.
-  QRect needed(int room) const {
-    return fontMetrics().boundingRect(QRect(0, 0, room, kUnbounded), Qt::AlignLeft | Qt::TextWordWrap, text());
-  }
-
-  bool fitsIn(int width) const {
-    const QRect text = needed(width - padding());
-    return text.width() <= width - padding() && text.height() <= contentsRect().height() - 2 * margin();
-  }
-
-  /// The least width at which the text fits, wrapped where it must.
-  int narrowest() const {
-    int low = padding() + 1;
-    int high = sizeHint().width();
-    if (!fitsIn(high)) return high;
-    while (low < high) {
-      const int middle = (low + high) / 2;
-      if (fitsIn(middle)) {
-        high = middle;
-      } else {
-        low = middle + 1;
-      }
-    }
-    return high;
-  }
-};
 
 }  // namespace
 
@@ -181,7 +137,7 @@ void FieldForm::columnTitles(const QStringList& titles) {
 
 Rule& FieldForm::label(const QString& text) {
   startRow();
-  rowLabel_ = new RowLabel(text);
+  rowLabel_ = new UIRowLabel(text);
   grid_->addWidget(rowLabel_, row_, kLabelCell);
   Rule& rule = rules_.emplace_back().govern(rowLabel_);
   rowRule_ = &rule;
