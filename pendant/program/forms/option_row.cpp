@@ -13,6 +13,8 @@ using namespace Instruction;
 
 namespace {
 
+constexpr int kComboWidth = 90;
+
 std::vector<Parameter> defaultStatement(const ParameterAttr& attr) {
   using enum ParamType;
   const Parameter option = initParameter(attr);
@@ -45,6 +47,7 @@ OptionRow::OptionRow(const OptionGroup& group, std::span<const Parameter> presen
     QStringList names;
     for (const ParameterAttr& attr : group) names << getParameterDisplayName(initParameter(attr), displayStyle());
     UICombo* combo = VUtils::createCombo(names);
+    combo->setFixedWidth(kComboWidth);
     combo->setCurrentText(getParameterDisplayName(statement_.front(), displayStyle()));
     connect(combo, &UICombo::currentIndexChanged, this,
             [this, &group](int index) { showStatement(defaultStatement(group[index])); });
