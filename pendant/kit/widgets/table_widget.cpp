@@ -32,6 +32,33 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
     if (column.width > 0) setColumnWidth(index, column.width);
   }
   horizontalHeader()->setHidden(std::ranges::all_of(columns, [](const Column& each) { return each.title.isEmpty(); }));
+  shareRoom();
+}
+
+void UITableWidget::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  shareRoom();
+}
+
+void UITableWidget::shareRoom() {
+  QHeaderView& header = *horizontalHeader();
+  int left = viewport()->width();
+  int sharing = 0;
+  int least = 0;
+  for (int index = 0; index < columns_.size(); ++index) {
+    if (columns_[index].width > 0) {
+      left -= columns_[index].width;
+    } else {
+      ++sharing;
+      least = std::max(least, header.sectionSizeHint(index));
+    }
+  }
+  const bool cramped = sharing > 0 && left < sharing * least;
+  for (int index = 0; index < columns_.size(); ++index) {
+    if (columns_[index].width > 0) continue;
+    header.setSectionResizeMode(index, cramped ? QHeaderView::Fixed : QHeaderView::Stretch);
+    if (cramped) header.resizeSection(index, least);
+  }
 }
 
 QString UITableWidget::value(int row, int column) const { return model()->index(row, column).data().toString(); }

@@ -11,7 +11,9 @@ class UITableWidget : public QTableWidget {
  public:
   struct Column {
     QString title;
-    int width = 0;  ///< Pixels; columns of width 0 share what the others leave.
+    /// Pixels. Columns of width 0 share what the others leave, but never get less than their titles need: the table
+    /// then scrolls sideways.
+    int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
   };
 
@@ -30,9 +32,11 @@ class UITableWidget : public QTableWidget {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTableWidgetItem* ensureItem(int row, int column);
+  void shareRoom();
 
   QList<Column> columns_;
 };

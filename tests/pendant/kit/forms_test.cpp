@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 #include "pendant/kit/forms/table_page.h"
 #include "pendant/kit/forms/teach_points_page.h"
 #include "pendant/kit/widgets/check_box.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "rpc/function.h"
 #include "tests/pendant/kit/kit_fixture.h"
 
@@ -269,6 +271,26 @@ TEST_F(Forms, ATableFetchesOnlyTheRowsInViewAndNoneWhileEditing) {
   page->fetched.clear();
   screen.tick();
   EXPECT_EQ(page->fetched.size(), 1U);
+}
+
+TEST_F(Forms, ASharingColumnKeepsItsTitleWholeAndTheTableScrollsToIt) {
+  UITableWidget table;
+  table.setColumns({{"#", 50}, {"Value", 305}, {"Description"}});
+  table.setRowCount(3);
+  const QHeaderView& header = *table.horizontalHeader();
+  for (const int width : {700, 400}) {
+    table.resize(width, 200);
+    table.show();
+    ui::settle();
+    const int room = table.viewport()->width();
+    EXPECT_GE(header.sectionSize(2), header.sectionSizeHint(2)) << width;
+    EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2) > room, table.horizontalScrollBar()->maximum() > 0)
+        << width;
+    if (width == 700) {
+      EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2), room);
+    }
+  }
+  EXPECT_EQ(ui::clippedTexts(&table), QStringList());
 }
 
 TEST_F(Forms, CommandsKeepTheirRulesAndActionsOnTheBarsSecondPage) {
