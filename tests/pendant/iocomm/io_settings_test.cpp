@@ -101,6 +101,10 @@ TEST_F(IoSettings, SwitchingTheTypeBackRestoresTheSlotsOwnHostAndPort) {
   ui::fill(page(), "Host", "10.0.0.9");
   ui::fill(page(), "Port", "9999");
   ui::fill(page(), "DI Count", "8");
+  // The note under the addresses wraps within the fields' width instead of widening them.
+  const int countWidth = ui::findField(page(), "DI Count")->width();
+  ui::fill(page(), "Comm Type", "EtherCAT");
+  EXPECT_EQ(ui::findField(page(), "DI Count")->width(), countWidth);
   ui::fill(page(), "Comm Type", "MODBUS RTU Master");
   ui::fill(page(), "Slave Id", "3");
   ui::fill(page(), "Comm Type", "MODBUS TCP Master");
