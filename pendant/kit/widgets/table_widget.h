@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <vector>
 
 /// Starts as every pendant table looks: no frame, no row headers, one whole row selected at a time, and cells that are
 /// edited by a command, never by touching them.
@@ -11,8 +12,8 @@ class UITableWidget : public QTableWidget {
  public:
   struct Column {
     QString title;
-    /// Pixels. Columns of width 0 share what the others leave, but never get less than their titles need: the table
-    /// then scrolls sideways.
+    /// Pixels. Columns of width 0 share what the others leave, but never get less than their titles and the texts
+    /// they have shown need: the table then scrolls sideways.
     int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
   };
@@ -36,7 +37,10 @@ class UITableWidget : public QTableWidget {
 
  private:
   QTableWidgetItem* ensureItem(int row, int column);
+  /// Remembers the widest text that each sharing column has shown, so that its width never jumps back.
+  void noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void shareRoom();
 
   QList<Column> columns_;
+  std::vector<int> widest_;  ///< Of each column, in pixels.
 };

@@ -273,7 +273,7 @@ TEST_F(Forms, ATableFetchesOnlyTheRowsInViewAndNoneWhileEditing) {
   EXPECT_EQ(page->fetched.size(), 1U);
 }
 
-TEST_F(Forms, ASharingColumnKeepsItsTitleWholeAndTheTableScrollsToIt) {
+TEST_F(Forms, ASharingColumnKeepsItsTitleAndTextsWholeAndTheTableScrollsToThem) {
   UITableWidget table;
   table.setColumns({{"#", 50}, {"Value", 305}, {"Description"}});
   table.setRowCount(3);
@@ -291,6 +291,13 @@ TEST_F(Forms, ASharingColumnKeepsItsTitleWholeAndTheTableScrollsToIt) {
     }
   }
   EXPECT_EQ(ui::clippedTexts(&table), QStringList());
+
+  const QString text = "A description much longer than its title";
+  table.setValue(1, 2, text);
+  ui::settle();
+  EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text));
+  table.setValue(1, 2, {});
+  EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text)) << "It keeps its width";
 }
 
 TEST_F(Forms, CommandsKeepTheirRulesAndActionsOnTheBarsSecondPage) {
