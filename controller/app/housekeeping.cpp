@@ -83,7 +83,12 @@ void report_kept_counts() {
   const platform::KeptCounts kept = platform::kept_counts();
   using enum platform::KeptCounts::Found;
   if (kept.found == Missing) kMainMessages.info(MainMessage::CountsMissing, kept.file);
-  if (kept.found == Damaged) kMainMessages.warning(MainMessage::CountsDamaged, kept.file, kept.reason);
+  if (kept.found != Damaged) return;
+  kMainMessages.warning(MainMessage::CountsDamaged, kept.file, kept.reason);
+  // The next rest writes the file anew.
+  if (const std::optional<std::string> text = read_file(kept.file)) {
+    static_cast<void>(save_file(kept.file + ".bad", *text));
+  }
 }
 
 /// A failed save is not offered again until the drives have moved, which would flood the log.

@@ -86,6 +86,7 @@ TEST(KeptCounts, ADamagedStoreFallsBackToThePowerOnPositionsAndIsMendedAtTheNext
     EXPECT_EQ(positions(), (std::vector<std::int32_t>{4000, 0, 0, 0, 0, 0})) << content;
     cell.run_for(0.3);
     EXPECT_THAT(cell.files().read(kStore), HasSubstr("\ncounts: [4000, 0, 0, 0, 0, 0]\n")) << content;
+    EXPECT_EQ(cell.files().read("local/encoders.yml.bad"), content);
   }
 }
 
