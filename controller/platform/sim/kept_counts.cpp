@@ -13,7 +13,7 @@ namespace tesmar::platform {
 namespace {
 
 constexpr const char* kCountsFile = "../local/encoders.yml";
-/// So long the counts must stand still before they count as a place to keep: a crawling jog is not a rest.
+/// How long every count must stand still before the drives count as at rest; the slowest jog moves one far sooner.
 constexpr std::int64_t kRestNs = 200'000'000;
 
 struct Kept {
