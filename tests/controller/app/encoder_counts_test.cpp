@@ -1,9 +1,15 @@
 // The simulated drives keep their counts across restarts, as absolute multi-turn encoders do.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "controller/devices/servo/servo.h"
 #include "controller/platform/sim/bus.h"
