@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 #include "pendant/kit/icons.h"
 #include "pendant/kit/look.h"
@@ -24,6 +26,28 @@ QPixmap accessoryPixmap(UITableViewCell::AccessoryType type) {
   return {};
 }
 
+/// A title that gives way in a narrow row: it ends in an ellipsis rather than push the parts beside it out of sight.
+class RowTitle : public QLabel {
+ public:
+  QSize minimumSizeHint() const override {
+    const QSize whole = QLabel::minimumSizeHint();
+    return wordWrap() ? whole : QSize(std::min(whole.width(), kNarrowestTitle), whole.height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QRect area = contentsRect().adjusted(std::max(indent(), 0), 0, 0, 0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    if (wordWrap() || shown == text()) return QLabel::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
+  }
+
+ private:
+  static constexpr int kNarrowestTitle = 40;
+};
+
 void paintSeparator(QWidget* row) {
   constexpr double kHairline = 0.5;
   QPainter painter(row);
@@ -42,7 +66,7 @@ UITableViewCell::UITableViewCell(const QString& title, QWidget* parent) : UITabl
 UITableViewCell::UITableViewCell(Style style, QWidget* parent)
     : QWidget(parent),
       imageView(new QLabel),
-      textLabel(new QLabel),
+      textLabel(new RowTitle),
       detailTextLabel(new QLabel),
       accessoryView(new QLabel) {
   resize(400, Look::kRowHeight);
@@ -68,7 +92,10 @@ UITableViewCell::UITableViewCell(Style style, QWidget* parent)
     layout->addWidget(detailTextLabel);
   }
   layout->addWidget(accessoryView);
-  for (QLabel* mayStayEmpty : {imageView, detailTextLabel}) mayStayEmpty->setMinimumWidth(1);
+  // In a row too narrow for it all, only the title gives way.
+  for (QLabel* keepsItsWidth : {imageView, detailTextLabel, accessoryView}) {
+    keepsItsWidth->setSizePolicy(QSizePolicy::Fixed, keepsItsWidth->sizePolicy().verticalPolicy());
+  }
 
   if (style == StyleDefault) {
     detailTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
