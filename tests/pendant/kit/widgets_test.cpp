@@ -214,7 +214,6 @@ TEST(Combo, ALongListScrollsAndKeepsItsRowsBesideTheBar) {
   ui::Screen screen(pageOf({combo}));
 
   ui::answer([&](UIDialog& dialog) {
-    ui::settle();
     auto* list = dialog.findChild<QListWidget*>();
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
