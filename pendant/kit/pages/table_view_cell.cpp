@@ -92,8 +92,10 @@ UITableViewCell::UITableViewCell(Style style, QWidget* parent)
     layout->addWidget(detailTextLabel);
   }
   layout->addWidget(accessoryView);
-  // In a row too narrow for it all, only the title gives way.
-  for (QLabel* keepsItsWidth : {imageView, detailTextLabel, accessoryView}) {
+  // In a row too narrow for it all, the title and an empty detail give way; the image keeps the titles of all rows in
+  // one line, and the accessory stays in sight.
+  detailTextLabel->setMinimumWidth(1);
+  for (QLabel* keepsItsWidth : {imageView, accessoryView}) {
     keepsItsWidth->setSizePolicy(QSizePolicy::Fixed, keepsItsWidth->sizePolicy().verticalPolicy());
   }
 
