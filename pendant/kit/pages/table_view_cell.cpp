@@ -26,14 +26,8 @@ QPixmap accessoryPixmap(UITableViewCell::AccessoryType type) {
   return {};
 }
 
-/// A title that gives way in a narrow row: it ends in an ellipsis rather than push the parts beside it out of sight.
+/// A title that its cell may narrow: it then ends in an ellipsis.
 class RowTitle : public QLabel {
- public:
-  QSize minimumSizeHint() const override {
-    const QSize whole = QLabel::minimumSizeHint();
-    return wordWrap() ? whole : QSize(std::min(whole.width(), kNarrowestTitle), whole.height());
-  }
-
  protected:
   void paintEvent(QPaintEvent* event) override {
     const QRect area = contentsRect().adjusted(std::max(indent(), 0), 0, 0, 0);
@@ -43,9 +37,6 @@ class RowTitle : public QLabel {
     style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), shown, foregroundRole());
   }
-
- private:
-  static constexpr int kNarrowestTitle = 40;
 };
 
 void paintSeparator(QWidget* row) {
@@ -92,12 +83,10 @@ UITableViewCell::UITableViewCell(Style style, QWidget* parent)
     layout->addWidget(detailTextLabel);
   }
   layout->addWidget(accessoryView);
-  // In a row too narrow for it all, the title and an empty detail give way; the image keeps the titles of all rows in
-  // one line, and the accessory stays in sight.
-  detailTextLabel->setMinimumWidth(1);
-  for (QLabel* keepsItsWidth : {imageView, accessoryView}) {
-    keepsItsWidth->setSizePolicy(QSizePolicy::Fixed, keepsItsWidth->sizePolicy().verticalPolicy());
-  }
+  detailTextLabel->setMinimumWidth(1);  // Empty, it gives way.
+  // The image keeps the titles of all rows in one line.
+  imageView->setSizePolicy(QSizePolicy::Fixed, imageView->sizePolicy().verticalPolicy());
+  titleBesideDetail_ = style != StyleSubtitle;
 
   if (style == StyleDefault) {
     detailTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -118,6 +107,26 @@ void UITableViewCell::setImage(const QString& path) {
 }
 
 void UITableViewCell::paintEvent(QPaintEvent*) { paintSeparator(this); }
+
+bool UITableViewCell::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) fitTitle();
+  return handled;
+}
+
+// A title longer than the row can hold is narrowed, so that it pushes neither itself nor the accessory out of the row.
+// A row that holds it whole leaves it as it is.
+void UITableViewCell::fitTitle() {
+  constexpr int kNarrowestTitle = 40;
+  if (!titleBesideDetail_ || textLabel->wordWrap()) return;
+  const int whole = textLabel->minimumSizeHint().width();
+  const int others = layout()->minimumSize().width() - std::min(whole, textLabel->maximumWidth());
+  const int room = width() - others;
+  const int widest = whole <= room ? QWIDGETSIZE_MAX : std::max(kNarrowestTitle, room);
+  if (widest == textLabel->maximumWidth()) return;
+  textLabel->setMaximumWidth(widest);
+  layout()->activate();
+}
 
 UITableViewToggle::UITableViewToggle(QWidget* parent)
     : QWidget(parent),
