@@ -140,8 +140,9 @@ void UIFileDialog::showEntries(const QFileInfoList& entries) {
     table_->setValue(row, DateColumn, entry.lastModified().toString("yyyy-MM-dd hh:mm"));
     table_->setValue(row, SizeColumn, entry.isDir() ? QString() : formatSize(entry.size()));
     if (mode_ == Directory && !entry.isDir()) {
-      for (int column = IconColumn; column <= SizeColumn; ++column)
+      for (int column = IconColumn; column <= SizeColumn; ++column) {
         table_->item(row, column)->setFlags(Qt::NoItemFlags);
+      }
     }
   }
   pages_->setCurrentIndex(entries.isEmpty() ? EmptyPage : TablePage);
