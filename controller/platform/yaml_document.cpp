@@ -22,8 +22,9 @@ struct Origin {
 struct DocumentState {
   yaml_document_t document{};
   std::string file;
-  std::vector<Origin> origins;  ///< By node id.
-  std::vector<int> refused;     ///< Node ids, each once.
+  std::vector<Origin> origins;   ///< By node id.
+  std::vector<bool> is_refused;  ///< By node id.
+  std::vector<int> refused;      ///< Node ids, each once.
 
   DocumentState() = default;
   DocumentState(const DocumentState&) = delete;
@@ -174,9 +175,11 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
 }
 
 void Node::report(Verdict verdict, std::string_view reading, Range range) const {
-  if (std::ranges::find(document_->refused, id_) != document_->refused.end()) return;
+  if (document_->is_refused[id_]) return;
+  document_->is_refused[id_] = true;
   document_->refused.push_back(id_);
-  if (!g_hook) return;
+  if (!g_hook || document_->refused.size() > kNamedRefusals + 1) return;
+  if (document_->refused.size() == kNamedRefusals + 1) verdict = Verdict::Unnamed;
   const std::string key = path();
   const yaml_node_t* node = yaml_document_get_node(&document_->document, id_);
   const std::string_view written = is_scalar() ? text() : placeholder_of(node);
@@ -269,6 +272,7 @@ class Builder {
   std::optional<std::string> placed(int id, const yaml_char_t* anchor, const auto& line) {
     if (id == 0) return line() + "out of memory";
     state_.origins.resize(id + 1);
+    state_.is_refused.resize(id + 1);
     if (anchor) anchors_[reinterpret_cast<const char*>(anchor)] = id;
     return place(id);
   }

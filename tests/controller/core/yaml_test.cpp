@@ -155,6 +155,19 @@ TEST(YamlValues, AMessageNamesTheFileTheKeyWithItsRecordAndTheValueOnce) {
   EXPECT_EQ(document.refusals(), 4U);
 }
 
+TEST(YamlValues, AFileFullOfThemNamesTheFirstFewAndCountsAll) {
+  test::LogWatcher log;
+  std::string text = "items:\n";
+  for (int i = 0; i < 1000; ++i) text += "- {id: x, max: abc}\n";
+  const yaml::Document document = yaml::Document::parse(text, "../config/x.yml");
+  for (const yaml::Node item : document["items"].items()) item["max"].to_double();
+  EXPECT_EQ(document.refusals(), 1000U);
+  EXPECT_EQ(log.count(201116), 10);
+  EXPECT_EQ(log.text_of(201119),
+            "File ../config/x.yml holds further values that are not values for their keys, beyond "
+            "the 10 named");
+}
+
 TEST(YamlValues, WhatTheWriterWritesReadsBackWithoutAWord) {
   test::LogWatcher log;
   const Limits limits{-9.5, HUGE_VAL, 65535, 0, {4.9e-324, -0.0}};
