@@ -133,7 +133,7 @@ double Node::to_double(double fallback, Range range) const {
     case Special::None: {
       char* end = nullptr;
       value = std::strtod(written.data(), &end);
-      if (end == written.data()) {
+      if (end == written.data() || std::isnan(value)) {
         report(Verdict::Refused, "", range);
         return fallback;
       }
@@ -153,9 +153,10 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
   if (!*this) return fallback;
   const std::string_view written = text();
   char* end = nullptr;
-  // Whatever begins with a real number reads as an integer, "12.5" and ".5" too; a word does not.
-  if (is_scalar() && special_of(written) == Special::None) static_cast<void>(std::strtod(written.data(), &end));
-  if (end == nullptr || end == written.data()) {
+  // Whatever begins with a finite real number reads as an integer, "12.5" and ".5" too; a word does not.
+  const bool finite =
+      is_scalar() && special_of(written) == Special::None && std::isfinite(std::strtod(written.data(), &end));
+  if (!finite || end == written.data()) {
     report(Verdict::Refused, "", range);
     return fallback;
   }
@@ -163,11 +164,11 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
   const std::string_view digits = written.substr(written.starts_with('-') || written.starts_with('+') ? 1 : 0);
   const bool hexadecimal = digits.starts_with("0x") || digits.starts_with("0X");
   const long long parsed = std::strtoll(written.data(), &end, hexadecimal ? 16 : 10);
-  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
-  if (!within(static_cast<double>(value), range)) {
+  if (!within(static_cast<double>(parsed), range)) {
     report(Verdict::OutOfRange, "", range);
     return fallback;
   }
+  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
   if (errno == ERANGE || value != parsed || end != written.data() + written.size()) {
     report(Verdict::Bent, std::to_string(value), range);
   }

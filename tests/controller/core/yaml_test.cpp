@@ -102,9 +102,10 @@ TEST(YamlValues, ThoseNotOfTheirKeyAreReportedAndKeepTheirDefault) {
   const double kHuge = 1e308;
   const Case kCases[] = {
       {"abc", 2, 7, 502, 3, 0},       {".nan", 2, 7, 502, 3, 0},   {"nan", 2, 7, 502, 3, 0},
-      {".inf", 2, 7, 502, 3, 0},      {"-.inf", 2, 7, 502, 3, 0},  {"1e999", 2, 7, 1, 3, 1},
+      {".inf", 2, 7, 502, 3, 0},      {"-.inf", 2, 7, 502, 3, 0},  {"1e999", 2, 7, 502, 3, 0},
       {"70000", 2, 70000, 502, 2, 0}, {"12.5", 2, 12.5, 12, 2, 1}, {"3 mm", 3, 3, 3, 3, 3},
       {"1e308", 2, kHuge, 1, 2, 1},   {"-3", -3, -3, 502, 1, 0},   {"", 2, 7, 502, 3, 0},
+      {"nanny", 2, 7, 502, 3, 0},
   };
   for (const Case& each : kCases) {
     SCOPED_TRACE(each.text);
