@@ -206,9 +206,11 @@ std::string Node::path() const {
       steps.push_back(std::string(Node(document_, origin.key).text()));
       continue;
     }
-    // A record that carries an id is named by it, as the operator knows it; other items by their place.
-    const Node id_key = Node(document_, node)["id"];
-    steps.push_back("[" + (id_key.is_scalar() ? std::string(id_key.text()) : std::to_string(origin.position)) + "]");
+    // A record that carries an id is named by it, as the operator knows it; other items, and one whose id is damaged,
+    // by their place.
+    const std::string_view id = Node(document_, node)["id"].text();
+    const bool named = !id.empty() && id.find_first_not_of("0123456789") == std::string_view::npos;
+    steps.push_back("[" + (named ? std::string(id) : std::to_string(origin.position)) + "]");
   }
   std::string path;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {

@@ -139,6 +139,7 @@ TEST(YamlValues, AMessageNamesTheFileTheKeyWithItsRecordAndTheValueOnce) {
             "File ../config/motion.yml: robot.joints[5].pos_max holds \".nan\", which is not a value for it; it is "
             "not used");
   EXPECT_TRUE(joint.refused());
+  EXPECT_EQ(yaml::Document::parse("a: [{id: 1}, {id: x}]")["a"].items()[1]["id"].path(), "a[2].id");
   EXPECT_FALSE(document["robot"]["joints"].items()[0].refused());
 
   Limits limits;
