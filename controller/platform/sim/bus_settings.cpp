@@ -1,6 +1,7 @@
 #include "controller/platform/sim/bus_settings.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace tesmar::platform::sim::bus {
 namespace {
@@ -64,7 +65,9 @@ void read_kept_counts(yaml::Node root, Description& description) {
   if (!list || list.is_scalar()) throw std::invalid_argument("it has no list of counts");
   std::vector<std::int32_t> counts;
   read_list(root, "counts", counts);
-  if (list.refused()) throw std::invalid_argument("it holds a value that is no count");
+  for (const yaml::Node item : list.items()) {
+    if (item.refused()) throw std::invalid_argument("counts cannot be \"" + std::string(item.text()) + '"');
+  }
   if (std::ssize(counts) != drive_count(description)) {
     throw std::invalid_argument("it holds " + std::to_string(counts.size()) + " counts for " +
                                 std::to_string(drive_count(description)) + " drives");
