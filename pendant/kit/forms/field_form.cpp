@@ -158,6 +158,7 @@ Field<QPushButton> FieldForm::button(const QString& label, const QString& text, 
 }
 
 Rule& FieldForm::wide(QWidget* widget) {
+  if (auto* text = qobject_cast<QLabel*>(widget); text && text->wordWrap()) text->installEventFilter(this);
   startRow();
   grid_->addWidget(widget, row_, kLabelCell, 1, kAllCells);
   startRow();
@@ -172,6 +173,16 @@ Rule& FieldForm::place(const QString& label, QWidget* editor) {
     if (isVisible()) refresh();
   });
   return rule.govern(editor);
+}
+
+/// The grid gives a row no more height than its widgets ask for, whatever their width: a text that wraps asks anew
+/// for the height of the lines that its width gives it.
+bool FieldForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    auto* text = static_cast<QLabel*>(watched);
+    text->setMinimumHeight(text->heightForWidth(text->width()));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FieldForm::placeUnit(const QString& text, Rule& rule) {

@@ -106,6 +106,7 @@ TEST_F(IoSettings, SwitchingTheTypeBackRestoresTheSlotsOwnHostAndPort) {
   ui::fill(page(), "Comm Type", "EtherCAT");
   EXPECT_EQ(ui::findField(page(), "DI Count")->width(), countWidth);
   ui::fill(page(), "Comm Type", "MODBUS RTU Master");
+  EXPECT_EQ(ui::clippedTexts(page()), QStringList());
   ui::fill(page(), "Slave Id", "3");
   ui::fill(page(), "Comm Type", "MODBUS TCP Master");
   EXPECT_EQ(ui::fieldText(page(), "Host"), "192.168.1.20");
