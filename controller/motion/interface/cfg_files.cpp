@@ -34,9 +34,11 @@ struct Keyed {
 template <typename Member, std::size_t N, typename Describe>
 Keyed(Member, std::array<const char*, N>, Describe) -> Keyed<Member, N, Describe>;
 
+/// An element that is a value of its own.
+constexpr auto kValue = [](const char* key) { return field(key, std::identity()); };
+
 constexpr auto keyed_values(auto member, auto... keys) {
-  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...},
-               [](const char* key) { return field(key, std::identity()); }};
+  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...}, kValue};
 }
 
 constexpr auto keyed_records(auto member, auto inner, auto... keys) {
@@ -156,8 +158,7 @@ constexpr auto kCfg =
            base_axis(0, "base_x", "bx_home"), base_axis(1, "base_y", "by_home"), base_axis(2, "base_z", "bz_home"),
            record("motion", &mot_cfg::motion, kMotion), record("interference_zone", &mot_cfg::zones, kZoneSettings));
 
-constexpr auto kMotorZero = keyed_values(std::identity(), "J1", "J2", "J3", "J4", "J5", "J6", "E1", "E2", "E3", "E4",
-                                         "E5", "E6", "BX", "BY", "BZ");
+constexpr auto kMotorZero = Keyed{std::identity(), kSlotNames, kValue};
 
 constexpr auto kCompensationRow = fields(keyed_values(&mot_joint_compensation::friction, "v1", "v5", "v10", "v20",
                                                       "v30", "v40", "v50", "v60", "v70", "v80", "v90", "v100"),

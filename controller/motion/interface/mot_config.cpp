@@ -5,6 +5,7 @@
 
 #include "controller/core/numbers.h"
 #include "controller/motion/cycle/drives.h"
+#include "controller/motion/cycle/supervision.h"
 #include "controller/motion/interface/cfg_check.h"
 #include "controller/motion/interface/cfg_files.h"
 #include "controller/motion/interface/interface_state.h"
@@ -35,6 +36,18 @@ bool check_finite(std::span<const double> values, const char* name) {
   const bool finite = std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
   if (!finite) mot_log(MotMsg::CfgInvalid, name);
   return finite;
+}
+
+/// Once the drives tell where the motors stand, a zero that puts its axis where none can stand is refused here. Before,
+/// the cycle refuses the drives for it.
+bool zeros_make_sense(const mot_motor_zero& zero) {
+  const MotionReport report = motion_exchange().report();
+  if (!report.info.ecat_ready) return true;
+  mot_common common = InterfaceLock()->common;
+  common.motor_zero = zero;
+  AxisValues motors{};
+  for (int i = 0; i < common.axis_count; ++i) motors[i] = report.info.axes[common.axis_slot[i]].fbk_motor_pos;
+  return report_positions(common, mot_axis_positions(common, motors), Complaints::SenselessZeros);
 }
 
 std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::int32_t enc_lap) {
@@ -73,7 +86,8 @@ int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }
 
 bool mot_set_motor_zero(const mot_motor_zero& zero) {
-  return check_finite(zero, "motor zero") && change_common([&](mot_common& common) { common.motor_zero = zero; });
+  return check_finite(zero, "motor zero") && zeros_make_sense(zero) &&
+         change_common([&](mot_common& common) { common.motor_zero = zero; });
 }
 
 bool mot_save_motor_zero(const mot_motor_zero& zero) { return save_motor_zero_file(motion_file(kMotorZeroFile), zero); }

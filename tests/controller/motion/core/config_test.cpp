@@ -137,5 +137,61 @@ TEST(MotorZero, TakesEffectAtOnceAndIsFoundAgainAfterTheTurnsAreLost) {
   EXPECT_FALSE(mot_find_base_motor_zero(3, 0));
 }
 
+/// The example cell with its motors where they start and J5's zero put so that J5 stands at `j5`, rad.
+SimCellOptions with_j5_at(double j5) {
+  constexpr double kGear = 81;
+  return {.prepare = [=](const TempCell& files) {
+    files.write("config/motor_zero.conf", "J5: " + std::to_string(-j5 * kGear) + "\n");
+  }};
+}
+
+TEST(MotorZero, OneThatPutsAJointWhereNoneCanStandMeansNoRobotUntilItIsMended) {
+  SimCell cell({.prepare = [](const TempCell& files) { files.write("config/motor_zero.conf", "J5: 1000\n"); }});
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_EQ(cell.log().text_of(number_of(MotMsg::SenselessMotorZero)),
+            "Motor zero J5: 1000 of motor_zero.conf makes no sense: it puts the joint at -12.3457, far outside its "
+            "limits -2.1817 to 2.1817");
+  EXPECT_FALSE(cell.log().has(number_of(MotMsg::OutsideLimits)));
+  EXPECT_FALSE(mot_auto_enable());
+  io_write_sys_di(kSysDiAutoMode, false);
+  cell.run_for(0.1);
+  io_write_sys_di(kSysDiEnablingSwitch, true);
+  cell.run_for(0.1);
+  EXPECT_EQ(cell.log().count(number_of(MotMsg::NoRobot)), 2) << cell.log().dump();
+  EXPECT_EQ(status().state, MOT_STATE_DISABLE);
+
+  // While the drives tell where the motors stand, such a zero is refused when it is set.
+  mot_motor_zero zero = mot_get_motor_zero();
+  zero[4] = -1000;
+  cell.log().clear();
+  EXPECT_FALSE(mot_set_motor_zero(zero));
+  EXPECT_NE(cell.log().text_of(number_of(MotMsg::SenselessMotorZero)).find("J5: -1000 "), std::string::npos);
+
+  zero[4] = -127.23450247038662;
+  ASSERT_TRUE(mot_set_motor_zero(zero)) << cell.log().dump();
+  io_write_sys_di(kSysDiEnablingSwitch, false);
+  cell.run_for(0.1);
+  io_write_sys_di(kSysDiEnablingSwitch, true);
+  EXPECT_TRUE(cell.run_until([] { return status().state == MOT_STATE_ENABLE; }, 2)) << cell.log().dump();
+}
+
+TEST(MotorZero, AJointOutsideItsLimitsAtStartIsReportedOnceAndMayBeMovedBackInside) {
+  SimCell cell(with_j5_at(2.3));
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  const int outside = number_of(MotMsg::OutsideLimits);
+  EXPECT_EQ(cell.log().text_of(outside), "Joint J5 stands at 2.3000, outside its limits -2.1817 to 2.1817");
+  ASSERT_TRUE(switch_drives_on(cell) && mot_get_ready(mot_wait::Yes)) << cell.log().dump();
+
+  MATH64_Col joints = status().joints.robot;
+  joints[4] = 2;
+  ASSERT_GT(mot_move_j({.robot = joints}, {.speed = 1}), 0) << cell.log().dump();
+  EXPECT_TRUE(cell.run_until([] { return !status().busy; }, 10));
+  EXPECT_NEAR(status().joints.robot[4], 2, 1e-4);
+  EXPECT_EQ(cell.log().count(outside), 1);
+  EXPECT_EQ(cell.log().errors(), "");
+}
+
 }  // namespace
 }  // namespace tesmar::test
