@@ -81,6 +81,9 @@ enum class MainMessage {
   RegisterHome = 113,
   RegisterStop = 114,
   ModbusRtuConnected = 115,
+  ValueRefused = 116,
+  ValueOutOfRange = 117,
+  ValueBent = 118,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

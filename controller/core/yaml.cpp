@@ -47,13 +47,34 @@ std::string text_of(std::floating_point auto value, Layout layout) {
   return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
 }
 
+void report(const Refusal& refusal) {
+  // A line of the log holds the message; a long value is shown by its start.
+  constexpr std::size_t kShownBytes = 48;
+  const std::string_view text = cut_text(refusal.text, kShownBytes);
+  const std::string shown = text.size() < refusal.text.size() ? std::string(text) + "..." : std::string(text);
+  switch (refusal.verdict) {
+    case Verdict::Refused: kMainMessages.error(MainMessage::ValueRefused, refusal.file, refusal.key, shown); break;
+    case Verdict::OutOfRange:
+      kMainMessages.error(MainMessage::ValueOutOfRange, refusal.file, refusal.key, shown, refusal.range.min,
+                          refusal.range.max);
+      break;
+    case Verdict::Bent:
+      kMainMessages.warning(MainMessage::ValueBent, refusal.file, refusal.key, shown, refusal.reading);
+      break;
+  }
+}
+
+// Before main, so that no file is read unheard; the simulator reads its settings below this layer.
+[[maybe_unused]] const bool kReporting = (set_refusal_hook(report), true);
+
 }  // namespace
 
 Document load(std::string_view path) {
   if (!sys_file_exists(path)) return {};
   const std::optional<std::string> text = read_file(path);
-  Document document = text ? Document::parse(*text) : Document::malformed("it cannot be read");
-  if (document.root() && document.root().is_scalar() && !document.root().text().empty()) {
+  Document document = text ? Document::parse(*text, path) : Document::malformed("it cannot be read");
+  // A file cut short or emptied, or overwritten by a word, has no root or only a scalar.
+  if (document && (!document.root() || document.root().is_scalar())) {
     document = Document::malformed("it holds no keys");
   }
   if (!document) {

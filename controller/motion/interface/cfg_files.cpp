@@ -1,6 +1,7 @@
 #include "controller/motion/interface/cfg_files.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <span>
 
 #include "controller/core/yaml_fields.h"
@@ -176,7 +177,11 @@ std::optional<Record> load_record(std::string_view path, const auto& description
 
 /// The keys that lead from `node` to a number which is not finite.
 std::optional<std::string> find_non_finite(yaml::Node node) {
-  if (node.is_scalar()) return std::isfinite(node.to_double()) ? std::nullopt : std::optional<std::string>("");
+  // The text as the writer made it ("nan", "-inf"): reading it by the rule for files would report it as refused.
+  if (node.is_scalar()) {
+    const bool finite = std::isfinite(std::strtod(std::string(node.text()).c_str(), nullptr));
+    return finite ? std::nullopt : std::optional<std::string>("");
+  }
   for (const auto& [key, child] : node.entries()) {
     if (key == "name") continue;
     if (const auto rest = find_non_finite(child)) return " " + std::string(key) + *rest;
