@@ -24,6 +24,7 @@ struct DocumentState {
   std::string file;
   std::vector<Origin> origins;  ///< By node id.
   std::vector<int> refused;     ///< Node ids, each once.
+  std::vector<int> unused;      ///< Those of them whose fallback stands in: all but the bent.
 
   DocumentState() = default;
   DocumentState(const DocumentState&) = delete;
@@ -167,6 +168,7 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
 void Node::report(Verdict verdict, std::string_view reading, Range range) const {
   if (std::ranges::find(document_->refused, id_) != document_->refused.end()) return;
   document_->refused.push_back(id_);
+  if (verdict != Verdict::Bent) document_->unused.push_back(id_);
   if (!g_hook) return;
   const std::string key = path();
   const yaml_node_t* node = yaml_document_get_node(&document_->document, id_);
@@ -174,9 +176,12 @@ void Node::report(Verdict verdict, std::string_view reading, Range range) const 
   g_hook({document_->file, key, written, verdict, reading, range});
 }
 
-bool Node::refused() const {
-  if (!document_) return false;
-  for (int id : document_->refused) {
+bool Node::refused() const { return document_ && holds_any(document_->refused); }
+
+bool Node::unused() const { return document_ && holds_any(document_->unused); }
+
+bool Node::holds_any(const std::vector<int>& ids) const {
+  for (int id : ids) {
     // A depth no deeper than the bound, so the climb is short.
     while (id != 0 && id != id_) id = document_->origins[id].parent;
     if (id == id_) return true;

@@ -65,10 +65,9 @@ void load_motion_files() {
   const std::optional<mot_motor_zero> zero = load_motor_zero_file(motion_file(kMotorZeroFile));
   if (!zero || !mot_set_motor_zero(*zero)) return;
   if (const std::optional<mot_compensation> table = mot_load_compensation()) mot_set_compensation(*table);
-  if (std::optional<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile))) {
-    apply_calibration_file(motion_file(kCalibrationFile), cfg->robot);
-    mot_set_cfg(*cfg);
-  }
+  std::optional<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
+  if (!cfg || !apply_calibration_file(motion_file(kCalibrationFile), cfg->robot)) return;
+  if (!mot_set_cfg(*cfg)) keep_damaged_copy(motion_file(kCfgFile));
 }
 
 mot_cfg mot_get_cfg() { return InterfaceLock()->common.cfg; }

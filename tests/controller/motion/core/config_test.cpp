@@ -95,16 +95,38 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     const SimCell cell;
     arm = mot_get_cfg().robot;
   }
-  const std::function<void(const TempCell&)> damages[] = {
-      [](const TempCell& files) { files.remove("config/motion.yml"); },
-      [](const TempCell& files) { files.replace("config/motion.yml", "dof: 6", "dof: 60"); },
-      [](const TempCell& files) { files.write("config/motor_zero.conf", "J1: [1, "); },
+  const auto replaced = [](const char* file, const char* text, const char* by) {
+    return [=](const TempCell& files) { files.replace(file, text, by); };
   };
-  for (const auto& damage : damages) {
+  const auto written = [](const char* file, const char* text) {
+    return [=](const TempCell& files) { files.write(file, text); };
+  };
+  constexpr auto kMotion = "config/motion.yml";
+  constexpr auto kZero = "config/motor_zero.conf";
+  constexpr auto kPosMax = "pos_max: 2.181661565";
+  // How each file is damaged, and what the message says.
+  const std::pair<std::function<void(const TempCell&)>, std::string> damages[] = {
+      {[](const TempCell& files) { files.remove("config/motion.yml"); }, ""},
+      {replaced(kMotion, "dof: 6", "dof: 60"), "invalid: dof"},
+      {replaced(kMotion, kPosMax, "pos_max: .nan"), "motion.yml: robot.joints[5].pos_max holds \".nan\""},
+      {replaced(kMotion, kPosMax, "pos_max: abc"), "motion.yml: robot.joints[5].pos_max holds \"abc\""},
+      {replaced(kMotion, kPosMax, "pos_max: .inf"), "motion.yml: robot.joints[5].pos_max holds \".inf\""},
+      {replaced(kMotion, "pos_min: -2.181661565", "pos_min: abc"), "robot.joints[5].pos_min holds \"abc\""},
+      {replaced(kMotion, "acc_time: 0.25", "acc_time: 5"), "robot.joints[4].acc_time holds \"5\", outside 0 to 1"},
+      {written(kZero, "J1: [1, "), "motor_zero.conf is damaged"},
+      {written(kZero, "J5: .nan"), "motor_zero.conf: J5 holds \".nan\""},
+      {written(kZero, "J5: abc"), "motor_zero.conf: J5 holds \"abc\""},
+      {written(kZero, "---\n# The simulated motors start at 0. With this z"),
+       "motor_zero.conf is damaged (it holds no keys)"},
+      {written("config/robot_calib.conf", "type: 601\nlength: {L1: 0.15, L2: abc}"),
+       "robot_calib.conf: length.L2 holds \"abc\""},
+  };
+  for (const auto& [damage, message] : damages) {
     SimCell cell({.prepare = damage});
     io_write_sys_di(kSysDiAutoMode, true);
     cell.run_for(0.1);
-    EXPECT_FALSE(mot_auto_enable());
+    EXPECT_NE(cell.log().errors().find(message), std::string::npos) << message << "\n" << cell.log().dump();
+    EXPECT_FALSE(mot_auto_enable()) << message;
     EXPECT_TRUE(cell.log().has(number_of(MotMsg::NoRobot)));
     EXPECT_EQ(status().state, MOT_STATE_DISABLE);
 
@@ -114,6 +136,22 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     EXPECT_TRUE(mot_auto_enable());
     EXPECT_TRUE(cell.run_until([] { return status().state == MOT_STATE_ENABLE; }, 2)) << cell.log().dump();
   }
+}
+
+TEST(MotionConfig, AHugeLimitIsTheUsersChoiceAndABentReadingIsReportedAndKept) {
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("config/motion.yml", "pos_max: 2.181661565", "pos_max: 1e308");
+    files.replace("config/motion.yml", "node_id: 5", "node_id: 5.0");
+  }});
+  EXPECT_EQ(mot_get_cfg().robot.joints[4].pos_max, 1e308);
+  EXPECT_EQ(mot_get_cfg().robot.joints[4].node_id, 5);
+  EXPECT_EQ(cell.log().text_of(201118),
+            "File ../config/motion.yml: robot.joints[5].node_id holds \"5.0\", which is not a value for it; it is read "
+            "as 5");
+  EXPECT_EQ(cell.log().errors(), "");
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
 }
 
 TEST(MotorZero, TakesEffectAtOnceAndIsFoundAgainAfterTheTurnsAreLost) {
