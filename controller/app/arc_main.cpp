@@ -52,7 +52,9 @@ void log_identity() {
 std::optional<std::string> open_all(const Target& target) {
   for (const char* folder : {kTempFolder, kConfigFolder, kProgramFolder, kPlcFolder, kLocalFolder}) {
     if (!make_folder(folder)) return std::string("cannot create ") + folder;
+    remove_unfinished_saves(folder);
   }
+  remove_unfinished_saves("../");  // An unfinished backup of the whole cell.
   if (auto complaint = platform::open()) return complaint;
 
   main_init("../config/main.yml", "../config/tpu.yml");
@@ -68,13 +70,13 @@ std::optional<std::string> open_all(const Target& target) {
   }
   cancel_reboot();
   housekeeping_init();
-  return open_modules();
+  return open_modules(end_requested);
 }
 
 void run_threads() {
   Threads threads;
   threads.start(controller_tasks());
-  restore_saved_state();
+  restore_saved_state(end_requested);
   threads.start(service_tasks());
 
   // Not earlier: threads inherit the CPU of the one that starts them.
@@ -95,7 +97,8 @@ bool Arc_Open(const Target& target) {
   production_log_init();
   const std::optional<std::string> failure = open_all(target);
   if (failure) {
-    kMainMessages.error(MainMessage::StartFailed, *failure);
+    // A start that was told to end has not failed.
+    if (!end_requested()) kMainMessages.error(MainMessage::StartFailed, *failure);
     Arc_Close();
   }
   return !failure;
@@ -111,7 +114,7 @@ void Arc_Close() {
 
 int Arc_Main(const Target& target) {
   prepare_process();
-  if (!Arc_Open(target)) return EXIT_FAILURE;
+  if (!Arc_Open(target)) return end_requested() ? EXIT_SUCCESS : EXIT_FAILURE;
   run_threads();
 
   const bool reboot = !end_requested();

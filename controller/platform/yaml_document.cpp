@@ -35,6 +35,7 @@ struct DocumentState {
 namespace {
 
 RefusalHook g_hook = nullptr;
+DamageHook g_damage_hook = nullptr;
 
 const yaml_node_t* node_of_kind(DocumentState* state, int id, yaml_node_type_t kind) {
   const yaml_node_t* node = state ? yaml_document_get_node(&state->document, id) : nullptr;
@@ -69,6 +70,12 @@ std::string_view placeholder_of(const yaml_node_t* node) {
 }  // namespace
 
 void set_refusal_hook(RefusalHook hook) { g_hook = hook; }
+
+void set_damage_hook(DamageHook hook) { g_damage_hook = hook; }
+
+void report_damage(std::string_view file, std::string_view error) {
+  if (g_damage_hook) g_damage_hook(file, error);
+}
 
 bool Node::is_scalar() const { return node_of_kind(document_, id_, YAML_SCALAR_NODE) != nullptr; }
 
@@ -153,7 +160,9 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
     return fallback;
   }
   errno = 0;
-  const long long parsed = std::strtoll(written.data(), &end, 10);
+  const std::string_view digits = written.substr(written.starts_with('-') || written.starts_with('+') ? 1 : 0);
+  const bool hexadecimal = digits.starts_with("0x") || digits.starts_with("0X");
+  const long long parsed = std::strtoll(written.data(), &end, hexadecimal ? 16 : 10);
   const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
   if (!within(static_cast<double>(value), range)) {
     report(Verdict::OutOfRange, "", range);
@@ -318,6 +327,12 @@ Document Document::parse(std::string_view text, std::string_view file) {
   Document document;
   document.status_ = Status::Loaded;
   document.document_ = std::move(state);
+  return document;
+}
+
+Document Document::parse_file(std::string_view text, std::string_view file) {
+  Document document = parse(text, file);
+  if (document && (!document.root() || document.root().is_scalar())) return malformed("it holds no keys");
   return document;
 }
 

@@ -59,6 +59,12 @@ struct Refusal {
 using RefusalHook = void (*)(const Refusal&);
 void set_refusal_hook(RefusalHook hook);
 
+/// Called for a file that does not parse and has been kept as "<file>.bad", when it is read below the layer that
+/// logs; `core/yaml.h` reports those it loads itself.
+using DamageHook = void (*)(std::string_view file, std::string_view error);
+void set_damage_hook(DamageHook hook);
+void report_damage(std::string_view file, std::string_view error);
+
 /// A node that is missing, or of another kind than asked for, reads as empty: no chain of look-ups can fail.
 class Node {
  public:
@@ -76,7 +82,8 @@ class Node {
   std::string_view text() const;
 
   /// The number the text holds. A missing node gives the fallback without a word; a refused value gives it too.
-  /// Integers saturate at the limits of their type, and "12.5" reads as 12 (reported as bent).
+  /// Integers are decimal, or hexadecimal after "0x"; they saturate at the limits of their type, and "12.5" reads as
+  /// 12 (reported as bent).
   double to_double(double fallback = 0, Range range = {}) const;
   std::int32_t to_int(std::int32_t fallback = 0, Range range = {}) const { return to<std::int32_t>(fallback, range); }
   std::int64_t to_int64(std::int64_t fallback = 0, Range range = {}) const { return to<std::int64_t>(fallback, range); }
@@ -117,6 +124,8 @@ class Document {
   Document() = default;  ///< A missing one.
   /// Its first document. `file` names it in reports.
   static Document parse(std::string_view text, std::string_view file = {});
+  /// As `parse`, for a whole file, which holds a mapping: one that is emptied or cut short has no root, or a scalar.
+  static Document parse_file(std::string_view text, std::string_view file);
   static Document malformed(std::string error);
 
   Status status() const { return status_; }

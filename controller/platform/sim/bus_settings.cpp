@@ -1,9 +1,7 @@
 #include "controller/platform/sim/bus_settings.h"
 
-#include <cstdlib>
-#include <limits>
-#include <stdexcept>
-#include <string>
+#include <cmath>
+#include <concepts>
 
 namespace tesmar::platform::sim::bus {
 namespace {
@@ -11,27 +9,19 @@ namespace {
 constexpr int kMostAxes = 8;
 constexpr double kMostDriftPpm = 10'000;
 
-/// Decimal, or hexadecimal after "0x".
+/// A value that is no number, or out of range, is reported and the key keeps its default.
 template <typename T>
-T to_number(yaml::Node node, const char* key, T least = std::numeric_limits<T>::lowest(),
-            T most = std::numeric_limits<T>::max()) {
-  const std::string text(node.text());
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(value >= least && value <= most)) {
-    throw std::invalid_argument(std::string(key) + " cannot be \"" + text + '"');
+void read(yaml::Node parent, const char* key, T& value, double least = -HUGE_VAL, double most = HUGE_VAL) {
+  if constexpr (std::floating_point<T>) {
+    value = parent[key].to_double(value, {least, most});
+  } else {
+    value = parent[key].to(value, {least, most});
   }
-  return static_cast<T>(value);
-}
-
-template <typename T, typename... Limits>
-void read(yaml::Node parent, const char* key, T& value, Limits... limits) {
-  if (parent[key]) value = to_number<T>(parent[key], key, limits...);
 }
 
 template <typename T>
 void read_list(yaml::Node parent, const char* key, std::vector<T>& values) {
-  for (const yaml::Node item : parent[key].items()) values.push_back(to_number<T>(item, key));
+  for (const yaml::Node item : parent[key].items()) values.push_back(item.to(T{}));
 }
 
 SlaveDescription read_slave(yaml::Node node) {
