@@ -195,5 +195,29 @@ INSTANTIATE_TEST_SUITE_P(ExampleCell, DamagedFile, testing::ValuesIn(example_fil
                            return name;
                          });
 
+TEST(RemoteRoute, AnUploadedDeepMainYmlIsRefusedAtOnceAfterARemoteReboot) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready());
+  const std::string deep = "---\n" + deeply_nested();
+  ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml", deep));
+  int status = 0;
+  ASSERT_TRUE(rpc_sys_system_call(cell.client(), "reboot", status));
+  const Clock::time_point asked = Clock::now();
+
+  rpc_sys_date_time time;
+  ASSERT_TRUE(eventually([&] { return !rpc_sys_get_time(cell.client(), time); })) << "the old one still answers";
+  cell.reconnect();
+  const std::chrono::duration<double> answered = Clock::now() - asked;
+  ASSERT_TRUE(cell.process().await_ready());
+  const std::chrono::duration<double> ready = Clock::now() - asked;
+  std::cout << "After the reboot the controller answers in " << answered.count() << " s and is ready in "
+            << ready.count() << " s\n"
+            << reports(cell.process().log());
+  EXPECT_THAT(reports(cell.process().log()),
+              HasSubstr("File ../config/main.yml is damaged (line 2: it is nested deeper than 64 levels); it is kept "
+                        "with the ending .bad"));
+  EXPECT_EQ(cell.files().read("config/main.yml.bad"), deep);
+}
+
 }  // namespace
 }  // namespace tesmar::test
