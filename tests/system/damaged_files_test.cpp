@@ -3,12 +3,16 @@
 // describes the robot.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
+#include <thread>
 
 #include "controller/devices/io/io.h"
 #include "pendant/rpc/files.h"
