@@ -18,6 +18,7 @@
 #include "controller/core/statistics.h"
 #include "controller/core/system_info.h"
 #include "controller/platform/host.h"
+#include "controller/rpc/folders.h"
 
 namespace tesmar {
 namespace {
@@ -54,7 +55,7 @@ std::optional<std::string> open_all(const Target& target) {
     if (!make_folder(folder)) return std::string("cannot create ") + folder;
     remove_unfinished_saves(folder);
   }
-  remove_unfinished_saves("../");  // An unfinished backup of the whole cell.
+  remove_dir(kUnfinishedBackupFolder);
   if (auto complaint = platform::open()) return complaint;
 
   main_init("../config/main.yml", "../config/tpu.yml");

@@ -118,9 +118,10 @@ void remove_unfinished_saves(std::string_view folder) {
   std::vector<std::filesystem::path> unfinished;
   for (std::filesystem::directory_iterator entry(platform::resolve_path(folder), error), end; !error && entry != end;
        entry.increment(error)) {
-    if (entry->path().extension() == ".tmp") unfinished.push_back(entry->path());
+    std::error_code vanished;
+    if (entry->path().extension() == ".tmp" && entry->is_regular_file(vanished)) unfinished.push_back(entry->path());
   }
-  for (const std::filesystem::path& path : unfinished) std::filesystem::remove_all(path, error);
+  for (const std::filesystem::path& path : unfinished) std::filesystem::remove(path, error);
 }
 
 bool append_to_file(std::string_view path, std::string_view content) {

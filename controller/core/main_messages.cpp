@@ -100,6 +100,8 @@ constexpr Message<MainMessage> kRows[] = {
      "文件 %s：%s 的值“%s”超出 %g 至 %g 的范围，未采用"},
     {ValueBent, "File %s: %s holds \"%s\", which is not a value for it; it is read as %s",
      "文件 %s：%s 的值“%s”无效，按 %s 读取"},
+    {ValuesUnnamed, "File %s holds further values that are not values for their keys, beyond the %d named",
+     "文件 %s 中另有无效值，已列出前 %d 个，其余不再列出"},
 };
 
 }  // namespace

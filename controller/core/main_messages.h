@@ -84,6 +84,7 @@ enum class MainMessage {
   ValueRefused = 116,
   ValueOutOfRange = 117,
   ValueBent = 118,
+  ValuesUnnamed = 119,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

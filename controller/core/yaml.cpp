@@ -61,6 +61,7 @@ void log_refusal(const Refusal& refusal) {
     case Verdict::Bent:
       kMainMessages.warning(MainMessage::ValueBent, refusal.file, refusal.key, shown, refusal.reading);
       break;
+    case Verdict::Unnamed: kMainMessages.error(MainMessage::ValuesUnnamed, refusal.file, kNamedRefusals); break;
   }
 }
 

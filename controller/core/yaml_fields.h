@@ -74,6 +74,9 @@ struct NoDefault {};
 /// For `within`: an infinity is one of the key's values.
 inline constexpr bool kInfinite = true;
 
+/// The values of a TCP or UDP port; 0 leaves the choice to the system.
+inline constexpr double kLastPort = 65535;
+
 template <class Member, class Default>
 struct Field {
   const char* key;

@@ -22,9 +22,10 @@ struct Origin {
 struct DocumentState {
   yaml_document_t document{};
   std::string file;
-  std::vector<Origin> origins;  ///< By node id.
-  std::vector<int> refused;     ///< Node ids, each once.
-  std::vector<int> unused;      ///< Those of them whose fallback stands in: all but the bent.
+  std::vector<Origin> origins;   ///< By node id.
+  std::vector<bool> is_refused;  ///< By node id.
+  std::vector<int> refused;      ///< Node ids, each once.
+  std::vector<int> unused;       ///< Those of them whose fallback stands in: all but the bent.
 
   DocumentState() = default;
   DocumentState(const DocumentState&) = delete;
@@ -133,7 +134,7 @@ double Node::to_double(double fallback, Range range) const {
     case Special::None: {
       char* end = nullptr;
       value = std::strtod(written.data(), &end);
-      if (end == written.data()) {
+      if (end == written.data() || std::isnan(value)) {
         report(Verdict::Refused, "", range);
         return fallback;
       }
@@ -153,9 +154,10 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
   if (!*this) return fallback;
   const std::string_view written = text();
   char* end = nullptr;
-  // Whatever begins with a real number reads as an integer, "12.5" and ".5" too; a word does not.
-  if (is_scalar() && special_of(written) == Special::None) static_cast<void>(std::strtod(written.data(), &end));
-  if (end == nullptr || end == written.data()) {
+  // Whatever begins with a finite real number reads as an integer, "12.5" and ".5" too; a word does not.
+  const bool finite =
+      is_scalar() && special_of(written) == Special::None && std::isfinite(std::strtod(written.data(), &end));
+  if (!finite || end == written.data()) {
     report(Verdict::Refused, "", range);
     return fallback;
   }
@@ -163,11 +165,11 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
   const std::string_view digits = written.substr(written.starts_with('-') || written.starts_with('+') ? 1 : 0);
   const bool hexadecimal = digits.starts_with("0x") || digits.starts_with("0X");
   const long long parsed = std::strtoll(written.data(), &end, hexadecimal ? 16 : 10);
-  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
-  if (!within(static_cast<double>(value), range)) {
+  if (!within(static_cast<double>(parsed), range)) {
     report(Verdict::OutOfRange, "", range);
     return fallback;
   }
+  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
   if (errno == ERANGE || value != parsed || end != written.data() + written.size()) {
     report(Verdict::Bent, std::to_string(value), range);
   }
@@ -175,10 +177,12 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
 }
 
 void Node::report(Verdict verdict, std::string_view reading, Range range) const {
-  if (std::ranges::find(document_->refused, id_) != document_->refused.end()) return;
+  if (document_->is_refused[id_]) return;
+  document_->is_refused[id_] = true;
   document_->refused.push_back(id_);
   if (verdict != Verdict::Bent) document_->unused.push_back(id_);
-  if (!g_hook) return;
+  if (!g_hook || document_->refused.size() > kNamedRefusals + 1) return;
+  if (document_->refused.size() == kNamedRefusals + 1) verdict = Verdict::Unnamed;
   const std::string key = path();
   const yaml_node_t* node = yaml_document_get_node(&document_->document, id_);
   const std::string_view written = is_scalar() ? text() : placeholder_of(node);
@@ -207,9 +211,11 @@ std::string Node::path() const {
       steps.push_back(std::string(Node(document_, origin.key).text()));
       continue;
     }
-    // A record that carries an id is named by it, as the operator knows it; other items by their place.
-    const Node id_key = Node(document_, node)["id"];
-    steps.push_back("[" + (id_key.is_scalar() ? std::string(id_key.text()) : std::to_string(origin.position)) + "]");
+    // A record that carries an id is named by it, as the operator knows it; other items, and one whose id is damaged,
+    // by their place.
+    const std::string_view id = Node(document_, node)["id"].text();
+    const bool named = !id.empty() && id.find_first_not_of("0123456789") == std::string_view::npos;
+    steps.push_back("[" + (named ? std::string(id) : std::to_string(origin.position)) + "]");
   }
   std::string path;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
@@ -274,6 +280,7 @@ class Builder {
   std::optional<std::string> placed(int id, const yaml_char_t* anchor, const auto& line) {
     if (id == 0) return line() + "out of memory";
     state_.origins.resize(id + 1);
+    state_.is_refused.resize(id + 1);
     if (anchor) anchors_[reinterpret_cast<const char*>(anchor)] = id;
     return place(id);
   }

@@ -42,7 +42,12 @@ enum class Verdict {
   Refused,     ///< Not a value of its key: the fallback was used.
   OutOfRange,  ///< A number outside its key's range: the fallback was used.
   Bent,        ///< Read leniently, as `reading`.
+  /// Once a document has named `kNamedRefusals` values, the next one only says that more follow; the rest are counted
+  /// in silence, so that one file cannot push every other message out of the log.
+  Unnamed,
 };
+
+inline constexpr std::size_t kNamedRefusals = 10;
 
 /// What is reported of a value that was not read as written. The views live only for the call.
 struct Refusal {

@@ -102,9 +102,10 @@ TEST(YamlValues, ThoseNotOfTheirKeyAreReportedAndKeepTheirDefault) {
   const double kHuge = 1e308;
   const Case kCases[] = {
       {"abc", 2, 7, 502, 3, 0},       {".nan", 2, 7, 502, 3, 0},   {"nan", 2, 7, 502, 3, 0},
-      {".inf", 2, 7, 502, 3, 0},      {"-.inf", 2, 7, 502, 3, 0},  {"1e999", 2, 7, 1, 3, 1},
+      {".inf", 2, 7, 502, 3, 0},      {"-.inf", 2, 7, 502, 3, 0},  {"1e999", 2, 7, 502, 3, 0},
       {"70000", 2, 70000, 502, 2, 0}, {"12.5", 2, 12.5, 12, 2, 1}, {"3 mm", 3, 3, 3, 3, 3},
       {"1e308", 2, kHuge, 1, 2, 1},   {"-3", -3, -3, 502, 1, 0},   {"", 2, 7, 502, 3, 0},
+      {"nanny", 2, 7, 502, 3, 0},
   };
   for (const Case& each : kCases) {
     SCOPED_TRACE(each.text);
@@ -138,6 +139,7 @@ TEST(YamlValues, AMessageNamesTheFileTheKeyWithItsRecordAndTheValueOnce) {
             "File ../config/motion.yml: robot.joints[5].pos_max holds \".nan\", which is not a value for it; it is "
             "not used");
   EXPECT_TRUE(joint.refused());
+  EXPECT_EQ(yaml::Document::parse("a: [{id: 1}, {id: x}]")["a"].items()[1]["id"].path(), "a[2].id");
   EXPECT_FALSE(document["robot"]["joints"].items()[0].refused());
 
   Limits limits;
@@ -153,6 +155,19 @@ TEST(YamlValues, AMessageNamesTheFileTheKeyWithItsRecordAndTheValueOnce) {
   EXPECT_THAT(log.text_of(201118), testing::HasSubstr("mode holds \"300\", which is not a value for it; it is read "
                                                       "as 255"));
   EXPECT_EQ(document.refusals(), 4U);
+}
+
+TEST(YamlValues, AFileFullOfThemNamesTheFirstFewAndCountsAll) {
+  test::LogWatcher log;
+  std::string text = "items:\n";
+  for (int i = 0; i < 1000; ++i) text += "- {id: x, max: abc}\n";
+  const yaml::Document document = yaml::Document::parse(text, "../config/x.yml");
+  for (const yaml::Node item : document["items"].items()) item["max"].to_double();
+  EXPECT_EQ(document.refusals(), 1000U);
+  EXPECT_EQ(log.count(201116), 10);
+  EXPECT_EQ(log.text_of(201119),
+            "File ../config/x.yml holds further values that are not values for their keys, beyond "
+            "the 10 named");
 }
 
 TEST(YamlValues, WhatTheWriterWritesReadsBackWithoutAWord) {
