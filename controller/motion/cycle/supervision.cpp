@@ -66,7 +66,8 @@ bool report_positions(const mot_common& common, const AxisValues& positions, Com
 
     const int slot = common.axis_slot[i];
     const double width = axis.pos_max - axis.pos_min;
-    if (position >= axis.pos_min - width && position <= axis.pos_max + width) {
+    const bool zero_set = common.motor_zero[slot] != 0;
+    if (!zero_set || (position >= axis.pos_min - width && position <= axis.pos_max + width)) {
       if (complaints == Complaints::All)
         mot_log(MotMsg::OutsideLimits, kSlotNames[slot], position, axis.pos_min, axis.pos_max);
     } else {

@@ -52,7 +52,8 @@ enum class Complaints { All, SenselessZeros };
 
 /// Logs each axis that stands outside its soft limits, naming it, its position and its limits. Farther outside than its
 /// limits are wide no axis can stand: there its motor zero is wrong, not the arm, and that is logged instead, naming
-/// the zero. Answers whether every zero makes sense. Positions are packed.
+/// the zero. A zero of 0 has not been set yet, as on a robot that is being commissioned, and is never wrong. Answers
+/// whether every zero makes sense. Positions are packed.
 bool report_positions(const mot_common& common, const AxisValues& positions, Complaints complaints = Complaints::All);
 
 /// Which set of collision thresholds applies.

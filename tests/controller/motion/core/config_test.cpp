@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "controller/motion/interface/mot_kinematics.h"
@@ -229,6 +231,18 @@ TEST(MotorZero, AJointOutsideItsLimitsAtStartIsReportedOnceAndMayBeMovedBackInsi
   EXPECT_NEAR(status().joints.robot[4], 2, 1e-4);
   EXPECT_EQ(cell.log().count(outside), 1);
   EXPECT_EQ(cell.log().errors(), "");
+}
+
+TEST(MotorZero, OneThatWasNeverSetLeavesTheRobotToBeCommissioned) {
+  // J1's zero is 0, and its motor stands some 190 turns away: J1 at 10 rad.
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("local/sim.yml", "axes: 1, encoder_bits: 17}", "axes: 1, encoder_bits: 17, positions: [25241516]}");
+  }});
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_THAT(cell.log().text_of(number_of(MotMsg::OutsideLimits)), testing::StartsWith("Joint J1 stands at 10.0000,"));
+  EXPECT_FALSE(cell.log().has(number_of(MotMsg::SenselessMotorZero)));
+  EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
 }
 
 }  // namespace
