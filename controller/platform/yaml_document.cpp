@@ -162,9 +162,7 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
     return fallback;
   }
   errno = 0;
-  const std::string_view digits = written.substr(written.starts_with('-') || written.starts_with('+') ? 1 : 0);
-  const bool hexadecimal = digits.starts_with("0x") || digits.starts_with("0X");
-  const long long parsed = std::strtoll(written.data(), &end, hexadecimal ? 16 : 10);
+  const long long parsed = std::strtoll(written.data(), &end, 10);
   if (!within(static_cast<double>(parsed), range)) {
     report(Verdict::OutOfRange, "", range);
     return fallback;

@@ -87,8 +87,7 @@ class Node {
   std::string_view text() const;
 
   /// The number the text holds. A missing node gives the fallback without a word; a refused value gives it too.
-  /// Integers are decimal, or hexadecimal after "0x"; they saturate at the limits of their type, and "12.5" reads as
-  /// 12 (reported as bent).
+  /// Integers are decimal; they saturate at the limits of their type, and "12.5" reads as 12 (reported as bent).
   double to_double(double fallback = 0, Range range = {}) const;
   std::int32_t to_int(std::int32_t fallback = 0, Range range = {}) const { return to<std::int32_t>(fallback, range); }
   std::int64_t to_int64(std::int64_t fallback = 0, Range range = {}) const { return to<std::int64_t>(fallback, range); }

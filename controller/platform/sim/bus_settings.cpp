@@ -1,7 +1,6 @@
 #include "controller/platform/sim/bus_settings.h"
 
-#include <cmath>
-#include <concepts>
+#include <limits>
 
 namespace tesmar::platform::sim::bus {
 namespace {
@@ -9,19 +8,24 @@ namespace {
 constexpr int kMostAxes = 8;
 constexpr double kMostDriftPpm = 10'000;
 
-/// A value that is no number, or out of range, is reported and the key keeps its default.
+/// Decimal, or hexadecimal after "0x", as a real number reads. A value that is no number, or outside the key's range
+/// and its type's, is reported and the key keeps its default.
 template <typename T>
-void read(yaml::Node parent, const char* key, T& value, double least = -HUGE_VAL, double most = HUGE_VAL) {
-  if constexpr (std::floating_point<T>) {
-    value = parent[key].to_double(value, {least, most});
-  } else {
-    value = parent[key].to(value, {least, most});
-  }
+void read_number(yaml::Node node, T& value, double least, double most) {
+  value = static_cast<T>(node.to_double(static_cast<double>(value), {least, most}));
+}
+
+template <typename T>
+void read(yaml::Node parent, const char* key, T& value, double least = std::numeric_limits<T>::lowest(),
+          double most = std::numeric_limits<T>::max()) {
+  read_number(parent[key], value, least, most);
 }
 
 template <typename T>
 void read_list(yaml::Node parent, const char* key, std::vector<T>& values) {
-  for (const yaml::Node item : parent[key].items()) values.push_back(item.to(T{}));
+  for (const yaml::Node item : parent[key].items()) {
+    read_number(item, values.emplace_back(), std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+  }
 }
 
 SlaveDescription read_slave(yaml::Node node) {
