@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(ExampleCell, DamagedFile, testing::ValuesIn(example_fil
 TEST(RemoteRoute, AnUploadedDeepMainYmlIsRefusedAtOnceAfterARemoteReboot) {
   RunningCell cell;
   ASSERT_TRUE(cell.process().await_ready());
+  ASSERT_TRUE(eventually([&] { return cell.motion().ecat_ready; }));
+  EXPECT_EQ(reports(cell.process().log()), "") << "the example cell as it stands";
   const std::string deep = "---\n" + deeply_nested();
   ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml", deep));
   int status = 0;
