@@ -182,6 +182,8 @@ TEST_P(DamagedFile, IsNamedChangesNoOtherFileAndLeavesNoRobotWhereItDescribesOne
     std::map<std::string, std::string> after = cell_files(cell.files());
     after.erase(file);
     after.erase(file + ".bad");
+    // The simulated drives keep where they stand whenever they come to rest, damage or none.
+    after.erase("local/encoders.yml");
     for (const auto& [other, content] : before) {
       if (other != file) {
         EXPECT_EQ(after[other], content) << other;
