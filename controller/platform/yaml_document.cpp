@@ -25,6 +25,7 @@ struct DocumentState {
   std::vector<Origin> origins;   ///< By node id.
   std::vector<bool> is_refused;  ///< By node id.
   std::vector<int> refused;      ///< Node ids, each once.
+  std::vector<int> unused;       ///< Those of them whose fallback stands in: all but the bent.
 
   DocumentState() = default;
   DocumentState(const DocumentState&) = delete;
@@ -177,6 +178,7 @@ void Node::report(Verdict verdict, std::string_view reading, Range range) const 
   if (document_->is_refused[id_]) return;
   document_->is_refused[id_] = true;
   document_->refused.push_back(id_);
+  if (verdict != Verdict::Bent) document_->unused.push_back(id_);
   if (!g_hook || document_->refused.size() > kNamedRefusals + 1) return;
   if (document_->refused.size() == kNamedRefusals + 1) verdict = Verdict::Unnamed;
   const std::string key = path();
@@ -185,9 +187,12 @@ void Node::report(Verdict verdict, std::string_view reading, Range range) const 
   g_hook({document_->file, key, written, verdict, reading, range});
 }
 
-bool Node::refused() const {
-  if (!document_) return false;
-  for (int id : document_->refused) {
+bool Node::refused() const { return document_ && holds_any(document_->refused); }
+
+bool Node::unused() const { return document_ && holds_any(document_->unused); }
+
+bool Node::holds_any(const std::vector<int>& ids) const {
+  for (int id : ids) {
     // A depth no deeper than the bound, so the climb is short.
     while (id != 0 && id != id_) id = document_->origins[id].parent;
     if (id == id_) return true;

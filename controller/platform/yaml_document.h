@@ -101,6 +101,8 @@ class Node {
 
   /// Whether a value at or below this node has been refused or bent so far.
   bool refused() const;
+  /// The same without the bent: whether a fallback stands in for a value at or below this node.
+  bool unused() const;
   /// Where this node stands in its document, as a refusal names it; empty for the root.
   std::string path() const;
 
@@ -110,6 +112,7 @@ class Node {
 
   std::int64_t integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const;
   void report(Verdict verdict, std::string_view reading, Range range) const;
+  bool holds_any(const std::vector<int>& ids) const;
 
   DocumentState* document_ = nullptr;
   int id_ = 0;
