@@ -222,6 +222,10 @@ IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent)
   auto* note =
       new QLabel(tr("16 digital signals corresponds to a register;Each analog signal corresponds to a register."));
   note->setWordWrap(true);
+  // It wraps within the width of the fields above it, rather than widening them.
+  QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  wrapping.setHeightForWidth(true);
+  note->setSizePolicy(wrapping);
   form.wide(note).visibleWhen(addressed);
   addOkCancel();
 }

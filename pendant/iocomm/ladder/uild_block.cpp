@@ -7,6 +7,8 @@ namespace {
 constexpr int kLeftBar = 30;
 constexpr int kRightBar = 50;
 constexpr int kTop = 16;  ///< Of the symbol; the operand stands above it.
+constexpr int kErrorBarHeight = 3;
+constexpr int kFrameWidth = 2;  ///< Of the selection, along the cell's edges.
 const QColor kActive(0, 255, 0);
 
 QString operandOf(const LadderCell& cell) { return PlcParser::populate(&cell.ins.ele); }
@@ -48,9 +50,11 @@ void UILDBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->drawLine(kLeftBar, kRail + 10, kRightBar, kRail - 10);
   }
 
-  if (shown.error) painter->fillRect(0, kHeight - 3, kWidth, 3, QColor(255, 0, 0));
+  // A selected cell's frame covers its bottom edge, so the error bar then stands just inside the frame.
+  const int frame = isSelected() ? kFrameWidth : 0;
+  if (shown.error) painter->fillRect(0, kHeight - kErrorBarHeight - frame, kWidth, kErrorBarHeight, QColor(255, 0, 0));
   if (isSelected()) {
-    painter->setPen(QPen(QColor(0, 0, 255), 2));
+    painter->setPen(QPen(QColor(0, 0, 255), kFrameWidth));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(1, 1, kWidth - 2, kHeight - 2));
   }

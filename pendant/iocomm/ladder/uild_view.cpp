@@ -51,6 +51,8 @@ bool UILDView::insertRow(int row) {
   const LadderGrid::Position was =
       selected ? LadderGrid::Position{selected->row(), selected->col()} : LadderGrid::Position{};
   if (!grid_.insertRow(row)) return false;
+  // The cells stay where they are while the rows move through them, so the selection must be made anew.
+  scene_->clearSelection();
   rebuild();
   if (was.row >= 0) setSelected(was.row >= row ? was.row + 1 : was.row, was.col, true);
   return true;

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <limits>
 
 #include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/iocomm/fieldbus/register_store.h"
@@ -17,6 +19,19 @@
 namespace {
 
 constexpr int kBatchRows = 12;  ///< Of ten registers: one read brings 128.
+
+/// The width of a column that shows `widest` whole in the table's cells, and at least `least`.
+int columnWidthFor(QTableView& table, const QString& widest, int least) {
+  table.ensurePolished();  // The style sheet may set the font.
+  QStandardItemModel probe(1, 1);
+  probe.setData(probe.index(0, 0), widest);
+  QStyleOptionViewItem option;
+  option.initFrom(&table);
+  option.font = table.font();
+  option.widget = &table;
+  const int gridLine = table.showGrid() ? 1 : 0;
+  return std::max(least, table.itemDelegate()->sizeHint(option, probe.index(0, 0)).width() + gridLine);
+}
 
 }  // namespace
 
@@ -55,7 +70,7 @@ RegistersForm::RegistersForm(QWidget* parent)
     if (const auto chosen = UIComboDialog::pick(formats, format_, this, tr("Choose data format"))) {
       setDataFormat(*chosen);
       for (LiveTable* each : tables_) {
-        for (int col = 0; col < kColumns; ++col) each->setColumnWidth(col, format_ == 2 ? 150 : 60);
+        fitColumns(*each);
         each->refresh();
       }
     }
@@ -66,8 +81,11 @@ RegistersForm::RegistersForm(QWidget* parent)
 LiveTable* RegistersForm::createTableView(int bank) {
   auto* table = new LiveTable;
   QList<UITableWidget::Column> columns;
-  for (int col = 0; col < kColumns; ++col) columns.append({QString::number(col), 60});
+  // Centred, so that a column partly scrolled out of view still shows its number and most of its registers.
+  for (int col = 0; col < kColumns; ++col) columns.append({QString::number(col), 60, Qt::AlignHCenter});
   table->setColumns(columns);
+  fitColumns(*table);
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   table->setRows(kRows, [this, bank](int row) {
@@ -98,6 +116,16 @@ bool RegistersForm::fetch(int bank, int firstRow, int rows) {
   for (int i = 0; i < rows * kColumns && first + i < kRegisters; ++i)
     values[std::size_t(first) + std::size_t(i)] = block[std::size_t(i)];
   return true;
+}
+
+/// The widest register in any base is one of these two.
+void RegistersForm::fitColumns(LiveTable& table) const {
+  const int least = format_ == 2 ? 150 : 60;
+  int width = 0;
+  for (const std::int16_t value : {std::numeric_limits<std::int16_t>::min(), std::int16_t(-1)}) {
+    width = std::max(width, columnWidthFor(table, format(value, base_), least));
+  }
+  for (int col = 0; col < kColumns; ++col) table.setColumnWidth(col, width);
 }
 
 void RegistersForm::setDataFormat(int index) {

@@ -41,6 +41,8 @@ class RegistersForm : public ActionPage {
 
  private:
   LiveTable* createTableView(int bank);
+  /// Makes every column wide enough for the widest register in the chosen format.
+  void fitColumns(LiveTable& table) const;
   bool fetch(int bank, int firstRow, int rows);
   void write(int row, int column, const QString& text);
 

@@ -10,6 +10,7 @@
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/item_delegates.h"
+#include "pendant/kit/widgets/row_label.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void FieldForm::columnTitles(const QStringList& titles) {
 
 Rule& FieldForm::label(const QString& text) {
   startRow();
-  rowLabel_ = VUtils::createLabel(text);
+  rowLabel_ = new UIRowLabel(text);
   grid_->addWidget(rowLabel_, row_, kLabelCell);
   Rule& rule = rules_.emplace_back().govern(rowLabel_);
   rowRule_ = &rule;
@@ -157,6 +158,7 @@ Field<QPushButton> FieldForm::button(const QString& label, const QString& text, 
 }
 
 Rule& FieldForm::wide(QWidget* widget) {
+  if (auto* text = qobject_cast<QLabel*>(widget); text && text->wordWrap()) text->installEventFilter(this);
   startRow();
   grid_->addWidget(widget, row_, kLabelCell, 1, kAllCells);
   startRow();
@@ -171,6 +173,16 @@ Rule& FieldForm::place(const QString& label, QWidget* editor) {
     if (isVisible()) refresh();
   });
   return rule.govern(editor);
+}
+
+/// The grid gives a row no more height than its widgets ask for, whatever their width: a text that wraps asks anew
+/// for the height of the lines that its width gives it.
+bool FieldForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    auto* text = static_cast<QLabel*>(watched);
+    text->setMinimumHeight(text->heightForWidth(text->width()));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FieldForm::placeUnit(const QString& text, Rule& rule) {

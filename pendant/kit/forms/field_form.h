@@ -89,6 +89,9 @@ class FieldForm : public QWidget {
  signals:
   void currentSectionChanged(int index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   template <class Editor>
   friend class Field;

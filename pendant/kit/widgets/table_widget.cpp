@@ -18,10 +18,12 @@ UITableWidget::UITableWidget(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setMinimumSectionSize(1);
+  connect(model(), &QAbstractItemModel::dataChanged, this, &UITableWidget::noteWidths);
 }
 
 void UITableWidget::setColumns(const QList<Column>& columns) {
   columns_ = columns;
+  widest_.assign(std::size_t(columns.size()), 0);
   setColumnCount(columns.size());
   for (int index = 0; index < columns.size(); ++index) {
     const Column& column = columns[index];
@@ -32,6 +34,58 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
     if (column.width > 0) setColumnWidth(index, column.width);
   }
   horizontalHeader()->setHidden(std::ranges::all_of(columns, [](const Column& each) { return each.title.isEmpty(); }));
+  shareRoom();
+}
+
+void UITableWidget::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  shareRoom();
+}
+
+void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+  const int gridLine = showGrid() ? 1 : 0;
+  bool wider = false;
+  for (int column = topLeft.column(); column <= bottomRight.column() && column < columns_.size(); ++column) {
+    if (columns_[column].width > 0) continue;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+      const int width = itemDelegate()->sizeHint(viewOptions(), model()->index(row, column)).width() + gridLine;
+      if (width <= widest_[std::size_t(column)]) continue;
+      widest_[std::size_t(column)] = width;
+      wider = true;
+    }
+  }
+  if (wider) shareRoom();
+}
+
+void UITableWidget::shareRoom() {
+  QHeaderView& header = *horizontalHeader();
+  int left = viewport()->width();
+  std::vector<int> sharing;
+  int needed = 0;
+  int most = 0;
+  for (int index = 0; index < columns_.size(); ++index) {
+    if (columns_[index].width > 0) {
+      left -= columns_[index].width;
+      continue;
+    }
+    sharing.push_back(index);
+    const int need = std::max(header.sectionSizeHint(index), widest_[std::size_t(index)]);
+    needed += need;
+    most = std::max(most, need);
+  }
+  if (sharing.empty()) return;
+  const int count = int(sharing.size());
+  // Equal shares where each is enough; else each its need and what is left over; else the table scrolls sideways.
+  const bool even = left >= count * most;
+  const int spare = std::max(left - needed, 0);
+  for (int place = 0; place < count; ++place) {
+    const int index = sharing[std::size_t(place)];
+    header.setSectionResizeMode(index, even ? QHeaderView::Stretch : QHeaderView::Fixed);
+    if (even) continue;
+    const int need = std::max(header.sectionSizeHint(index), widest_[std::size_t(index)]);
+    const int share = spare / count + (place == count - 1 ? spare % count : 0);
+    header.resizeSection(index, need + share);
+  }
 }
 
 QString UITableWidget::value(int row, int column) const { return model()->index(row, column).data().toString(); }

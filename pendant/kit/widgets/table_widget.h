@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <vector>
 
 /// Starts as every pendant table looks: no frame, no row headers, one whole row selected at a time, and cells that are
 /// edited by a command, never by touching them.
@@ -11,7 +12,9 @@ class UITableWidget : public QTableWidget {
  public:
   struct Column {
     QString title;
-    int width = 0;  ///< Pixels; columns of width 0 share what the others leave.
+    /// Pixels. Columns of width 0 share what the others leave, but never get less than their titles and the texts
+    /// they have shown need: the table then scrolls sideways.
+    int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
   };
 
@@ -30,9 +33,14 @@ class UITableWidget : public QTableWidget {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTableWidgetItem* ensureItem(int row, int column);
+  /// Remembers the widest text that each sharing column has shown, so that its width never jumps back.
+  void noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+  void shareRoom();
 
   QList<Column> columns_;
+  std::vector<int> widest_;  ///< Of each column, in pixels.
 };

@@ -7,6 +7,7 @@
 
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/check_box.h"
+#include "pendant/kit/widgets/row_label.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/program/editing.h"
 #include "pendant/program/forms/note.h"
@@ -20,7 +21,7 @@ using namespace Instruction;
 namespace {
 
 constexpr int kLabelWidth = 120;
-constexpr int kButtonWidth = 80;
+constexpr int kButtonWidth = 70;
 enum Column { CheckColumn, LabelColumn, FieldColumn, ButtonColumn, SpareColumn };
 
 /// Lines that are nothing but an expression are edited in the program itself.
@@ -47,11 +48,12 @@ InstructionForm::InstructionForm(const InstructionInfo& line, QWidget* parent)
     : ActionPage(getInsDisplayName(line.attr(), displayStyle()), parent), line_(line), grid_(new QGridLayout) {
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(10, 5, 10, 5);
+  column->setContentsMargins(5, 5, 5, 0);
   column->setSpacing(10);
   column->addLayout(grid_);
   grid_->setVerticalSpacing(4);
   grid_->setColumnStretch(SpareColumn, 1);
+  grid_->setColumnMinimumWidth(LabelColumn, kLabelWidth);
   const QString firstWord = line.text.simplified().section(' ', 0, 0);
   column->addWidget(createNote(line.unparsed ? tr("Illegal Instruction %1").arg(firstWord) : getInsDesc(line.type)));
   column->addStretch(1);
@@ -120,8 +122,7 @@ void InstructionForm::addOptionRow(const OptionGroup& group, std::span<const Par
 
 void InstructionForm::addRow(QWidget* checkBox, const QString& label, QWidget* field, QWidget* button) {
   const int row = grid_->rowCount();
-  QLabel* title = VUtils::createLabel(label);
-  title->setMinimumWidth(std::max(kLabelWidth, title->sizeHint().width()));
+  auto* title = new UIRowLabel(label);
   if (checkBox) grid_->addWidget(checkBox, row, CheckColumn);
   grid_->addWidget(title, row, LabelColumn);
   grid_->addWidget(field, row, FieldColumn);

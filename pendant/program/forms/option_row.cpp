@@ -13,6 +13,8 @@ using namespace Instruction;
 
 namespace {
 
+constexpr int kComboWidth = 90;
+
 std::vector<Parameter> defaultStatement(const ParameterAttr& attr) {
   using enum ParamType;
   const Parameter option = initParameter(attr);
@@ -38,18 +40,30 @@ QHBoxLayout* createRowLayout(QWidget* owner, int spacing) {
 OptionRow::OptionRow(const OptionGroup& group, std::span<const Parameter> present) : block_(new QWidget) {
   QHBoxLayout* layout = createRowLayout(this, 10);
   createRowLayout(block_, 5);
+  if (group.size() > 1) reserveWidestAlternative(group);
   showStatement(present.empty() ? defaultStatement(group.front()) : std::vector(present.begin(), present.end()));
 
   if (group.size() > 1) {
     QStringList names;
     for (const ParameterAttr& attr : group) names << getParameterDisplayName(initParameter(attr), displayStyle());
     UICombo* combo = VUtils::createCombo(names);
+    combo->setFixedWidth(kComboWidth);
     combo->setCurrentText(getParameterDisplayName(statement_.front(), displayStyle()));
     connect(combo, &UICombo::currentIndexChanged, this,
             [this, &group](int index) { showStatement(defaultStatement(group[index])); });
     layout->addWidget(combo);
   }
   layout->addWidget(block_, 1);
+}
+
+/// Choosing another alternative then leaves the form's columns, and so its other fields and buttons, where they are.
+void OptionRow::reserveWidestAlternative(const OptionGroup& group) {
+  int widest = 0;
+  for (const ParameterAttr& attr : group) {
+    showStatement(defaultStatement(attr));
+    widest = std::max(widest, block_->sizeHint().width());
+  }
+  block_->setMinimumWidth(widest);
 }
 
 void OptionRow::showStatement(std::vector<Parameter> statement) {

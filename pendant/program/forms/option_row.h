@@ -23,6 +23,7 @@ class OptionRow : public QWidget {
   UIParamEdit* firstField() const { return fields_.empty() ? nullptr : fields_.front(); }
 
  private:
+  void reserveWidestAlternative(const OptionGroup& group);
   void showStatement(std::vector<Parameter> statement);
 
   QWidget* block_;

@@ -101,7 +101,12 @@ TEST_F(IoSettings, SwitchingTheTypeBackRestoresTheSlotsOwnHostAndPort) {
   ui::fill(page(), "Host", "10.0.0.9");
   ui::fill(page(), "Port", "9999");
   ui::fill(page(), "DI Count", "8");
+  // The note under the addresses wraps within the fields' width instead of widening them.
+  const int countWidth = ui::findField(page(), "DI Count")->width();
+  ui::fill(page(), "Comm Type", "EtherCAT");
+  EXPECT_EQ(ui::findField(page(), "DI Count")->width(), countWidth);
   ui::fill(page(), "Comm Type", "MODBUS RTU Master");
+  EXPECT_EQ(ui::clippedTexts(page()), QStringList());
   ui::fill(page(), "Slave Id", "3");
   ui::fill(page(), "Comm Type", "MODBUS TCP Master");
   EXPECT_EQ(ui::fieldText(page(), "Host"), "192.168.1.20");

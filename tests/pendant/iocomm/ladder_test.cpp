@@ -2,11 +2,14 @@
 // what the drawing does as a circuit, or be refused.
 #include <gmock/gmock.h>
 
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <random>
 
 #include "controller/devices/plc/plc_machine.h"
 #include "pendant/iocomm/ladder/ladder_grid.h"
+#include "pendant/iocomm/ladder/uild_view.h"
 
 namespace {
 
@@ -429,6 +432,39 @@ TEST(Ladder, ShowsTheElementsThatAreOn) {
   EXPECT_TRUE(grid.cell(1, 0)->active);
   EXPECT_TRUE(grid.updateView(image).empty());
   EXPECT_EQ(grid.clearActive().size(), 4u);
+}
+
+/// The rows of the cell's middle column, from its top, that are painted in that colour.
+std::vector<int> rowsOf(UILDBlock& block, QColor colour) {
+  QImage picture(UILDBlock::kWidth, UILDBlock::kHeight, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  block.paint(&painter, nullptr, nullptr);
+  painter.end();
+  std::vector<int> rows;
+  for (int y = 0; y < picture.height(); ++y) {
+    if (picture.pixelColor(UILDBlock::kWidth / 2, y) == colour) rows.push_back(y);
+  }
+  return rows;
+}
+
+TEST(LadderView, KeepsOneSelectionWhenRowsAreInsertedAndShowsAnErrorInsideIt) {
+  UILDView view;
+  for (int row = 0; row < 3; ++row) view.insertRow(0);
+  view.setSelected(1, 2, true);
+  view.insertRow(1);
+  view.insertRow(0);
+  const QList<QGraphicsItem*> selected = view.block(0, 0)->scene()->selectedItems();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(view.selectedBlock(), view.block(3, 2));
+
+  UILDBlock& cell = *view.selectedBlock();
+  view.changeBlock(&cell, [](LadderCell& shown) { shown.error = true; });
+  const QColor blue(0, 0, 255);
+  const QColor red(255, 0, 0);
+  EXPECT_THAT(rowsOf(cell, red), ElementsAre(37, 38, 39));
+  EXPECT_THAT(rowsOf(cell, blue), ElementsAre(0, 1, 40, 41));
+  view.setSelected(3, 2, false);
+  EXPECT_THAT(rowsOf(cell, red), ElementsAre(39, 40, 41));
 }
 
 }  // namespace

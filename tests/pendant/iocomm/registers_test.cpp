@@ -1,7 +1,9 @@
 // The register pages against the real controller.
 #include <gmock/gmock.h>
 
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/iocomm/registers/registers_form.h"
@@ -96,6 +98,28 @@ TEST_F(Registers, AWrittenRegisterIsShownAndKeptWhenRetained) {
   EXPECT_TRUE(cell.waitFor([&] { return cell.files().read("config/reg_retain.data").substr(74, 2) == "\xd2\x04"; }));
   cell.restartController();
   EXPECT_EQ(userRegister(37), 1234);
+}
+
+TEST_F(Registers, EveryFormatShowsTheWidestRegisterWholeAndTheLastColumnCanBeReached) {
+  ASSERT_TRUE(rpc_sys_write_user_register(system.rpc, 0, -32768));
+  ASSERT_TRUE(rpc_sys_write_user_register(system.rpc, 9, -1));
+  cell.open("RegistersForm");
+  ui::tapRow(page()->findChild<QListWidget*>(), RegistersForm::User);
+  LiveTable* user = static_cast<RegistersForm&>(cell.page()).table(RegistersForm::User);
+  for (const char* format : {"Hex", "Binary", "Decimal"}) {
+    ui::answer(format);
+    tap("Data Format");
+    cell.refresh();
+    const QAbstractItemView& view = *user;  // Where the delegate's width for the texts in view is public.
+    for (const int column : {0, 9}) {
+      EXPECT_GE(user->columnWidth(column), view.sizeHintForColumn(column)) << format << ' ' << column;
+    }
+    user->horizontalScrollBar()->setValue(user->horizontalScrollBar()->maximum());
+    const QHeaderView& header = *user->horizontalHeader();
+    EXPECT_EQ(header.sectionViewportPosition(9) + header.sectionSize(9), user->viewport()->width()) << format;
+    user->horizontalScrollBar()->setValue(0);
+  }
+  cell.screenshot("registers-binary");
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "pendant/kit/forms/menu_page.h"
 #include "pendant/kit/forms/settings_page.h"
 #include "pendant/kit/forms/table_page.h"
 #include "pendant/kit/forms/teach_points_page.h"
 #include "pendant/kit/widgets/check_box.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "rpc/function.h"
 #include "tests/pendant/kit/kit_fixture.h"
 
@@ -81,6 +87,15 @@ class NumberedPage : public RecordEditor<Config> {
   }
 };
 
+class AxesPage : public SettingsPage<Config> {
+ public:
+  explicit AxesPage(const QString& label) : SettingsPage("Axes") {
+    store.read = [](Config& record) { return (record = {}, true); };
+    form.section("General");
+    form.choice(label, &Config::link, {"TCP", "RTU"}, {5, 9});
+  }
+};
+
 class Forms : public KitFixture {
  protected:
   Controller controller;
@@ -114,6 +129,25 @@ TEST_F(Forms, ASaveChangesOnlyTheFieldsShownInTheirStoredUnits) {
   EXPECT_EQ(stored.unshown, 42);
   EXPECT_EQ(log, QStringList{"Saved"});
   EXPECT_EQ(screen.stack.text(), "Settings");
+}
+
+TEST_F(Forms, ALabelTakesASecondLineWhereThePageIsNarrowRatherThanScrollSideways) {
+  const QString text = "External Axis Mounted on TOOL0";
+  for (const int width : {ui::Screen::kPageArea.width(), 420}) {
+    auto* page = new AxesPage(text);
+    ui::Screen narrow(page, {width, ui::Screen::kPageArea.height()});
+    const QLabel* label = nullptr;
+    for (const QLabel* each : page->findChildren<QLabel*>()) {
+      if (each->text() == text) label = each;
+    }
+    ASSERT_NE(label, nullptr);
+    const bool oneLine = label->width() >= label->fontMetrics().horizontalAdvance(text);
+    EXPECT_EQ(oneLine, width == ui::Screen::kPageArea.width()) << width;
+    for (const QScrollArea* scroller : page->findChildren<QScrollArea*>()) {
+      EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0) << width;
+    }
+    EXPECT_EQ(ui::clippedTexts(&narrow), QStringList()) << width;
+  }
 }
 
 TEST_F(Forms, ASaveThatFailsSaysWhyAndKeepsPageAndInput) {
@@ -237,6 +271,33 @@ TEST_F(Forms, ATableFetchesOnlyTheRowsInViewAndNoneWhileEditing) {
   page->fetched.clear();
   screen.tick();
   EXPECT_EQ(page->fetched.size(), 1U);
+}
+
+TEST_F(Forms, ASharingColumnKeepsItsTitleAndTextsWholeAndTheTableScrollsToThem) {
+  UITableWidget table;
+  table.setColumns({{"#", 50}, {"Value", 305}, {"Description"}});
+  table.setRowCount(3);
+  const QHeaderView& header = *table.horizontalHeader();
+  for (const int width : {700, 400}) {
+    table.resize(width, 200);
+    table.show();
+    ui::settle();
+    const int room = table.viewport()->width();
+    EXPECT_GE(header.sectionSize(2), header.sectionSizeHint(2)) << width;
+    EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2) > room, table.horizontalScrollBar()->maximum() > 0)
+        << width;
+    if (width == 700) {
+      EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2), room);
+    }
+  }
+  EXPECT_EQ(ui::clippedTexts(&table), QStringList());
+
+  const QString text = "A description much longer than its title";
+  table.setValue(1, 2, text);
+  ui::settle();
+  EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text));
+  table.setValue(1, 2, {});
+  EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text)) << "It keeps its width";
 }
 
 TEST_F(Forms, CommandsKeepTheirRulesAndActionsOnTheBarsSecondPage) {

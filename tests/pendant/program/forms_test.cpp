@@ -34,12 +34,20 @@ TEST_F(Forms, TheInstructionFormAddsAndRemovesOptions) {
       {"MOVL LP[1] V=20 Z=0 NWAIT", "WAIT (I[1]+1)>2 T=0", "MOVUNIT ROB=ON EXT=OFF BASE=OFF", "MOVX 1", "//TIMER T=1"});
   tap("Detail");
   cell.screenshot("program_detail");
+  // Choosing another option of a group lays nothing out anew.
+  const auto leftOf = [this](const QString& text) {
+    const QWidget* widget = ui::findButton(&cell.page(), text);
+    return widget ? widget->x() : -1;
+  };
+  const int edit = leftOf("Edit");
   ui::tap(cell.page().findChild<QAbstractButton*>("NWAIT"));
   ui::tap(cell.page().findChild<QAbstractButton*>("UNTIL"));
   ui::answer("DOUT");
   for (QAbstractButton* button : cell.page().findChildren<QAbstractButton*>()) {
     if (button->text() == "UNTIL") ui::tap(button);
   }
+  ui::settle();
+  EXPECT_EQ(leftOf("Edit"), edit);
   tapField("DO[1]");
   tapKeys({"5", "enter"});
   cell.screenshot("program_detail_options");

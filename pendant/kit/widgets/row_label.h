@@ -1,0 +1,25 @@
+// The label of a row of labelled editors. It takes one line where the row has room and two where it has not, as
+// beside the shortcut column, so that a long label does not push the editors out of the page.
+#pragma once
+
+#include <QLabel>
+
+#include "pendant/kit/look.h"
+
+class UIRowLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit UIRowLabel(const QString& text, int height = Look::kFieldHeight, QWidget* parent = nullptr);
+
+  /// The text on one line.
+  QSize sizeHint() const override;
+  /// The least width at which the text fits, wrapped where it must.
+  QSize minimumSizeHint() const override;
+
+ private:
+  int padding() const;
+  /// Laid out as QLabel lays out its text, in a room of that width.
+  QRect needed(int room) const;
+  bool fitsIn(int width) const;
+};
