@@ -149,10 +149,24 @@ void checkSurroundings(const QWidget* root, const QWidget& widget, const QRect& 
   if (shown != wanted) add(widget, "outside", text);
 }
 
+/// Whether the page shows the whole text of the column's current cell in a label of its own, as a log shows the
+/// chosen message below its list; the column may then shorten its texts.
+bool hasDetailLabel(const QAbstractItemView& view, int column) {
+  const QModelIndex current = view.currentIndex();
+  if (!current.isValid()) return false;
+  const QString text = current.siblingAtColumn(column).data().toString();
+  return !text.isEmpty() && std::ranges::any_of(visibleChildren<QLabel>(view.window()),
+                                                [&](const QLabel* label) { return label->text() == text; });
+}
+
 /// Cells whose text the view shortens, of the rows in sight.
 void checkCells(const QAbstractItemView& view, const AddFlaw& add) {
   const QAbstractItemModel* model = view.model();
   if (!model) return;
+  QSet<int> detailed;
+  for (int column = 0; model->hasIndex(0, column, view.rootIndex()); ++column) {
+    if (hasDetailLabel(view, column)) detailed << column;
+  }
   QStyleOptionViewItem option;
   option.initFrom(&view);
   option.widget = &view;
@@ -164,7 +178,7 @@ void checkCells(const QAbstractItemView& view, const AddFlaw& add) {
     for (int column = 0; model->hasIndex(row, column, view.rootIndex()); ++column) {
       const QModelIndex cell = model->index(row, column, view.rootIndex());
       const QRect area = view.visualRect(cell);
-      if (view.indexWidget(cell) || area.isEmpty() || !area.intersects(inSight)) continue;
+      if (view.indexWidget(cell) || area.isEmpty() || !area.intersects(inSight) || detailed.contains(column)) continue;
       const QString text = cell.data().toString();
       if (text.isEmpty()) continue;
       option.rect = area;
