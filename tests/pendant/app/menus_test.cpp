@@ -90,7 +90,8 @@ class EveryMenu : public testing::TestWithParam<Setting> {
   static void save(const QString& folder, const QStringList& lines) {
     const QString test = QString(testing::UnitTest::GetInstance()->current_test_info()->name()).section('/', 0, 0);
     QFile file(ui::outputFolder(folder).filePath(prefix() + test + ".txt"));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n').append(lines.isEmpty() ? "" : "\n").toUtf8()) >= 0);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(lines.join('\n').append(lines.isEmpty() ? "" : "\n").toUtf8()) >= 0);
   }
 
   QString pageName() { return QLatin1String(cell.page().metaObject()->className()); }
