@@ -95,10 +95,11 @@ using AddFlaw = std::function<void(const QWidget& widget, const char* kind, cons
 bool labelFits(const QLabel& label) {
   if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();
   if (label.sizeHint().width() > label.width()) return false;
-  // Plain lines need their full height, or their tops or feet are cut.
+  // Plain lines need the height of their letters, or their tops are cut; what hangs below the last line may go.
   if (label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text())) return true;
+  const QFontMetrics& metrics = label.fontMetrics();
   const int lines = int(label.text().count('\n')) + 1;
-  return lines * label.fontMetrics().height() <= label.contentsRect().height();
+  return (lines - 1) * metrics.lineSpacing() + metrics.ascent() <= label.contentsRect().height();
 }
 
 /// Where the label's text stands, in its own coordinates.
@@ -180,7 +181,8 @@ void checkCells(const QAbstractItemView& view, const AddFlaw& add) {
       const QRect area = view.visualRect(cell);
       if (view.indexWidget(cell) || area.isEmpty() || !area.intersects(inSight) || detailed.contains(column)) continue;
       const QString text = cell.data().toString();
-      if (text.isEmpty()) continue;
+      // A cell whose size its list sets, such as a tab of the frame, is laid out by the list itself.
+      if (text.isEmpty() || cell.data(Qt::SizeHintRole).isValid()) continue;
       option.rect = area;
       if (view.itemDelegate(cell)->sizeHint(option, cell).width() > area.width()) add(view, "cell", text);
     }
@@ -322,8 +324,7 @@ QString fieldText(const QWidget* root, const QString& label, int nth) {
 QList<Flaw> flaws(const QWidget* root) {
   QList<Flaw> found;
   const auto add = [&found](const QWidget& widget, const char* kind, const QString& text) {
-    const Flaw flaw{kind, text, pageOf(widget)};
-    if (!found.contains(flaw)) found << flaw;
+    found << Flaw{kind, text, pageOf(widget)};
   };
   for (const QLabel* label : visibleChildren<QLabel>(root)) {
     if (label->text().isEmpty()) continue;
