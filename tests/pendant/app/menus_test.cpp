@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -73,6 +74,30 @@ class EveryMenu : public testing::TestWithParam<Setting> {
   ~EveryMenu() override {
     qInstallMessageHandler(earlierHandler);
     save("findings", findings_);
+    saveCoverage();
+  }
+
+  /// Writes which of the registered pages the test reached, which further pages and editors it opened from inside
+  /// pages, and which kinds of dialog it looked at.
+  void saveCoverage() {
+    const QStringList registered = cell.form().pages().pageNames();
+    const QSet<QString> seen = reached_ | looked_;
+    const QSet<QString> further = seen - QSet<QString>(registered.begin(), registered.end());
+    QStringList lines;
+    int covered = 0;
+    for (const QString& page : registered) {
+      covered += seen.contains(page);
+      lines << page + (seen.contains(page) ? "\treached" : "\tnot reached");
+    }
+    for (const QString& page : further) lines << page + "\tunregistered, reached";
+    for (const QString& dialog : dialogsLooked_) lines << dialog + "\tdialog, looked at";
+    lines.prepend(QString("%1 of %2 registered pages reached, %3 pages and editors opened from inside pages, %4 kinds "
+                          "of dialog looked at")
+                      .arg(covered)
+                      .arg(registered.size())
+                      .arg(further.size())
+                      .arg(dialogsLooked_.size()));
+    save("coverage", lines);
   }
 
   static const char* locale() { return std::get<0>(GetParam()); }
@@ -150,10 +175,12 @@ class EveryMenu : public testing::TestWithParam<Setting> {
   /// the dialogs that it opens, and at the keyboards of a page that it opens.
   void openEveryCommand(const std::function<void()>& reopen) {
     reopen();
+    chooseFirstRow();
     const QString name = pageName();
     reached_ << name;
     for (int position = 0;; ++position) {
       reopen();
+      chooseFirstRow();
       const QList<QPushButton*> buttons = commands();
       if (position >= buttons.size()) return;
       const QPointer<QPushButton> button = buttons[position];
@@ -171,6 +198,16 @@ class EveryMenu : public testing::TestWithParam<Setting> {
       if (folds && button && button->isChecked()) ui::tap(button);
       EXPECT_THAT(warnings, testing::IsEmpty()) << "on " << shot_.toStdString();
       warnings.clear();
+    }
+  }
+
+  /// Taps the first row of the page's first table where none is chosen, as the operator does before a command that
+  /// acts on a row.
+  void chooseFirstRow() {
+    for (QTableView* table : cell.page().findChildren<QTableView*>()) {
+      if (!table->isVisible() || !table->model() || table->model()->rowCount() == 0) continue;
+      if (!table->selectionModel()->hasSelection()) ui::tapRow(table, 0);
+      return;
     }
   }
 
@@ -267,28 +304,32 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     for (const QString& text : rowTexts(*menu)) {
       ui::tap(menu->masterController, text);
       cell.refresh();
-      auto* list = qobject_cast<MenuPage*>(&cell.page());
-      if (!list) continue;
-      for (int index = 0; QWidget* row = list->cellAt(0, index); ++index) {
-        if (row->isHidden()) continue;
-        const QString rowText = ui::texts(row).value(0);
-        const std::string where = text.toStdString() + " > " + rowText.toStdString();
-        EXPECT_TRUE(row->isEnabled()) << where;
-        ui::tap(list, rowText);
-        cell.refresh();
-        UIViewController& inner = cell.page();
-        EXPECT_NE(&inner, list) << where << " opened nothing";
-        EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << where;
-        warnings.clear();
-        if (&inner == list) continue;
-        look();
-        opened << pageName();
-        inner.navigationController()->popViewController();
-        cell.refresh();
-        EXPECT_EQ(&cell.page(), list) << "on leaving " << where;
-      }
+      if (auto* list = qobject_cast<MenuPage*>(&cell.page())) openEveryRowOf(*list, text.toStdString(), opened);
     }
     return opened;
+  }
+
+  /// Taps each row of the list, looks at what it opens, and goes back; so too for the rows of a list that it opens.
+  void openEveryRowOf(MenuPage& list, const std::string& path, QStringList& opened) {
+    for (int index = 0; QWidget* row = list.cellAt(0, index); ++index) {
+      if (row->isHidden()) continue;
+      const QString rowText = ui::texts(row).value(0);
+      const std::string where = path + " > " + rowText.toStdString();
+      EXPECT_TRUE(row->isEnabled()) << where;
+      ui::tap(&list, rowText);
+      cell.refresh();
+      UIViewController& inner = cell.page();
+      EXPECT_NE(&inner, &list) << where << " opened nothing";
+      EXPECT_THAT(warnings, testing::IsEmpty()) << "on opening " << where;
+      warnings.clear();
+      if (&inner == &list) continue;
+      look();
+      opened << pageName();
+      if (auto* innerList = qobject_cast<MenuPage*>(&inner)) openEveryRowOf(*innerList, where, opened);
+      inner.navigationController()->popViewController();
+      cell.refresh();
+      EXPECT_EQ(&cell.page(), &list) << "on leaving " << where;
+    }
   }
 
   /// Taps each button of the Applications page under that role and returns the classes of the pages that they opened.
@@ -401,26 +442,6 @@ TEST_P(EveryMenu, WhatTheCommandsOfEveryPageOpenFits) {
   openEveryCommand([&] { cell.open(Tab::Program); });
   openEveryCommand([&] { cell.open(Tab::Jogging); });  // Last, for it may turn the servo on.
   EXPECT_EQ(keyboardsSeen_.size(), 2);
-
-  // What of the registered pages the menus and the pages led to.
-  const QStringList registered = cell.form().pages().pageNames();
-  QStringList lines;
-  int covered = 0;
-  for (const QString& page : registered) {
-    const bool seen = reached_.contains(page) || looked_.contains(page);
-    covered += seen;
-    lines << page + (seen ? "\treached" : "\tnot reached");
-  }
-  for (const QString& page : (reached_ | looked_) - QSet<QString>(registered.begin(), registered.end()))
-    lines << page + "\tunregistered, reached";
-  for (const QString& dialog : dialogsLooked_) lines << dialog + "\tdialog, looked at";
-  lines.prepend(QString("%1 of %2 registered pages reached, %3 pages and editors opened from inside pages, %4 kinds "
-                        "of dialog looked at")
-                    .arg(covered)
-                    .arg(registered.size())
-                    .arg(((reached_ | looked_) - QSet<QString>(registered.begin(), registered.end())).size())
-                    .arg(dialogsLooked_.size()));
-  save("coverage", lines);
 }
 
 TEST_P(EveryMenu, EveryInstructionPageFits) {
