@@ -172,7 +172,7 @@ class EveryMenu : public testing::TestWithParam<Setting> {
   }
 
   /// Taps each command of the page that `reopen` shows, on the page shown anew, and looks at the panel, the page and
-  /// the dialogs that it opens, and at the keyboards of a page that it opens.
+  /// the dialogs that it opens, and at the keyboards of a page that it opens; so too for each command of a panel.
   void openEveryCommand(const std::function<void()>& reopen) {
     reopen();
     chooseFirstRow();
@@ -195,10 +195,51 @@ class EveryMenu : public testing::TestWithParam<Setting> {
         reached_ << pageName();
         lookAtKeyboards();
       }
-      if (folds && button && button->isChecked()) ui::tap(button);
+      if (folds && button && button->isChecked()) {
+        const qsizetype actions = newCommands(buttons).size();
+        ui::tap(button);
+        for (int action = 0; action < actions; ++action) openFoldedCommand(reopen, name, position, action);
+      }
       EXPECT_THAT(warnings, testing::IsEmpty()) << "on " << shot_.toStdString();
       warnings.clear();
     }
+  }
+
+  /// The commands of the page on show that are not among `before`: those of a panel that has opened.
+  QList<QPushButton*> newCommands(const QList<QPushButton*>& before) {
+    QList<QPushButton*> added;
+    for (QPushButton* button : commands()) {
+      if (!before.contains(button)) added << button;
+    }
+    return added;
+  }
+
+  /// Opens the panel of the command at `position` on the page that `reopen` shows, taps its command at `action`, and
+  /// looks at the page that it opens and at that page's keyboards; the dialogs are looked at as they come.
+  void openFoldedCommand(const std::function<void()>& reopen, const QString& name, int position, int action) {
+    reopen();
+    chooseFirstRow();
+    const QList<QPushButton*> buttons = commands();
+    if (position >= buttons.size()) return;
+    const QPointer<QPushButton> fold = buttons[position];
+    ui::tap(fold);
+    cell.refresh();
+    const QList<QPushButton*> actions = newCommands(buttons);
+    if (action < actions.size()) {
+      const UIViewController* const page = &cell.page();
+      shot_ = QString("%1_%2_%3").arg(name).arg(position).arg(action);
+      dialogs_ = 0;
+      ui::tap(actions[action]);
+      cell.refresh();
+      if (&cell.page() != page) {
+        look(shot_);
+        reached_ << pageName();
+        lookAtKeyboards();
+      }
+      EXPECT_THAT(warnings, testing::IsEmpty()) << "on " << shot_.toStdString();
+      warnings.clear();
+    }
+    if (fold && fold->isChecked()) ui::tap(fold);
   }
 
   /// Taps the first row of the page's first table where none is chosen, as the operator does before a command that
@@ -439,7 +480,11 @@ TEST_P(EveryMenu, WhatTheCommandsOfEveryPageOpenFits) {
     }
   }
   setRole(role());
-  openEveryCommand([&] { cell.open(Tab::Program); });
+  openEveryCommand([&] {
+    cell.open(Tab::Program);
+    static_cast<UINavigationController*>(cell.form().currentPage())->popToRootViewController();
+    cell.refresh();
+  });
   openEveryCommand([&] { cell.open(Tab::Jogging); });  // Last, for it may turn the servo on.
   EXPECT_EQ(keyboardsSeen_.size(), 2);
 }
