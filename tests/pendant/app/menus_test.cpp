@@ -18,6 +18,7 @@
 #include "pendant/app/pages.h"
 #include "pendant/frame/menus/menu.h"
 #include "pendant/kit/forms/menu_page.h"
+#include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/model/instruction/line_parser.h"
 #include "pendant/model/instruction/line_text.h"
 #include "pendant/program/forms/instruction_form.h"
@@ -91,6 +92,7 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     }
     for (const QString& page : further) lines << page + "\tunregistered, reached";
     for (const QString& dialog : dialogsLooked_) lines << dialog + "\tdialog, looked at";
+    lines << keyboardSlides_;
     lines.prepend(QString("%1 of %2 registered pages reached, %3 pages and editors opened from inside pages, %4 kinds "
                           "of dialog looked at")
                       .arg(covered)
@@ -279,6 +281,7 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     const QRect windowBefore = window->geometry();
     const QRect barBefore(bar->mapTo(window, {}), bar->size());
     const QString page = pageName();
+    const int pageTop = cell.page().mapTo(window, QPoint()).y();
     ui::tap(field);
     const bool opened = cell.form().isInputPanelVisible();
     if (opened) {
@@ -289,6 +292,15 @@ class EveryMenu : public testing::TestWithParam<Setting> {
       }
       EXPECT_EQ(window->geometry(), windowBefore) << "on " << page.toStdString();
       EXPECT_EQ(barNow, barBefore) << "The keyboard moved the status bar on " << page.toStdString();
+      // The field stays in sight above the keyboard, where the page slides up to keep it.
+      const QWidget* keyboard = cell.form().findChild<UIKeyboard*>();
+      const int fieldBottom = field->mapTo(window, QPoint(0, field->height())).y();
+      if (keyboard && fieldBottom > keyboard->mapTo(window, QPoint()).y()) {
+        addFinding({"keyboard", "the field is under the keyboard", page}, shot);
+      }
+      if (const int slid = cell.page().mapTo(window, QPoint()).y() - pageTop; slid != 0) {
+        keyboardSlides_ << QString("%1\tslid by %2 px for its keyboard").arg(page).arg(-slid);
+      }
       if (picture) look(shot);
     }
     if (field) field->clearFocus();
@@ -413,6 +425,7 @@ class EveryMenu : public testing::TestWithParam<Setting> {
   QSet<QString> looked_;         ///< The classes of the pages looked at.
   QSet<QString> reached_;        ///< The classes of the pages whose commands were tapped, or that a command opened.
   QSet<QString> dialogsLooked_;  ///< The classes of the dialogs looked at.
+  QStringList keyboardSlides_;   ///< The pages that slid up to keep a field above the keyboard.
 };
 
 TEST_P(EveryMenu, OpensEveryPageThatItOffers) {
