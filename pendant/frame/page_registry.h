@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,6 +47,7 @@ class PageRegistry {
   template <typename Page, typename... Arguments>
   void cache(Arguments... arguments) {
     cached_.push_back([arguments...] { return new Page(arguments...); });
+    cachedNames_ << nameOf<Page>();
   }
 
   /// A page that a menu of the frame builds anew whenever it is chosen.
@@ -96,6 +98,8 @@ class PageRegistry {
   std::vector<Shortcut> shortcuts(RobotRole role) const { return shortcuts_.value(role); }
 
   bool has(const QString& className) const;
+  /// The classes of all the pages that can be opened by name: the cached, the transient and the numbered ones.
+  QStringList pageNames() const { return cachedNames_ + transient_.keys() + numbered_.keys(); }
 
   /// The cached page of that class or a new one, prepared to be pushed; null when there is none.
   UIViewController* open(const QString& className, VarType type = VarType::B) const;
@@ -109,6 +113,7 @@ class PageRegistry {
   }
 
   std::vector<Factory> cached_;
+  QStringList cachedNames_;
   QMap<QString, Factory> transient_;
   QMap<QString, std::function<UIViewController*(int)>> numbered_;
   QMap<QString, std::function<void(UIViewController&, VarType)>> preparations_;

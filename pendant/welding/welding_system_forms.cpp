@@ -74,7 +74,7 @@ ArcWeldingIOForm::ArcWeldingIOForm(QWidget* parent) : SettingsPage(tr("Welding I
   NumberedRows rows(form);
   const auto signal = [this, &rows](const QString& name, const QString& type, Point kind,
                                     std::int32_t rpc_aw_pins::*pin) {
-    rows.row({{name, 200}, {type, 80}});
+    rows.row({{name, 170}, {type, 60}});
     form.number(
             {}, [pin](auto& welder) -> auto& { return welder.pins.*pin; })
         .width(50)
@@ -86,7 +86,7 @@ ArcWeldingIOForm::ArcWeldingIOForm(QWidget* parent) : SettingsPage(tr("Welding I
                    if (const QString state = pointState(kind, inForce_.pins.*pin); !state.isEmpty()) *shown = state;
                    return *shown;
                  })
-        .width(100)
+        .width(70)
         ->setAlignment(Qt::AlignCenter);
   };
   using Pins = rpc_aw_pins;

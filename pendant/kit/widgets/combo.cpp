@@ -73,6 +73,10 @@ QSize UICombo::sizeHint() const {
 
 QSize UICombo::minimumSizeHint() const { return {2 * kArrowWidth, QPushButton::sizeHint().height()}; }
 
+QRect UICombo::textArea() const { return rect().adjusted(kTextIndent, 0, -kArrowWidth, 0); }
+
+bool UICombo::showsWholeText() const { return fontMetrics().horizontalAdvance(text()) <= textArea().width(); }
+
 void UICombo::paintEvent(QPaintEvent*) {
   QStyleOptionButton frame;
   initStyleOption(&frame);
@@ -81,9 +85,9 @@ void UICombo::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButton, frame);
 
   painter.setPen(isEnabled() ? QColor(17, 17, 17) : QColor(0x808086));
-  const QRect textArea = rect().adjusted(kTextIndent, 0, -kArrowWidth, 0);
-  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width()));
+  const QRect area = textArea();
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 
   const QPointF tip(width() - kArrowWidth / 2.0 - 1, height() / 2.0 + 3);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -37,6 +37,8 @@ class UICombo : public QPushButton {
   /// Wide enough for the longest item.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  /// Whether the current text has room beside the arrow, so that it is shown unshortened.
+  bool showsWholeText() const;
 
  signals:
   void currentIndexChanged(int index);
@@ -49,6 +51,9 @@ class UICombo : public QPushButton {
   void onClicked();
 
  private:
+  /// Where the current text stands: left of the arrow.
+  QRect textArea() const;
+
   QStringList items_;
   int currentIndex_ = -1;
   QList<int> values_;

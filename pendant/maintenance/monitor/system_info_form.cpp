@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "pendant/kit/vutils.h"
 #include "pendant/maintenance/monitor/axis_info_widget.h"
@@ -86,17 +87,26 @@ SystemInfoForm::SystemInfoForm(QWidget* parent)
   for (int row = 0; row < kPositionRows; ++row) positions_->setRowHeight(row, 28);
   for (int column = 0; const int width : {80, 100, 80}) positions_->setColumnWidth(column++, width);
   for (int column = 0; const int width : {60, 110, 110, 110}) torques_->setColumnWidth(column++, width);
-  tasks_->setColumnWidth(0, 100);
-  tasks_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  tasks_->horizontalHeader()->setStretchLastSection(false);
-  for (int column = 1; column <= 5; ++column) tasks_->setColumnWidth(column, 80);
+  // The names of the rows keep their room beside the shortcut column, and the figures share what is left, none
+  // narrower than its header needs; where the page is too narrow for that, the table scrolls sideways.
+  QHeaderView* taskHeader = tasks_->horizontalHeader();
+  taskHeader->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  taskHeader->setStretchLastSection(false);
+  int widestHeader = 0;
+  for (int column = 1; column <= 5; ++column) {
+    taskHeader->setSectionResizeMode(column, QHeaderView::Stretch);
+    widestHeader = std::max(widestHeader, taskHeader->sectionSizeHint(column));
+  }
+  taskHeader->setMinimumSectionSize(widestHeader);
   const QString taskRows[kTaskRows] = {tr("Cur cycle time"), tr("Max cycle time"), tr("Min cycle time"),
                                        tr("Cur exec time"),  tr("Max exec time"),  tr("Min exec time")};
   for (int row = 0; row < kTaskRows; ++row) setCell(tasks_, row, 0, taskRows[row]);
-  // The counters' headers need more room than their figures: the columns take what their headers need.
-  for (int column = 0; column < 8; ++column) {
+  // The counters' headers need more room than their figures: the columns take what their headers need, and the
+  // description what the longest name of a slave needs, so that the table scrolls sideways rather than cut it.
+  for (int column = 0; column < 9; ++column) {
     ecat_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
+  ecat_->horizontalHeader()->setStretchLastSection(false);
   debug_->setColumnWidth(0, 60);
   for (int row = 0; row < kDebugValues; ++row) setCell(debug_, row, 0, QString::number(row + 1));
 

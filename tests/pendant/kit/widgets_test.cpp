@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -76,6 +77,61 @@ TEST(ClippedTexts, AreSeenInButtonsTabsAndTableHeaders) {
                             sized(new QCheckBox("Checked " + kLong), 120), sized(tabs, 200), table}));
   EXPECT_THAT(ui::clippedTexts(&screen),
               testing::UnorderedElementsAre("Plain " + kLong, "Cut " + kLong, "Checked " + kLong, kLong, kLong));
+}
+
+TEST(ClippedTexts, AreSeenWhereAFormScrollsSidewaysACellOrComboShortensATextAndAListRowRunsUnderTheBar) {
+  const auto flawsOf = [](const QList<QWidget*>& widgets) {
+    const ui::Screen screen(pageOf(widgets));
+    return ui::flaws(&screen);
+  };
+  const auto flaw = [](const char* kind, const QString& text) { return ui::Flaw{kind, text, "UIViewController"}; };
+
+  auto* wide = new QWidget;
+  wide->setMinimumWidth(900);
+  auto* scroller = new QScrollArea;
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(wide);
+
+  auto* table = new QTableWidget(1, 1);
+  table->setItem(0, 0, new QTableWidgetItem("A description far too long for its column"));
+  table->horizontalHeader()->setStretchLastSection(false);
+  table->setColumnWidth(0, 80);
+  auto* combo = new UICombo;
+  combo->setItems({"A choice far too long for its combo"});
+  combo->setFixedWidth(100);
+
+  // Rows wider than their list, which cannot scroll sideways: the tick at the right of each of the two rows in sight
+  // stands under the bar.
+  auto* list = new QListWidget;
+  list->setFixedHeight(60);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int row = 0; row < 5; ++row) {
+    auto* item = new QListWidgetItem(list);
+    item->setSizeHint({2000, 30});
+    auto* cell = new QWidget;
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins({});
+    line->addStretch();
+    line->addWidget(new QLabel("tick"));
+    list->setItemWidget(item, cell);
+  }
+  EXPECT_THAT(flawsOf({scroller, table, combo, list}),
+              testing::UnorderedElementsAre(flaw("sideways", "UIViewController"),
+                                            flaw("cell", "A description far too long for its column"),
+                                            flaw("elided", "A choice far too long for its combo"),
+                                            flaw("under bar", "tick"), flaw("under bar", "tick")));
+
+  // A neighbour standing on a label, and a label beyond its parent's edge.
+  auto* box = new QWidget;
+  box->setFixedSize(300, 40);
+  auto* covered = new QLabel("Under a neighbour", box);
+  covered->setGeometry(0, 0, 150, 30);
+  auto* neighbour = new QPushButton("Above", box);
+  neighbour->setGeometry(60, 0, 100, 30);
+  auto* beyond = new QLabel("Past the edge", box);
+  beyond->setGeometry(250, 0, 120, 30);
+  EXPECT_THAT(flawsOf({box}),
+              testing::UnorderedElementsAre(flaw("covered", "Under a neighbour"), flaw("outside", "Past the edge")));
 }
 
 TEST(ActionBar, OneFoldableButtonIsDownAtATime) {

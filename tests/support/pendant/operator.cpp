@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 
@@ -83,6 +86,140 @@ bool fitsItsSection(const QHeaderView& header, int section) {
   const QVariant font = header.model()->headerData(section, header.orientation(), Qt::FontRole);
   const QString text = header.model()->headerData(section, header.orientation()).toString();
   return fitsInto(QFontMetrics(font.isValid() ? font.value<QFont>() : header.font()), text, room);
+}
+
+const QChar kEllipsis(0x2026);
+
+using AddFlaw = std::function<void(const QWidget& widget, const char* kind, const QString& text)>;
+
+bool labelFits(const QLabel& label) {
+  if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();
+  if (label.sizeHint().width() > label.width()) return false;
+  // Plain lines need the height of their letters, or their tops are cut; what hangs below the last line may go.
+  if (label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text())) return true;
+  const QFontMetrics& metrics = label.fontMetrics();
+  const int lines = int(label.text().count('\n')) + 1;
+  return (lines - 1) * metrics.lineSpacing() + metrics.ascent() <= label.contentsRect().height();
+}
+
+/// Where the label's text stands, in its own coordinates.
+QRect textArea(const QLabel& label) {
+  const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+  if (label.wordWrap() || Qt::mightBeRichText(label.text())) return room;
+  return label.style()->itemTextRect(label.fontMetrics(), room, int(label.alignment()), true, label.text()) & room;
+}
+
+/// The class of the page that holds the widget.
+QString pageOf(const QWidget& widget) {
+  for (const QWidget* outer = &widget; outer; outer = outer->parentWidget()) {
+    if (qobject_cast<const UIViewController*>(outer) || qobject_cast<const UIDialog*>(outer)) {
+      return QLatin1String(outer->metaObject()->className());
+    }
+  }
+  return QLatin1String(widget.window()->metaObject()->className());
+}
+
+bool isViewport(const QWidget* widget) {
+  const auto* scroller = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+  return scroller && scroller->viewport() == widget;
+}
+
+/// Whether `upper`, a sibling of `lower` painted after it, stands above it.
+bool standsAbove(const QWidget& upper, const QWidget& lower) {
+  const QObjectList& children = lower.parentWidget()->children();
+  return children.indexOf(const_cast<QWidget*>(&upper)) > children.indexOf(const_cast<QWidget*>(&lower));
+}
+
+/// Whether a neighbour paints over the part `area` (in the widget's coordinates) where the widget shows its text, and
+/// whether the widget's parents, up to the root or to the scroll area that holds it, leave that part in sight. What a
+/// scroll area hides is not counted: it is scrolled to, and a form that must be scrolled sideways is a flaw of its own.
+void checkSurroundings(const QWidget* root, const QWidget& widget, const QRect& area, const AddFlaw& add) {
+  const QString text = widget.property("text").toString();
+  const QWidget* parent = widget.parentWidget();
+  if (!parent || area.isEmpty()) return;
+  const QRect inParent = area.translated(widget.pos());
+  for (const QWidget* sibling : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (sibling == &widget || !sibling->isVisible() || sibling->isWindow() || !standsAbove(*sibling, widget)) continue;
+    if (sibling->geometry().intersects(inParent)) return add(widget, "covered", text);
+  }
+  QRect shown = QRect(widget.mapTo(root, area.topLeft()), area.size());
+  const QRect wanted = shown;
+  const QWidget* outer = parent;
+  for (; outer && outer != root && !isViewport(outer); outer = outer->parentWidget()) shown &= areaIn(root, outer);
+  if (outer == root) shown &= root->rect();
+  if (shown != wanted) add(widget, "outside", text);
+}
+
+/// Whether the page shows the whole text of the column's current cell in a label of its own, as a log shows the
+/// chosen message below its list; the column may then shorten its texts.
+bool hasDetailLabel(const QAbstractItemView& view, int column) {
+  const QModelIndex current = view.currentIndex();
+  if (!current.isValid()) return false;
+  const QString text = current.siblingAtColumn(column).data().toString();
+  return !text.isEmpty() && std::ranges::any_of(visibleChildren<QLabel>(view.window()),
+                                                [&](const QLabel* label) { return label->text() == text; });
+}
+
+/// Cells whose text the view shortens, of the rows in sight.
+void checkCells(const QAbstractItemView& view, const AddFlaw& add) {
+  const QAbstractItemModel* model = view.model();
+  if (!model) return;
+  QSet<int> detailed;
+  for (int column = 0; model->hasIndex(0, column, view.rootIndex()); ++column) {
+    if (hasDetailLabel(view, column)) detailed << column;
+  }
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.widget = &view;
+  option.font = view.font();
+  option.fontMetrics = view.fontMetrics();
+  option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+  const QRect inSight = view.viewport()->rect();
+  for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
+    for (int column = 0; model->hasIndex(row, column, view.rootIndex()); ++column) {
+      const QModelIndex cell = model->index(row, column, view.rootIndex());
+      const QRect area = view.visualRect(cell);
+      if (view.indexWidget(cell) || area.isEmpty() || !area.intersects(inSight) || detailed.contains(column)) continue;
+      const QString text = cell.data().toString();
+      // A cell whose size its list sets, such as a tab of the frame, is laid out by the list itself.
+      if (text.isEmpty() || cell.data(Qt::SizeHintRole).isValid()) continue;
+      option.rect = area;
+      if (view.itemDelegate(cell)->sizeHint(option, cell).width() > area.width()) add(view, "cell", text);
+    }
+  }
+}
+
+/// Columns of a table that the table cuts off and cannot scroll to.
+void checkColumns(const QAbstractItemView& view, const AddFlaw& add) {
+  const auto* table = qobject_cast<const QTableView*>(&view);
+  if (!table || view.horizontalScrollBar()->isVisible()) return;
+  const QHeaderView* header = table->horizontalHeader();
+  for (int section = 0; section < header->count(); ++section) {
+    if (header->isSectionHidden(section)) continue;
+    if (header->sectionViewportPosition(section) + header->sectionSize(section) > view.viewport()->width()) {
+      add(view, "column", header->model()->headerData(section, Qt::Horizontal).toString());
+    }
+  }
+}
+
+/// Parts of the rows of a list, such as the tick of the chosen one, that stand beyond the right edge of its viewport:
+/// under its scroll bar, or cut off.
+void checkRowWidgets(const QAbstractItemView& view, const AddFlaw& add) {
+  if (view.horizontalScrollBar()->isVisible()) return;
+  const QWidget* viewport = view.viewport();
+  const char* kind = view.verticalScrollBar()->isVisible() ? "under bar" : "outside";
+  for (const QWidget* row : viewport->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!row->isVisible() || !row->geometry().intersects(viewport->rect())) continue;
+    QString first;
+    for (const QLabel* part : row->findChildren<QLabel*>()) {
+      if (!part->isVisible()) continue;
+      if (first.isEmpty()) first = part->text();
+      const bool shows = !part->text().isEmpty() || !part->pixmap(Qt::ReturnByValue).isNull();
+      if (shows && areaIn(viewport, part).right() >= viewport->width()) {
+        add(*part, kind, part->text().isEmpty() ? first + " (mark)" : part->text());
+      }
+    }
+  }
 }
 
 QModelIndexList cellsOf(const QAbstractItemView* view) {
@@ -184,30 +321,61 @@ QString fieldText(const QWidget* root, const QString& label, int nth) {
   return field->property("text").toString() + field->property("plainText").toString();
 }
 
-QStringList clippedTexts(const QWidget* root) {
-  QStringList clipped;
+QList<Flaw> flaws(const QWidget* root) {
+  QList<Flaw> found;
+  const auto add = [&found](const QWidget& widget, const char* kind, const QString& text) {
+    found << Flaw{kind, text, pageOf(widget)};
+  };
   for (const QLabel* label : visibleChildren<QLabel>(root)) {
-    const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                        : label->sizeHint().width() <= label->width();
-    if (!fits && !label->text().isEmpty()) clipped << label->text();
+    if (label->text().isEmpty()) continue;
+    if (label->text().contains(kEllipsis)) add(*label, "elided", label->text());
+    if (!labelFits(*label)) add(*label, label->wordWrap() ? "wrapped" : "cut", label->text());
+    checkSurroundings(root, *label, textArea(*label), add);
   }
   for (const QAbstractButton* button : visibleChildren<QAbstractButton>(root)) {
-    const QRect area = areaIn(root, button);
-    if (area.left() < 0 || area.right() >= root->width() || !fitsItsButton(*button)) clipped << button->text();
+    if (button->text().isEmpty()) continue;
+    if (const auto* combo = qobject_cast<const UICombo*>(button); combo && !combo->showsWholeText()) {
+      add(*button, "elided", button->text());
+    } else if (!fitsItsButton(*button)) {
+      add(*button, "cut", button->text());
+    }
+    if (button->text().contains(kEllipsis)) add(*button, "elided", button->text());
+    checkSurroundings(root, *button, button->rect(), add);
   }
   for (const QTabBar* bar : visibleChildren<QTabBar>(root)) {
     for (int tab = 0; tab < bar->count(); ++tab) {
       if (!bar->isTabVisible(tab) || fitsItsTab(*bar, tab)) continue;
-      clipped << bar->tabText(tab);
+      add(*bar, "cut", bar->tabText(tab));
     }
   }
   for (const QHeaderView* header : visibleChildren<QHeaderView>(root)) {
     for (int section = 0; section < header->count(); ++section) {
       if (header->isSectionHidden(section) || fitsItsSection(*header, section)) continue;
-      clipped << header->model()->headerData(section, header->orientation()).toString();
+      add(*header, "cut", header->model()->headerData(section, header->orientation()).toString());
     }
   }
-  return clipped;
+  for (const QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {
+    if (view->inherits("QHeaderView")) continue;
+    checkCells(*view, add);
+    checkColumns(*view, add);
+    checkRowWidgets(*view, add);
+  }
+  for (const QScrollArea* scroller : visibleChildren<QScrollArea>(root)) {
+    const QWidget* content = scroller->widget();
+    if (!content || !content->isVisible()) continue;
+    if (scroller->horizontalScrollBar()->isVisible() || content->width() > scroller->viewport()->width()) {
+      add(*scroller, "sideways", pageOf(*scroller));
+    }
+  }
+  return found;
+}
+
+QStringList clippedTexts(const QWidget* root) {
+  QStringList texts;
+  for (const Flaw& flaw : flaws(root)) {
+    if (flaw.kind != "sideways" && flaw.kind != "under bar") texts << flaw.text;
+  }
+  return texts;
 }
 
 void screenshot(QWidget* widget, const QString& name) {
@@ -217,8 +385,13 @@ void screenshot(QWidget* widget, const QString& name) {
   if (QWidget* dialog = QApplication::activePopupWidget(); dialog && dialog != widget) {
     QPainter(&picture).drawPixmap(widget->mapFromGlobal(dialog->pos()), dialog->grab());
   }
-  const QDir folder(buildDirectory() + "/screenshots");
-  EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
+  EXPECT_TRUE(picture.save(outputFolder("screenshots").filePath(name + ".png")));
+}
+
+QDir outputFolder(const QString& name) {
+  const QDir folder(buildDirectory() + '/' + name);
+  EXPECT_TRUE(folder.mkpath(".")) << folder.path().toStdString();
+  return folder;
 }
 
 void tap(QWidget* widget) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTest>
@@ -56,10 +57,32 @@ bool isEnabled(const QWidget* root, const QString& button);
 QWidget* findField(const QWidget* root, const QString& label, int nth = 0);
 /// What that field shows. A switch or a check box shows "on" or "off".
 QString fieldText(const QWidget* root, const QString& label, int nth = 0);
-/// The texts that have less room than they need: of labels, buttons, tabs and table headers.
+/// A fault of finish that a program can see on the screen as it stands.
+struct Flaw {
+  /// "cut": a text with less room than it needs; "wrapped": a text wrapped onto more lines than its label holds;
+  /// "elided": a text shortened with "…"; "covered": a text under a neighbour; "outside": a text beyond what its
+  /// parents show; "cell": a table cell whose text is wider than its column; "column": a column that the table can
+  /// neither show nor scroll to; "sideways": a form wider than its page, which scrolls sideways; "under bar": part of
+  /// a list row, such as its tick, under the list's scroll bar.
+  QString kind;
+  QString text;   ///< The text concerned, or for a form the class of its page.
+  QString where;  ///< The class of the page or dialog that holds the widget.
+  bool operator==(const Flaw&) const = default;
+};
+
+inline void PrintTo(const Flaw& flaw, std::ostream* out) {
+  *out << flaw.kind.toStdString() << ": \"" << flaw.text.toStdString() << '"';
+}
+
+/// What looks unfinished among the visible widgets of the root's window inside the root.
+QList<Flaw> flaws(const QWidget* root);
+/// The texts of the flaws that concern texts: those with less room than they need, of labels, buttons, tabs, table
+/// headers and cells.
 QStringList clippedTexts(const QWidget* root);
 /// Saves the widget, with any dialog open above it, as `screenshots/<name>.png` in the build folder.
 void screenshot(QWidget* widget, const QString& name);
+/// The folder of that name in the build folder, where tests leave pictures and reports; made if need be.
+QDir outputFolder(const QString& name);
 
 // Touching
 
