@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kPanelWidth = 275;
+/// The speed buttons and the side menu's two columns hold their texts whole at this width, in either language.
+constexpr int kPanelWidth = 310;
 constexpr int kMargin = 6;
 /// How long the collision input is ignored, for the operator to jog the robot clear.
 constexpr double kCollisionReleaseSeconds = 15;
@@ -142,6 +143,7 @@ void JoggingForm::resizeEvent(QResizeEvent*) { placePanels(); }
 
 void JoggingForm::placePanels() {
   const QRect content = contentView()->geometry();
+  sideMenu_->adjustWidth(kPanelWidth);
   for (QWidget* panel : std::initializer_list<QWidget*>{sideMenu_, rangeFinder_}) {
     panel->setFixedSize(kPanelWidth, content.height());
     panel->move(width() - kPanelWidth, content.top());

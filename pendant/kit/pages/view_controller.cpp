@@ -12,8 +12,14 @@
 
 namespace {
 
-constexpr int kContentPosition = 2;  // Below the title bar and its separator.
-constexpr QSize kBackButtonSize(136, 36);
+constexpr int kContentPosition = 2;        // Below the title bar and its separator.
+constexpr QSize kBackButtonSize(136, 36);  // The least: a longer title widens it, as far as the title bar has room.
+
+UIButton* createBackButton() {
+  auto* button = new UIButton;
+  button->setLeastSize(kBackButtonSize);
+  return button;
+}
 
 QHBoxLayout* titleAreaLayout(QWidget* area) {
   auto* layout = new QHBoxLayout(area);
@@ -29,7 +35,7 @@ UIViewController::UIViewController(QWidget* parent) : UIViewController(tr("Title
 
 UIViewController::UIViewController(const QString& title, QWidget* parent)
     : QWidget(parent),
-      backButton(new UIButton),
+      backButton(createBackButton()),
       rightButton(new UIButton),
       titleLabel(new QLabel(title)),
       titleBar(new QWidget),
@@ -49,7 +55,9 @@ void UIViewController::buildTitleBar() {
   backButton->setObjectName("backButton");
   backButton->setIcon(UIGlobal::createIcon(":/assets/icons/hardware/ic_keyboard_arrow_left_24px.svg", Look::kAccent));
   backButton->setIconSize({24, 24});
-  backButton->setFixedSize(kBackButtonSize);
+  backButton->setMinimumSize(kBackButtonSize);
+  backButton->setMaximumHeight(kBackButtonSize.height());
+  backButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   backButton->setFocusPolicy(Qt::ClickFocus);
   connect(backButton, &QPushButton::clicked, this, &UIViewController::onLeftButtonClicked);
   QHBoxLayout* left = titleAreaLayout(leftArea_);
