@@ -12,8 +12,10 @@
 
 namespace {
 
-constexpr int kContentPosition = 2;        // Below the title bar and its separator.
-constexpr QSize kBackButtonSize(136, 36);  // The least: a longer title widens it, as far as the title bar has room.
+constexpr int kContentPosition = 2;  // Below the title bar and its separator.
+/// The least size of the back button. A longer title widens it, up to the widest below.
+constexpr QSize kBackButtonSize(136, 36);
+constexpr int kWidestBackButton = 240;
 
 UIButton* createBackButton() {
   auto* button = new UIButton;
@@ -56,10 +58,11 @@ void UIViewController::buildTitleBar() {
   backButton->setIcon(UIGlobal::createIcon(":/assets/icons/hardware/ic_keyboard_arrow_left_24px.svg", Look::kAccent));
   backButton->setIconSize({24, 24});
   backButton->setMinimumSize(kBackButtonSize);
-  backButton->setMaximumHeight(kBackButtonSize.height());
+  backButton->setMaximumSize(kWidestBackButton, kBackButtonSize.height());
   backButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   backButton->setFocusPolicy(Qt::ClickFocus);
   connect(backButton, &QPushButton::clicked, this, &UIViewController::onLeftButtonClicked);
+  leftArea_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);  // The title gives way to the back button.
   QHBoxLayout* left = titleAreaLayout(leftArea_);
   left->addWidget(backButton);
   left->addStretch();
