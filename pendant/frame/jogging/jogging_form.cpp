@@ -18,7 +18,7 @@
 namespace {
 
 /// The speed buttons and the side menu's two columns hold their texts whole at this width, in either language.
-constexpr int kPanelWidth = 310;
+constexpr int kPanelWidth = 320;
 constexpr int kMargin = 6;
 /// How long the collision input is ignored, for the operator to jog the robot clear.
 constexpr double kCollisionReleaseSeconds = 15;
@@ -241,7 +241,7 @@ void JoggingForm::unmountUdisk() {
   if (!VUtils::dirExist(disk)) return system_.warn(tr("U disk doesn't exist"));
 
   if (!VUtils::systemCall("umount " + disk)) {
-    system_.warn(tr("Failed to umount"));
+    system_.warn(tr("Failed to unmount"));
   } else if (!VUtils::systemCall("rm -rf " + disk)) {
     system_.warn(tr("Failed to remove /mnt/udisk"));
   } else {
