@@ -22,15 +22,6 @@ void applyOwnAddress(const QString& address) {
   if (VUtils::validateIp(address) && address != VSystem::getTpuIp()) VSystem::setTpuIp(address);
 }
 
-platform::SafetyWiring safetyWiring(VSystem& system) {
-  return {
-      .emergencyStop = {[&system] { return system.isConnected() && !system.getSysDi(SysDi::EmergencyStop); },
-                        [&system] { system.toggleEstop(); }},
-      .enablingSwitch = {[&system] { return system.isConnected() && system.getSysDi(SysDi::EnablingSwitch); },
-                         [&system] { system.toggleGuard(); }},
-  };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -30,3 +30,12 @@ MainWindow::MainWindow(PageRegistry pages, QWidget* parent) : QMainWindow(parent
     VSystem::instance().connectToRc();
   });
 }
+
+platform::SafetyWiring safetyWiring(VSystem& system) {
+  return {
+      .emergencyStop = {[&system] { return system.isConnected() && !system.getSysDi(SysDi::EmergencyStop); },
+                        [&system] { system.toggleEstop(); }},
+      .enablingSwitch = {[&system] { return system.isConnected() && system.getSysDi(SysDi::EnablingSwitch); },
+                         [&system] { system.toggleGuard(); }},
+  };
+}

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 
 #include "pendant/frame/page_registry.h"
+#include "pendant/platform/controls.h"
+
+class VSystem;
 
 /// The customer's picture if there is one, else the pendant's own.
 class SplashForm : public QLabel {
@@ -19,3 +22,6 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(PageRegistry pages, QWidget* parent = nullptr);
 };
+
+/// The emergency stop and the enabling switch as the controller reads them, and what toggles them.
+platform::SafetyWiring safetyWiring(VSystem& system);

@@ -51,9 +51,9 @@ OutputView::OutputView(QWidget* parent)
   setIconSize(kIconSize);
   setWordWrap(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollMode(ScrollPerPixel);
+  // Whole rows: scrolled by the pixel, the pane would show the top row cut, as 105 pixels hold five rows and a bit.
+  setVerticalScrollMode(ScrollPerItem);
   setResizeMode(Adjust);
-  setViewportMargins(0, 0, kButtonsWidth, 0);
   setFolded(false);
   connect(clearButton_, &QToolButton::clicked, this, &QListWidget::clear);
   connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(height() == kOpenHeight); });
@@ -67,7 +67,11 @@ QToolButton* OutputView::createButton(const QString& name, const QString& icon) 
   return button;
 }
 
+// Folded, the pane shows the newest row alone, between equal margins: the scroll bar would be squeezed to a stub.
 void OutputView::setFolded(bool folded) {
+  const int margin = folded ? (kFoldedHeight - kRowHeight) / 2 : 0;
+  setViewportMargins(0, margin, kButtonsWidth, margin);
+  setVerticalScrollBarPolicy(folded ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   setFixedHeight(folded ? kFoldedHeight : kOpenHeight);
   zoomButton_->setIcon(
       QIcon(folded ? ":/assets/icons/content/ic_add_24px.svg" : ":/assets/icons/content/ic_remove_24px.svg"));

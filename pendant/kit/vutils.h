@@ -72,7 +72,7 @@ int ceil(int dividend, int divisor);
 bool reachLimit(double value, double low, double high);
 /// Turns every value that is only noise into exactly 0.
 void round20(std::span<double> values);
-/// Always three decimals.
+/// Always three decimals, and never "-0.000".
 QString number(double value);
 /// At most `decimals` decimals, without trailing zeros and never "-0".
 QString populateDouble(double value, int decimals);

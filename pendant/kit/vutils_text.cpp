@@ -28,7 +28,10 @@ void round20(std::span<double> values) {
   }
 }
 
-QString number(double value) { return QString::asprintf("%.3f", value); }
+QString number(double value) {
+  const QString text = QString::asprintf("%.3f", value);
+  return text == "-0.000" ? QStringLiteral("0.000") : text;
+}
 
 QString populateDouble(double value, int decimals) {
   QString text = QString::number(value, 'f', decimals);

@@ -1,5 +1,8 @@
-// From held keys and wheel notches to the controller's jog commands. A jog that it refuses simply does not happen.
+// From held keys and wheel notches to the controller's jog commands. A jog that it refuses simply does not happen; a
+// notch that finds it busy is sent again on the next tick.
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "pendant/model/jog_proxy.h"
 #include "pendant/model/vsystem.h"
@@ -37,13 +40,14 @@ std::optional<QString> JogProxy::jogObstacle() const {
 }
 
 void JogProxy::updateJog() {
+  if (!wheelNotches_.empty()) sendWheelNotches();
   if (jogKey_ == 0) {
     const int key = system_.getOnlyPressedKey();
     if (key != 0 && std::abs(key) <= jogAxisCount() && canJog()) startKeyJog(key);
   } else if (!canJog()) {
     cancelKeyJog();
   } else if (!system_.isOnlyPressedKey(jogKey_)) {
-    endKeyJog();
+    letGoOfKey();
   } else if (keyJog_.mode == JogMode::Continuous && ++ticksSinceRepeat_ == kTicksPerRepeat) {
     ticksSinceRepeat_ = 0;
     jog(jogKey_, keyJog_);
@@ -58,6 +62,14 @@ void JogProxy::startKeyJog(int key) {
   jog(key, keyJog_);
 }
 
+void JogProxy::letGoOfKey() {
+  // An increment ends by itself, and a press that is shorter than its travel must not cut it short. A second key still
+  // stops the robot.
+  const bool released = std::ranges::none_of(system_.axisKeyStates, std::identity{});
+  if (released && keyJog_.mode != JogMode::Continuous) jogKey_ = 0;
+  endKeyJog();
+}
+
 void JogProxy::endKeyJog() {
   // Once a program runs, the motion is its own.
   if (std::exchange(jogKey_, 0) != 0 && !system_.scriptEngineProxy->isRunning()) stopMove();
@@ -70,9 +82,27 @@ void JogProxy::cancelKeyJog() {
 
 void JogProxy::wheelScroll(int key) {
   if (key == 0 || std::abs(key) > jogAxisCount() || !canJog()) return;
-  rpc_mot_get_ready(system_.rpc, true);
-  jog(key, {unit_, frame_, JogMode::Tenth});
-  wheelTimer_.start();
+  wheelNotches_.push_back({key, {unit_, frame_, JogMode::Tenth}});
+  // Should the controller take none of them, the robot is stopped and they are dropped once the wheel rests.
+  if (wheelNotches_.size() == 1) wheelTimer_.start();
+  sendWheelNotches();
+}
+
+void JogProxy::sendWheelNotches() {
+  if (!canJog()) return wheelNotches_.clear();
+  while (!wheelNotches_.empty()) {
+    rpc_mot_get_ready(system_.rpc, true);
+    const auto [key, manner] = wheelNotches_.front();
+    const RpcResult sent = jog(key, manner);
+    if (sent.exchanged && sent.value == 0) return;  // Busy: the next tick tries again.
+    wheelNotches_.pop_front();
+    wheelTimer_.start();
+  }
+}
+
+void JogProxy::forgetWheel() {
+  wheelTimer_.stop();
+  wheelNotches_.clear();
 }
 
 int JogProxy::jogAxisCount() const {
@@ -80,39 +110,30 @@ int JogProxy::jogAxisCount() const {
   return static_cast<int>(system_.axesOf(unit_).size());
 }
 
-void JogProxy::jog(int key, Manner manner) {
+RpcResult JogProxy::jog(int key, Manner manner) {
   const int index = std::abs(key) - 1;
   const double sign = key < 0 ? -1 : 1;
   if (manner.unit == MechUnit::Robot && manner.frame != JogFrame::Joint) return jogTool(index, sign, manner);
   const std::vector<int> axes = system_.axesOf(manner.unit);
-  if (hasIndex(axes, index)) jogAxis(axes[index], sign, manner.mode);
+  return hasIndex(axes, index) ? jogAxis(axes[index], sign, manner.mode) : RpcResult{};
 }
 
-void JogProxy::jogAxis(int axis, double sign, JogMode mode) {
+RpcResult JogProxy::jogAxis(int axis, double sign, JogMode mode) {
   Client* rpc = system_.rpc;
   const rpc_mot_load load = getActiveLoad();
   if (mode == JogMode::Continuous) {
     const double speed = sign * kFullSpeed;
-    if (axis < kFirstExtAxis) {
-      rpc_mot_jog_joint(rpc, axis, load, speed);
-    } else if (axis < kFirstBaseAxis) {
-      rpc_mot_jog_ext(rpc, axis - kFirstExtAxis, load, pathType(), speed);
-    } else {
-      rpc_mot_jog_base(rpc, axis - kFirstBaseAxis, load, pathType(), speed);
-    }
-    return;
+    if (axis < kFirstExtAxis) return rpc_mot_jog_joint(rpc, axis, load, speed);
+    if (axis < kFirstBaseAxis) return rpc_mot_jog_ext(rpc, axis - kFirstExtAxis, load, pathType(), speed);
+    return rpc_mot_jog_base(rpc, axis - kFirstBaseAxis, load, pathType(), speed);
   }
   const double step = sign * increment(mode, system_.isLinear(axis));
-  if (axis < kFirstExtAxis) {
-    rpc_mot_jog_joint_inc(rpc, axis, load, step, kFullSpeed);
-  } else if (axis < kFirstBaseAxis) {
-    rpc_mot_jog_ext_inc(rpc, axis - kFirstExtAxis, load, pathType(), step, kFullSpeed);
-  } else {
-    rpc_mot_jog_base_inc(rpc, axis - kFirstBaseAxis, load, pathType(), step, kFullSpeed);
-  }
+  if (axis < kFirstExtAxis) return rpc_mot_jog_joint_inc(rpc, axis, load, step, kFullSpeed);
+  if (axis < kFirstBaseAxis) return rpc_mot_jog_ext_inc(rpc, axis - kFirstExtAxis, load, pathType(), step, kFullSpeed);
+  return rpc_mot_jog_base_inc(rpc, axis - kFirstBaseAxis, load, pathType(), step, kFullSpeed);
 }
 
-void JogProxy::jogTool(int index, double sign, Manner manner) {
+RpcResult JogProxy::jogTool(int index, double sign, Manner manner) {
   constexpr int kZ = 2;
   const bool linear = index < kTranslations;
   const int axis = linear ? index : system_.turnsOnlyAboutZ() ? kZ : index - kTranslations;
@@ -122,9 +143,8 @@ void JogProxy::jogTool(int index, double sign, Manner manner) {
   const double speed = linear ? limits.cart_vel_linear : limits.cart_vel_rot;
 
   if (manner.mode == JogMode::Continuous) {
-    (linear ? rpc_mot_jog_line2 : rpc_mot_jog_rotation2)(system_.rpc, direction, frames, sign * speed);
-  } else {
-    const double step = sign * increment(manner.mode, linear);
-    (linear ? rpc_mot_jog_line_inc2 : rpc_mot_jog_rotation_inc2)(system_.rpc, direction, frames, step, speed);
+    return (linear ? rpc_mot_jog_line2 : rpc_mot_jog_rotation2)(system_.rpc, direction, frames, sign * speed);
   }
+  const double step = sign * increment(manner.mode, linear);
+  return (linear ? rpc_mot_jog_line_inc2 : rpc_mot_jog_rotation_inc2)(system_.rpc, direction, frames, step, speed);
 }

@@ -22,7 +22,7 @@ bool JogProxy::getReady() {
 
 bool JogProxy::moveJoint(const rpc_mot_joint_target& target) {
   if (!getReady()) return false;
-  wheelTimer_.stop();
+  forgetWheel();
   return rpc_mot_move_joint(system_.rpc, target, getActiveLoad()) ||
          system_.fail(tr("Failed to move joint, please confirm and try again"));
 }
@@ -33,7 +33,7 @@ bool JogProxy::movePoint(const rpc_mot_frame_target& target, int user, int tool,
   }
   if (!system_.isPowered()) return system_.fail(tr("The servo is not powered on"));
   if (!getReady()) return false;
-  wheelTimer_.stop();
+  forgetWheel();
   return rpc_mot_move_point2(system_.rpc, target, {user, tool, load},
                              {.pathType = pathType(), .configuration = configuration}) ||
          system_.fail(tr("Failed to move point, please confirm and try again"));
@@ -93,14 +93,14 @@ bool JogProxy::checkStepConditions() {
 
 bool JogProxy::stepForwards() {
   if (!checkStepConditions()) return false;
-  wheelTimer_.stop();
+  forgetWheel();
   if (!rpc_se_step_fwd(system_.rpc)) system_.warn(tr("Failed to step forwards"));
   return true;
 }
 
 bool JogProxy::stepBackwards() {
   if (!checkStepConditions()) return false;
-  wheelTimer_.stop();
+  forgetWheel();
   if (!rpc_se_step_bwd(system_.rpc)) system_.warn(tr("Failed to step backwards"));
   return true;
 }

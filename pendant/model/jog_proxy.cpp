@@ -32,6 +32,7 @@ JogProxy::JogProxy(VSystem& system) : system_(system) {
   wheelTimer_.setSingleShot(true);
   wheelTimer_.setInterval(kWheelRestMs);
   connect(&wheelTimer_, &QTimer::timeout, this, [this] {
+    wheelNotches_.clear();
     if (jogKey_ == 0 && !system_.scriptEngineProxy->isRunning()) stopMove();
   });
 }

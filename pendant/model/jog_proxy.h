@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 
 #include "pendant/model/types.h"
+#include "pendant/rpc/call.h"
 #include "rpc/script_records.h"
 
 class VSystem;
@@ -86,13 +88,13 @@ class JogProxy : public QObject {
   /// Why the robot cannot be jogged now, if it cannot.
   std::optional<QString> jogObstacle() const;
   bool canJog() const { return !jogObstacle(); }
-  /// The 10 ms tick: starts, repeats and ends the jog of the held axis key.
+  /// The 10 ms tick: starts, repeats and ends the jog of the held axis key, and sends wheel notches that wait.
   void updateJog();
   /// Stops the robot if a key is jogging it.
   void endKeyJog();
   /// Also forgets the held keys, so that only a new press moves the robot again.
   void cancelKeyJog();
-  /// One notch of the hand wheel: 0.1 mm or degree.
+  /// One notch of the hand wheel: 0.1 mm or degree. The robot stops 500 ms after the controller took the last one.
   void wheelScroll(int key);
 
   // Moves and steps (jog_moves.cpp). A move returns as soon as the controller has taken it; a refusal is logged.
@@ -135,10 +137,14 @@ class JogProxy : public QObject {
   void changeRatio(double ratio);
 
   void startKeyJog(int key);
+  void letGoOfKey();
   int jogAxisCount() const;
-  void jog(int key, Manner manner);
-  void jogAxis(int axis, double sign, JogMode mode);
-  void jogTool(int index, double sign, Manner manner);
+  RpcResult jog(int key, Manner manner);
+  RpcResult jogAxis(int axis, double sign, JogMode mode);
+  RpcResult jogTool(int index, double sign, Manner manner);
+  void sendWheelNotches();
+  /// A move or a step takes over from the wheel.
+  void forgetWheel();
 
   bool getReady();
   bool moveGroups(AxisGroups groups, const rpc_mot_joint_target& goal);
@@ -159,4 +165,6 @@ class JogProxy : public QObject {
   Manner keyJog_{};  ///< As it was when the key went down: a held key never changes its meaning.
   int ticksSinceRepeat_ = 0;
   QTimer wheelTimer_;
+  /// Notches that the controller has not taken yet: it takes an increment while another runs, but not two.
+  std::deque<std::pair<int, Manner>> wheelNotches_;
 };

@@ -9,7 +9,9 @@
 namespace tesmar {
 namespace {
 
-/// The share of the manual limits that jogging uses.
+/// The share of the manual limits that a jog, continuous or by an increment, runs at. A continuous jog has it times the
+/// override; an increment has it whatever the override, which the pendant holds at 0.01 in its increment modes, so that
+/// a notch of the wheel arrives well before the pendant stops the robot 500 ms after the last notch.
 constexpr double kJogShare = 0.45;
 
 constexpr int kDirectionsPerFrame = 3;
@@ -70,6 +72,7 @@ mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_p
   const double manual_limit = joint.is_linear() ? common.cfg.motion.joint_vel_linear : common.cfg.motion.joint_vel_rot;
   mot_move_cmd& cmd = move.require(is_sound(increment, factor), MotMsg::InvalidAxisJog).by({}).cmd();
   cmd.speed = kJogShare * std::min(std::abs(factor), 1.0);
+  cmd.speed_lock = increment.has_value();
   cmd.increment.at_slot(group.first + axis) =
       signed_travel(increment, factor, cmd.speed * std::min(manual_limit, joint.vel_max));
   if (coordinated) cmd.frames.path_type = path_type;
@@ -86,6 +89,7 @@ mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH
     const bool linear = type == mot_move_type::IncLinear;
     const mot_cfg_motion& limits = move.interface().common.cfg.motion;
     cmd.speed = kJogShare * std::min(std::abs(speed), linear ? limits.cart_vel_linear : limits.cart_vel_rot);
+    cmd.speed_lock = increment.has_value();
     cmd.inc_frame = kJogFrames[code / kDirectionsPerFrame];
     cmd.pose_increment.*(linear ? kTranslations : kRotations)[code % kDirectionsPerFrame] =
         signed_travel(increment, speed, cmd.speed);

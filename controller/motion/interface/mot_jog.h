@@ -1,7 +1,9 @@
 // The motion interface: jogging. Any thread may call; the answers are those of a move.
 //
-// A jog runs at 0.45 of its speed, times the override, within the limits of manual mode. The speed
-// of an axis jog is a factor of the axis's manual limit; a negative speed or increment reverses.
+// A jog runs at 0.45 of its speed within the limits of manual mode: a continuous jog times the override, an
+// increment whatever the override is. The speed of an axis jog is a factor of the axis's manual limit; a negative
+// speed or increment reverses. The planner takes the next increment while one runs; one that comes before the last
+// has been taken is busy (0).
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
 // until `mot_stop`, and begins to stop by itself 300 ms after the last repeat.

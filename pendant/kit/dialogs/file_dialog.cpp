@@ -113,9 +113,9 @@ QString UIFileDialog::formatSize(qint64 bytes) {
   return bytes < kMebi ? VUtils::number(double(bytes) / kKibi) + 'K' : VUtils::number(double(bytes) / kMebi) + 'M';
 }
 
+// A folder is chosen with its files in sight, so that the operator sees what is already there; they are only shown.
 QFileInfoList UIFileDialog::listEntries() const {
-  QDir::Filters kinds = QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-  kinds.setFlag(QDir::Files, mode_ != Directory);
+  const QDir::Filters kinds = QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
   const QStringList suffixes = suffixesOf(nameFilter_);
 
   QFileInfoList listed;
@@ -139,6 +139,11 @@ void UIFileDialog::showEntries(const QFileInfoList& entries) {
     table_->setValue(row, NameColumn, entry.isRoot() ? entry.absoluteFilePath() : entry.fileName());
     table_->setValue(row, DateColumn, entry.lastModified().toString("yyyy-MM-dd hh:mm"));
     table_->setValue(row, SizeColumn, entry.isDir() ? QString() : formatSize(entry.size()));
+    if (mode_ == Directory && !entry.isDir()) {
+      for (int column = IconColumn; column <= SizeColumn; ++column) {
+        table_->item(row, column)->setFlags(Qt::NoItemFlags);
+      }
+    }
   }
   pages_->setCurrentIndex(entries.isEmpty() ? EmptyPage : TablePage);
   table_->setCurrentCell(-1, -1);

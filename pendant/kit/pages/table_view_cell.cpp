@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 #include "pendant/kit/icons.h"
 #include "pendant/kit/look.h"
@@ -24,6 +26,19 @@ QPixmap accessoryPixmap(UITableViewCell::AccessoryType type) {
   return {};
 }
 
+/// A title that its cell may narrow: it then ends in an ellipsis.
+class RowTitle : public QLabel {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QRect area = contentsRect().adjusted(std::max(indent(), 0), 0, 0, 0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    if (wordWrap() || shown == text()) return QLabel::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
+  }
+};
+
 void paintSeparator(QWidget* row) {
   constexpr double kHairline = 0.5;
   QPainter painter(row);
@@ -42,7 +57,7 @@ UITableViewCell::UITableViewCell(const QString& title, QWidget* parent) : UITabl
 UITableViewCell::UITableViewCell(Style style, QWidget* parent)
     : QWidget(parent),
       imageView(new QLabel),
-      textLabel(new QLabel),
+      textLabel(new RowTitle),
       detailTextLabel(new QLabel),
       accessoryView(new QLabel) {
   resize(400, Look::kRowHeight);
@@ -68,7 +83,10 @@ UITableViewCell::UITableViewCell(Style style, QWidget* parent)
     layout->addWidget(detailTextLabel);
   }
   layout->addWidget(accessoryView);
-  for (QLabel* mayStayEmpty : {imageView, detailTextLabel}) mayStayEmpty->setMinimumWidth(1);
+  detailTextLabel->setMinimumWidth(1);  // Empty, it gives way.
+  // The image keeps the titles of all rows in one line.
+  imageView->setSizePolicy(QSizePolicy::Fixed, imageView->sizePolicy().verticalPolicy());
+  titleBesideDetail_ = style != StyleSubtitle;
 
   if (style == StyleDefault) {
     detailTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -89,6 +107,26 @@ void UITableViewCell::setImage(const QString& path) {
 }
 
 void UITableViewCell::paintEvent(QPaintEvent*) { paintSeparator(this); }
+
+bool UITableViewCell::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) fitTitle();
+  return handled;
+}
+
+// A title longer than the row can hold is narrowed, so that it pushes neither itself nor the accessory out of the row.
+// A row that holds it whole leaves it as it is.
+void UITableViewCell::fitTitle() {
+  constexpr int kNarrowestTitle = 40;
+  if (!titleBesideDetail_ || textLabel->wordWrap()) return;
+  const int whole = textLabel->minimumSizeHint().width();
+  const int others = layout()->minimumSize().width() - std::min(whole, textLabel->maximumWidth());
+  const int room = width() - others;
+  const int widest = whole <= room ? QWIDGETSIZE_MAX : std::max(kNarrowestTitle, room);
+  if (widest == textLabel->maximumWidth()) return;
+  textLabel->setMaximumWidth(widest);
+  layout()->activate();
+}
 
 UITableViewToggle::UITableViewToggle(QWidget* parent)
     : QWidget(parent),

@@ -36,10 +36,14 @@ class UITableViewCell : public QWidget {
   QLabel* const accessoryView;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void fitTitle();
+
   AccessoryType accessoryType_ = AccessoryNone;
+  bool titleBesideDetail_ = true;
 };
 
 /// A row with a switch.

@@ -1,5 +1,6 @@
 #include "pendant/kit/pages/table_view_controller.h"
 
+#include <QScrollBar>
 #include <QTimerEvent>
 
 #include "pendant/kit/hooks.h"
@@ -19,13 +20,18 @@ UITableView::UITableView(QWidget* parent) : QListWidget(parent) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollMode(ScrollPerPixel);
+  // The list would take its step from its first row, the placeholder, which is 0 pixels high: the arrows of the
+  // scroll bar and the mouse wheel would then not move it.
+  verticalScrollBar()->setSingleStep(Look::kRowHeight);
   setItemDelegate(new UITableViewStyledItemDelegate(this));
 }
 
 // A list that was laid out wider than it ends up, as one built before it is pushed, would keep its rows that wide.
+// The scroll bar that appears while the rows are laid out narrows them once more, so they are laid out again after.
 void UITableView::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
   doItemsLayout();
+  scheduleDelayedItemsLayout();
 }
 
 QWidget* UITableViewDelegate::cellForRowAt(UITableView*, int section, int row) {

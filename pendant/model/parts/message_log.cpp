@@ -6,6 +6,13 @@
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/system.h"
 
+namespace {
+
+/// The controller keeps its last 200 records: so many fetched in one go catch up with any backlog.
+constexpr int kControllerLogCapacity = 200;
+
+}  // namespace
+
 void MessageLog::log(rpc_sys_log_level_enum level, const QString& text) {
   rpc_sys_log_info record{.level = level, .text = toField<decltype(record.text)>(text)};
   // A record that the controller does not take, as when the link has just been lost, is shown here all the same.
@@ -26,10 +33,15 @@ bool MessageLog::fail(const QString& text, bool box) {
   return false;
 }
 
+// One record a refresh would take 40 s to work through the history that a new connection replays, and would fall
+// ever further behind a controller that reports faster than that.
 bool MessageLog::syncLog() {
-  std::optional<rpc_sys_log_info> record;
-  if (!rpc_sys_get_log(system_.rpc, lastLogNumber_, record)) return false;
-  if (record) printLog(*record);
+  for (int fetched = 0; fetched < kControllerLogCapacity; ++fetched) {
+    std::optional<rpc_sys_log_info> record;
+    if (!rpc_sys_get_log(system_.rpc, lastLogNumber_, record)) return false;
+    if (!record) break;
+    printLog(*record);
+  }
   return true;
 }
 

@@ -22,7 +22,7 @@ class MessageLog {
   /// `warn` for a function that gives up: always false.
   bool fail(const QString& text, bool box = false);
 
-  /// Fetches and prints the controller's next record, if it has one.
+  /// Fetches and prints the controller's records that have not been printed yet, oldest first.
   bool syncLog();
 
   /// Until this is called there is nothing to show records on, and they are kept.

@@ -14,7 +14,7 @@ constexpr rpc_mot_cfg_joint kNewAxis{
     .pos_max = std::numbers::pi,
     .vel_max = std::numbers::pi,
     .acc_time = 0.3,
-    .m_vel_max = 523.599,
+    .m_vel_max = 5000 / Unit::Rpm,
     .enc_res = 17,
 };
 

@@ -76,6 +76,22 @@ TEST(Connection, ARefusedReloadIsTriedAgain) {
   EXPECT_TRUE(cell.waitFor([&] { return cell.system().rpc != nullptr; }));
 }
 
+// The controller's history comes back whole on a new connection, and within one refresh.
+TEST(Connection, ANewConnectionShowsTheHistoryUpToTheNewestRecordAtOnce) {
+  PendantCell cell;
+  VSystem& system = cell.system();
+  constexpr int kRecords = 100;
+  for (int i = 0; i < kRecords; ++i) system.info(QString("Record %1").arg(i));
+  auto* pane = cell.form().findChild<OutputView*>();
+  pane->clear();
+
+  ASSERT_TRUE(system.connectToRc());
+  cell.refresh();
+  ASSERT_GE(pane->count(), kRecords);
+  EXPECT_TRUE(pane->item(pane->count() - 1)->text().endsWith(" Record 99"));
+  EXPECT_TRUE(pane->item(pane->count() - kRecords)->text().endsWith(" Record 0"));
+}
+
 TEST(Connection, WithoutAControllerMessagesAreShownAtOnceAndRepeatsAreFolded) {
   const auto system = std::make_unique<VSystem>();
   system->info("Before the form");

@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "pendant/frame/position_column.h"
+#include "pendant/frame/read_out.h"
 #include "pendant/kit/dialogs/dialog.h"
+#include "pendant/kit/vutils.h"
 #include "pendant/platform/sim/sim.h"
 #include "rpc/motion_jog.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -37,6 +39,40 @@ TEST_F(Keys, TheWheelGoesOnWithTheAxisLastJogged) {
 
   cell.turnWheel(-1);
   EXPECT_TRUE(cell.waitFor([&] { return std::abs(joint(2) - start - 0.9) < 1e-3; })) << joint(2) - start;
+}
+
+TEST_F(Keys, InIncrementsTheWheelAndAShortPressMoveAsFarAsTheyShowAtTheLowestSpeed) {
+  cell.setServo(true);
+  const auto choose = [&](const char* speed) {
+    ui::answer([speed](UIDialog& dialog) {
+      ui::tap(&dialog, speed);
+      ui::tap(&dialog, "Cancel");
+    });
+    ui::tap(cell.screen()->findChild<ReadOut*>("speed"));
+  };
+  UIPosItem& j1 = *cell.form().findChildren<UIPosItem*>().front();
+  ASSERT_EQ(j1.name(), "J1");
+  const auto moved = [&, start = j1.value().toDouble()] { return VUtils::number(j1.value().toDouble() - start); };
+  const auto settlesAt = [&](const char* shown) {
+    EXPECT_TRUE(cell.waitFor([&] { return moved() == shown; })) << moved().toStdString();
+    QTest::qWait(600);  // The wheel is at rest and the robot stopped.
+    cell.awaitRest();
+    EXPECT_EQ(moved(), shown);
+  };
+  QWindow* keypad = cell.keypad();
+
+  choose("0.1inc");
+  ASSERT_TRUE(cell.waitFor([&] { return system.jogProxy->ratio() == 0.01; }));
+  ui::tap(&j1);
+  for (int notch = 0; notch < 3; ++notch) QTest::keyClick(keypad, Qt::Key_K);
+  settlesAt("0.300");
+  QTest::keyClick(keypad, Qt::Key_J);
+  settlesAt("0.200");
+
+  choose("1inc");
+  QTest::keyClick(keypad, Qt::Key_1);
+  settlesAt("1.200");
+  cell.screenshot("frame_increments");
 }
 
 TEST_F(Keys, TheZeroKeyMovesWhileHeldOrRunsOnAfterAClick) {

@@ -3,7 +3,9 @@
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QScrollBar>
 
+#include "pendant/frame/output_view.h"
 #include "pendant/frame/read_out.h"
 #include "pendant/kit/dialogs/dialog.h"
 #include "pendant/kit/keyboard/keyboard.h"
@@ -72,6 +74,35 @@ TEST_F(Screen, TheStatusBarsChoosersReachTheController) {
   EXPECT_EQ(status("programMode").iconPath(), ":/assets/icons/repeat.svg");
   cell.open(Tab::Jogging);
   EXPECT_EQ(ui::fieldText(cell.screen(), "User"), "U4 table");
+}
+
+// Open or folded, the log pane shows only whole rows, the newest at the bottom, and keeps its buttons in reach.
+TEST_F(Screen, TheLogPaneShowsWholeRows) {
+  for (int i = 0; i < 12; ++i) system.info(QString("Message %1").arg(i));
+  ASSERT_TRUE(cell.waitForLog("Message 11"));
+  auto* pane = cell.form().findChild<OutputView*>();
+  const auto rowsShown = [pane] {
+    QStringList shown;
+    for (int row = 0; row < pane->count(); ++row) {
+      const QRect area = pane->visualItemRect(pane->item(row));
+      if (!area.intersects(pane->viewport()->rect())) continue;
+      EXPECT_TRUE(pane->viewport()->rect().contains(area)) << qPrintable(pane->item(row)->text());
+      shown << pane->item(row)->text();
+    }
+    return shown;
+  };
+
+  EXPECT_EQ(rowsShown().size(), 5);
+  cell.screenshot("frame_log_pane");
+  tap("foldLog");
+  const QStringList folded = rowsShown();
+  EXPECT_EQ(folded.size(), 1);
+  EXPECT_TRUE(folded.value(0).endsWith(" Message 11"));
+  const QScrollBar* bar = pane->verticalScrollBar();
+  EXPECT_TRUE(!bar->isVisible() || bar->height() >= bar->minimumSizeHint().height()) << "A stub of a scroll bar";
+  cell.screenshot("frame_log_pane_folded");
+  tap("foldLog");
+  EXPECT_EQ(rowsShown().size(), 5);
 }
 
 TEST_F(Screen, TheStatusBarShowsProgramAndZone) {

@@ -111,6 +111,21 @@ TEST_F(Dialogs, TheBrowserOffersOnlyMatchingFiles) {
   EXPECT_EQ(VUtils::getOpenFileName(&screen, "Plug-in", "/mnt/udisk/gone", "Libraries (*.so)"), "/mnt/udisk/LIB.SO");
 }
 
+TEST_F(Dialogs, ChoosingAFolderShowsItsFilesButChoosesTheFolder) {
+  for (const char* name : {"exports/Weld_1.prg", "exports/Weld_2.prg"})
+    writeFile(QString("/mnt/udisk/") + name, "MOVJ\n");
+  ui::answer([&](UIDialog& dialog) {
+    using namespace testing;
+    EXPECT_THAT(ui::texts(&dialog),
+                AllOf(IsSupersetOf({"Weld_1.prg", "Weld_2.prg"}), Not(Contains("This folder is empty"))));
+    ui::tap(&dialog, "Weld_1.prg");
+    EXPECT_FALSE(ui::isEnabled(&dialog, "Enter"));
+    ui::screenshot(&screen, "kit-files-folder");
+    ui::tap(&dialog, "Ok");
+  });
+  EXPECT_EQ(VUtils::getExistingDirectory(&screen, "Export", "/mnt/udisk/exports"), "/mnt/udisk/exports");
+}
+
 TEST_F(Dialogs, TheBrowserNeverLeavesTheDisk) {
   writeFile("/mnt/udisk/a/b/file", "x");
   writeFile("/mnt/udisk2/secret", "x");

@@ -13,6 +13,8 @@ TEST(VUtilsText, NumbersLoseTheirNoise) {
   EXPECT_EQ(populateDouble(100, 3), "100");
   EXPECT_EQ(populateDouble(500, 0), "500");
   EXPECT_EQ(populate(std::array{1.0000000001, -2.5, -1e-9, 3e10}), "1, -2.500, 0, 30000000000");
+  EXPECT_EQ(populate(std::array{-0.0004, -0.0006}), "0.000, -0.001");
+  EXPECT_EQ(number(-0.0004), "0.000");
 
   std::array values{5e-8, -9.9e-8, 1e-7};
   round20(values);

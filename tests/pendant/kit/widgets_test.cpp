@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
@@ -7,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pendant/kit/keyboard/numpad.h"
+#include "pendant/kit/pages/table_view_cell.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/action_bar.h"
 #include "pendant/kit/widgets/button.h"
@@ -217,6 +220,46 @@ TEST(Combo, SurvivesBeingDeletedUnderItsOpenList) {
     ui::tap(&dialog, "MOVL");
   });
   combo->click();
+}
+
+// The arrows and the wheel move a long list, and no row reaches under its scroll bar, not even one too long for it.
+TEST(Combo, ALongListScrollsAndKeepsItsRowsBesideTheBar) {
+  QStringList items;
+  for (int tool = 1; tool <= 16; ++tool) items << QString("T%1").arg(tool);
+  items[2] += " ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOP";
+  UICombo* combo = VUtils::createCombo(items);
+  combo->setCurrentIndex(2);
+  ui::Screen screen(pageOf({combo}));
+
+  ui::answer([&](UIDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>();
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int room = list->viewport()->width();
+    int titlesStart = -1;
+    for (auto* cell : list->findChildren<UITableViewCell*>()) {
+      const QWidget* mark = cell->accessoryView;
+      EXPECT_LE(cell->geometry().right(), room) << qPrintable(cell->textLabel->text());
+      if (titlesStart < 0) titlesStart = cell->textLabel->x();
+      EXPECT_EQ(cell->textLabel->x(), titlesStart) << qPrintable(cell->textLabel->text());
+      if (!mark->isVisible()) continue;
+      EXPECT_LE(mark->mapTo(list->viewport(), mark->rect().bottomRight()).x(), room)
+          << qPrintable(cell->textLabel->text());
+    }
+    ui::screenshot(&dialog, "kit-combo-long");
+
+    bar->setValue(0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() / 2, bar->height() - 12});
+    const int afterArrow = bar->value();
+    EXPECT_GT(afterArrow, 0);
+    const QPointF middle = QRectF(list->viewport()->rect()).center();
+    QWheelEvent notch(middle, list->viewport()->mapToGlobal(middle.toPoint()), {},
+                      {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &notch);
+    EXPECT_GT(bar->value(), afterArrow);
+    ui::tap(&dialog, "Cancel");
+  });
+  ui::tap(combo);
 }
 
 TEST(Numpad, OffersOnlyTheKeysOfItsType) {

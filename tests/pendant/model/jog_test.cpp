@@ -1,6 +1,8 @@
 // What the jog controller sends. The tap plays the robot, so that it can have any axes and be in any state.
 #include <gmock/gmock.h>
 
+#include <QTest>
+
 #include "rpc/motion_jog.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/motion_moves.h"
@@ -8,6 +10,10 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::DoubleEq;
+using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -122,6 +128,34 @@ TEST_F(Jog, CartesianKeysChooseDirectionAndIncrement) {
   }
   tapKey(+5);
   EXPECT_THAT(tap.take(kRpcMotJogRotationInc2), IsEmpty());
+}
+
+TEST_F(Jog, NotchesThatFindTheControllerBusyWaitTheirTurnAndAnIncrementIsNotCutShortByLettingGo) {
+  const auto increments = [&] {
+    std::vector<double> sent;
+    for (const auto& request : tap.take(kRpcMotJogJointInc)) sent.push_back(request.amount.increment / kDegree);
+    return sent;
+  };
+  tap.answer(kRpcMotJogJointInc, 0);
+  jog.wheelScroll(+1);
+  jog.wheelScroll(-1);
+  jog.updateJog();
+  EXPECT_THAT(increments(), AllOf(SizeIs(3), Each(DoubleEq(0.1))));  // The first, on each notch and on the tick.
+  tap.answer(kRpcMotJogJointInc, 7);
+  jog.updateJog();
+  jog.updateJog();
+  EXPECT_THAT(increments(), ElementsAre(DoubleEq(0.1), DoubleEq(-0.1)));
+  EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+  QTest::qWait(600);
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+
+  jog.setJogMode(JogMode::Whole);
+  tapKey(+2);
+  EXPECT_THAT(increments(), SizeIs(1));
+  EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+  hold(+2, true);
+  hold(+3, true);
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
 }
 
 TEST_F(Jog, KeysAddressOnlyTheAxesThatTheUnitHas) {

@@ -115,6 +115,7 @@ TEST_F(RobotSetup, ASixAxisArmBecomesAScaraWithAnExternalAxisThatJogsAfterAResta
   tap("Synchronization");
   look("ext-sync");
   tap("E1");
+  EXPECT_EQ(field("Motor max speed(r/min)"), "5000");
   fill({{"Servo node id", "5"}});
   look("ext-axis");
   tap("Save");

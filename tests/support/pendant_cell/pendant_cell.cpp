@@ -11,6 +11,7 @@
 #include "pendant/frame/pendant_keys.h"
 #include "pendant/kit/pages/split_view_controller.h"
 #include "pendant/platform/platform.h"
+#include "pendant/platform/sim/keypad_window.h"
 #include "pendant/platform/sim/sim.h"
 
 namespace sim = platform::sim;
@@ -126,6 +127,15 @@ void PendantCell::setKey(KeyCode key, bool pressed) {
   ui::settle();          // The driver reads the record,
   form().keys().poll();  // and the tick acts on it.
   ui::settle();
+}
+
+QWindow* PendantCell::keypad() {
+  if (!std::exchange(keypadShown_, true)) {
+    (new sim::KeypadWindow(*screen(), safetyWiring(*system_)))->show();
+    window_->activateWindow();
+    ui::settle();
+  }
+  return screen()->windowHandle();
 }
 
 void PendantCell::press(KeyCode key) { setKey(key, true); }

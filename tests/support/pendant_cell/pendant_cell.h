@@ -68,6 +68,10 @@ class PendantCell {
 
   // The hardware. Each returns when the pendant has acted on it.
 
+  /// Puts the drawn keypad beside the screen, as the pendant program does on a workstation, and answers the window to
+  /// which its PC keys are sent: `QTest::keyClick(cell.keypad(), Qt::Key_K)` is a notch of the wheel.
+  QWindow* keypad();
+
   void press(KeyCode key);
   void release(KeyCode key);
   void tapKey(KeyCode key);
@@ -100,4 +104,5 @@ class PendantCell {
   std::unique_ptr<RpcTap> tap_;
   std::unique_ptr<VSystem> system_;
   std::unique_ptr<MainWindow> window_;
+  bool keypadShown_ = false;
 };

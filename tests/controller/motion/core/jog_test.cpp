@@ -1,4 +1,5 @@
 #include "controller/motion/interface/mot_jog.h"
+#include "controller/motion/planner/frames.h"
 #include "tests/controller/motion/core/helpers.h"
 
 namespace tesmar::test {
@@ -143,6 +144,149 @@ TEST(Jog, AnIncrementMovesExactlyThatFar) {
   ASSERT_GT(mot_jog_rob_joint_inc(5, {}, -MATH_DegToRad, 1), 0);
   ASSERT_TRUE(rig.finish());
   EXPECT_NEAR(rig.joints().robot[5], -MATH_DegToRad, 1e-7);
+}
+
+/// What an increment is measured by: the packed index of an axis, or the tool's travel or turn in some frames.
+struct Gauge {
+  enum class Kind { Axis, Travel, Turn } kind;
+  int axis = 0;
+  mot_frames frames{};
+
+  /// How far the robot has gone from `start`, m or rad; unsigned for the tool.
+  double since(const MotionRig& rig, const mot_joints& start) const {
+    const auto pose = [&](const mot_joints& joints) { return GetSegmentTargetFrame(rig.common(), joints, frames); };
+    switch (kind) {
+      case Kind::Axis: return mot_pack(rig.common(), rig.joints())[axis] - mot_pack(rig.common(), start)[axis];
+      case Kind::Travel: return distance(pose(rig.joints()).pos, pose(start).pos);
+      case Kind::Turn:
+        return MATH64_Rotation3GetRotAngle(MATH64_Rotation3Inverse(pose(start).rot) * pose(rig.joints()).rot).angle;
+    }
+    return 0;
+  }
+
+  /// At sample `i` of the trace, m/s or rad/s.
+  double speed(const Trace& trace, int i) const {
+    constexpr int kReach = 2;
+    if (i < kReach || i + kReach >= trace.size()) return 0;
+    switch (kind) {
+      case Kind::Axis: return std::abs(trace.axis_speed(i, axis));
+      case Kind::Travel: return trace.tool_speed(i, frames);
+      case Kind::Turn: {
+        const MATH64_Rotation3 before = trace.pose(i - kReach, frames).rot, after = trace.pose(i + kReach, frames).rot;
+        const double angle = MATH64_Rotation3GetRotAngle(MATH64_Rotation3Inverse(before) * after).angle;
+        return angle / (trace[i + kReach].time - trace[i - kReach].time);
+      }
+    }
+    return 0;
+  }
+};
+
+Gauge axis_gauge(int axis) { return {Gauge::Kind::Axis, axis}; }
+
+constexpr double kRotLimit = 45 * MATH_DegToRad;
+const mot_frames kFlange{};
+const mot_frames kTorch{.tool = MATH64_Frame3Init4(0.02, 0, 0.15, 0, 0.3, 0)};
+
+TEST(Jog, AnIncrementArrivesInTimeAtTheLowestOverrideAndNoFasterThanAFullJog) {
+  MotionRig rig({.ext_axes = 1, .base_axes = true, .mode = mot_op_mode::Manual});
+  mot_set_vel_scale(0.01);
+  struct Case {
+    const char* name;
+    Gauge gauge;
+    double unit;        ///< A millimetre or a degree.
+    double full_speed;  ///< Of a continuous jog at 100 %.
+    std::function<mot_move_id(double increment)> jog;
+  };
+  std::vector<Case> cases;
+  for (int joint = 0; joint < 6; ++joint) {
+    cases.push_back({"joint", axis_gauge(joint), MATH_DegToRad, kShare * kJointLimit,
+                     [joint](double increment) { return mot_jog_rob_joint_inc(joint, {}, increment, 1); }});
+  }
+  const Case others[] = {
+      {"turntable", axis_gauge(6), MATH_DegToRad, kShare * kJointLimit,
+       [](double increment) { return mot_jog_ext_joint_inc(0, {}, kAlone, increment, 1); }},
+      {"gantry z", axis_gauge(9), 0.001, kShare * kLinearLimit / 2,
+       [](double increment) { return mot_jog_base_joint_inc(2, {}, kAlone, increment, -0.5); }},
+      {"base x",
+       {Gauge::Kind::Travel},
+       0.001,
+       kShare * kLinearLimit,
+       [](double increment) { return mot_jog_linear_inc(BaseX, {}, {}, increment, kLinearLimit, {}); }},
+      {"tool z, asked too fast",
+       {Gauge::Kind::Travel, 0, kTorch},
+       0.001,
+       kShare * kLinearLimit,
+       [](double increment) { return mot_jog_linear_inc(ToolZ, {}, kTorch.tool, increment, 5, {}); }},
+      {"turn about base z",
+       {Gauge::Kind::Turn},
+       MATH_DegToRad,
+       kShare * kRotLimit,
+       [](double increment) { return mot_jog_rot_inc(BaseZ, {}, {}, increment, kRotLimit, {}); }},
+      {"turn about tool x",
+       {Gauge::Kind::Turn, 0, kTorch},
+       MATH_DegToRad,
+       kShare * kRotLimit,
+       [](double increment) { return mot_jog_rot_inc(ToolX, {}, kTorch.tool, -increment, kRotLimit, {}); }},
+  };
+  cases.insert(cases.end(), std::begin(others), std::end(others));
+
+  for (const Case& each : cases) {
+    for (const auto& [size, bound] : {std::pair{0.1, 0.25}, {1.0, 0.6}}) {
+      SCOPED_TRACE(testing::Message() << each.name << " " << each.gauge.axis << " by " << size);
+      const double increment = size * each.unit;
+      rig.clear_trace();
+      const mot_joints start = rig.joints();
+      const double asked = rig.seconds();
+      ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+      ASSERT_GT(each.jog(increment), 0);
+      const auto travelled = [&] { return std::abs(each.gauge.since(rig, start)); };
+      ASSERT_TRUE(rig.run_until([&] { return std::abs(travelled() - increment) < 1e-3 * increment; }, 2));
+      EXPECT_LT(rig.seconds() - asked, bound);
+      ASSERT_TRUE(rig.finish());
+      EXPECT_NEAR(travelled(), increment, 1e-3 * increment);
+      EXPECT_LT(rig.trace().peak([&](int i) { return each.gauge.speed(rig.trace(), i); }), 1.01 * each.full_speed);
+      EXPECT_LT(rig.trace().peak_speed_ratio(), 1);
+    }
+  }
+  EXPECT_EQ(rig.log().errors(), "");
+}
+
+/// Notches of the hand wheel that come all at once, as the pendant sends them: each after a get-ready, and one that
+/// finds the controller busy again at its next 10 ms tick. The robot is stopped 500 ms after the last was taken.
+void turn_wheel(MotionRig& rig, int notches, const std::function<mot_move_id()>& jog) {
+  for (int notch = 0; notch < notches; ++notch) {
+    mot_move_id taken = kMoveBusy;
+    for (int tick = 0; taken == kMoveBusy && tick < 50; ++tick, rig.run_for(0.01)) {
+      ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+      taken = jog();
+    }
+    ASSERT_GT(taken, 0);
+  }
+  rig.run_for(0.5);
+  mot_stop(mot_wait::Yes);
+}
+
+TEST(Jog, WheelNotchesAddUpWhenThePendantStopsAfterThemAtTheLowestOverride) {
+  constexpr double kNotch = 0.1 * MATH_DegToRad;
+  MotionRig rig({.mode = mot_op_mode::Manual});
+  mot_set_vel_scale(0.01);
+  const double start = rig.joints().robot[0];
+  turn_wheel(rig, 3, [] { return mot_jog_rob_joint_inc(0, {}, kNotch, 1); });
+  EXPECT_NEAR(rig.joints().robot[0] - start, 3 * kNotch, 0.003 * MATH_DegToRad);
+  const double turned = rig.joints().robot[0];
+  turn_wheel(rig, 1, [] { return mot_jog_rob_joint_inc(0, {}, -kNotch, 1); });
+  EXPECT_NEAR(rig.joints().robot[0] - turned, -kNotch, 0.001 * MATH_DegToRad);
+
+  for (const auto& [direction, frames] : {std::pair{BaseX, kFlange}, {ToolZ, kTorch}}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    const MATH64_Frame3 before = rig.pose(frames);
+    turn_wheel(rig, 1, [&] { return mot_jog_linear_inc(direction, {}, frames.tool, 0.0001, kLinearLimit, {}); });
+    const MATH64_Frame3 after = rig.pose(frames);
+    EXPECT_NEAR(distance(after.pos, before.pos), 0.0001, 1e-7);
+    const MATH64_Vector3 axis = direction == BaseX ? kUnitX : before.rot.z_axis();
+    EXPECT_NEAR(MATH64_Vector3DotProd(after.pos - before.pos, axis), 0.0001, 1e-7);
+  }
+  EXPECT_EQ(rig.log().errors(), "");
 }
 
 TEST(Jog, RefusesWhatMakesNoSense) {
