@@ -25,6 +25,12 @@ constexpr Message<MainMessage> kRows[] = {
     {MotionNotDisabled, "Operation canceled, motion is not in disable", "操作取消，伺服未处于关闭状态"},
     {PowerLost, "Controller's power supply has failed", "控制器电源掉电"},
     {AddressNotSet, "Address %s could not be given to %s", "地址 %s 无法设置到 %s"},
+    {CountsMissing, "No encoder counts are kept in %s; the drives start at their power-on positions",
+     "%s 中没有保存的编码器计数，驱动器从上电位置开始"},
+    {CountsDamaged,
+     "The encoder counts kept in %s are damaged (%s); they are kept with the ending .bad, and the drives start at "
+     "their power-on positions",
+     "%s 中保存的编码器计数已损坏（%s），已另存为 .bad 文件，驱动器从上电位置开始"},
     {WeldingConfigNotRead, "Arcweld application get config failed", "弧焊应用获取配置失败"},
     {RpcSocketFailed, "RPC server create socket failed", "RPC 服务器创建套接字失败"},
     {RpcReuseFailed, "RPC server set socket reuse failed", "RPC 服务器设置地址复用失败"},
@@ -94,6 +100,14 @@ constexpr Message<MainMessage> kRows[] = {
     {RegisterHome, "System register remote control received go home1 cmd", "系统寄存器远程控制收到回原点 1 的命令"},
     {RegisterStop, "System register remote control received stop cmd", "系统寄存器远程控制收到停止命令"},
     {ModbusRtuConnected, "MODBUS RTU connection request received", "收到 MODBUS RTU 连接请求"},
+    {ValueRefused, "File %s: %s holds \"%s\", which is not a value for it; it is not used",
+     "文件 %s：%s 的值“%s”无效，未采用"},
+    {ValueOutOfRange, "File %s: %s holds \"%s\", outside %g to %g; it is not used",
+     "文件 %s：%s 的值“%s”超出 %g 至 %g 的范围，未采用"},
+    {ValueBent, "File %s: %s holds \"%s\", which is not a value for it; it is read as %s",
+     "文件 %s：%s 的值“%s”无效，按 %s 读取"},
+    {ValuesUnnamed, "File %s holds further values that are not values for their keys, beyond the %d named",
+     "文件 %s 中另有无效值，已列出前 %d 个，其余不再列出"},
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ enum class MainMessage {
   MotionNotDisabled = 15,
   PowerLost = 16,
   AddressNotSet = 17,
+  CountsMissing = 18,
+  CountsDamaged = 19,
   WeldingConfigNotRead = 28,
   RpcSocketFailed = 29,
   RpcReuseFailed = 30,
@@ -81,6 +83,10 @@ enum class MainMessage {
   RegisterHome = 113,
   RegisterStop = 114,
   ModbusRtuConnected = 115,
+  ValueRefused = 116,
+  ValueOutOfRange = 117,
+  ValueBent = 118,
+  ValuesUnnamed = 119,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "controller/platform/sim/bus_settings.h"
+#include "controller/platform/sim/kept_counts.h"
 #include "controller/platform/sim/simulator.h"
 
 namespace tesmar::platform {
@@ -48,6 +49,7 @@ std::string setting(std::string_view key, std::string_view fallback) {
 std::optional<std::string> open() {
   g_host = {};
   g_clock_offset = 0;
+  sim::forget_kept_counts();
   std::error_code ignored;
   g_host.program = std::filesystem::read_symlink("/proc/self/exe", ignored);
   std::filesystem::create_directory(kRootFolder, ignored);
@@ -55,18 +57,20 @@ std::optional<std::string> open() {
   if (std::ifstream file{kSettingsFile}) {
     std::ostringstream text;
     text << file.rdbuf();
-    g_host.settings = yaml::Document::parse(text.str());
-    if (!g_host.settings) return std::string(kSettingsFile) + ", " + g_host.settings.error();
+    g_host.settings = yaml::Document::parse_file(text.str(), kSettingsFile);
+    // The simulated hardware then has its defaults, as without the file, and the damaged one stays for mending.
+    if (!g_host.settings) {
+      std::ofstream(std::string(kSettingsFile) + ".bad", std::ios::binary | std::ios::trunc) << text.str();
+      yaml::report_damage(kSettingsFile, g_host.settings.error());
+    }
   }
   // Were it let through, a mistyped address would open every server to the whole network.
   if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";
   }
-  try {
-    sim::bus::power_on(sim::bus::read_description(sim::settings()["ethercat"]));
-  } catch (const std::invalid_argument& error) {
-    return std::string(kSettingsFile) + ": " + error.what();
-  }
+  sim::bus::Description description = sim::bus::read_description(sim::settings()["ethercat"]);
+  sim::restore_kept_counts(description);
+  sim::bus::power_on(description);
   return std::nullopt;
 }
 
