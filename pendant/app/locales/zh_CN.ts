@@ -734,8 +734,8 @@ To cancel switch back to manual mode.</source>
         <translation>惯量</translation>
     </message>
     <message>
-        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia)</source>
-        <translation>摩擦力单位：摩擦力与电机额定转矩之比；惯量单位：惯量与电机转子惯量之比）</translation>
+        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia</source>
+        <translation>摩擦力单位：摩擦力与电机额定转矩之比；惯量单位：惯量与电机转子惯量之比</translation>
     </message>
     <message>
         <source>The velocity ratio must be 100</source>
@@ -782,11 +782,11 @@ To cancel switch back to manual mode.</source>
         <translation>预热中(已完成%1秒/总时间:%2秒)</translation>
     </message>
     <message>
-        <source>Friction force tunning</source>
+        <source>Friction force tuning</source>
         <translation>摩擦力辨识</translation>
     </message>
     <message>
-        <source>Inertia tunning</source>
+        <source>Inertia tuning</source>
         <translation>惯量辨识</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@ To cancel switch back to manual mode.</source>
         <translation>文件夹%1中有%2个或更多文件，无法完整备份</translation>
     </message>
     <message>
-        <source>Failed to create the backup direcotry</source>
+        <source>Failed to create the backup directory</source>
         <translation>创建备份目录失败</translation>
     </message>
     <message>
@@ -1166,7 +1166,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份系统</translation>
     </message>
     <message>
-        <source>System backup succeed</source>
+        <source>System backup succeeded</source>
         <translation>系统备份成功</translation>
     </message>
     <message>
@@ -1186,7 +1186,7 @@ To cancel switch back to manual mode.</source>
         <translation>创建目录%1失败</translation>
     </message>
     <message>
-        <source>Backuping config files...</source>
+        <source>Backing up config files...</source>
         <translation>正在备份配置文件...</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份系统文件失败</translation>
     </message>
     <message>
-        <source>Backuping program files...</source>
+        <source>Backing up program files...</source>
         <translation>正在备份程序文件...</translation>
     </message>
     <message>
@@ -1206,7 +1206,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份程序文件失败</translation>
     </message>
     <message>
-        <source>Backuping plc files...</source>
+        <source>Backing up plc files...</source>
         <translation>正在备份PLC文件...</translation>
     </message>
     <message>
@@ -1214,7 +1214,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份PLC文件失败</translation>
     </message>
     <message>
-        <source>Backuping debug info...</source>
+        <source>Backing up debug info...</source>
         <translation>正在备份调试信息...</translation>
     </message>
     <message>
@@ -1402,7 +1402,7 @@ To cancel switch back to manual mode.</source>
 <context>
     <name>CalibrationPage</name>
     <message>
-        <source>All the points should be teached first</source>
+        <source>All the points should be taught first</source>
         <translation>请先示教所有点</translation>
     </message>
 </context>
@@ -1521,11 +1521,11 @@ To cancel switch back to manual mode.</source>
         <translation>否</translation>
     </message>
     <message>
-        <source>%1 should bigger than %2</source>
+        <source>%1 should be bigger than %2</source>
         <translation>%1应大于%2</translation>
     </message>
     <message>
-        <source>%1 should between %2 and %3</source>
+        <source>%1 should be between %2 and %3</source>
         <translation>%1应在%2和%3之间</translation>
     </message>
     <message>
@@ -1605,11 +1605,11 @@ To cancel switch back to manual mode.</source>
         <translation>丢失数量</translation>
     </message>
     <message>
-        <source>Totle find</source>
+        <source>Total found</source>
         <translation>发现总数</translation>
     </message>
     <message>
-        <source>Totle miss</source>
+        <source>Total missed</source>
         <translation>丢失总数</translation>
     </message>
     <message>
@@ -1645,7 +1645,7 @@ To cancel switch back to manual mode.</source>
         <translation>端口</translation>
     </message>
     <message>
-        <source>Dic</source>
+        <source>Direction</source>
         <translation>方向</translation>
     </message>
     <message>
@@ -1909,7 +1909,7 @@ To cancel switch back to manual mode.</source>
         <translation>由关节计算目标失败</translation>
     </message>
     <message>
-        <source>Can&apos;t be same</source>
+        <source>Can&apos;t be the same</source>
         <translation>不能相同</translation>
     </message>
     <message>
@@ -2012,7 +2012,7 @@ To cancel switch back to manual mode.</source>
         <translation>清除报警</translation>
     </message>
     <message>
-        <source>Axit</source>
+        <source>Axis</source>
         <translation>轴</translation>
     </message>
     <message>
@@ -2109,7 +2109,7 @@ To cancel switch back to manual mode.</source>
         <translation>外部轴[%1]标定</translation>
     </message>
     <message>
-        <source>P2 and P3 are obtained by P1 rotating at an angle(&gt;30 degrees).If external axis x and the current axis are in series, external axis x must be in zero position when the current axis is calibrated.</source>
+        <source>P2 and P3 are obtained by P1 rotating at an angle(&gt;30 degrees). If external axis x and the current axis are in series, external axis x must be in zero position when the current axis is calibrated.</source>
         <translation>P2和P3由P1旋转一定角度(&gt;30度)得到。若外部轴x与当前轴串联，标定当前轴时外部轴x必须处于零位。</translation>
     </message>
     <message>
@@ -2265,7 +2265,7 @@ please see the log window for details</source>
 详情请查看日志窗口</translation>
     </message>
     <message>
-        <source>Prepare...</source>
+        <source>Preparing...</source>
         <translation>准备中...</translation>
     </message>
     <message>
@@ -2420,7 +2420,7 @@ please see the log window for details</source>
 <context>
     <name>InertiaCalcForm</name>
     <message>
-        <source>Calculate Intertia</source>
+        <source>Calculate Inertia</source>
         <translation>计算惯量</translation>
     </message>
     <message>
@@ -2826,7 +2826,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>打印当前系统时间，单位为秒</translation>
     </message>
     <message>
-        <source>Get the current robot point, where the robot information is cartisian position. Note: This instruction waits for the robot movement to end before executing it</source>
+        <source>Get the current robot point, where the robot information is a Cartesian position. Note: This instruction waits for the robot movement to end before executing it</source>
         <translation>获取机器人当前点位（笛卡尔位置）。注意：本指令等待机器人运动结束后才执行</translation>
     </message>
     <message>
@@ -2962,7 +2962,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>查询已连接套接字的状态</translation>
     </message>
     <message>
-        <source>Open a serial port with a specified serial number. You can configure parameters in Settings/Connection/Serial Port</source>
+        <source>Open a serial port with a specified serial number. You can configure parameters in Settings/Connections/Serial Port</source>
         <translation>打开指定序号的串口。参数可在 设置/连接/串口 中配置</translation>
     </message>
     <message>
@@ -3294,7 +3294,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>触发视觉系统拍照</translation>
     </message>
     <message>
-        <source>Wait until receive target</source>
+        <source>Wait until a target is received</source>
         <translation>等待直到收到目标</translation>
     </message>
     <message>
@@ -3758,7 +3758,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
 <context>
     <name>IoBoardEditForm</name>
     <message>
-        <source>I/O Deivce Edit</source>
+        <source>I/O Device Edit</source>
         <translation>I/O设备编辑</translation>
     </message>
     <message>
@@ -3826,7 +3826,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>AO地址</translation>
     </message>
     <message>
-        <source>16 digital signals corresponds to a register;Each analog signal corresponds to a register.</source>
+        <source>16 digital signals correspond to a register; each analog signal corresponds to a register.</source>
         <translation>16个数字信号对应一个寄存器；每个模拟信号对应一个寄存器。</translation>
     </message>
     <message>
@@ -3916,8 +3916,8 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>电机抱闸(0:抱闸, 1:松开)</translation>
     </message>
     <message>
-        <source>SYS ENABLED(0:Not Enabled, 1:Enabled))</source>
-        <translation>系统使能(0:未使能, 1:使能))</translation>
+        <source>SYS ENABLED(0:Not Enabled, 1:Enabled)</source>
+        <translation>系统使能(0:未使能, 1:使能)</translation>
     </message>
     <message>
         <source>SYS ALARM(0:No Alarm, 1:Alarm)</source>
@@ -4263,11 +4263,11 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>伺服未上电</translation>
     </message>
     <message>
-        <source>The system in Auto mode</source>
+        <source>The system is in Auto mode</source>
         <translation>系统处于自动模式</translation>
     </message>
     <message>
-        <source>The system in Remote mode</source>
+        <source>The system is in Remote mode</source>
         <translation>系统处于远程模式</translation>
     </message>
     <message>
@@ -4532,7 +4532,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>U盘不存在</translation>
     </message>
     <message>
-        <source>Failed to umount</source>
+        <source>Failed to unmount</source>
         <translation>卸载失败</translation>
     </message>
     <message>
@@ -4579,7 +4579,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>寻找零位</translation>
     </message>
     <message>
-        <source>Please select one axis at least</source>
+        <source>Please select at least one axis</source>
         <translation>请至少选择一个轴</translation>
     </message>
     <message>
@@ -4878,8 +4878,8 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>请选择有效的串口</translation>
     </message>
     <message>
-        <source>Invalid serial port, please configure it in Settings/Connection/Serial Port</source>
-        <translation>串口无效,请在 设置/连接/串口 中配置</translation>
+        <source>Invalid serial port, please configure it in Settings/Connections/Serial Port</source>
+        <translation>串口无效，请在 设置/连接/串口 中配置</translation>
     </message>
 </context>
 <context>
@@ -4918,7 +4918,7 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
     <message>
         <source>The program is running and modifying parameters is not allowed</source>
-        <translation>程序运行中,不允许修改参数</translation>
+        <translation>程序运行中，不允许修改参数</translation>
     </message>
 </context>
 <context>
@@ -4932,7 +4932,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>激光功率(W)</translation>
     </message>
     <message>
-        <source>Wirefeed Speed(mm/s))</source>
+        <source>Wirefeed Speed(mm/s)</source>
         <translation>送丝速度(mm/s)</translation>
     </message>
     <message>
@@ -5208,15 +5208,15 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>程序中碰撞监测使能</translation>
     </message>
     <message>
-        <source>Pos error valve(deg)</source>
+        <source>Pos error threshold(deg)</source>
         <translation>位置误差阈值(deg)</translation>
     </message>
     <message>
-        <source>Vel error valve(deg/s)</source>
+        <source>Vel error threshold(deg/s)</source>
         <translation>速度误差阈值(deg/s)</translation>
     </message>
     <message>
-        <source>Torque error valve(%)</source>
+        <source>Torque error threshold(%)</source>
         <translation>转矩误差阈值(%)</translation>
     </message>
     <message>
@@ -5932,7 +5932,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>请先选择一行</translation>
     </message>
     <message>
-        <source>The tool or user not matched!</source>
+        <source>The tool or user does not match!</source>
         <translation>工具或用户坐标系不匹配！</translation>
     </message>
     <message>
@@ -6108,7 +6108,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>程序正在运行，不允许修改配置。</translation>
     </message>
     <message>
-        <source>operator or not manual mode not allowed to edit!</source>
+        <source>Editing is not allowed for the operator or outside manual mode!</source>
         <translation>操作员或非手动模式下不允许编辑！</translation>
     </message>
     <message>
@@ -6132,11 +6132,11 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Craft%1 will replaced by Craft%2, are you sure?</source>
+        <source>Craft%1 will be replaced by Craft%2, are you sure?</source>
         <translation>工艺%1将被工艺%2替换，确定吗？</translation>
     </message>
     <message>
-        <source>This operation will clear the select setting,are you sure?</source>
+        <source>This operation will clear the selected setting, are you sure?</source>
         <translation>此操作将清除所选设置，确定吗？</translation>
     </message>
     <message>
@@ -6163,7 +6163,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>获取当前位置失败</translation>
     </message>
     <message>
-        <source>Teach failed,please retry.</source>
+        <source>Teach failed, please retry.</source>
         <translation>示教失败，请重试。</translation>
     </message>
     <message>
@@ -6300,31 +6300,31 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>底层Y末垛</translation>
     </message>
     <message>
-        <source>layer num should bigger than %1.</source>
+        <source>layer num should be bigger than %1.</source>
         <translation>层数应大于%1。</translation>
     </message>
     <message>
-        <source>bottom X num should bigger than %1.</source>
+        <source>bottom X num should be bigger than %1.</source>
         <translation>底层X数应大于%1。</translation>
     </message>
     <message>
-        <source>dec X num should bigger than %1.</source>
+        <source>dec X num should be bigger than %1.</source>
         <translation>X递减数应大于%1。</translation>
     </message>
     <message>
-        <source>bottom Y num should bigger than %1.</source>
+        <source>bottom Y num should be bigger than %1.</source>
         <translation>底层Y数应大于%1。</translation>
     </message>
     <message>
-        <source>dec Y num should bigger than %1.</source>
+        <source>dec Y num should be bigger than %1.</source>
         <translation>Y递减数应大于%1。</translation>
     </message>
     <message>
-        <source>layer num should between %1 and %2.</source>
+        <source>layer num should be between %1 and %2.</source>
         <translation>层数应在%1到%2之间。</translation>
     </message>
     <message>
-        <source>bottom stack num should not bigger than %1.</source>
+        <source>bottom stack num should not be bigger than %1.</source>
         <translation>底层垛数不应大于%1。</translation>
     </message>
     <message>
@@ -6332,7 +6332,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>生成</translation>
     </message>
     <message>
-        <source>Generate styles base on Pyramid settings,styles will be replace,are you sure?</source>
+        <source>Generate styles based on Pyramid settings, styles will be replaced, are you sure?</source>
         <translation>将根据金字塔设置生成样式，原有样式将被替换，确定吗？</translation>
     </message>
 </context>
@@ -6519,55 +6519,55 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>样式%1</translation>
     </message>
     <message>
-        <source>Tool should between %1 and %2.</source>
+        <source>Tool should be between %1 and %2.</source>
         <translation>工具应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>User should between %1 and %2.</source>
+        <source>User should be between %1 and %2.</source>
         <translation>用户坐标系应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>Plate length should bigger than 0.</source>
+        <source>Plate length should be bigger than 0.</source>
         <translation>托盘长度应大于0。</translation>
     </message>
     <message>
-        <source>Plate width should bigger than 0.</source>
+        <source>Plate width should be bigger than 0.</source>
         <translation>托盘宽度应大于0。</translation>
     </message>
     <message>
-        <source>Obj length should bigger than 0.</source>
+        <source>Obj length should be bigger than 0.</source>
         <translation>工件长度应大于0。</translation>
     </message>
     <message>
-        <source>Obj width should bigger than 0.</source>
+        <source>Obj width should be bigger than 0.</source>
         <translation>工件宽度应大于0。</translation>
     </message>
     <message>
-        <source>Style num should between %1 and %2.</source>
+        <source>Style num should be between %1 and %2.</source>
         <translation>样式数应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>Style %1 col should bigger than 0.</source>
+        <source>Style %1 col should be bigger than 0.</source>
         <translation>样式%1的列数应大于0。</translation>
     </message>
     <message>
-        <source>Style %1 row should bigger than 0.</source>
+        <source>Style %1 row should be bigger than 0.</source>
         <translation>样式%1的行数应大于0。</translation>
     </message>
     <message>
-        <source>Style %1 stack num should bigger than 0.</source>
+        <source>Style %1 stack num should be bigger than 0.</source>
         <translation>样式%1的垛数应大于0。</translation>
     </message>
     <message>
-        <source>Style %1 stack num not match.</source>
+        <source>Style %1 stack num does not match.</source>
         <translation>样式%1的垛数不匹配。</translation>
     </message>
     <message>
-        <source>Layer num should between %1 and %2.</source>
+        <source>Layer num should be between %1 and %2.</source>
         <translation>层数应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>layer %1 style id shoud between %2 and %3</source>
+        <source>layer %1 style id should be between %2 and %3</source>
         <translation>第%1层的样式号应在%2和%3之间</translation>
     </message>
     <message>
@@ -6587,7 +6587,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Style%1 will replaced by Style%2, are you sure?</source>
+        <source>Style%1 will be replaced by Style%2, are you sure?</source>
         <translation>样式%1将被样式%2替换，确定吗？</translation>
     </message>
     <message>
@@ -6595,11 +6595,11 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>金字塔</translation>
     </message>
     <message>
-        <source>Tool 0 can not calib.</source>
+        <source>Tool 0 cannot be calibrated.</source>
         <translation>工具0不能标定。</translation>
     </message>
     <message>
-        <source>User 0 can not calib.</source>
+        <source>User 0 cannot be calibrated.</source>
         <translation>用户坐标系0不能标定。</translation>
     </message>
 </context>
@@ -6717,11 +6717,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>角度(deg)</translation>
     </message>
     <message>
-        <source>Use assit</source>
-        <translation>使用辅助点</translation>
-    </message>
-    <message>
-        <source>Use assis</source>
+        <source>Use assist</source>
         <translation>使用辅助点</translation>
     </message>
     <message>
@@ -6777,27 +6773,27 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>使用</translation>
     </message>
     <message>
-        <source>Stack num should bigger than 0.</source>
+        <source>Stack num should be bigger than 0.</source>
         <translation>垛数应大于0。</translation>
     </message>
     <message>
-        <source>Stack num not match.</source>
+        <source>Stack num does not match.</source>
         <translation>垛数不匹配。</translation>
     </message>
     <message>
-        <source>Col should bigger than 0.</source>
+        <source>Col should be bigger than 0.</source>
         <translation>列数应大于0。</translation>
     </message>
     <message>
-        <source>Row should bigger than 0.</source>
+        <source>Row should be bigger than 0.</source>
         <translation>行数应大于0。</translation>
     </message>
     <message>
-        <source>Stack num should between %1 and %2.</source>
+        <source>Stack num should be between %1 and %2.</source>
         <translation>垛数应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>Close use assit if want to set path.</source>
+        <source>Close use assist if you want to set the path.</source>
         <translation>如需设置路径，请先取消使用辅助点。</translation>
     </message>
     <message>
@@ -6809,7 +6805,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>首垛设置</translation>
     </message>
     <message>
-        <source>Pallet or obj size should not too small.</source>
+        <source>Pallet or obj size should not be too small.</source>
         <translation>托盘或物料尺寸不能过小。</translation>
     </message>
     <message>
@@ -7932,7 +7928,7 @@ Are you sure to jump to line %1 to continue to step</source>
     <name>ReadFirstEditor</name>
     <message>
         <source>Data set %1 could not be read from the controller, so it is not saved</source>
-        <translation>无法从控制器读取数据组%1,不予保存</translation>
+        <translation>无法从控制器读取数据组%1，不予保存</translation>
     </message>
 </context>
 <context>
@@ -8198,7 +8194,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>已使能</translation>
     </message>
     <message>
-        <source>Disenable</source>
+        <source>Disable</source>
         <translation>禁用</translation>
     </message>
     <message>
@@ -8495,7 +8491,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>系统设置</translation>
     </message>
     <message>
-        <source>Zero Infomation</source>
+        <source>Zero Information</source>
         <translation>零点信息</translation>
     </message>
     <message>
@@ -8564,7 +8560,7 @@ please restart the system</source>
         <translation>正在检查文件...</translation>
     </message>
     <message>
-        <source>Backuping all files...</source>
+        <source>Backing up all files...</source>
         <translation>正在备份所有文件...</translation>
     </message>
     <message>
@@ -8769,7 +8765,7 @@ please restart the system</source>
         <translation>关闭程序失败</translation>
     </message>
     <message>
-        <source>Please stop draggo, then try again</source>
+        <source>Please stop Drag &amp; Go, then try again</source>
         <translation>请先停止拖动示教，然后重试</translation>
     </message>
     <message>
@@ -8807,7 +8803,7 @@ please restart the system</source>
         <translation>无法将程序指针设到第%1行</translation>
     </message>
     <message>
-        <source>Failed to pptomain</source>
+        <source>Failed to set PP to Main</source>
         <translation>程序指针返回主程序失败</translation>
     </message>
 </context>
@@ -8858,14 +8854,14 @@ please restart the system</source>
         <translation>回退转弯区(mm)</translation>
     </message>
     <message>
-        <source>Search Datas</source>
+        <source>Search Data</source>
         <translation>寻位数据</translation>
     </message>
 </context>
 <context>
     <name>SearchDatasForm</name>
     <message>
-        <source>Search[%1] - Search Datas</source>
+        <source>Search[%1] - Search Data</source>
         <translation>寻位[%1] - 寻位数据</translation>
     </message>
     <message>
@@ -8886,7 +8882,7 @@ please restart the system</source>
     </message>
     <message>
         <source>Confirm to reset the search data?</source>
-        <translation>确定复位该寻位数据?</translation>
+        <translation>确定复位该寻位数据？</translation>
     </message>
     <message>
         <source>Reset All</source>
@@ -8894,7 +8890,7 @@ please restart the system</source>
     </message>
     <message>
         <source>Confirm to reset all the search data?</source>
-        <translation>确定复位全部寻位数据?</translation>
+        <translation>确定复位全部寻位数据？</translation>
     </message>
     <message>
         <source>All search data has been reset</source>
@@ -8928,7 +8924,7 @@ please restart the system</source>
     </message>
     <message>
         <source>Move TCP to a reference point to record the first point; Move TCP to make the laser line pass through the reference point at different heights and laser segmentation ratios and record six points</source>
-        <translation>移动TCP到参考点记录第一个点;移动TCP使激光线在不同高度和不同激光分割比例下经过参考点,记录六个点</translation>
+        <translation>移动TCP到参考点记录第一个点；移动TCP使激光线在不同高度和不同激光分割比例下经过参考点，记录六个点</translation>
     </message>
     <message>
         <source>Tool</source>
@@ -8960,7 +8956,7 @@ please restart the system</source>
     </message>
     <message>
         <source>Confirm to remove all items?</source>
-        <translation>确定删除全部?</translation>
+        <translation>确定删除全部？</translation>
     </message>
     <message>
         <source>Teach</source>
@@ -8995,16 +8991,16 @@ please restart the system</source>
         <translation>所选点为空</translation>
     </message>
     <message>
-        <source>All the points should be teached first</source>
+        <source>All the points should be taught first</source>
         <translation>请先示教全部点</translation>
     </message>
     <message>
         <source>Failed to calibrate the sensor. Please confirm and retry</source>
-        <translation>传感器标定失败,请确认后重试</translation>
+        <translation>传感器标定失败，请确认后重试</translation>
     </message>
     <message>
         <source>Calibration error is %1mm, confirm to save?</source>
-        <translation>标定误差为%1mm,确定保存?</translation>
+        <translation>标定误差为%1mm，确定保存？</translation>
     </message>
     <message>
         <source>Failed to get the sensor data</source>
@@ -9176,7 +9172,7 @@ please restart the system</source>
         <translation>串口%1</translation>
     </message>
     <message>
-        <source>Failed to get the serial port infomation</source>
+        <source>Failed to get the serial port information</source>
         <translation>获取串口信息失败</translation>
     </message>
     <message>
@@ -9204,15 +9200,15 @@ please restart the system</source>
         <translation>校验</translation>
     </message>
     <message>
-        <source>None Pairty</source>
+        <source>No Parity</source>
         <translation>无校验</translation>
     </message>
     <message>
-        <source>Odd Pairty</source>
+        <source>Odd Parity</source>
         <translation>奇校验</translation>
     </message>
     <message>
-        <source>Even Pairty</source>
+        <source>Even Parity</source>
         <translation>偶校验</translation>
     </message>
     <message>
@@ -9333,7 +9329,7 @@ please restart the system</source>
         <translation>全部原点</translation>
     </message>
     <message>
-        <source>Please select one joint at least</source>
+        <source>Please select at least one joint</source>
         <translation>请至少选择一个关节</translation>
     </message>
     <message>
@@ -9454,7 +9450,7 @@ please restart the system</source>
         <translation>寻位类型</translation>
     </message>
     <message>
-        <source>Poition</source>
+        <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
@@ -9753,7 +9749,7 @@ please restart the system</source>
         <translation>设置冲压配置失败</translation>
     </message>
     <message>
-        <source>Scheduled output must be greater than or equals to 0</source>
+        <source>Scheduled output must be greater than or equal to 0</source>
         <translation>计划产量必须大于或等于0</translation>
     </message>
     <message>
@@ -10274,7 +10270,7 @@ please restart the system</source>
         <translation>确定要删除所有点位信息吗？</translation>
     </message>
     <message>
-        <source>All the points should be teached first</source>
+        <source>All the points should be taught first</source>
         <translation>请先示教所有点</translation>
     </message>
     <message>
@@ -10366,11 +10362,11 @@ Confirm to save?</source>
         <translation>以三种不同姿态将TCP移到固定参考点，每两个姿态之间的夹角接近120度。</translation>
     </message>
     <message>
-        <source>Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool is straight down.</source>
+        <source>Move TCP to a fixed reference point in five different postures. The fifth point makes sure that the tool is straight down.</source>
         <translation>以五种不同姿态将TCP移到固定参考点。第五个点须使工具竖直向下。</translation>
     </message>
     <message>
-        <source>Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool is straight down.The sixth point: on the basis of the fifth point to maintain the orientation unchanged, move more than 50mm along the tool&apos;s x axis.</source>
+        <source>Move TCP to a fixed reference point in five different postures. The fifth point makes sure that the tool is straight down. The sixth point: on the basis of the fifth point to maintain the orientation unchanged, move more than 50mm along the tool&apos;s x axis.</source>
         <translation>以五种不同姿态将TCP移到固定参考点。第五个点须使工具竖直向下。第六个点：在第五个点的基础上保持姿态不变，沿工具X轴移动50mm以上。</translation>
     </message>
     <message>
@@ -10517,15 +10513,15 @@ Confirm to save?</source>
         <translation>连杆惯量(kg*cm*cm)</translation>
     </message>
     <message>
-        <source>Trigger speed valve</source>
+        <source>Trigger speed threshold</source>
         <translation>触发速度阈值</translation>
     </message>
     <message>
-        <source>Torque error valve</source>
+        <source>Torque error threshold</source>
         <translation>转矩误差阈值</translation>
     </message>
     <message>
-        <source>Velocity error valve</source>
+        <source>Velocity error threshold</source>
         <translation>速度误差阈值</translation>
     </message>
     <message>
@@ -10755,7 +10751,7 @@ Confirm to save?</source>
         <translation>第%1行有空分支</translation>
     </message>
     <message>
-        <source>None free block for %1</source>
+        <source>No free block for %1</source>
         <translation>%1没有空闲块</translation>
     </message>
 </context>
@@ -10844,7 +10840,7 @@ Confirm to save?</source>
 <context>
     <name>UIParamEdit</name>
     <message>
-        <source>%1 is not matched with %2</source>
+        <source>%1 does not match %2</source>
         <translation>%1与%2不匹配</translation>
     </message>
     <message>
@@ -11014,7 +11010,7 @@ click OK to restart the system</source>
         <translation>正在检查文件完整性...</translation>
     </message>
     <message>
-        <source>File %1 does not exist or is corrunpted</source>
+        <source>File %1 does not exist or is corrupted</source>
         <translation>文件%1不存在或已损坏</translation>
     </message>
     <message>
@@ -11046,7 +11042,7 @@ click OK to restart the system</source>
         <translation>控制器执行失败：%1</translation>
     </message>
     <message>
-        <source>The length of %1 is not match: %2 -&gt; %3</source>
+        <source>The length of %1 does not match: %2 -&gt; %3</source>
         <translation>%1的长度不匹配：%2 -&gt; %3</translation>
     </message>
     <message>
@@ -11330,7 +11326,7 @@ click OK to restart the system</source>
         <translation>加载运动配置失败</translation>
     </message>
     <message>
-        <source>Network invailable, please check connection</source>
+        <source>Network unavailable, please check connection</source>
         <translation>网络不可用，请检查连接</translation>
     </message>
     <message>
@@ -11826,7 +11822,7 @@ click OK to restart the system</source>
         <translation>视觉[%1]设置</translation>
     </message>
     <message>
-        <source>ID should between %1 and %2</source>
+        <source>ID should be between %1 and %2</source>
         <translation>ID应在%1和%2之间</translation>
     </message>
     <message>
@@ -11834,15 +11830,15 @@ click OK to restart the system</source>
         <translation>主机格式错误</translation>
     </message>
     <message>
-        <source>Port should bigger than 0</source>
+        <source>Port should be bigger than 0</source>
         <translation>端口应大于0</translation>
     </message>
     <message>
-        <source>Time out should bigger than 0</source>
+        <source>Time out should be bigger than 0</source>
         <translation>超时应大于0</translation>
     </message>
     <message>
-        <source>Trig mode should between %1 and %2</source>
+        <source>Trig mode should be between %1 and %2</source>
         <translation>触发模式应在%1和%2之间</translation>
     </message>
     <message>
@@ -11850,19 +11846,19 @@ click OK to restart the system</source>
         <translation>触发命令不能为空</translation>
     </message>
     <message>
-        <source>Trig DO should between %1 and %2</source>
+        <source>Trig DO should be between %1 and %2</source>
         <translation>触发DO应在%1和%2之间</translation>
     </message>
     <message>
-        <source>Trig type should between %1 and %2</source>
+        <source>Trig type should be between %1 and %2</source>
         <translation>触发类型应在%1和%2之间</translation>
     </message>
     <message>
-        <source>Trig para should bigger than %1</source>
+        <source>Trig para should be bigger than %1</source>
         <translation>触发参数应大于%1</translation>
     </message>
     <message>
-        <source>Data end type should between %1 and %2</source>
+        <source>Data end type should be between %1 and %2</source>
         <translation>数据结束类型应在%1和%2之间</translation>
     </message>
     <message>
@@ -11950,7 +11946,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Wrong Azimuth or elevation, the correct value range is [-90,90]</source>
-        <translation>方位角或仰角错误,正确范围为[-90,90]</translation>
+        <translation>方位角或仰角错误，正确范围为[-90,90]</translation>
     </message>
     <message>
         <source>Weavedata[%1] saved successfully</source>
@@ -12200,7 +12196,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Confirm to clear all the mappings?</source>
-        <translation>确定清除全部映射?</translation>
+        <translation>确定清除全部映射？</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -21,10 +21,10 @@ QString yesNo(std::int32_t flag) {
 }
 
 QString shouldBigger(const QString& what, double low) {
-  return ConveyorSettingsForm::tr("%1 should bigger than %2").arg(what).arg(low);
+  return ConveyorSettingsForm::tr("%1 should be bigger than %2").arg(what).arg(low);
 }
 QString shouldBetween(const QString& what, double low, double high) {
-  return ConveyorSettingsForm::tr("%1 should between %2 and %3").arg(what).arg(low).arg(high);
+  return ConveyorSettingsForm::tr("%1 should be between %2 and %3").arg(what).arg(low).arg(high);
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ QWidget* ConveyorSettingsForm::createInfoView() {
   info->column();
   value(tr("Num in array"), [](const auto& state) { return QString::number(state.in_list); });
   value(tr("Num of miss"), [](const auto& state) { return QString::number(state.missed_end); });
-  value(tr("Totle find"), [](const auto& state) { return QString::number(state.found); });
-  value(tr("Totle miss"), [](const auto& state) { return QString::number(state.missed); });
+  value(tr("Total found"), [](const auto& state) { return QString::number(state.found); });
+  value(tr("Total missed"), [](const auto& state) { return QString::number(state.missed); });
   value(tr("Total overlap"), [](const auto& state) { return QString::number(state.overlapped); });
   info->column();
   info->heading(tr("Queue"));
@@ -141,7 +141,7 @@ QWidget* ConveyorSettingsForm::createBaseView() {
       [port](Cfg& cfg) {
         if (port->currentIndex() >= 0) cfg.cnv_encoder_index = port->currentChoice();
       });
-  base_.choice(tr("Dic"), &Cfg::cnv_is_backward, {tr("Forward"), tr("Backward")});
+  base_.choice(tr("Direction"), &Cfg::cnv_is_backward, {tr("Forward"), tr("Backward")});
   base_.number(tr("CV Speed(pulse/s)"), &Cfg::cnv_vir_pulse_per_second);
   base_.number(tr("Start dis(mm)"), &Cfg::cnv_track_start_pos, Unit::Milli);
   base_.number(tr("End dis(mm)"), &Cfg::cnv_track_end_pos, Unit::Milli);

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kPanelWidth = 275;
+/// The speed buttons and the side menu's two columns hold their texts whole at this width, in either language.
+constexpr int kPanelWidth = 320;
 constexpr int kMargin = 6;
 /// How long the collision input is ignored, for the operator to jog the robot clear.
 constexpr double kCollisionReleaseSeconds = 15;
@@ -142,6 +143,7 @@ void JoggingForm::resizeEvent(QResizeEvent*) { placePanels(); }
 
 void JoggingForm::placePanels() {
   const QRect content = contentView()->geometry();
+  sideMenu_->adjustWidth(kPanelWidth);
   for (QWidget* panel : std::initializer_list<QWidget*>{sideMenu_, rangeFinder_}) {
     panel->setFixedSize(kPanelWidth, content.height());
     panel->move(width() - kPanelWidth, content.top());
@@ -239,7 +241,7 @@ void JoggingForm::unmountUdisk() {
   if (!VUtils::dirExist(disk)) return system_.warn(tr("U disk doesn't exist"));
 
   if (!VUtils::systemCall("umount " + disk)) {
-    system_.warn(tr("Failed to umount"));
+    system_.warn(tr("Failed to unmount"));
   } else if (!VUtils::systemCall("rm -rf " + disk)) {
     system_.warn(tr("Failed to remove /mnt/udisk"));
   } else {

@@ -35,7 +35,7 @@ const char* const kSysDiCaptions[] = {
 const char* const kSysDoCaptions[] = {
     QT_TRANSLATE_NOOP("IoForm", "SYSTEM READY(0:Not Ready, 1:Ready)"),
     QT_TRANSLATE_NOOP("IoForm", "MOTOR BRAKE(0:Brake, 1:Release)"),
-    QT_TRANSLATE_NOOP("IoForm", "SYS ENABLED(0:Not Enabled, 1:Enabled))"),
+    QT_TRANSLATE_NOOP("IoForm", "SYS ENABLED(0:Not Enabled, 1:Enabled)"),
     QT_TRANSLATE_NOOP("IoForm", "SYS ALARM(0:No Alarm, 1:Alarm)"),
     QT_TRANSLATE_NOOP("IoForm", "PROG RUN(0:Not Running, 1:Running)"),
     QT_TRANSLATE_NOOP("IoForm", "PROG OPEN(0:Not Open, 1:Open)"),

@@ -13,7 +13,15 @@
 namespace {
 
 constexpr int kContentPosition = 2;  // Below the title bar and its separator.
+/// The least size of the back button. A longer title widens it, up to the widest below.
 constexpr QSize kBackButtonSize(136, 36);
+constexpr int kWidestBackButton = 240;
+
+UIButton* createBackButton() {
+  auto* button = new UIButton;
+  button->setLeastSize(kBackButtonSize);
+  return button;
+}
 
 QHBoxLayout* titleAreaLayout(QWidget* area) {
   auto* layout = new QHBoxLayout(area);
@@ -29,7 +37,7 @@ UIViewController::UIViewController(QWidget* parent) : UIViewController(tr("Title
 
 UIViewController::UIViewController(const QString& title, QWidget* parent)
     : QWidget(parent),
-      backButton(new UIButton),
+      backButton(createBackButton()),
       rightButton(new UIButton),
       titleLabel(new QLabel(title)),
       titleBar(new QWidget),
@@ -49,9 +57,12 @@ void UIViewController::buildTitleBar() {
   backButton->setObjectName("backButton");
   backButton->setIcon(UIGlobal::createIcon(":/assets/icons/hardware/ic_keyboard_arrow_left_24px.svg", Look::kAccent));
   backButton->setIconSize({24, 24});
-  backButton->setFixedSize(kBackButtonSize);
+  backButton->setMinimumSize(kBackButtonSize);
+  backButton->setMaximumSize(kWidestBackButton, kBackButtonSize.height());
+  backButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   backButton->setFocusPolicy(Qt::ClickFocus);
   connect(backButton, &QPushButton::clicked, this, &UIViewController::onLeftButtonClicked);
+  leftArea_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);  // The title gives way to the back button.
   QHBoxLayout* left = titleAreaLayout(leftArea_);
   left->addWidget(backButton);
   left->addStretch();

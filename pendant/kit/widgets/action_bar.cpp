@@ -44,9 +44,10 @@ UIActionBar::UIActionBar(QWidget* parent)
   layout->addStretch(0);
   for (int position = 0; position < kButtonCount; ++position) {
     auto* button = new UIButton;
+    button->setLeastSize(kButtonSize);
     button->setMinimumSize(kArrowSize);
-    button->setMaximumSize(kButtonSize);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    button->setMaximumHeight(kButtonSize.height());
+    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, position](bool down) { onButtonClicked(position, down); });
     connect(button, &QPushButton::toggled, this, [button] { updateFoldArrow(button); });

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 /// Shows its items seven at a time, with arrows to page through more. Every `position` counts the seven buttons, not
-/// the items; one that is out of range is ignored. Buttons are 100 x 40, and narrower where the bar has no room.
+/// the items; one that is out of range is ignored. Buttons are 100 x 40, wider where their text needs it, and narrower
+/// where the bar has no room.
 class UIActionBar : public QWidget {
   Q_OBJECT
 

@@ -34,7 +34,18 @@ void shrinkToFit(QFont& font, const QString& text, int room, int smallestPixels)
 
 }  // namespace
 
+void UIButton::setLeastSize(QSize size) {
+  leastSize_ = size;
+  updateGeometry();
+}
+
+int UIButton::wholeTextWidth() const {
+  const int iconWidth = icon().isNull() ? 0 : iconSize().width() + kTightPadding;
+  return iconWidth + widthOf(text(), font()) + 2 * kTightPadding;
+}
+
 QSize UIButton::sizeHint() const {
+  if (leastSize_.isValid()) return {std::max(leastSize_.width(), wholeTextWidth()), leastSize_.height()};
   const QSize plain = QPushButton::sizeHint();
   return {std::max(plain.width() + 2 * kPadding, kMinimumWidth), plain.height()};
 }

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr QSize kMenuSize(275, 345);
-constexpr int kButtonWidth = 130;
 constexpr int kColumns = 2;
 constexpr char kIdProperty[] = "cid";
 
@@ -34,7 +33,7 @@ void UISideMenu::setItems(const QStringList& items, const QList<int>& ids) {
   buttons_.clear();
   for (int position = 0; position < items.size(); ++position) {
     QPushButton* button = VUtils::createButton(items[position]);
-    button->setFixedWidth(kButtonWidth);
+    button->setFixedWidth(buttonWidth());
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty(kIdProperty, ids.value(position, position));
     connect(button, &QPushButton::clicked, this, [this, button] { emit itemClicked(idOf(button)); });
@@ -80,8 +79,11 @@ void UISideMenu::setCheckable(int position, bool checkable) {
 
 void UISideMenu::adjustWidth(int width) {
   setFixedWidth(width);
-  const int buttonWidth = (width - 2 * grid_->contentsMargins().left() - grid_->horizontalSpacing()) / kColumns;
-  for (QPushButton* item : buttons_) item->setFixedWidth(buttonWidth);
+  for (QPushButton* item : buttons_) item->setFixedWidth(buttonWidth());
+}
+
+int UISideMenu::buttonWidth() const {
+  return (width() - 2 * grid_->contentsMargins().left() - grid_->horizontalSpacing()) / kColumns;
 }
 
 void UISideMenu::setLayoutContentsMargins(int left, int top, int right, int bottom) {

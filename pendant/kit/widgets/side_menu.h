@@ -43,6 +43,9 @@ class UISideMenu : public QFrame {
   void itemReleased(int id);
 
  private:
+  /// Of each column, from the menu's width: 130 in the usual 275.
+  int buttonWidth() const;
+
   QGridLayout* grid_;
   QVector<QPushButton*> buttons_;
 };

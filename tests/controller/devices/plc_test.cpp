@@ -72,7 +72,7 @@ TEST_F(Plc, EveryInstructionDoesItsPart) {
 TEST_F(Plc, CompilesToItsByteCode) {
   EXPECT_THAT(plc_compile("LD X10\r\n  ANI  SM300 ignored\n\nOUT M300\nTMR T3 K65786\nLD X8\nEND").value(),
               ElementsAre(0x24, 8, 0x5E, 44, 0xC9, 44, 0xC6, 3, 0xFA, 0, 0x24, 0, 0xFF, 0x55));
-  EXPECT_EQ(rig_.log.text_of(103025), "Progam warning: enter is null, current line is 3");
+  EXPECT_EQ(rig_.log.text_of(103025), "Program warning: enter is null, current line is 3");
 }
 
 TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
@@ -105,7 +105,7 @@ TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
     EXPECT_EQ(rig_.log.records()[i].code, faults[i].second) << faults[i].first;
     EXPECT_THAT(rig_.log.records()[i].text.c_str(), testing::HasSubstr("[line=" + std::to_string(i + 3) + "]"));
   }
-  EXPECT_EQ(rig_.log.text_of(103013), "Progam error: index of X is over limit [line=7] [limit=255]");
+  EXPECT_EQ(rig_.log.text_of(103013), "Program error: index of X is over limit [line=7] [limit=255]");
   EXPECT_EQ(scan("00"), "00");
   EXPECT_TRUE(plc_open()) << "the controller still starts";
 }

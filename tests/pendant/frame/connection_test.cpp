@@ -111,7 +111,7 @@ TEST(Connection, WithoutAControllerMessagesAreShownAtOnceAndRepeatsAreFolded) {
 
   ui::answer("Ok");
   system->toggleAutoEnable();
-  EXPECT_EQ(ui::takeMessages(), QStringList{"Network invailable, please check connection"});
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Network unavailable, please check connection"});
 }
 
 }  // namespace

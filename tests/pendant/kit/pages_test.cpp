@@ -75,6 +75,15 @@ TEST_F(Pages, TheStackShowsTitlesAndTellsOnlyPagesThatReallyComeAndGo) {
   EXPECT_EQ(changes.count(), 2);
 }
 
+TEST_F(Pages, TheBackButtonWidensToHoldALongTitleOnOneLine) {
+  ui::Screen screen(new SpyPage("Operating Authority", log));
+  screen.stack.pushViewController(new SpyPage("Select Operating Authority", log));
+  ui::settle();
+  const QPushButton* back = screen.stack.backButton;
+  EXPECT_EQ(back->height(), 36);
+  EXPECT_GT(back->width(), back->iconSize().width() + QFontMetrics(back->font()).horizontalAdvance(back->text()));
+}
+
 TEST_F(Pages, ARegisteredPageOutlivesItsPop) {
   const QPointer<UIViewController> page = new UISelectViewController;
   UISelectViewController rival;

@@ -58,6 +58,22 @@ TEST(ActionBar, PagesThroughItsItemsAndReportsPositions) {
   EXPECT_EQ(bar->button(7), nullptr);
 }
 
+TEST(ActionBar, WidensAButtonWhoseTextNeedsItAndSharesTheRoomWhenShort) {
+  auto* bar = new UIActionBar;
+  ui::Screen screen(pageOf({bar}));
+  const QString kLong = "Fetch Cur Joints";
+  bar->setItems({"Edit", kLong, "Save"});
+  ui::settle();
+  const int ownWidth = QFontMetrics(bar->button(1)->font()).horizontalAdvance(kLong);
+  EXPECT_EQ(bar->button(0)->width(), 100);
+  EXPECT_GT(bar->button(1)->width(), ownWidth);
+
+  bar->setItems(QVector<QString>(UIActionBar::kButtonCount, kLong).toList());
+  ui::settle();
+  EXPECT_LE(bar->button(UIActionBar::kButtonCount - 1)->geometry().right(), bar->width());
+  EXPECT_EQ(ui::clippedTexts(&screen), QStringList());
+}
+
 TEST(ClippedTexts, AreSeenInButtonsTabsAndTableHeaders) {
   const QString kLong = "Reset all the counters of the cell";
   const auto sized = [](QWidget* widget, int width) {
@@ -169,6 +185,8 @@ TEST(SideMenu, ReportsIdsAndCanBeRefilled) {
   EXPECT_EQ(menu->findButtonById(9), menu->button(2));
   menu->adjustWidth(215);
   EXPECT_EQ(menu->button(0)->width(), 100);
+  menu->setItems({"Copy", "Paste"});
+  EXPECT_EQ(menu->button(1)->width(), 100);
 }
 
 TEST(FormWidget, HoldsWorkingFieldsAndHidesWholeRows) {

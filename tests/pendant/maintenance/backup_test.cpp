@@ -77,7 +77,7 @@ TEST_F(Backup, AResetCellComesBackWhole) {
     ui::tap(&done, "Ok");
   });
   tap("Backup");
-  EXPECT_THAT(ui::takeMessages(), ElementsAre("System backup succeed"));
+  EXPECT_THAT(ui::takeMessages(), ElementsAre("System backup succeeded"));
   EXPECT_EQ(pageName(), "BackupAndRestoreForm");
   EXPECT_EQ(read(QString(kDisk) + "cell/prog/DEMO.prog"), program);
   EXPECT_EQ(read(QString(kDisk) + "cell/config/aw.yml"), welding);
@@ -148,7 +148,7 @@ TEST_F(Backup, ATargetIsOneNameAndAskedForBeforeItIsReplaced) {
 
 // Every cut leaves the earlier backup as it was, and no half-made one beside it.
 TEST_F(Backup, ACutBackupKeepsTheEarlierOne) {
-  ASSERT_THAT(backUp("kept"), ElementsAre("System backup succeed"));
+  ASSERT_THAT(backUp("kept"), ElementsAre("System backup succeeded"));
   const QByteArray earlier = read(QString(kDisk) + "kept/prog/DEMO.prog");
   RpcTap& wire = cell.tap();
   using Head = rpc_sys_file_head;
@@ -203,7 +203,7 @@ TEST_F(Backup, DmesgIsOfferedAfterHoldingA1Plus) {
 class Restore : public Backup {
  protected:
   Restore() {
-    EXPECT_THAT(backUp("saved"), ElementsAre("System backup succeed"));
+    EXPECT_THAT(backUp("saved"), ElementsAre("System backup succeeded"));
     QDir().mkpath(path(QString(kDisk) + "pristine"));
     EXPECT_EQ(QProcess::execute("cp", {"-r", path(QString(kDisk) + "saved/."), path(QString(kDisk) + "pristine")}), 0);
     write("prog/LATER.prog", "later");
@@ -235,7 +235,7 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
     QFile::remove(path(saved + name));
     QDir().mkpath(path(saved + name));
   };
-  const QStringList kAll{"Zero Infomation", "Robot Calibration Data"};
+  const QStringList kAll{"Zero Information", "Robot Calibration Data"};
   struct Cut {
     std::function<void()> cut;
     QString logged;
@@ -254,7 +254,7 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
       {[&] { wire.refuseIf(kRpcSysDownloadFile, named("aw.yml")); }, "Failed to copy file aw.yml"},
       {[&] { wire.refuseIf(kRpcSysDownloadFile, named("motor_zero.conf")); }, "Failed to copy file to controller",
        kAll},
-      {[&] { unreadable("config/motor_zero.conf"); }, "Failed to open file", {"Zero Infomation"}},
+      {[&] { unreadable("config/motor_zero.conf"); }, "Failed to open file", {"Zero Information"}},
       {[&] { wire.breakLinkIf(kRpcSysDownloadFile, named("robot_calib.conf")); }, "Failed to copy file to controller",
        kAll},
       {[&] { unreadable("config/robot_calib.conf"); }, "Failed to open file", kAll},

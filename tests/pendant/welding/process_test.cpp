@@ -62,7 +62,7 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   tap("Calibrate");
   look("sensor-calibration");
   auto* table = page()->findChild<QTableWidget*>();
-  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be teached first"));
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be taught first"));
   ui::tapRow(table, 1);
   EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("No weld joint found"));
 
@@ -146,8 +146,8 @@ TEST_F(SearchPages, ADefinitionIsShownInMillimetresAndItsDataCanBeReset) {
   EXPECT_DOUBLE_EQ(cfg.max_error, 0.0015);
   EXPECT_EQ(cfg.return_enable, 1);
 
-  tap("Search Datas");
-  EXPECT_EQ(cell.page().text(), "Search[64] - Search Datas");
+  tap("Search Data");
+  EXPECT_EQ(cell.page().text(), "Search[64] - Search Data");
   cell.refresh();
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 1)->text(), "FALSE");
   look("search-datas");

@@ -206,7 +206,7 @@ TEST_P(Values, RefusalsNameTheirCause) {
     SCOPED_TRACE(row.line);
     EXPECT_EQ(run({row.line}), failed_at(1, row.errors));
     if (row.argument > 0) {
-      EXPECT_EQ(cell.log().text_of(108082), "Argument " + std::to_string(row.argument) + " syntex error");
+      EXPECT_EQ(cell.log().text_of(108082), "Argument " + std::to_string(row.argument) + " syntax error");
     }
   }
   EXPECT_EQ(run({"SQRT D[1] -1", "OVERRIDE D[1]"}), failed_at(2, {82}));
