@@ -56,7 +56,7 @@ OutputView::OutputView(QWidget* parent)
   setResizeMode(Adjust);
   setFolded(false);
   connect(clearButton_, &QToolButton::clicked, this, &QListWidget::clear);
-  connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(height() == kOpenHeight); });
+  connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(!folded_); });
 }
 
 QToolButton* OutputView::createButton(const QString& name, const QString& icon) {
@@ -68,7 +68,12 @@ QToolButton* OutputView::createButton(const QString& name, const QString& icon) 
 }
 
 // Folded, the pane shows the newest row alone, between equal margins: the scroll bar would be squeezed to a stub.
+// Each row then takes one line, a long one cut short with an ellipsis, so that a wrapped row does not show a sliver of
+// its second line; open, the rows wrap again.
 void OutputView::setFolded(bool folded) {
+  folded_ = folded;
+  setWordWrap(!folded);
+  for (int row = 0; row < count(); ++row) setRowText(*item(row), item(row)->text());
   const int margin = folded ? (kFoldedHeight - kRowHeight) / 2 : 0;
   setViewportMargins(0, margin, kButtonsWidth, margin);
   setVerticalScrollBarPolicy(folded ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -101,10 +106,14 @@ void OutputView::print(const rpc_sys_log_info& record, int repeats) {
 // A long message takes a second line. It is measured once here, which spares the list from measuring all rows anew
 // whenever one is added.
 void OutputView::setRowText(QListWidgetItem& row, const QString& text) {
+  row.setText(text);
+  if (folded_) {
+    row.setSizeHint({0, kRowHeight});
+    return;
+  }
   const int room = width() - kButtonsWidth - verticalScrollBar()->sizeHint().width() - kIconSize.width() - kTextMargins;
   const int height =
       fontMetrics().boundingRect(0, 0, std::max(room, kNarrowestText), 0, Qt::TextWordWrap, text).height();
-  row.setText(text);
   row.setSizeHint({0, std::max(kRowHeight, height + 2)});
 }
 

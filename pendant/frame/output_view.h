@@ -33,4 +33,5 @@ class OutputView : public QListWidget {
   QIcon errorIcon_;
   QToolButton* clearButton_;
   QToolButton* zoomButton_;
+  bool folded_ = false;
 };

@@ -103,6 +103,18 @@ TEST_F(Screen, TheLogPaneShowsWholeRows) {
   cell.screenshot("frame_log_pane_folded");
   tap("foldLog");
   EXPECT_EQ(rowsShown().size(), 5);
+
+  // A row that wraps stays whole when open, and folded takes the strip alone.
+  const QString wraps = QString("Message that runs on ").repeated(8).trimmed();
+  system.info(wraps);
+  ASSERT_TRUE(cell.waitForLog(wraps));
+  EXPECT_GT(pane->visualItemRect(pane->item(pane->count() - 1)).height(), 30);
+  EXPECT_TRUE(rowsShown().last().endsWith(wraps));
+  tap("foldLog");
+  EXPECT_EQ(rowsShown().size(), 1);
+  cell.screenshot("frame_log_pane_folded_long");
+  tap("foldLog");
+  EXPECT_TRUE(rowsShown().last().endsWith(wraps));
 }
 
 TEST_F(Screen, TheStatusBarShowsProgramAndZone) {
