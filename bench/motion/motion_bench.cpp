@@ -1,9 +1,10 @@
 // What one motion cycle costs, as a share of its period: blended, weaving lines and arcs with the torque check on.
 //
 // The controller runs in simulated time, which repeats exactly. Each millisecond of it is timed on the thread's CPU
-// clock, and the best of several rounds counts, so the figures hold on a busy machine too. The dearest millisecond of a
-// period holds the motion cycle, and the simulated bus and the interpreter's passes besides: the figures are upper
-// bounds.
+// clock. The figures are those of one real run, each cycle at its own cost: of several runs, the one whose 99.9th
+// percentile is the middle one. Beside them stands the 99.9th percentile of each cycle's lowest cost over all runs,
+// which no single run reaches but which a busy machine disturbs the least. The dearest millisecond of a period holds
+// the motion cycle, and the simulated bus and the interpreter's passes besides: the figures are upper bounds.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -15,7 +16,7 @@
 namespace tesmar::test {
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRuns = 5;
 constexpr int kCycles = 5000;
 
 /// The board is some ten times slower than a workstation.
@@ -44,8 +45,8 @@ void queue_side(const MATH64_Frame3& home, int side) {
   }
 }
 
-/// Lowers each of `costs` to what its cycle has taken in this round. False when the robot has stopped.
-bool run_round(std::vector<double>& costs) {
+/// Sets each of `costs` to what its cycle has taken in this run. False when the robot has stopped.
+bool run_once(std::vector<double>& costs) {
   MotionRig rig;
   const MATH64_Frame3 home = rig.pose();
   int side = 0;
@@ -58,27 +59,38 @@ bool run_round(std::vector<double>& costs) {
       rig.run_for(ECAT_COM_TIME);
       dearest = std::max(dearest, cpu_seconds() - start);
     }
-    cost = std::min(cost, dearest);
+    cost = dearest;
   }
   return mot_get_motion_info().state == MOT_STATE_MOVE;
 }
 
+/// The share of the period at a percentile of sorted costs.
+double share_at(const std::vector<double>& costs, double percentile) {
+  return costs[static_cast<int>(percentile / 100 * (std::ssize(costs) - 1))] / ECAT_SRV_LOOP_TIME;
+}
+
 bool meets_goal() {
-  std::vector<double> costs(kCycles, INFINITY);
-  for (int round = 0; round < kRounds; ++round) {
-    if (!run_round(costs)) {
+  std::vector<std::vector<double>> runs(kRuns, std::vector<double>(kCycles));
+  std::vector<double> lowest(kCycles, INFINITY);
+  for (std::vector<double>& costs : runs) {
+    if (!run_once(costs)) {
       std::puts("the robot has stopped");
       return false;
     }
+    std::ranges::transform(lowest, costs, lowest.begin(), [](double a, double b) { return std::min(a, b); });
+    std::ranges::sort(costs);
   }
-  std::ranges::sort(costs);
-  const auto share_at = [&](double percentile) {
-    return costs[static_cast<int>(percentile / 100 * (kCycles - 1))] / ECAT_SRV_LOOP_TIME;
-  };
-  const bool met = share_at(99.9) <= kLargestShare;
+  std::ranges::sort(lowest);
+  std::ranges::sort(runs, {}, [](const std::vector<double>& costs) { return share_at(costs, 99.9); });
+  const std::vector<double>& run = runs[kRuns / 2];
+
+  const double median = share_at(run, 50), high = share_at(run, 99.9), worst = share_at(run, 100);
+  const bool met = high <= kLargestShare;
   std::printf(
-      "share of the motion cycle's period: median %.2f %%, 99.9th percentile %.2f %% (goal %.0f %%), worst %.2f %%%s\n",
-      100 * share_at(50), 100 * share_at(99.9), 100 * kLargestShare, 100 * share_at(100), met ? "" : "   MISSED");
+      "share of the motion cycle's period in one run, the middle of %d: median %.2f %%, 99.9th percentile %.2f %% "
+      "(goal %.0f %%), worst %.2f %%; of each cycle's lowest cost in the %d runs: 99.9th percentile %.2f %%%s\n",
+      kRuns, 100 * median, 100 * high, 100 * kLargestShare, 100 * worst, kRuns, 100 * share_at(lowest, 99.9),
+      met ? "" : "   MISSED");
   return met;
 }
 

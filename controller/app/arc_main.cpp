@@ -102,6 +102,7 @@ bool Arc_Open(const Target& target) {
 }
 
 void Arc_Close() {
+  housekeeping_end();
   close_modules();
   comTerminate();
   sys_gpio_close();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controller/app/production_log.h"
+#include "controller/core/files.h"
 #include "controller/core/gpio.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/settings.h"
@@ -78,9 +79,31 @@ void watch_power() {
   platform::sync_file_systems();
 }
 
+void report_kept_counts() {
+  const platform::KeptCounts kept = platform::kept_counts();
+  using enum platform::KeptCounts::Found;
+  if (kept.found == Missing) kMainMessages.info(MainMessage::CountsMissing, kept.file);
+  if (kept.found != Damaged) return;
+  kMainMessages.warning(MainMessage::CountsDamaged, kept.file, kept.reason);
+  // The next rest writes the file anew.
+  if (const std::optional<std::string> text = read_file(kept.file)) {
+    static_cast<void>(save_file(kept.file + ".bad", *text));
+  }
+}
+
+/// A failed save is not offered again until the drives have moved, which would flood the log.
+void keep_counts(bool closing) {
+  if (const std::optional<std::string> counts = platform::counts_to_save(closing)) {
+    static_cast<void>(save_file(platform::kept_counts().file, *counts));
+  }
+}
+
 }  // namespace
 
-void housekeeping_init() { g_state = {}; }
+void housekeeping_init() {
+  g_state = {};
+  report_kept_counts();
+}
 
 void housekeeping_loop() {
   ecat_loop_log_msg();
@@ -88,10 +111,13 @@ void housekeeping_loop() {
   production_log_flush();
   watch_power();
   auto_tune_store_loop();
+  keep_counts(false);
   if (g_state.save_state.elapsed()) save_operating_state();
   if (g_state.ready && g_state.save_outputs.elapsed()) g_state.outputs.save();
   if (g_state.ready && g_state.blink.elapsed()) sys_gpio_run_led_set(g_state.led_on = !g_state.led_on);
 }
+
+void housekeeping_end() { keep_counts(true); }
 
 bool controller_is_ready() { return g_state.ready; }
 

@@ -25,6 +25,12 @@ constexpr Message<MainMessage> kRows[] = {
     {MotionNotDisabled, "Operation canceled, motion is not in disable", "操作取消，伺服未处于关闭状态"},
     {PowerLost, "Controller's power supply has failed", "控制器电源掉电"},
     {AddressNotSet, "Address %s could not be given to %s", "地址 %s 无法设置到 %s"},
+    {CountsMissing, "No encoder counts are kept in %s; the drives start at their power-on positions",
+     "%s 中没有保存的编码器计数，驱动器从上电位置开始"},
+    {CountsDamaged,
+     "The encoder counts kept in %s are damaged (%s); they are kept with the ending .bad, and the drives start at "
+     "their power-on positions",
+     "%s 中保存的编码器计数已损坏（%s），已另存为 .bad 文件，驱动器从上电位置开始"},
     {WeldingConfigNotRead, "Arcweld application get config failed", "弧焊应用获取配置失败"},
     {RpcSocketFailed, "RPC server create socket failed", "RPC 服务器创建套接字失败"},
     {RpcReuseFailed, "RPC server set socket reuse failed", "RPC 服务器设置地址复用失败"},

@@ -23,6 +23,8 @@ enum class MainMessage {
   MotionNotDisabled = 15,
   PowerLost = 16,
   AddressNotSet = 17,
+  CountsMissing = 18,
+  CountsDamaged = 19,
   WeldingConfigNotRead = 28,
   RpcSocketFailed = 29,
   RpcReuseFailed = 30,

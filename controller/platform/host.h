@@ -42,6 +42,24 @@ void reboot();
 std::string os_release();
 std::string cpu_name();
 
+/// The drives' encoder counts, which the platform keeps across restarts of the controller as absolute multi-turn
+/// encoders keep theirs. A board keeps none: its drives hold their own. The simulator keeps them in
+/// `local/encoders.yml`; `open` restores them, and housekeeping saves what `counts_to_save` offers.
+struct KeptCounts {
+  enum class Found { NotKept, Restored, Missing, Damaged };
+
+  Found found = Found::NotKept;
+  std::string file;    ///< As the controller's file functions name it.
+  std::string reason;  ///< Why a damaged file was refused.
+};
+
+/// What the last `open` found.
+KeptCounts kept_counts();
+/// The content for the file once the drives have come to rest where they did not stand when it was last offered, or,
+/// when `closing`, wherever they stand. Nothing while they move, or where nothing is kept. Not for the cycles: it reads
+/// every drive.
+std::optional<std::string> counts_to_save(bool closing = false);
+
 /// A descriptor that carries SocketCAN frames of the interface, or -1. The caller closes it.
 int open_can(const std::string& interface);
 

@@ -119,6 +119,10 @@ std::string cpu_name() {
   return "";
 }
 
+KeptCounts kept_counts() { return {}; }
+
+std::optional<std::string> counts_to_save(bool /*closing*/) { return std::nullopt; }
+
 int open_can(const std::string& interface) {
   FileDescriptor can(socket(PF_CAN, SOCK_RAW | SOCK_CLOEXEC, CAN_RAW));
   const sockaddr_can address{.can_family = AF_CAN, .can_ifindex = static_cast<int>(if_nametoindex(interface.c_str()))};

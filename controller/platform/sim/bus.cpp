@@ -84,6 +84,15 @@ SetPoint last_set_point(int node) { return drive_on(LockedBus(), node).set_point
 
 std::int32_t drive_position(int node) { return drive_on(LockedBus(), node).position; }
 
+std::vector<std::int32_t> drive_positions() {
+  const LockedBus bus;
+  std::vector<std::int32_t> positions;
+  for (const Slave& slave : bus->slaves) {
+    for (const Drive& drive : slave.drives) positions.push_back(drive.position);
+  }
+  return positions;
+}
+
 void set_drive_position(int node, std::int32_t counts) { drive_on(LockedBus(), node).position = counts; }
 
 void set_mechanics(int node, const Mechanics& mechanics) { drive_on(LockedBus(), node).mechanics = mechanics; }

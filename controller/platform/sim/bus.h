@@ -65,6 +65,8 @@ void observe_set_points(std::function<void(const SetPoint&)> observer);
 SetPoint last_set_point(int node);
 
 std::int32_t drive_position(int node);
+/// Of every drive, in the order of the nodes.
+std::vector<std::int32_t> drive_positions();
 /// Turns the motor by hand. An enabled drive in position mode returns to its target in the next cycle.
 void set_drive_position(int node, std::int32_t counts);
 void set_mechanics(int node, const Mechanics& mechanics);

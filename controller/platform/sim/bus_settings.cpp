@@ -49,6 +49,12 @@ SlaveDescription read_slave(yaml::Node node) {
   return slave;
 }
 
+int drive_count(const Description& description) {
+  int drives = 0;
+  for (const SlaveDescription& slave : description.slaves) drives += slave.axes;
+  return drives;
+}
+
 }  // namespace
 
 Description read_description(yaml::Node section) {
@@ -57,6 +63,33 @@ Description read_description(yaml::Node section) {
   if (section["slaves"]) description.slaves.clear();
   for (const yaml::Node slave : section["slaves"].items()) description.slaves.push_back(read_slave(slave));
   return description;
+}
+
+void read_kept_counts(yaml::Node root, Description& description) {
+  const yaml::Node list = root["counts"];
+  if (!list || list.is_scalar()) throw std::invalid_argument("it has no list of counts");
+  std::vector<std::int32_t> counts;
+  read_list(root, "counts", counts);
+  if (std::ssize(counts) != drive_count(description)) {
+    throw std::invalid_argument("it holds " + std::to_string(counts.size()) + " counts for " +
+                                std::to_string(drive_count(description)) + " drives");
+  }
+  auto next = counts.begin();
+  for (SlaveDescription& slave : description.slaves) {
+    slave.positions.assign(next, next + slave.axes);
+    next += slave.axes;
+  }
+}
+
+std::string kept_counts_text(std::span<const std::int32_t> counts) {
+  std::string text =
+      "# Where the simulated drives stood when they last came to rest, in counts, in the order of their nodes.\n"
+      "# The controller writes this file. Without it the drives start at the positions of sim.yml.\n"
+      "counts: [";
+  for (std::size_t drive = 0; drive < counts.size(); ++drive) {
+    text += (drive > 0 ? ", " : "") + std::to_string(counts[drive]);
+  }
+  return text + "]\n";
 }
 
 }  // namespace tesmar::platform::sim::bus

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "controller/platform/sim/bus_settings.h"
+#include "controller/platform/sim/kept_counts.h"
 #include "controller/platform/sim/simulator.h"
 
 namespace tesmar::platform {
@@ -48,6 +49,7 @@ std::string setting(std::string_view key, std::string_view fallback) {
 std::optional<std::string> open() {
   g_host = {};
   g_clock_offset = 0;
+  sim::forget_kept_counts();
   std::error_code ignored;
   g_host.program = std::filesystem::read_symlink("/proc/self/exe", ignored);
   std::filesystem::create_directory(kRootFolder, ignored);
@@ -63,7 +65,9 @@ std::optional<std::string> open() {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";
   }
   try {
-    sim::bus::power_on(sim::bus::read_description(sim::settings()["ethercat"]));
+    sim::bus::Description description = sim::bus::read_description(sim::settings()["ethercat"]);
+    sim::restore_kept_counts(description);
+    sim::bus::power_on(description);
   } catch (const std::invalid_argument& error) {
     return std::string(kSettingsFile) + ": " + error.what();
   }
