@@ -34,4 +34,5 @@ class OutputView : public QListWidget {
   QToolButton* clearButton_;
   QToolButton* zoomButton_;
   bool folded_ = false;
+  int measuredWidth_ = 0;  ///< The width that the rows' heights were measured for.
 };

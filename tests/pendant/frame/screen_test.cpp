@@ -115,6 +115,20 @@ TEST_F(Screen, TheLogPaneShowsWholeRows) {
   cell.screenshot("frame_log_pane_folded_long");
   tap("foldLog");
   EXPECT_TRUE(rowsShown().last().endsWith(wraps));
+
+  // A row that fits on one line takes a second one when the pane narrows, and gives it up when the pane widens.
+  const QString fits = "Message that fits on one line";
+  system.info(fits);
+  ASSERT_TRUE(cell.waitForLog(fits));
+  const auto newestHeight = [pane] { return pane->visualItemRect(pane->item(pane->count() - 1)).height(); };
+  EXPECT_EQ(newestHeight(), 20);
+  const QSize wide = pane->size();
+  pane->resize(wide.width() / 4, wide.height());
+  cell.refresh();
+  EXPECT_GT(newestHeight(), 30);
+  pane->resize(wide);
+  cell.refresh();
+  EXPECT_EQ(newestHeight(), 20);
 }
 
 TEST_F(Screen, TheStatusBarShowsProgramAndZone) {
