@@ -94,6 +94,7 @@ TEST_F(Monitor, TheFiguresFollowAMovingRobot) {
   look("monitor-debug");
   show("Base");
   show("External Axis");
+  look("monitor-disabled-row");
   EXPECT_EQ(static_cast<SystemInfoForm*>(page())->currentIndex(), SystemInfoForm::Debug)
       << "the example robot has neither base nor external axes: their rows are disabled";
 }
