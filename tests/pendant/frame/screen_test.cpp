@@ -129,6 +129,7 @@ TEST_F(Screen, TheLogPaneShowsWholeRows) {
   pane->resize(wide);
   cell.refresh();
   EXPECT_EQ(newestHeight(), 20);
+  cell.screenshot("frame_log_pane_widened");
 }
 
 TEST_F(Screen, TheStatusBarShowsProgramAndZone) {
