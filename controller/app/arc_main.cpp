@@ -18,6 +18,7 @@
 #include "controller/core/statistics.h"
 #include "controller/core/system_info.h"
 #include "controller/platform/host.h"
+#include "controller/rpc/folders.h"
 
 namespace tesmar {
 namespace {
@@ -52,7 +53,9 @@ void log_identity() {
 std::optional<std::string> open_all(const Target& target) {
   for (const char* folder : {kTempFolder, kConfigFolder, kProgramFolder, kPlcFolder, kLocalFolder}) {
     if (!make_folder(folder)) return std::string("cannot create ") + folder;
+    remove_unfinished_saves(folder);
   }
+  remove_dir(kUnfinishedBackupFolder);
   if (auto complaint = platform::open()) return complaint;
 
   main_init("../config/main.yml", "../config/tpu.yml");
@@ -68,13 +71,13 @@ std::optional<std::string> open_all(const Target& target) {
   }
   cancel_reboot();
   housekeeping_init();
-  return open_modules();
+  return open_modules(end_requested);
 }
 
 void run_threads() {
   Threads threads;
   threads.start(controller_tasks());
-  restore_saved_state();
+  restore_saved_state(end_requested);
   threads.start(service_tasks());
 
   // Not earlier: threads inherit the CPU of the one that starts them.
@@ -95,7 +98,8 @@ bool Arc_Open(const Target& target) {
   production_log_init();
   const std::optional<std::string> failure = open_all(target);
   if (failure) {
-    kMainMessages.error(MainMessage::StartFailed, *failure);
+    // A start that was told to end has not failed.
+    if (!end_requested()) kMainMessages.error(MainMessage::StartFailed, *failure);
     Arc_Close();
   }
   return !failure;
@@ -112,7 +116,7 @@ void Arc_Close() {
 
 int Arc_Main(const Target& target) {
   prepare_process();
-  if (!Arc_Open(target)) return EXIT_FAILURE;
+  if (!Arc_Open(target)) return end_requested() ? EXIT_SUCCESS : EXIT_FAILURE;
   run_threads();
 
   const bool reboot = !end_requested();

@@ -80,12 +80,14 @@ void restore_addresses() {
 
 }  // namespace
 
-std::optional<std::string> open_modules() {
+std::optional<std::string> open_modules(StopRequested stop) {
   for (const Module& module : kModules) {
+    if (stop()) return module.prefix + std::string("_init stopped");
     if (module.init && !module.init()) return module.prefix + std::string("_init failed");
     ++g_initialised;
   }
   for (const Module& module : kModules) {
+    if (stop()) return module.prefix + std::string("_open stopped");
     if (module.open && !module.open()) return module.prefix + std::string("_open failed");
     ++g_opened;
   }
@@ -94,14 +96,20 @@ std::optional<std::string> open_modules() {
 
 // The order: auto-tuning, vision, pallets, conveyor
 // tracking, programs, search, then what the operator had switched.
-void restore_saved_state() {
-  ecat_probe_start();
-  auto_tune_restore();
-  VisionLoadConfigFile();
-  PalletLoadConfigFile();
-  cnvtrack_load_cfg();
-  se_reload_all();
-  ss_restore();
+void restore_saved_state(StopRequested stop) {
+  constexpr void (*kLoads[])() = {
+      ecat_probe_start,
+      auto_tune_restore,
+      [] { VisionLoadConfigFile(); },
+      [] { PalletLoadConfigFile(); },
+      [] { cnvtrack_load_cfg(); },
+      [] { se_reload_all(); },
+      ss_restore,
+  };
+  for (const auto load : kLoads) {
+    if (stop()) return;
+    load();
+  }
   mot_set_vel_scale(main_get_operating_state().vel_scale);
   aw_set_param_int(kAwWeldingEnabled, main_get_operating_state().welding_enabled);
   se_set_run_mode(main_get_operating_state().run_mode);

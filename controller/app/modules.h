@@ -6,11 +6,16 @@
 
 namespace tesmar {
 
+/// Asked between the steps of the start, each of which is short: true when the controller is to end instead.
+using StopRequested = bool (*)();
+
 /// Initialises every module, then opens every module. Stops at the first failure and names it: "mot_open failed".
-std::optional<std::string> open_modules();
+/// Stops as well when `stop` says so, naming the module that would have been next.
+std::optional<std::string> open_modules(StopRequested stop);
 
 /// Hands the saved configuration and state to the modules. The cycles must be running: some of it waits for them.
-void restore_saved_state();
+/// When `stop` says so it leaves the rest.
+void restore_saved_state(StopRequested stop);
 
 /// Stops the robot and lets its brakes close, while the cycles still run.
 void bring_to_rest();

@@ -113,6 +113,17 @@ bool save_file(std::string_view path, std::string_view content, SaveOptions opti
   return false;
 }
 
+void remove_unfinished_saves(std::string_view folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> unfinished;
+  for (std::filesystem::directory_iterator entry(platform::resolve_path(folder), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code vanished;
+    if (entry->path().extension() == ".tmp" && entry->is_regular_file(vanished)) unfinished.push_back(entry->path());
+  }
+  for (const std::filesystem::path& path : unfinished) std::filesystem::remove(path, error);
+}
+
 bool append_to_file(std::string_view path, std::string_view content) {
   FileDescriptor file = open_file(path, O_WRONLY | O_CREAT | O_APPEND);
   return file && write_all(file, content) && file.close();

@@ -44,6 +44,10 @@ struct SaveOptions {
 /// Writes a temporary file, syncs it and renames it over `path`: after a failure or a power cut the old file stands.
 [[nodiscard]] bool save_file(std::string_view path, std::string_view content, SaveOptions options = {});
 
+/// Removes what saves and transfers cut short left in `folder`: the files whose names end in ".tmp". What they were
+/// to replace stands beside them untouched. For the start, before anything saves.
+void remove_unfinished_saves(std::string_view folder);
+
 bool append_to_file(std::string_view path, std::string_view content);
 
 /// True when the folder exists afterwards.

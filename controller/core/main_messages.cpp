@@ -100,6 +100,14 @@ constexpr Message<MainMessage> kRows[] = {
     {RegisterHome, "System register remote control received go home1 cmd", "系统寄存器远程控制收到回原点 1 的命令"},
     {RegisterStop, "System register remote control received stop cmd", "系统寄存器远程控制收到停止命令"},
     {ModbusRtuConnected, "MODBUS RTU connection request received", "收到 MODBUS RTU 连接请求"},
+    {ValueRefused, "File %s: %s holds \"%s\", which is not a value for it; it is not used",
+     "文件 %s：%s 的值“%s”无效，未采用"},
+    {ValueOutOfRange, "File %s: %s holds \"%s\", outside %g to %g; it is not used",
+     "文件 %s：%s 的值“%s”超出 %g 至 %g 的范围，未采用"},
+    {ValueBent, "File %s: %s holds \"%s\", which is not a value for it; it is read as %s",
+     "文件 %s：%s 的值“%s”无效，按 %s 读取"},
+    {ValuesUnnamed, "File %s holds further values that are not values for their keys, beyond the %d named",
+     "文件 %s 中另有无效值，已列出前 %d 个，其余不再列出"},
 };
 
 }  // namespace

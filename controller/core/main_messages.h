@@ -83,6 +83,10 @@ enum class MainMessage {
   RegisterHome = 113,
   RegisterStop = 114,
   ModbusRtuConnected = 115,
+  ValueRefused = 116,
+  ValueOutOfRange = 117,
+  ValueBent = 118,
+  ValuesUnnamed = 119,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

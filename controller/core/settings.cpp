@@ -39,7 +39,7 @@ struct Settings {
 struct NamedIntegerFields {
   void read(yaml::Node root, Settings& settings) const {
     for (std::size_t i = 0; const NamedInteger& row : kNamedIntegers) {
-      settings.integers[i++] = root[row.name] ? root[row.name].to_int() : row.fallback;
+      settings.integers[i++] = root[row.name].to_int(row.fallback);
     }
   }
   void write(yaml::Writer& writer, const Settings& settings) const {

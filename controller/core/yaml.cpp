@@ -47,17 +47,39 @@ std::string text_of(std::floating_point auto value, Layout layout) {
   return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
 }
 
+void log_refusal(const Refusal& refusal) {
+  // A line of the log holds the message; a long value is shown by its start.
+  constexpr std::size_t kShownBytes = 48;
+  const std::string_view text = cut_text(refusal.text, kShownBytes);
+  const std::string shown = text.size() < refusal.text.size() ? std::string(text) + "..." : std::string(text);
+  switch (refusal.verdict) {
+    case Verdict::Refused: kMainMessages.error(MainMessage::ValueRefused, refusal.file, refusal.key, shown); break;
+    case Verdict::OutOfRange:
+      kMainMessages.error(MainMessage::ValueOutOfRange, refusal.file, refusal.key, shown, refusal.range.min,
+                          refusal.range.max);
+      break;
+    case Verdict::Bent:
+      kMainMessages.warning(MainMessage::ValueBent, refusal.file, refusal.key, shown, refusal.reading);
+      break;
+    case Verdict::Unnamed: kMainMessages.error(MainMessage::ValuesUnnamed, refusal.file, kNamedRefusals); break;
+  }
+}
+
+void log_damage(std::string_view file, std::string_view error) {
+  kMainMessages.error(MainMessage::FileMalformed, file, error);
+}
+
+// Before main, so that no file is read unheard; the simulator reads its settings below this layer.
+[[maybe_unused]] const bool kReporting = (set_refusal_hook(log_refusal), set_damage_hook(log_damage), true);
+
 }  // namespace
 
 Document load(std::string_view path) {
   if (!sys_file_exists(path)) return {};
   const std::optional<std::string> text = read_file(path);
-  Document document = text ? Document::parse(*text) : Document::malformed("it cannot be read");
-  if (document.root() && document.root().is_scalar() && !document.root().text().empty()) {
-    document = Document::malformed("it holds no keys");
-  }
+  const Document document = text ? Document::parse_file(*text, path) : Document::malformed("it cannot be read");
   if (!document) {
-    kMainMessages.error(MainMessage::FileMalformed, path, document.error());
+    log_damage(path, document.error());
     // The copy may hold passwords, as its original may. If it fails, that is logged too.
     if (text) static_cast<void>(save_file(std::string(path) + ".bad", *text, {.mode = 0600}));
   }

@@ -12,6 +12,14 @@
 ///
 /// A missing key gives its default, or else leaves the member as it was. Where a pointer to a member will not do, a
 /// lambda will: `[](auto& s) -> auto& { return s.home[0]; }`. Any object with a `read` and a `write` is a description.
+///
+/// Numbers are read by the rule of `Node`: a value that is not one of its key's is reported and refused, and the
+/// member keeps its default, or else stays as it was. A field may say which values its key holds:
+///
+///   yaml::field("port", &Settings::port, 502).within(1, 65535),
+///   yaml::field("timeout", &Settings::timeout, kForever).within(0, kForever, yaml::kInfinite),
+///
+/// After the read, `document.refused()` or `node.refused()` tells whether any of it was refused.
 #pragma once
 
 #include <array>
@@ -28,20 +36,21 @@ inline constexpr bool kIsArray = false;
 template <class T, std::size_t N>
 inline constexpr bool kIsArray<std::array<T, N>> = true;
 
-/// Reads a number, flag, enum or text, or a `std::array` of those from a list.
+/// Reads a number, flag, enum or text, or a `std::array` of those from a list. A refused value leaves `value` as it
+/// was.
 template <class T>
-void read_value(Node node, T& value) {
+void read_value(Node node, T& value, Range range = {}) {
   if constexpr (kIsArray<T>) {
     const std::vector<Node> items = node.items();
-    for (std::size_t i = 0; i < items.size() && i < value.size(); ++i) read_value(items[i], value[i]);
+    for (std::size_t i = 0; i < items.size() && i < value.size(); ++i) read_value(items[i], value[i], range);
   } else if constexpr (std::same_as<T, bool>) {
-    value = node.to_int() != 0;
+    value = node.to_int(value, range) != 0;
   } else if constexpr (std::is_enum_v<T>) {
-    value = static_cast<T>(saturate<std::underlying_type_t<T>>(node.to_int64()));
+    value = static_cast<T>(node.to(static_cast<std::underlying_type_t<T>>(value), range));
   } else if constexpr (std::integral<T>) {
-    value = saturate<T>(node.to_int64());
+    value = node.to(value, range);
   } else if constexpr (std::floating_point<T>) {
-    value = static_cast<T>(node.to_double());
+    value = static_cast<T>(node.to_double(value, range));
   } else {
     value = node.text();
   }
@@ -62,19 +71,30 @@ void write_value(Writer& writer, std::string_view key, const T& value) {
 
 struct NoDefault {};
 
+/// For `within`: an infinity is one of the key's values.
+inline constexpr bool kInfinite = true;
+
+/// The values of a TCP or UDP port; 0 leaves the choice to the system.
+inline constexpr double kLastPort = 65535;
+
 template <class Member, class Default>
 struct Field {
   const char* key;
   Member member;
   Default fallback;
+  Range range{};
+
+  /// The values the key holds, both ends included.
+  constexpr Field within(double min, double max, bool infinite = false) const {
+    Field limited = *this;
+    limited.range = {min, max, infinite};
+    return limited;
+  }
 
   void read(Node parent, auto& record) const {
     auto& value = std::invoke(member, record);
-    if (const Node node = parent[key]) {
-      read_value(node, value);
-    } else if constexpr (!std::same_as<Default, NoDefault>) {
-      value = fallback;
-    }
+    if constexpr (!std::same_as<Default, NoDefault>) value = fallback;
+    if (const Node node = parent[key]) read_value(node, value, range);
   }
   void write(Writer& writer, const auto& record) const { write_value(writer, key, std::invoke(member, record)); }
 };
@@ -142,7 +162,7 @@ constexpr auto fields(Descriptions... descriptions) {
 
 template <class Member, class Default = NoDefault>
 constexpr auto field(const char* key, Member member, Default fallback = {}) {
-  return Field<Member, Default>{key, member, fallback};
+  return Field<Member, Default>{key, member, fallback, {}};
 }
 
 /// A mapping that holds a member's own fields.

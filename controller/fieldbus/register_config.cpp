@@ -15,7 +15,7 @@ constexpr auto kCommFields = yaml::group(
     "comm",
     yaml::fields(yaml::record("modbus", &register_cfg_t::modbus,
                               yaml::fields(field("enabled", &ModbusConfig::enabled), field("type", &ModbusConfig::type),
-                                           field("port", &ModbusConfig::port),
+                                           field("port", &ModbusConfig::port).within(0, yaml::kLastPort),
                                            field("start_register", &ModbusConfig::start_register),
                                            field("serial_port", &ModbusConfig::serial_port)),
                               Style::Flow),

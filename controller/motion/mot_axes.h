@@ -23,6 +23,10 @@ inline constexpr int kFirstBaseSlot = kFirstExtSlot + kMaxExtAxes;
 /// One value per axis, packed or by slot as its declaration says.
 using AxisValues = std::array<double, kMaxAxes>;
 
+/// The name of each slot, as motor_zero.conf and the messages have it.
+inline constexpr std::array<const char*, kMaxAxes> kSlotNames = {"J1", "J2", "J3", "J4", "J5", "J6", "E1", "E2",
+                                                                 "E3", "E4", "E5", "E6", "BX", "BY", "BZ"};
+
 /// A position of every axis, in metres and radians. `robot` and `ext` have the configured counts;
 /// `base` always has three values, 0 for an axis that is not enabled.
 struct mot_joints {

@@ -209,6 +209,11 @@ constexpr Message<MotMsg> kRows[] = {
      "运动错误，机器人逆解计算失败，J2与J3的夹角超出范围"},
     {IkPalletiserElbow, "Move error, robot inverse kine calculation failed, angle between J2 J3 is out of range",
      "运动错误，机器人逆解计算失败，J2与J3的夹角超出范围"},
+    {OutsideLimits, "Joint %s stands at %.4f, outside its limits %.4f to %.4f", "关节%s位于%.4f，超出其限位%.4f至%.4f"},
+    {SenselessMotorZero,
+     "Motor zero %s: %s of motor_zero.conf makes no sense: it puts the joint at %.4f, far outside its limits %.4f to "
+     "%.4f",
+     "motor_zero.conf的电机零点%s: %s不合理：关节将位于%.4f，远超其限位%.4f至%.4f"},
 };
 
 /// Advice, and refusals that leave the robot as it was.
@@ -221,7 +226,7 @@ constexpr MotMsg kWarnings[] = {SplineBecameLine,    ArcTooShort,        ArcTooL
                                 InvalidBaseJoints,   InvalidFrame,       InvalidCentre,      InvalidCircleAxis,
                                 InvalidRotation,     ZoneDisabled,       InvalidSearch,      SearchNotTriggered,
                                 InvalidSearchLength, InvalidSearchSpeed, CfgNeedsDisable,    InvalidEgmSample,
-                                RefusedWhileGuided};
+                                RefusedWhileGuided,  OutsideLimits};
 
 }  // namespace
 

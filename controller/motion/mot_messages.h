@@ -137,6 +137,8 @@ enum class MotMsg {
   RefusedWhileGuided = 265,
   IkSixAxisElbow = 271,
   IkPalletiserElbow = 272,
+  OutsideLimits = 273,
+  SenselessMotorZero = 274,
 };
 
 extern const MessageTable<MotMsg> kMotionMessages;

@@ -3,25 +3,91 @@
 #include <yaml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <map>
+#include <optional>
 
 namespace tesmar::yaml {
+
+/// Where a node was met: its parent, and the key node or position (from 1) it holds there.
+struct Origin {
+  int parent = 0;
+  int key = 0;
+  int position = 0;
+};
+
+struct DocumentState {
+  yaml_document_t document{};
+  std::string file;
+  std::vector<Origin> origins;   ///< By node id.
+  std::vector<bool> is_refused;  ///< By node id.
+  std::vector<int> refused;      ///< Node ids, each once.
+  std::vector<int> unused;       ///< Those of them whose fallback stands in: all but the bent.
+
+  DocumentState() = default;
+  DocumentState(const DocumentState&) = delete;
+  DocumentState& operator=(const DocumentState&) = delete;
+  ~DocumentState() { yaml_document_delete(&document); }
+};
+
 namespace {
 
-const yaml_node_t* node_of_kind(yaml_document_t* document, int id, yaml_node_type_t kind) {
-  const yaml_node_t* node = document ? yaml_document_get_node(document, id) : nullptr;
+RefusalHook g_hook = nullptr;
+DamageHook g_damage_hook = nullptr;
+
+const yaml_node_t* node_of_kind(DocumentState* state, int id, yaml_node_type_t kind) {
+  const yaml_node_t* node = state ? yaml_document_get_node(&state->document, id) : nullptr;
   return node && node->type == kind ? node : nullptr;
+}
+
+enum class Special { None, NotANumber, Infinity, NegativeInfinity };
+
+/// The words YAML and C give to NaN and the infinities.
+Special special_of(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  if (text.starts_with('.')) text.remove_prefix(1);
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "nan") return Special::NotANumber;
+  if (lower == "inf" || lower == "infinity") return negative ? Special::NegativeInfinity : Special::Infinity;
+  return Special::None;
+}
+
+bool within(double value, const Range& range) {
+  if (std::isinf(value) && !range.infinite) return false;
+  return value >= range.min && value <= range.max;
+}
+
+std::string_view placeholder_of(const yaml_node_t* node) {
+  if (!node) return "";
+  if (node->type == YAML_SEQUENCE_NODE) return "[...]";
+  return node->type == YAML_MAPPING_NODE ? "{...}" : "";
 }
 
 }  // namespace
 
+void set_refusal_hook(RefusalHook hook) { g_hook = hook; }
+
+void set_damage_hook(DamageHook hook) { g_damage_hook = hook; }
+
+void report_damage(std::string_view file, std::string_view error) {
+  if (g_damage_hook) g_damage_hook(file, error);
+}
+
 bool Node::is_scalar() const { return node_of_kind(document_, id_, YAML_SCALAR_NODE) != nullptr; }
+
+bool Node::is_mapping() const { return node_of_kind(document_, id_, YAML_MAPPING_NODE) != nullptr; }
 
 Node Node::operator[](std::string_view key) const {
   Node found;
-  for (const auto& [name, value] : entries()) {
-    if (name == key) found = value;
+  if (const yaml_node_t* node = node_of_kind(document_, id_, YAML_MAPPING_NODE)) {
+    for (const auto* pair = node->data.mapping.pairs.start; pair != node->data.mapping.pairs.top; ++pair) {
+      if (Node(document_, pair->key).text() == key) found = Node(document_, pair->value);
+    }
   }
   return found;
 }
@@ -53,33 +119,225 @@ std::string_view Node::text() const {
   return {reinterpret_cast<const char*>(node->data.scalar.value), node->data.scalar.length};
 }
 
-std::int32_t Node::to_int() const {
-  using Limits = std::numeric_limits<std::int32_t>;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(to_int64(), Limits::min(), Limits::max()));
+double Node::to_double(double fallback, Range range) const {
+  if (!*this) return fallback;
+  if (!is_scalar()) {
+    report(Verdict::Refused, "", range);
+    return fallback;
+  }
+  const std::string_view written = text();
+  double value = 0;
+  switch (special_of(written)) {
+    case Special::NotANumber: report(Verdict::Refused, "", range); return fallback;
+    case Special::Infinity: value = HUGE_VAL; break;
+    case Special::NegativeInfinity: value = -HUGE_VAL; break;
+    case Special::None: {
+      char* end = nullptr;
+      value = std::strtod(written.data(), &end);
+      if (end == written.data() || std::isnan(value)) {
+        report(Verdict::Refused, "", range);
+        return fallback;
+      }
+      if (end != written.data() + written.size()) {
+        if (!within(value, range)) break;
+        report(Verdict::Bent, std::string_view(written.data(), end), range);
+        return value;
+      }
+    }
+  }
+  if (within(value, range)) return value;
+  report(std::isinf(value) && !range.infinite ? Verdict::Refused : Verdict::OutOfRange, "", range);
+  return fallback;
 }
 
-std::int64_t Node::to_int64() const { return std::strtoll(text().data(), nullptr, 10); }
+std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const {
+  if (!*this) return fallback;
+  const std::string_view written = text();
+  char* end = nullptr;
+  // Whatever begins with a finite real number reads as an integer, "12.5" and ".5" too; a word does not.
+  const bool finite =
+      is_scalar() && special_of(written) == Special::None && std::isfinite(std::strtod(written.data(), &end));
+  if (!finite || end == written.data()) {
+    report(Verdict::Refused, "", range);
+    return fallback;
+  }
+  errno = 0;
+  const long long parsed = std::strtoll(written.data(), &end, 10);
+  if (!within(static_cast<double>(parsed), range)) {
+    report(Verdict::OutOfRange, "", range);
+    return fallback;
+  }
+  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
+  if (errno == ERANGE || value != parsed || end != written.data() + written.size()) {
+    report(Verdict::Bent, std::to_string(value), range);
+  }
+  return value;
+}
 
-double Node::to_double() const { return std::strtod(text().data(), nullptr); }
+void Node::report(Verdict verdict, std::string_view reading, Range range) const {
+  if (document_->is_refused[id_]) return;
+  document_->is_refused[id_] = true;
+  document_->refused.push_back(id_);
+  if (verdict != Verdict::Bent) document_->unused.push_back(id_);
+  if (!g_hook || document_->refused.size() > kNamedRefusals + 1) return;
+  if (document_->refused.size() == kNamedRefusals + 1) verdict = Verdict::Unnamed;
+  const std::string key = path();
+  const yaml_node_t* node = yaml_document_get_node(&document_->document, id_);
+  const std::string_view written = is_scalar() ? text() : placeholder_of(node);
+  g_hook({document_->file, key, written, verdict, reading, range});
+}
 
-Document Document::parse(std::string_view text) {
+bool Node::refused() const { return document_ && holds_any(document_->refused); }
+
+bool Node::unused() const { return document_ && holds_any(document_->unused); }
+
+bool Node::holds_any(const std::vector<int>& ids) const {
+  for (int id : ids) {
+    // A depth no deeper than the bound, so the climb is short.
+    while (id != 0 && id != id_) id = document_->origins[id].parent;
+    if (id == id_) return true;
+  }
+  return false;
+}
+
+std::string Node::path() const {
+  if (!document_) return "";
+  std::vector<std::string> steps;
+  for (int node = id_; node != 0 && document_->origins[node].parent != 0; node = document_->origins[node].parent) {
+    const Origin& origin = document_->origins[node];
+    if (origin.key != 0) {
+      steps.push_back(std::string(Node(document_, origin.key).text()));
+      continue;
+    }
+    // A record that carries an id is named by it, as the operator knows it; other items, and one whose id is damaged,
+    // by their place.
+    const std::string_view id = Node(document_, node)["id"].text();
+    const bool named = !id.empty() && id.find_first_not_of("0123456789") == std::string_view::npos;
+    steps.push_back("[" + (named ? std::string(id) : std::to_string(origin.position)) + "]");
+  }
+  std::string path;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    if (!path.empty() && !step->starts_with('[')) path += '.';
+    path += *step;
+  }
+  return path;
+}
+
+namespace {
+
+/// Builds the document from the parser's events, so that nesting is counted as it is met: libyaml's own loader
+/// spends time with the square of the depth before it could be stopped.
+class Builder {
+ public:
+  explicit Builder(DocumentState& state) : state_(state) { state_.origins.resize(1); }
+
+  /// An error with its line, or nothing.
+  std::optional<std::string> take(const yaml_event_t& event) {
+    const auto line = [&] { return "line " + std::to_string(event.start_mark.line + 1) + ": "; };
+    switch (event.type) {
+      case YAML_SCALAR_EVENT: {
+        const auto& scalar = event.data.scalar;
+        const int id = yaml_document_add_scalar(&state_.document, nullptr, scalar.value,
+                                                static_cast<int>(scalar.length), scalar.style);
+        return placed(id, scalar.anchor, line);
+      }
+      case YAML_SEQUENCE_START_EVENT:
+      case YAML_MAPPING_START_EVENT: {
+        const bool mapping = event.type == YAML_MAPPING_START_EVENT;
+        const int id = mapping ? yaml_document_add_mapping(&state_.document, nullptr, event.data.mapping_start.style)
+                               : yaml_document_add_sequence(&state_.document, nullptr, event.data.sequence_start.style);
+        if (auto error =
+                placed(id, mapping ? event.data.mapping_start.anchor : event.data.sequence_start.anchor, line)) {
+          return error;
+        }
+        if (open_.size() == Document::kMaxDepth) {
+          return line() + "it is nested deeper than " + std::to_string(Document::kMaxDepth) + " levels";
+        }
+        open_.push_back({id, mapping});
+        return std::nullopt;
+      }
+      case YAML_SEQUENCE_END_EVENT:
+      case YAML_MAPPING_END_EVENT: open_.pop_back(); return std::nullopt;
+      case YAML_ALIAS_EVENT: {
+        const auto anchor = anchors_.find(reinterpret_cast<const char*>(event.data.alias.anchor));
+        if (anchor == anchors_.end()) return line() + "found undefined alias";
+        return place(anchor->second);
+      }
+      default: return std::nullopt;
+    }
+  }
+
+ private:
+  struct Open {
+    int id;
+    bool mapping;
+    int key = 0;  ///< A mapping's key that waits for its value.
+    int count = 0;
+  };
+
+  std::optional<std::string> placed(int id, const yaml_char_t* anchor, const auto& line) {
+    if (id == 0) return line() + "out of memory";
+    state_.origins.resize(id + 1);
+    state_.is_refused.resize(id + 1);
+    if (anchor) anchors_[reinterpret_cast<const char*>(anchor)] = id;
+    return place(id);
+  }
+
+  std::optional<std::string> place(int id) {
+    if (open_.empty()) return std::nullopt;
+    Open& parent = open_.back();
+    Origin origin{.parent = parent.id};
+    if (!parent.mapping) {
+      origin.position = ++parent.count;
+      if (!yaml_document_append_sequence_item(&state_.document, parent.id, id)) return "out of memory";
+    } else if (parent.key == 0) {
+      parent.key = id;
+    } else {
+      origin.key = std::exchange(parent.key, 0);
+      if (!yaml_document_append_mapping_pair(&state_.document, parent.id, origin.key, id)) return "out of memory";
+    }
+    // Of a node that aliases repeat, the first place names it.
+    if (state_.origins[id].parent == 0) state_.origins[id] = origin;
+    return std::nullopt;
+  }
+
+  DocumentState& state_;
+  std::vector<Open> open_;
+  std::map<std::string, int, std::less<>> anchors_;
+};
+
+}  // namespace
+
+Document Document::parse(std::string_view text, std::string_view file) {
   yaml_parser_t parser;
   if (!yaml_parser_initialize(&parser)) return malformed("out of memory");
   const std::unique_ptr<yaml_parser_t, void (*)(yaml_parser_t*)> parser_owner(&parser, yaml_parser_delete);
   yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()),
                                text.size());
 
-  auto parsed = std::make_unique<yaml_document_t>();
-  if (!yaml_parser_load(&parser, parsed.get())) {
-    return malformed("line " + std::to_string(parser.problem_mark.line + 1) + ": " +
-                     (parser.problem ? parser.problem : "unreadable"));
+  auto state = std::make_shared<DocumentState>();
+  state->file = file;
+  if (!yaml_document_initialize(&state->document, nullptr, nullptr, nullptr, 1, 1)) return malformed("out of memory");
+  Builder builder(*state);
+  for (bool done = false; !done;) {
+    yaml_event_t event;
+    if (!yaml_parser_parse(&parser, &event)) {
+      return malformed("line " + std::to_string(parser.problem_mark.line + 1) + ": " +
+                       (parser.problem ? parser.problem : "unreadable"));
+    }
+    const std::unique_ptr<yaml_event_t, void (*)(yaml_event_t*)> event_owner(&event, yaml_event_delete);
+    done = event.type == YAML_DOCUMENT_END_EVENT || event.type == YAML_STREAM_END_EVENT;
+    if (const std::optional<std::string> error = builder.take(event)) return malformed(*error);
   }
   Document document;
   document.status_ = Status::Loaded;
-  document.document_.reset(parsed.release(), [](yaml_document_t* owned) {
-    yaml_document_delete(owned);
-    delete owned;
-  });
+  document.document_ = std::move(state);
+  return document;
+}
+
+Document Document::parse_file(std::string_view text, std::string_view file) {
+  Document document = parse(text, file);
+  if (document && (!document.root() || document.root().is_scalar())) return malformed("it holds no keys");
   return document;
 }
 
@@ -91,7 +349,9 @@ Document Document::malformed(std::string error) {
 }
 
 Node Document::root() const {
-  return document_ && yaml_document_get_root_node(document_.get()) ? Node(document_.get(), 1) : Node();
+  return document_ && yaml_document_get_root_node(&document_->document) ? Node(document_.get(), 1) : Node();
 }
+
+std::size_t Document::refusals() const { return document_ ? document_->refused.size() : 0; }
 
 }  // namespace tesmar::yaml

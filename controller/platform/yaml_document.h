@@ -1,19 +1,74 @@
-/// A parsed YAML document and a forgiving view of its nodes, over libyaml.
+/// A parsed YAML document and a forgiving, checked view of its nodes, over libyaml.
 ///
 /// It lives this low because the simulator reads its own settings with it. Configuration files are loaded through
-/// `core/yaml.h`. A document belongs to the thread that parsed it, and its nodes are valid while it lives.
+/// `core/yaml.h`, which also reports what is refused here. A document belongs to the thread that parsed it, and its
+/// nodes are valid while it lives.
+///
+/// Every number is read by one rule, whether through the field descriptions of `core/yaml_fields.h` or by hand:
+/// - a value that is not what its key holds (a word where a number belongs, NaN, an infinity where none is meant, a
+///   value outside the key's range) is refused: the reader gets its fallback, the key's default;
+/// - a lenient reading that had to bend the text ("12.5" read as an integer, a number followed by a word, a count too
+///   large for its type) keeps what it has always produced;
+/// - either way the value is reported once, naming the document's file, the key's path and the text as written, and
+///   the document remembers it, so that a loader can tell whether a part of its file was sound:
+///
+///   const yaml::Document document = yaml::load("../config/motion.yml");
+///   const yaml::Node robot = document["robot"];
+///   joint.pos_max = robot["joints"].items()[4]["pos_max"].to_double(joint.pos_max, {.min = -10, .max = 10});
+///   if (robot.refused()) ...  // some value at or below "robot" was refused or bent
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-struct yaml_document_s;
-
 namespace tesmar::yaml {
+
+struct DocumentState;
+
+/// The values a number may hold, both ends included. An infinity passes only where it is meant, and inside the ends.
+struct Range {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool infinite = false;  ///< ".inf" and "-.inf" are values of this key.
+};
+
+/// How a value was read when it was not read as written.
+enum class Verdict {
+  Refused,     ///< Not a value of its key: the fallback was used.
+  OutOfRange,  ///< A number outside its key's range: the fallback was used.
+  Bent,        ///< Read leniently, as `reading`.
+  /// Once a document has named `kNamedRefusals` values, the next one only says that more follow; the rest are counted
+  /// in silence, so that one file cannot push every other message out of the log.
+  Unnamed,
+};
+
+inline constexpr std::size_t kNamedRefusals = 10;
+
+/// What is reported of a value that was not read as written. The views live only for the call.
+struct Refusal {
+  std::string_view file;  ///< The document's file; empty for a text parsed without one.
+  std::string_view key;   ///< Its path: "robot.joints[5].pos_max", a record counted by its "id" or from 1.
+  std::string_view text;  ///< The value as written.
+  Verdict verdict;
+  std::string_view reading;  ///< What a bent reading produced.
+  Range range;
+};
+
+/// Called for every value refused or bent, once per value, on the reading thread. Without a hook nothing is said, but
+/// the documents still remember. The layer that logs installs it before any file is read.
+using RefusalHook = void (*)(const Refusal&);
+void set_refusal_hook(RefusalHook hook);
+
+/// Called for a file that does not parse and has been kept as "<file>.bad", when it is read below the layer that
+/// logs; `core/yaml.h` reports those it loads itself.
+using DamageHook = void (*)(std::string_view file, std::string_view error);
+void set_damage_hook(DamageHook hook);
+void report_damage(std::string_view file, std::string_view error);
 
 /// A node that is missing, or of another kind than asked for, reads as empty: no chain of look-ups can fail.
 class Node {
@@ -22,6 +77,7 @@ class Node {
 
   explicit operator bool() const { return id_ != 0; }
   bool is_scalar() const;
+  bool is_mapping() const;
 
   /// The value of a mapping's key; of repeated keys the last.
   Node operator[](std::string_view key) const;
@@ -29,17 +85,36 @@ class Node {
   std::vector<Node> items() const;
 
   std::string_view text() const;
-  /// The decimal integer that the text begins with, saturated: "12.5" is 12 and a word is 0.
-  std::int32_t to_int() const;
-  std::int64_t to_int64() const;
-  /// The real number that the text begins with, or 0.
-  double to_double() const;
+
+  /// The number the text holds. A missing node gives the fallback without a word; a refused value gives it too.
+  /// Integers are decimal; they saturate at the limits of their type, and "12.5" reads as 12 (reported as bent).
+  double to_double(double fallback = 0, Range range = {}) const;
+  std::int32_t to_int(std::int32_t fallback = 0, Range range = {}) const { return to<std::int32_t>(fallback, range); }
+  std::int64_t to_int64(std::int64_t fallback = 0, Range range = {}) const { return to<std::int64_t>(fallback, range); }
+  template <class T>
+  T to(T fallback, Range range = {}) const {
+    using Limits = std::numeric_limits<T>;
+    constexpr auto kHighest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t highest = std::cmp_greater(Limits::max(), kHighest) ? kHighest : Limits::max();
+    return static_cast<T>(integer(static_cast<std::int64_t>(fallback), range, Limits::min(), highest));
+  }
+
+  /// Whether a value at or below this node has been refused or bent so far.
+  bool refused() const;
+  /// The same without the bent: whether a fallback stands in for a value at or below this node.
+  bool unused() const;
+  /// Where this node stands in its document, as a refusal names it; empty for the root.
+  std::string path() const;
 
  private:
   friend class Document;
-  Node(yaml_document_s* document, int id) : document_(document), id_(id) {}
+  Node(DocumentState* document, int id) : document_(document), id_(id) {}
 
-  yaml_document_s* document_ = nullptr;
+  std::int64_t integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const;
+  void report(Verdict verdict, std::string_view reading, Range range) const;
+  bool holds_any(const std::vector<int>& ids) const;
+
+  DocumentState* document_ = nullptr;
   int id_ = 0;
 };
 
@@ -47,8 +122,14 @@ class Document {
  public:
   enum class Status { Loaded, Missing, Malformed };
 
+  /// Deeper nesting than this is damage, refused before it costs time: no file of the controller comes near it.
+  static constexpr int kMaxDepth = 64;
+
   Document() = default;  ///< A missing one.
-  static Document parse(std::string_view text);
+  /// Its first document. `file` names it in reports.
+  static Document parse(std::string_view text, std::string_view file = {});
+  /// As `parse`, for a whole file, which holds a mapping: one that is emptied or cut short has no root, or a scalar.
+  static Document parse_file(std::string_view text, std::string_view file);
   static Document malformed(std::string error);
 
   Status status() const { return status_; }
@@ -59,10 +140,14 @@ class Document {
   Node root() const;
   Node operator[](std::string_view key) const { return root()[key]; }
 
+  /// How many of its values have been refused or bent so far.
+  std::size_t refusals() const;
+  bool refused() const { return refusals() != 0; }
+
  private:
   Status status_ = Status::Missing;
   std::string error_;
-  std::shared_ptr<yaml_document_s> document_;
+  std::shared_ptr<DocumentState> document_;
 };
 
 }  // namespace tesmar::yaml

@@ -9,6 +9,9 @@
 
 namespace tesmar {
 
+/// Where a backup of the cell gathers until it is complete and takes the name of the backup.
+inline constexpr const char* kUnfinishedBackupFolder = "../backup.tmp/";
+
 struct FolderEntry {
   std::string name;
   bool is_folder = false;  ///< A link to a folder is none.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kCellFolder = "../";
 constexpr const char* kBackupFolder = "../backup/";
-constexpr const char* kUnfinishedBackupFolder = "../backup.tmp/";
 constexpr const char* kBackedUpFolders[] = {"config/", "prog/", "plc/"};
 
 /// These describe the one robot in this cell, and no backup of another can stand in for them.

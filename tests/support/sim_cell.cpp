@@ -48,7 +48,7 @@ void SimCell::start() {
   log_.rewind();
   if (!Arc_Open(options_.target)) throw std::runtime_error(log_.dump());
   add(controller_tasks());
-  restore_saved_state();
+  restore_saved_state([] { return false; });
   if (options_.serve_rpc) add(service_tasks());
   add({{.period_us = kHousekeepingPeriodMs * 1000, .pass = [](std::int64_t) { housekeeping_loop(); }}});
   if (options_.await_ready && !run_until(controller_is_ready)) {

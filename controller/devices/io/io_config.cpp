@@ -10,12 +10,13 @@ using Board = IoBoardConfig;
 using Port = SerialPortConfig;
 using yaml::field;
 
-constexpr auto kBoardFields = yaml::fields(
-    field("comm_type", &Board::comm_type), field("node_id", &Board::node_id), field("scan_rate", &Board::scan_rate),
-    field("host", &Board::host), field("port", &Board::port), field("serial_port", &Board::serial_port),
-    field("slave", &Board::slave), field("dic", &Board::dic), field("doc", &Board::doc), field("aic", &Board::aic),
-    field("aoc", &Board::aoc), field("dia", &Board::dia), field("doa", &Board::doa), field("aia", &Board::aia),
-    field("aoa", &Board::aoa));
+constexpr auto kBoardFields =
+    yaml::fields(field("comm_type", &Board::comm_type).within(0, static_cast<double>(BoardKind::ModbusRtu)),
+                 field("node_id", &Board::node_id), field("scan_rate", &Board::scan_rate), field("host", &Board::host),
+                 field("port", &Board::port).within(0, yaml::kLastPort), field("serial_port", &Board::serial_port),
+                 field("slave", &Board::slave), field("dic", &Board::dic), field("doc", &Board::doc),
+                 field("aic", &Board::aic), field("aoc", &Board::aoc), field("dia", &Board::dia),
+                 field("doa", &Board::doa), field("aia", &Board::aia), field("aoa", &Board::aoa));
 
 constexpr auto kPortFields = yaml::fields(
     field("name", &Port::name), field("serial", &Port::serial), field("baud", &Port::baud), field("dbit", &Port::dbit),

@@ -61,6 +61,7 @@ void MotionStateMachine::apply_common(const mot_common& common) {
   io_set_fake(common_.cfg.motion.fake_di_mode, common_.cfg.motion.fake_di_enable);
   info().axes = {};
   info().drag_go &= common_.cfg.motion.ref_trq;
+  zeros_to_check_ = report_.zero_refused;
 }
 
 void MotionStateMachine::read_inputs() {
@@ -80,11 +81,24 @@ void MotionStateMachine::read_inputs() {
 
   drives_.read(common_);
   update_axis_status(common_, drives_, follows_positions(state()), status);
+  check_start_position();
   if (inputs_.bus_started) update_zones(common_, status);
   if (settings().tuning_table && is_on_path(state())) {
     motion_exchange().add_to_probe([&](mot_probe_info& probe) { sample_probe(common_, drives_, probe); });
   }
   path_.update_inputs(settings(), drives_.queue_delay());
+}
+
+void MotionStateMachine::check_start_position() {
+  // Until the bus is ready the drives report no positions.
+  if (!inputs_.bus_ready() || common_.axis_count == 0) return;
+  const AxisValues positions = mot_pack(common_, info().joints);
+  if (!start_checked_) {
+    start_checked_ = true;
+    report_.zero_refused = !report_positions(common_, positions);
+  } else if (std::exchange(zeros_to_check_, false)) {
+    report_.zero_refused = !report_positions(common_, positions, Complaints::SenselessZeros);
+  }
 }
 
 void MotionStateMachine::handle(MotionCommand command) {
@@ -171,7 +185,7 @@ void MotionStateMachine::try_recovery(const std::optional<Fault>& standing) {
 void MotionStateMachine::start_enabling() {
   if (state() != MOT_STATE_DISABLE) return;
   const int ready_input = common_.cfg.motion.ext_rdy_di;
-  if (common_.axis_count == 0) return mot_log(MotMsg::NoRobot);
+  if (common_.axis_count == 0 || report_.zero_refused) return mot_log(MotMsg::NoRobot);
   if (!inputs_.bus_ready()) return mot_log(MotMsg::BusNotReady);
   if (inputs_.emergency_stop || inputs_.auto_stop) return;  // The supervision raises these.
   if (ready_input > 0 && !io_read_ext_di(ready_input - 1)) return mot_log(MotMsg::ExternalNotReady, ready_input);

@@ -34,6 +34,8 @@ class MotionStateMachine {
 
   void apply_common(const mot_common& common);
   void read_inputs();
+  /// As soon as the drives first tell where the axes stand; after that only to lift a refusal of the motor zeros.
+  void check_start_position();
   void handle(MotionCommand command);
   void follow_switches(const CellInputs& before);
   void supervise();
@@ -79,6 +81,8 @@ class MotionStateMachine {
   double recovery_time_ = 0;          ///< For which a request to leave ERROR still stands, s.
   double ignore_collision_time_ = 0;  ///< s
   bool alarms_being_cleared_ = false;
+  bool start_checked_ = false;
+  bool zeros_to_check_ = false;  ///< A configuration has come since the zeros were refused.
 };
 
 }  // namespace tesmar

@@ -1,5 +1,6 @@
 #include "controller/motion/cycle/supervision.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "controller/devices/ethercat/ecat_app.h"
@@ -45,7 +46,38 @@ std::optional<Fault> check_overload(const mot_cfg_col_sup& cfg, float program_li
   return std::nullopt;
 }
 
+/// The fewest digits that read back as the same number, as the file holds it.
+struct Shortest {
+  explicit Shortest(double value) : length(std::to_chars(digits.begin(), digits.end(), value).ptr - digits.data()) {}
+  std::string_view text() const { return {digits.data(), length}; }
+
+  std::array<char, 32> digits{};
+  std::size_t length;
+};
+
 }  // namespace
+
+bool report_positions(const mot_common& common, const AxisValues& positions, Complaints complaints) {
+  bool sound = true;
+  for (int i = 0; i < common.axis_count; ++i) {
+    const rob_joint& axis = common.axis(i);
+    const double position = positions[i];
+    if (position >= axis.pos_min && position <= axis.pos_max) continue;
+
+    const int slot = common.axis_slot[i];
+    const double width = axis.pos_max - axis.pos_min;
+    const bool zero_set = common.motor_zero[slot] != 0;
+    if (!zero_set || (position >= axis.pos_min - width && position <= axis.pos_max + width)) {
+      if (complaints == Complaints::All)
+        mot_log(MotMsg::OutsideLimits, kSlotNames[slot], position, axis.pos_min, axis.pos_max);
+    } else {
+      mot_log(MotMsg::SenselessMotorZero, kSlotNames[slot], Shortest(common.motor_zero[slot]).text(), position,
+              axis.pos_min, axis.pos_max);
+      sound = false;
+    }
+  }
+  return sound;
+}
 
 CellInputs read_cell_inputs(const MotionSettings& settings) {
   CellInputs cell{.system = io_read_sys_all(), .bus_started = ecat_is_init_ok(), .bus_in_op = ecat_all_slaves_in_op()};

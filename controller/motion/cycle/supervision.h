@@ -47,6 +47,15 @@ CellInputs read_cell_inputs(const MotionSettings& settings);
 std::optional<Fault> find_standing_fault(const mot_common& common, const CellInputs& inputs, bool ignore_collision,
                                          const Drives& drives);
 
+/// What `report_positions` complains of.
+enum class Complaints { All, SenselessZeros };
+
+/// Logs each axis that stands outside its soft limits, naming it, its position and its limits. Farther outside than its
+/// limits are wide no axis can stand: there its motor zero is wrong, not the arm, and that is logged instead, naming
+/// the zero. A zero of 0 has not been set yet, as on a robot that is being commissioned, and is never wrong. Answers
+/// whether every zero makes sense. Positions are packed.
+bool report_positions(const mot_common& common, const AxisValues& positions, Complaints complaints = Complaints::All);
+
 /// Which set of collision thresholds applies.
 enum class Activity { Standing, Jog, Path, HandGuided };
 

@@ -11,11 +11,6 @@
 namespace tesmar {
 namespace {
 
-constexpr double kShortestAccTime = 0.001;
-constexpr double kLongestAccTime = 1;
-constexpr int kHighestNode = 31;
-constexpr int kMostEncoderBits = 31;
-
 struct Rule {
   const char* field;
   bool kept;
@@ -100,7 +95,7 @@ bool check_settings(const mot_cfg_motion& motion) {
          check({{"joint_vel_linear", motion.joint_vel_linear > 0}}, MotMsg::CfgJointVelLinear) &&
          check({{"on_delay", motion.on_delay >= 0},
                 {"off_delay", motion.off_delay >= 0},
-                {"servo_delay", within(motion.servo_delay, 0.0, 1.0)},
+                {"servo_delay", within(motion.servo_delay, 0.0, kLongestServoDelay)},
                 {"vel_ratio_with_jerk", motion.vel_ratio_with_jerk > 0},
                 {"ext_rdy_di", motion.ext_rdy_di <= kIoDigitalCount},
                 {"enable_prog_run_di", motion.enable_prog_run_di <= kIoDigitalCount}},

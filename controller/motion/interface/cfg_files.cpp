@@ -1,6 +1,7 @@
 #include "controller/motion/interface/cfg_files.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <span>
 
 #include "controller/core/yaml_fields.h"
@@ -34,9 +35,11 @@ struct Keyed {
 template <typename Member, std::size_t N, typename Describe>
 Keyed(Member, std::array<const char*, N>, Describe) -> Keyed<Member, N, Describe>;
 
+/// An element that is a value of its own.
+constexpr auto kValue = [](const char* key) { return field(key, std::identity()); };
+
 constexpr auto keyed_values(auto member, auto... keys) {
-  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...},
-               [](const char* key) { return field(key, std::identity()); }};
+  return Keyed{member, std::array<const char*, sizeof...(keys)>{keys...}, kValue};
 }
 
 constexpr auto keyed_records(auto member, auto inner, auto... keys) {
@@ -47,15 +50,18 @@ constexpr auto keyed_records(auto member, auto inner, auto... keys) {
 constexpr auto kPose = fields(field("x", &mot_pose::x), field("y", &mot_pose::y), field("z", &mot_pose::z),
                               field("rx", &mot_pose::rx), field("ry", &mot_pose::ry), field("rz", &mot_pose::rz));
 
-constexpr auto kDrive =
-    fields(field("gear_ratio", &mot_cfg_joint::gear_ratio), field("enc_res", &mot_cfg_joint::enc_res),
-           field("inverse", &mot_cfg_joint::inverse), field("node_id", &mot_cfg_joint::node_id));
+constexpr auto kDrive = fields(field("gear_ratio", &mot_cfg_joint::gear_ratio),
+                               field("enc_res", &mot_cfg_joint::enc_res).within(0, kMostEncoderBits),
+                               field("inverse", &mot_cfg_joint::inverse).within(0, 1),
+                               field("node_id", &mot_cfg_joint::node_id).within(0, kHighestNode));
 constexpr auto kLimits = fields(field("pos_min", &mot_cfg_joint::pos_min), field("pos_max", &mot_cfg_joint::pos_max),
-                                field("vel_max", &mot_cfg_joint::vel_max), field("acc_time", &mot_cfg_joint::acc_time),
+                                field("vel_max", &mot_cfg_joint::vel_max),
+                                field("acc_time", &mot_cfg_joint::acc_time).within(0, kLongestAccTime),
                                 field("m_vel_max", &mot_cfg_joint::m_vel_max));
 constexpr auto kHomes =
     keyed_values(&mot_cfg_joint::home, "home1", "home2", "home3", "home4", "home5", "home6", "home7", "home8");
-constexpr auto kJoint = fields(kDrive, field("type", &mot_cfg_joint::type), kLimits, group("home", kHomes, kFlow));
+constexpr auto kJoint =
+    fields(kDrive, field("type", &mot_cfg_joint::type).within(0, 1), kLimits, group("home", kHomes, kFlow));
 
 constexpr auto kDynJoint = fields(field("mass", &mot_cfg_dynamics::mass), field("mc_x", &mot_cfg_dynamics::mc_x),
                                   field("mc_y", &mot_cfg_dynamics::mc_y), field("mc_z", &mot_cfg_dynamics::mc_z),
@@ -95,7 +101,8 @@ constexpr auto kRobot = fields(
     record("spring_J3", &mot_cfg_robot::spring_J3, kSpring, kFlow));
 
 constexpr auto kExt =
-    fields(field("dof", &mot_cfg_ext::dof), field("mount_on_robot", &mot_cfg_ext::mount_on_robot),
+    fields(field("dof", &mot_cfg_ext::dof).within(0, kMaxExtAxes),
+           field("mount_on_robot", &mot_cfg_ext::mount_on_robot).within(0, kMaxExtAxes),
            group("sync_with_rob_joint",
                  keyed_values(&mot_cfg_ext::sync, "sync1", "sync2", "sync3", "sync4", "sync5", "sync6"), kFlow),
            numbered("joints", &mot_cfg_ext::joints, kJoint, kBlock), numbered("coord", &mot_cfg_ext::coord, kPose));
@@ -114,7 +121,8 @@ constexpr auto kMotion = fields(
                           field("jog_acc_time_max", &Motion::jog_acc_time_max),
                           field("move_dec_time_ratio", &Motion::move_dec_time_ratio),
                           field("vel_ratio_with_jerk", &Motion::vel_ratio_with_jerk),
-                          field("servo_delay", &Motion::servo_delay), field("filter_level", &Motion::filter_level))),
+                          field("servo_delay", &Motion::servo_delay).within(0, kLongestServoDelay),
+                          field("filter_level", &Motion::filter_level))),
     group("error", fields(field("err_pos", &Motion::err_pos), field("err_vel", &Motion::err_vel),
                           field("err_trq", &Motion::err_trq), field("col_sup_jog", &Motion::col_sup_jog),
                           field("col_sup_path", &Motion::col_sup_path))),
@@ -156,26 +164,47 @@ constexpr auto kCfg =
            base_axis(0, "base_x", "bx_home"), base_axis(1, "base_y", "by_home"), base_axis(2, "base_z", "bz_home"),
            record("motion", &mot_cfg::motion, kMotion), record("interference_zone", &mot_cfg::zones, kZoneSettings));
 
-constexpr auto kMotorZero = keyed_values(std::identity(), "J1", "J2", "J3", "J4", "J5", "J6", "E1", "E2", "E3", "E4",
-                                         "E5", "E6", "BX", "BY", "BZ");
+constexpr auto kMotorZero = Keyed{std::identity(), kSlotNames, kValue};
 
 constexpr auto kCompensationRow = fields(keyed_values(&mot_joint_compensation::friction, "v1", "v5", "v10", "v20",
                                                       "v30", "v40", "v50", "v60", "v70", "v80", "v90", "v100"),
                                          field("inertia", &mot_joint_compensation::inertia));
 constexpr auto kCompensation = keyed_records(std::identity(), kCompensationRow, "J1", "J2", "J3", "J4", "J5", "J6");
 
+/// Nothing for a file that does not parse, or in which `is_damaged` finds damage.
 template <typename Record>
-std::optional<Record> load_record(std::string_view path, const auto& description) {
+std::optional<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged) {
   const yaml::Document document = yaml::load(path);
   if (document.status() == yaml::Document::Status::Malformed) return std::nullopt;
   Record loaded{};
   description.read(document.root(), loaded);
-  return loaded;
+  if (!is_damaged(document)) return loaded;
+  keep_damaged_copy(path);
+  return std::nullopt;
 }
+
+/// The sections of the robot that say nothing of its geometry, limits or transmission.
+constexpr std::array<std::string_view, 6> kRobotModelSections = {"name",    "dynamics",  "drag_go",
+                                                                 "col_sup", "spring_J2", "spring_J3"};
+
+/// A value that was not used, since it was not one of its key's, leaves no robot where it describes one.
+bool describes_robot_unsoundly(const yaml::Document& document) {
+  for (const auto& [key, node] : document["robot"].entries()) {
+    if (std::ranges::count(kRobotModelSections, key) == 0 && node.unused()) return true;
+  }
+  return std::ranges::any_of(std::array{"ext_joint", "base_x", "base_y", "base_z"},
+                             [&](const char* key) { return document[key].unused(); });
+}
+
+bool holds_unused_value(const yaml::Document& document) { return document.root().unused(); }
 
 /// The keys that lead from `node` to a number which is not finite.
 std::optional<std::string> find_non_finite(yaml::Node node) {
-  if (node.is_scalar()) return std::isfinite(node.to_double()) ? std::nullopt : std::optional<std::string>("");
+  // The text as the writer made it ("nan", "-inf"): reading it by the rule for files would report it as refused.
+  if (node.is_scalar()) {
+    const bool finite = std::isfinite(std::strtod(std::string(node.text()).c_str(), nullptr));
+    return finite ? std::nullopt : std::optional<std::string>("");
+  }
   for (const auto& [key, child] : node.entries()) {
     if (key == "name") continue;
     if (const auto rest = find_non_finite(child)) return " " + std::string(key) + *rest;
@@ -188,15 +217,25 @@ std::optional<std::string> find_non_finite(yaml::Node node) {
 
 }  // namespace
 
+void keep_damaged_copy(std::string_view path) {
+  // As that of a file which does not parse: the next save destroys nothing.
+  if (const std::optional<std::string> text = read_file(path)) {
+    static_cast<void>(save_file(std::string(path) + ".bad", *text, {.mode = 0600}));
+  }
+}
+
 std::optional<mot_cfg> load_cfg_file(std::string_view path) {
-  return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg) : std::nullopt;
+  return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg, describes_robot_unsoundly) : std::nullopt;
 }
 
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::save(path, cfg, kCfg); }
 
-void apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
+bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   const yaml::Document document = yaml::load(path);
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
+  if (!holds_unused_value(document)) return true;
+  keep_damaged_copy(path);
+  return false;
 }
 
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {
@@ -204,7 +243,7 @@ bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {
 }
 
 std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path) {
-  return load_record<mot_motor_zero>(path, kMotorZero);
+  return load_record<mot_motor_zero>(path, kMotorZero, holds_unused_value);
 }
 
 bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
@@ -212,7 +251,7 @@ bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
 }
 
 std::optional<mot_compensation> load_compensation_file(std::string_view path) {
-  return load_record<mot_compensation>(path, kCompensation);
+  return load_record<mot_compensation>(path, kCompensation, [](const yaml::Document&) { return false; });
 }
 
 bool save_compensation_file(std::string_view path, const mot_compensation& table) {

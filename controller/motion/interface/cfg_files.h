@@ -1,7 +1,9 @@
 // The formats of the motion module's files; docs/motion.md describes them. Not for the real-time
 // thread, and not for use outside this folder.
 //
-// A loader gives nothing for a file that does not parse, and the defaults for what a file lacks.
+// A loader gives nothing for a file that does not parse, and the defaults for what a file lacks. Where a file describes
+// the robot, a value that is not used because it is not one of its key's leaves nothing too, and the file is kept as
+// ".bad" as one that does not parse is.
 #pragma once
 
 #include <optional>
@@ -12,13 +14,25 @@
 
 namespace tesmar {
 
-/// Nothing without the file, too.
+// The ranges of motion.yml's keys that have one of their own. An axis that is not in use has 0 for each, and the
+// shortest acceleration time and the fewest encoder bits hold only for those in use.
+inline constexpr double kShortestAccTime = 0.001;  ///< s
+inline constexpr double kLongestAccTime = 1;       ///< s
+inline constexpr double kLongestServoDelay = 1;    ///< s
+inline constexpr int kHighestNode = 31;
+inline constexpr int kMostEncoderBits = 31;
+
+/// A copy of the file beside it, ending in ".bad", for a file that is not taken as it stands.
+void keep_damaged_copy(std::string_view path);
+
+/// Nothing without the file, too. Only the sections of geometry, limits and transmission are robot.
 std::optional<mot_cfg> load_cfg_file(std::string_view path);
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
 
 /// The link lengths have a file of their own as well, which stays with the arm when the settings are
-/// reset or restored from another robot. It counts only for a robot of its type.
-void apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
+/// reset or restored from another robot. It counts only for a robot of its type. False when it holds a value that
+/// could not be used.
+bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot);
 
 std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path);

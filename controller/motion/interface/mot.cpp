@@ -111,7 +111,9 @@ bool mot_auto_enable() {
   const mot_motion_info info = mot_get_motion_info();
   if (info.mode == mot_op_mode::Manual) return false;
   if (info.state != MOT_STATE_DISABLE) return info.state > MOT_STATE_DISABLING;
-  if (InterfaceLock()->common.axis_count > 0) return post(MotionCommand::AutoEnable);
+  if (InterfaceLock()->common.axis_count > 0 && !motion_exchange().report().zero_refused) {
+    return post(MotionCommand::AutoEnable);
+  }
   mot_log(MotMsg::NoRobot);
   return false;
 }

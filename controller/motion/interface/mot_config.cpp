@@ -5,6 +5,7 @@
 
 #include "controller/core/numbers.h"
 #include "controller/motion/cycle/drives.h"
+#include "controller/motion/cycle/supervision.h"
 #include "controller/motion/interface/cfg_check.h"
 #include "controller/motion/interface/cfg_files.h"
 #include "controller/motion/interface/interface_state.h"
@@ -37,6 +38,18 @@ bool check_finite(std::span<const double> values, const char* name) {
   return finite;
 }
 
+/// Once the drives tell where the motors stand, a zero that puts its axis where none can stand is refused here. Before,
+/// the cycle refuses the drives for it.
+bool zeros_make_sense(const mot_motor_zero& zero) {
+  const MotionReport report = motion_exchange().report();
+  if (!report.info.ecat_ready) return true;
+  mot_common common = InterfaceLock()->common;
+  common.motor_zero = zero;
+  AxisValues motors{};
+  for (int i = 0; i < common.axis_count; ++i) motors[i] = report.info.axes[common.axis_slot[i]].fbk_motor_pos;
+  return report_positions(common, mot_axis_positions(common, motors), Complaints::SenselessZeros);
+}
+
 std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::int32_t enc_lap) {
   if (!valid_index(axis, slots)) return std::nullopt;
   const int slot = first_slot + axis;
@@ -52,10 +65,9 @@ void load_motion_files() {
   const std::optional<mot_motor_zero> zero = load_motor_zero_file(motion_file(kMotorZeroFile));
   if (!zero || !mot_set_motor_zero(*zero)) return;
   if (const std::optional<mot_compensation> table = mot_load_compensation()) mot_set_compensation(*table);
-  if (std::optional<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile))) {
-    apply_calibration_file(motion_file(kCalibrationFile), cfg->robot);
-    mot_set_cfg(*cfg);
-  }
+  std::optional<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
+  if (!cfg || !apply_calibration_file(motion_file(kCalibrationFile), cfg->robot)) return;
+  if (!mot_set_cfg(*cfg)) keep_damaged_copy(motion_file(kCfgFile));
 }
 
 mot_cfg mot_get_cfg() { return InterfaceLock()->common.cfg; }
@@ -73,7 +85,8 @@ int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }
 
 bool mot_set_motor_zero(const mot_motor_zero& zero) {
-  return check_finite(zero, "motor zero") && change_common([&](mot_common& common) { common.motor_zero = zero; });
+  return check_finite(zero, "motor zero") && zeros_make_sense(zero) &&
+         change_common([&](mot_common& common) { common.motor_zero = zero; });
 }
 
 bool mot_save_motor_zero(const mot_motor_zero& zero) { return save_motor_zero_file(motion_file(kMotorZeroFile), zero); }

@@ -23,6 +23,10 @@ bool mot_save_cfg(const mot_cfg& cfg);
 int mot_get_enable_prog_di();
 
 mot_motor_zero mot_get_motor_zero();
+/// A zero makes no sense where, with the motor where it stands, it puts its axis farther outside its limits than they
+/// are wide: no arm stands there. A zero of 0 has not been set yet and always counts. Once the drives tell where the
+/// motors stand, such a zero is refused with a message that names it; one that came before, from the file, leaves no
+/// robot as soon as they do.
 bool mot_set_motor_zero(const mot_motor_zero& zero);
 bool mot_save_motor_zero(const mot_motor_zero& zero);
 

@@ -70,7 +70,8 @@ std::optional<VisionSystemV2> read_vision_file() {
   const std::vector<yaml::Node> items = document["items"].items();
   for (std::size_t slot = 0; slot < std::min(items.size(), system.size()); ++slot) {
     visit_fields(system[slot], [&](std::string_view key, auto& field) {
-      if (const yaml::Node node = items[slot][key]) yaml::read_value(node, field);
+      const yaml::Range range = key == "commport" ? yaml::Range{0, yaml::kLastPort} : yaml::Range{};
+      if (const yaml::Node node = items[slot][key]) yaml::read_value(node, field, range);
     });
   }
   return system;

@@ -1,9 +1,7 @@
 #include "controller/platform/sim/bus_settings.h"
 
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
-#include <string>
 
 namespace tesmar::platform::sim::bus {
 namespace {
@@ -11,27 +9,24 @@ namespace {
 constexpr int kMostAxes = 8;
 constexpr double kMostDriftPpm = 10'000;
 
-/// Decimal, or hexadecimal after "0x".
+/// Decimal, or hexadecimal after "0x", as a real number reads. A value that is no number, or outside the key's range
+/// and its type's, is reported and the key keeps its default.
 template <typename T>
-T to_number(yaml::Node node, const char* key, T least = std::numeric_limits<T>::lowest(),
-            T most = std::numeric_limits<T>::max()) {
-  const std::string text(node.text());
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(value >= least && value <= most)) {
-    throw std::invalid_argument(std::string(key) + " cannot be \"" + text + '"');
-  }
-  return static_cast<T>(value);
+void read_number(yaml::Node node, T& value, double least, double most) {
+  value = static_cast<T>(node.to_double(static_cast<double>(value), {least, most}));
 }
 
-template <typename T, typename... Limits>
-void read(yaml::Node parent, const char* key, T& value, Limits... limits) {
-  if (parent[key]) value = to_number<T>(parent[key], key, limits...);
+template <typename T>
+void read(yaml::Node parent, const char* key, T& value, double least = std::numeric_limits<T>::lowest(),
+          double most = std::numeric_limits<T>::max()) {
+  read_number(parent[key], value, least, most);
 }
 
 template <typename T>
 void read_list(yaml::Node parent, const char* key, std::vector<T>& values) {
-  for (const yaml::Node item : parent[key].items()) values.push_back(to_number<T>(item, key));
+  for (const yaml::Node item : parent[key].items()) {
+    read_number(item, values.emplace_back(), std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+  }
 }
 
 SlaveDescription read_slave(yaml::Node node) {
@@ -70,6 +65,9 @@ void read_kept_counts(yaml::Node root, Description& description) {
   if (!list || list.is_scalar()) throw std::invalid_argument("it has no list of counts");
   std::vector<std::int32_t> counts;
   read_list(root, "counts", counts);
+  for (const yaml::Node item : list.items()) {
+    if (item.refused()) throw std::invalid_argument("counts cannot be \"" + std::string(item.text()) + '"');
+  }
   if (std::ssize(counts) != drive_count(description)) {
     throw std::invalid_argument("it holds " + std::to_string(counts.size()) + " counts for " +
                                 std::to_string(drive_count(description)) + " drives");

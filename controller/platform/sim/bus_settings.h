@@ -11,8 +11,8 @@
 
 namespace tesmar::platform::sim::bus {
 
-/// Reads the section `ethercat`. Without a list of slaves the default ones are on the bus. Throws
-/// std::invalid_argument, naming the key, for a value that is no number or out of range.
+/// Reads the section `ethercat`. Without a list of slaves the default ones are on the bus. A value that is no number
+/// or out of range is reported by the rule of the document, and its key keeps its default.
 Description read_description(yaml::Node section);
 
 /// Makes the kept counts, one for each drive in the order of the nodes, the drives' positions at power-on. Throws

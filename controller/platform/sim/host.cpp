@@ -57,20 +57,20 @@ std::optional<std::string> open() {
   if (std::ifstream file{kSettingsFile}) {
     std::ostringstream text;
     text << file.rdbuf();
-    g_host.settings = yaml::Document::parse(text.str());
-    if (!g_host.settings) return std::string(kSettingsFile) + ", " + g_host.settings.error();
+    g_host.settings = yaml::Document::parse_file(text.str(), kSettingsFile);
+    // The simulated hardware then has its defaults, as without the file, and the damaged one stays for mending.
+    if (!g_host.settings) {
+      std::ofstream(std::string(kSettingsFile) + ".bad", std::ios::binary | std::ios::trunc) << text.str();
+      yaml::report_damage(kSettingsFile, g_host.settings.error());
+    }
   }
   // Were it let through, a mistyped address would open every server to the whole network.
   if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";
   }
-  try {
-    sim::bus::Description description = sim::bus::read_description(sim::settings()["ethercat"]);
-    sim::restore_kept_counts(description);
-    sim::bus::power_on(description);
-  } catch (const std::invalid_argument& error) {
-    return std::string(kSettingsFile) + ": " + error.what();
-  }
+  sim::bus::Description description = sim::bus::read_description(sim::settings()["ethercat"]);
+  sim::restore_kept_counts(description);
+  sim::bus::power_on(description);
   return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ void sim::restore_kept_counts(bus::Description& description) {
   if (std::ifstream file{kCountsFile}) {
     std::ostringstream text;
     text << file.rdbuf();
-    const yaml::Document document = yaml::Document::parse(text.str());
+    const yaml::Document document = yaml::Document::parse(text.str(), kCountsFile);
     try {
       if (!document) throw std::invalid_argument(document.error());
       bus::read_kept_counts(document.root(), description);

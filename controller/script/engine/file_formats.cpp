@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
 #include "controller/script/engine/messages.h"
 #include "controller/script/engine/records.h"
@@ -16,6 +17,8 @@ constexpr std::string_view kProgramMemoPrefix = "@MEMO_FILE=";
 constexpr std::string_view kInitialPointPrefix = "$LP";
 constexpr std::string_view kEndOfValues = "@";
 constexpr int kDecimals = 6;
+/// Of a value that is reported: a line of the log holds the message.
+constexpr std::size_t kShownValueBytes = 48;
 
 constexpr std::pair<LocalTable, std::string_view> kMemoPrefixes[] = {
     {LocalTable::LB, "@MEMO_LB"}, {LocalTable::LI, "@MEMO_LI"}, {LocalTable::LD, "@MEMO_LD"},
@@ -33,13 +36,20 @@ void write_table(std::string& text, std::string_view name, const auto& table, au
   }
 }
 
-/// If the line is of this table and `parse` can read its value, stores that.
-void read_entry(std::string_view line, std::string_view name, auto&& table, auto parse) {
+/// If the line is of this table and `parse` can read its value, stores that. A value that cannot be read is reported
+/// with the file it stands in, and the entry keeps what it held.
+void read_entry(std::string_view file, std::string_view line, std::string_view name, auto&& table, auto parse) {
   TextScanner scanner(line);
   const std::optional<int> index = scanner.read_entry(name);
   if (!index || *index < 1 || !valid_index(*index - 1, table.size())) return;
   auto entry = table[*index - 1];
-  if (parse(scanner, entry)) table[*index - 1] = entry;
+  if (parse(scanner, entry)) {
+    table[*index - 1] = entry;
+  } else {
+    const std::size_t equals = line.find('=');
+    kMainMessages.error(MainMessage::ValueRefused, file, line.substr(0, equals),
+                        cut_text(first_line(line.substr(equals + 1)), kShownValueBytes));
+  }
 }
 
 bool all_zero(const auto& values) {
@@ -101,7 +111,7 @@ bool parse_point(TextScanner& scanner, rpc_se_point& point) {
 void read_memo(std::string_view line, se_prog_file& program) {
   for (const auto& [table, prefix] : kMemoPrefixes) {
     if (!line.starts_with(prefix)) continue;
-    read_entry(line, prefix, program.memos_of(table), kParseText);
+    read_entry(program.name.view(), line, prefix, program.memos_of(table), kParseText);
     return;
   }
   // Older files have the program's memo straight after the "@".
@@ -120,13 +130,14 @@ void read_program_line(std::string_view line, int line_number, se_prog_file& pro
 }
 
 void read_frames_line(std::string_view line, se_global_stack& globals) {
-  read_entry(line, "TOOL", globals.TOOL, [](TextScanner& scanner, rpc_se_tool& tool) {
+  const std::string_view file = name_of(DataFile::Frames);
+  read_entry(file, line, "TOOL", globals.TOOL, [](TextScanner& scanner, rpc_se_tool& tool) {
     return parse_record(scanner, fields_of(tool.pose), {&tool.stationary});
   });
-  read_entry(line, "USER", globals.USER, [](TextScanner& scanner, rpc_se_user& user) {
+  read_entry(file, line, "USER", globals.USER, [](TextScanner& scanner, rpc_se_user& user) {
     return parse_record(scanner, fields_of(user.pose), {&user.mounting, &user.reserved});
   });
-  read_entry(line, "LOAD", globals.LOAD,
+  read_entry(file, line, "LOAD", globals.LOAD,
              [](TextScanner& scanner, rpc_se_load& load) { return parse_record(scanner, fields_of(load)); });
 
   TextScanner scanner(line);
@@ -169,7 +180,8 @@ void read_program(std::string_view text, se_prog_file& program) {
     } else if (line.starts_with('@')) {
       read_memo(line, program);
     } else {
-      read_entry(line, kInitialPointPrefix, program.lp_init, parse_point);
+      read_entry(std::string(program.name.view()).append(kProgramExtension), line, kInitialPointPrefix, program.lp_init,
+                 parse_point);
     }
   }
   program.lines.shrink_to_fit();
@@ -184,6 +196,12 @@ std::string write_program(const se_prog_file& program) {
   return text.append(kProgramMemoPrefix).append(program.memo.view());
 }
 
+bool is_cut_short(std::string_view program_text) {
+  if (program_text.ends_with('\n') || program_text.ends_with('\r')) return false;
+  const std::size_t last_line = program_text.find_last_of("\r\n");
+  return !program_text.substr(last_line == std::string_view::npos ? 0 : last_line + 1).starts_with(kProgramMemoPrefix);
+}
+
 std::string_view name_of(DataFile file) {
   constexpr std::string_view kNames[] = {"GlobalTUL.data", "GB.data",     "GI.data", "GD.data",
                                          "GS.data",        "GClock.data", "GP.data"};
@@ -196,12 +214,12 @@ void read_data(DataFile file, std::string_view text, se_global_stack& globals) {
     const std::string_view line = take_line(text);
     switch (file) {
       case DataFile::Frames: read_frames_line(line, globals); break;
-      case DataFile::B: read_entry(line, "B", globals.B, parse_boolean); break;
-      case DataFile::I: read_entry(line, "I", globals.I, kParseNumber); break;
-      case DataFile::D: read_entry(line, "D", globals.D, kParseNumber); break;
-      case DataFile::S: read_entry(line, "S", globals.S, kParseText); break;
-      case DataFile::Clock: read_entry(line, "CLOCK", globals.CLOCK, parse_clock); break;
-      case DataFile::P: read_entry(line, "P", globals.P, parse_point); break;
+      case DataFile::B: read_entry(name_of(file), line, "B", globals.B, parse_boolean); break;
+      case DataFile::I: read_entry(name_of(file), line, "I", globals.I, kParseNumber); break;
+      case DataFile::D: read_entry(name_of(file), line, "D", globals.D, kParseNumber); break;
+      case DataFile::S: read_entry(name_of(file), line, "S", globals.S, kParseText); break;
+      case DataFile::Clock: read_entry(name_of(file), line, "CLOCK", globals.CLOCK, parse_clock); break;
+      case DataFile::P: read_entry(name_of(file), line, "P", globals.P, parse_point); break;
     }
   }
 }

@@ -9,10 +9,15 @@
 
 namespace tesmar {
 
+inline constexpr std::string_view kProgramExtension = ".prog";
+
 /// Fills an empty program, whose name is set, from the text of its file. Lines that are too long
 /// or too many are logged.
 void read_program(std::string_view text, se_prog_file& program);
 std::string write_program(const se_prog_file& program);
+/// The writer ends a program with its memo line and no line break: a text that is empty, or ends inside any other
+/// line, has lost its end.
+bool is_cut_short(std::string_view program_text);
 
 /// The global data files. They list the entries that are not zero.
 enum class DataFile { Frames, B, I, D, S, Clock, P };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "controller/core/files.h"
+#include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/text_scanner.h"
 
 namespace tesmar {
@@ -14,7 +15,6 @@ namespace {
 
 se_engine& engine = g_SEMain;
 
-constexpr std::string_view kProgramExtension = ".prog";
 /// Older controllers kept I, D, S, CLOCK and P in this one file.
 constexpr std::string_view kCombinedDataFile = "GlobalData.data";
 constexpr std::uint64_t kRetryAfterMs = 5000;
@@ -125,6 +125,8 @@ bool load_prog_file(ProgramSlot& slot) {
     kSeMessages.error(SeMsg::LoadFailed, name.c_str());
     return false;
   }
+  // What is left of a program cut short is loaded all the same, and its file stays as it is.
+  if (is_cut_short(*text)) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
   read_program(*text, slot.program);
   bind_program(slot.program);
   return true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "controller/core/numbers.h"
@@ -63,8 +64,11 @@ bool TextScanner::read(std::int32_t& value) {
 
 bool TextScanner::read(double& value) {
   const std::string_view text = number_start(rest_);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{}) return false;
+  double read = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+  // No coordinate, speed or stored value means NaN or an infinity.
+  if (error != std::errc{} || !std::isfinite(read)) return false;
+  value = read;
   rest_ = text.substr(end - text.data());
   return true;
 }

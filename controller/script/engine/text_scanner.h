@@ -29,6 +29,7 @@ class TextScanner {
   /// Blanks, a sign and a decimal number. An integer that is too large saturates.
   bool read(std::int64_t& value);
   bool read(std::int32_t& value);
+  /// False for NaN and the infinities, which no value here may be.
   bool read(double& value);
 
   /// Numbers separated by commas.

@@ -101,5 +101,18 @@ TEST(Restore, TheSavedAddressIsAppliedAtTheNextStart) {
   EXPECT_EQ(cell.files().read("temp/host.log"), "address eth1 10.0.0.7\n");
 }
 
+TEST(LifeCycle, WhatAnInterruptedSaveLeftIsRemovedAndNeverTaken) {
+  const char* kLeftovers[] = {"config/main.yml.tmp", "config/tpu.yml.tmp", "prog/DEMO.prog.tmp", "local/sim.yml.tmp",
+                              "backup.tmp/config/main.yml"};
+  SimCell cell({.prepare = [&](const TempCell& files) {
+    for (const char* name : kLeftovers) files.write(name, "lang: 1\n");
+  }});
+  for (const char* name : kLeftovers) EXPECT_FALSE(cell.files().exists(name)) << name;
+  EXPECT_FALSE(cell.files().exists("backup.tmp"));
+  EXPECT_EQ(sys_get_language(), Language::English);
+  EXPECT_TRUE(cell.files().exists("config/main.yml"));
+  EXPECT_EQ(cell.log().errors(), "");
+}
+
 }  // namespace
 }  // namespace tesmar

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "controller/core/yaml_fields.h"
 #include "tests/support/log_watcher.h"
 #include "tests/support/temp_cell.h"
@@ -74,6 +76,132 @@ TEST(Yaml, OddValuesAndIdsAreForgiven) {
   EXPECT_EQ(sample.zones[1].max, 1.0);
 }
 
+struct Limits {
+  double pos_max = 2;
+  double timeout = 5;
+  std::int32_t port = 502;
+  std::uint8_t mode = 1;
+  std::array<double, 2> gains{7, 7};
+};
+
+constexpr auto kLimitFields =
+    yaml::fields(yaml::field("pos_max", &Limits::pos_max, 2.0).within(-10, 10),
+                 yaml::field("timeout", &Limits::timeout, 5.0).within(0, HUGE_VAL, yaml::kInfinite),
+                 yaml::field("port", &Limits::port, 502).within(1, 65535), yaml::field("mode", &Limits::mode),
+                 yaml::field("gains", &Limits::gains));
+
+TEST(YamlValues, ThoseNotOfTheirKeyAreReportedAndKeepTheirDefault) {
+  struct Case {
+    std::string_view text;
+    double pos_max;     ///< Read with a range of +-10 and a default of 2.
+    double real;        ///< Read without a range, with a fallback of 7.
+    std::int32_t port;  ///< Read with a range of 1 to 65535 and a default of 502.
+    int messages;       ///< Of each of the three reads.
+    int bent;           ///< Of those, read leniently rather than refused.
+  };
+  const double kHuge = 1e308;
+  const Case kCases[] = {
+      {"abc", 2, 7, 502, 3, 0},       {".nan", 2, 7, 502, 3, 0},   {"nan", 2, 7, 502, 3, 0},
+      {".inf", 2, 7, 502, 3, 0},      {"-.inf", 2, 7, 502, 3, 0},  {"1e999", 2, 7, 502, 3, 0},
+      {"70000", 2, 70000, 502, 2, 0}, {"12.5", 2, 12.5, 12, 2, 1}, {"3 mm", 3, 3, 3, 3, 3},
+      {"1e308", 2, kHuge, 1, 2, 1},   {"-3", -3, -3, 502, 1, 0},   {"", 2, 7, 502, 3, 0},
+      {"nanny", 2, 7, 502, 3, 0},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.text);
+    test::LogWatcher log;
+    const yaml::Document plain =
+        yaml::Document::parse("pos_max: " + std::string(each.text) + "\nreal: " + std::string(each.text) +
+                                  "\nport: " + std::string(each.text),
+                              "../config/x.yml");
+    Limits limits;
+    yaml::read(plain.root(), limits, kLimitFields);
+    EXPECT_EQ(limits.pos_max, each.pos_max);
+    EXPECT_EQ(plain["real"].to_double(7), each.real);
+    EXPECT_EQ(limits.port, each.port);
+    EXPECT_EQ(log.count(201116) + log.count(201117) + log.count(201118), each.messages) << log.dump();
+    EXPECT_EQ(log.count(201118), each.bent) << log.dump();
+    EXPECT_EQ(plain.refused(), each.messages != 0);
+  }
+}
+
+TEST(YamlValues, AMessageNamesTheFileTheKeyWithItsRecordAndTheValueOnce) {
+  test::LogWatcher log;
+  const yaml::Document document = yaml::Document::parse(
+      "robot:\n  joints:\n  - {id: 1, pos_max: 1}\n  - {id: 5, pos_max: .nan}\n  gains: [1, abc]\n"
+      "timeout: .inf\nport: 0\nmode: 300\n",
+      "../config/motion.yml");
+  const yaml::Node joint = document["robot"]["joints"].items()[1];
+  EXPECT_EQ(joint["pos_max"].to_double(2), 2);
+  EXPECT_EQ(joint["pos_max"].to_double(2), 2);
+  EXPECT_EQ(log.count(201116), 1);
+  EXPECT_EQ(log.text_of(201116),
+            "File ../config/motion.yml: robot.joints[5].pos_max holds \".nan\", which is not a value for it; it is "
+            "not used");
+  EXPECT_TRUE(joint.refused());
+  EXPECT_EQ(yaml::Document::parse("a: [{id: 1}, {id: x}]")["a"].items()[1]["id"].path(), "a[2].id");
+  EXPECT_FALSE(document["robot"]["joints"].items()[0].refused());
+
+  Limits limits;
+  yaml::read(document["robot"], limits, kLimitFields);
+  EXPECT_EQ(limits.gains, (std::array<double, 2>{1, 7}));
+  EXPECT_THAT(log.text_of(201116), testing::HasSubstr("robot.gains[2] holds \"abc\""));
+
+  yaml::read(document.root(), limits, kLimitFields);
+  EXPECT_EQ(limits.timeout, HUGE_VAL);
+  EXPECT_EQ(limits.port, 502);
+  EXPECT_EQ(log.text_of(201117), "File ../config/motion.yml: port holds \"0\", outside 1 to 65535; it is not used");
+  EXPECT_EQ(limits.mode, 255);
+  EXPECT_THAT(log.text_of(201118), testing::HasSubstr("mode holds \"300\", which is not a value for it; it is read "
+                                                      "as 255"));
+  EXPECT_EQ(document.refusals(), 4U);
+}
+
+TEST(YamlValues, AFileFullOfThemNamesTheFirstFewAndCountsAll) {
+  test::LogWatcher log;
+  std::string text = "items:\n";
+  for (int i = 0; i < 1000; ++i) text += "- {id: x, max: abc}\n";
+  const yaml::Document document = yaml::Document::parse(text, "../config/x.yml");
+  for (const yaml::Node item : document["items"].items()) item["max"].to_double();
+  EXPECT_EQ(document.refusals(), 1000U);
+  EXPECT_EQ(log.count(201116), 10);
+  EXPECT_EQ(log.text_of(201119),
+            "File ../config/x.yml holds further values that are not values for their keys, beyond "
+            "the 10 named");
+}
+
+TEST(YamlValues, WhatTheWriterWritesReadsBackWithoutAWord) {
+  test::LogWatcher log;
+  const Limits limits{-9.5, HUGE_VAL, 65535, 0, {4.9e-324, -0.0}};
+  yaml::Writer writer;
+  kLimitFields.write(writer, limits);
+  Limits read{};
+  const yaml::Document document = yaml::Document::parse(writer.text(), "../config/x.yml");
+  yaml::read(document.root(), read, kLimitFields);
+  EXPECT_EQ(std::tuple(read.pos_max, read.timeout, read.port, read.mode, read.gains),
+            std::tuple(limits.pos_max, limits.timeout, limits.port, limits.mode, limits.gains));
+  EXPECT_FALSE(document.refused());
+  EXPECT_EQ(log.dump(), "");
+}
+
+TEST(YamlDocument, NestingBeyondTheBoundIsDamageAndCostsNoTime) {
+  const auto nested = [](int depth) { return "a: " + std::string(depth, '[') + std::string(depth, ']') + "\n"; };
+  EXPECT_TRUE(yaml::Document::parse(nested(yaml::Document::kMaxDepth - 1)));
+  const yaml::Document deep = yaml::Document::parse(nested(yaml::Document::kMaxDepth));
+  EXPECT_EQ(deep.status(), yaml::Document::Status::Malformed);
+  EXPECT_EQ(deep.error(), "line 1: it is nested deeper than 64 levels");
+  // Were the cost quadratic, this would not end within the test's time-out.
+  EXPECT_FALSE(yaml::Document::parse(nested(2'000'000)));
+  EXPECT_FALSE(yaml::Document::parse("a: " + std::string(2'000'000, '{')));
+}
+
+TEST(YamlDocument, AliasesAndRepeatedKeysReadAsBefore) {
+  const yaml::Document document = yaml::Document::parse("a: &x {b: 1, b: 2}\nc: *x\nd: *y\n");
+  EXPECT_FALSE(document);
+  const yaml::Document aliased = yaml::Document::parse("a: &x {b: 1, b: 2}\nc: [*x]\n");
+  EXPECT_EQ(aliased["c"].items()[0]["b"].to_int(), 2);
+}
+
 TEST(Yaml, ADamagedFileIsReportedAndKept) {
   const test::TempCell cell;
   test::LogWatcher log;
@@ -84,6 +212,13 @@ TEST(Yaml, ADamagedFileIsReportedAndKept) {
   EXPECT_EQ(yaml::load("../config/a.yml").status(), yaml::Document::Status::Malformed);
   EXPECT_THAT(log.errors(), testing::HasSubstr("../config/a.yml"));
   EXPECT_EQ(cell.read("config/a.yml.bad"), "count: 1\nname: [");
+
+  for (const std::string_view cut : {"", "---\n# A comment cut sh", "word"}) {
+    log.clear();
+    cell.write("config/a.yml", cut);
+    EXPECT_EQ(yaml::load("../config/a.yml").status(), yaml::Document::Status::Malformed);
+    EXPECT_THAT(log.errors(), testing::HasSubstr("File ../config/a.yml is damaged (it holds no keys)"));
+  }
 }
 
 }  // namespace

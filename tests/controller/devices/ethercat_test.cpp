@@ -10,6 +10,7 @@
 #include "tests/controller/devices/device_rig.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/controller_process.h"
+#include "tests/support/log_watcher.h"
 
 namespace tesmar::test {
 namespace {
@@ -249,8 +250,16 @@ TEST(SimulatedBus, IsDescribedInTheCell) {
   EXPECT_EQ(ecat_dev_read_servo_pos(1), -6);
   EXPECT_TRUE(io_read_ext_di(0));
 
-  rig.files.write("local/sim.yml", "ethercat: {slaves: [{vendor: 0x88, axes: many}]}");
-  EXPECT_THAT(platform::open().value_or(""), HasSubstr("axes cannot be \"many\""));
+  test::LogWatcher log;
+  rig.files.write("local/sim.yml", "ethercat: {slaves: [{vendor: 0x88, axes: many}, {axes: 9}]}");
+  ASSERT_EQ(platform::open(), std::nullopt);
+  EXPECT_THAT(log.errors(), HasSubstr("File ../local/sim.yml: ethercat.slaves[1].axes holds \"many\""));
+  EXPECT_THAT(log.errors(), HasSubstr("ethercat.slaves[2].axes holds \"9\", outside 0 to 8"));
+
+  rig.files.write("local/sim.yml", "ethercat: {slaves: " + std::string(70, '['));
+  ASSERT_EQ(platform::open(), std::nullopt);
+  EXPECT_THAT(log.errors(), HasSubstr("File ../local/sim.yml is damaged (line 1: it is nested deeper than 64"));
+  EXPECT_TRUE(rig.files.exists("local/sim.yml.bad"));
 }
 
 }  // namespace

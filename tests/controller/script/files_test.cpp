@@ -215,6 +215,30 @@ TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
   EXPECT_EQ(se_copy_USER(63)->mounting, 101);
 }
 
+TEST_F(Files, AValueThatIsNoNumberIsReportedAndNotTaken) {
+  load("prog/GD.data", "D[1]=nan\r\nD[2]=abc\r\nD[3]=2.5\r\n@");
+  const auto d = se_data_get_all_D();
+  EXPECT_EQ(std::tuple(d[0], d[1], d[2]), std::tuple(0.0, 0.0, 2.5));
+  EXPECT_EQ(cell_.log().count(201'116), 2);
+  EXPECT_EQ(cell_.log().text_of(201'116),
+            "File GD.data: D[2] holds \"abc\", which is not a value for it; it is not used");
+
+  load("prog/GP.data", "P[1]=[[1,inf,3,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n@");
+  EXPECT_EQ(se_data_get_P(0)->robot_values[1], 0);
+  EXPECT_THAT(cell_.log().text_of(201'116), HasSubstr("GP.data: P[1] holds \"[[1,inf,3"));
+}
+
+TEST_F(Files, AProgramCutShortIsReportedAndLoadedAsFarAsItGoes) {
+  for (const std::string_view text : {"", "// A demo th", "MOVDONE\r\nMOVD", "MOVDONE\r\n@MEMO_FILE=A me"}) {
+    load("prog/A.prog", text);
+    EXPECT_EQ(cell_.log().text_of(108'001) != "", !text.ends_with("A me")) << text;
+    EXPECT_EQ(files_.read("prog/A.prog"), text);
+  }
+  load("prog/A.prog", "MOVDONE\r\n");
+  EXPECT_FALSE(cell_.log().has(108'001));
+  EXPECT_EQ(se_file_get_ins_num(0), 1);
+}
+
 TEST_F(Files, ActiveFramesBeyondTheTablesAreNotTaken) {
   for (const char* line : {"act_tool=64 act_user=1 act_load=1", "act_tool=1 act_user=2147483647 act_load=1",
                            "act_tool=1 act_user=1 act_load=-2"}) {

@@ -64,6 +64,9 @@ TEST_F(Origins, EncoderReadingsBeyond32BitsAreShownAndSetExactly) {
   configure([](rpc_mot_cfg& config) {
     config.robot.joint[1].enc_res = 23;
     config.robot.joint[1].inverse = 1;
+    // Limits as wide as zeros hundreds of turns away need, for the motor stands near 0.
+    config.robot.joint[1].pos_min = -200;
+    config.robot.joint[1].pos_max = 200;
   });
   ASSERT_TRUE(rpc_mot_set_motor_zero(system.rpc, {.rob = {-0.5 * kTurn, -300.25 * kTurn}}));
   go("OriginsForm", {"Zero", "Set Enc Values"});

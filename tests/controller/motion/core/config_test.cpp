@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "controller/motion/interface/mot_kinematics.h"
@@ -95,16 +97,38 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     const SimCell cell;
     arm = mot_get_cfg().robot;
   }
-  const std::function<void(const TempCell&)> damages[] = {
-      [](const TempCell& files) { files.remove("config/motion.yml"); },
-      [](const TempCell& files) { files.replace("config/motion.yml", "dof: 6", "dof: 60"); },
-      [](const TempCell& files) { files.write("config/motor_zero.conf", "J1: [1, "); },
+  const auto replaced = [](const char* file, const char* text, const char* by) {
+    return [=](const TempCell& files) { files.replace(file, text, by); };
   };
-  for (const auto& damage : damages) {
+  const auto written = [](const char* file, const char* text) {
+    return [=](const TempCell& files) { files.write(file, text); };
+  };
+  constexpr auto kMotion = "config/motion.yml";
+  constexpr auto kZero = "config/motor_zero.conf";
+  constexpr auto kPosMax = "pos_max: 2.181661565";
+  // How each file is damaged, and what the message says.
+  const std::pair<std::function<void(const TempCell&)>, std::string> damages[] = {
+      {[](const TempCell& files) { files.remove("config/motion.yml"); }, ""},
+      {replaced(kMotion, "dof: 6", "dof: 60"), "invalid: dof"},
+      {replaced(kMotion, kPosMax, "pos_max: .nan"), "motion.yml: robot.joints[5].pos_max holds \".nan\""},
+      {replaced(kMotion, kPosMax, "pos_max: abc"), "motion.yml: robot.joints[5].pos_max holds \"abc\""},
+      {replaced(kMotion, kPosMax, "pos_max: .inf"), "motion.yml: robot.joints[5].pos_max holds \".inf\""},
+      {replaced(kMotion, "pos_min: -2.181661565", "pos_min: abc"), "robot.joints[5].pos_min holds \"abc\""},
+      {replaced(kMotion, "acc_time: 0.25", "acc_time: 5"), "robot.joints[4].acc_time holds \"5\", outside 0 to 1"},
+      {written(kZero, "J1: [1, "), "motor_zero.conf is damaged"},
+      {written(kZero, "J5: .nan"), "motor_zero.conf: J5 holds \".nan\""},
+      {written(kZero, "J5: abc"), "motor_zero.conf: J5 holds \"abc\""},
+      {written(kZero, "---\n# The simulated motors start at 0. With this z"),
+       "motor_zero.conf is damaged (it holds no keys)"},
+      {written("config/robot_calib.conf", "type: 601\nlength: {L1: 0.15, L2: abc}"),
+       "robot_calib.conf: length.L2 holds \"abc\""},
+  };
+  for (const auto& [damage, message] : damages) {
     SimCell cell({.prepare = damage});
     io_write_sys_di(kSysDiAutoMode, true);
     cell.run_for(0.1);
-    EXPECT_FALSE(mot_auto_enable());
+    EXPECT_NE(cell.log().errors().find(message), std::string::npos) << message << "\n" << cell.log().dump();
+    EXPECT_FALSE(mot_auto_enable()) << message;
     EXPECT_TRUE(cell.log().has(number_of(MotMsg::NoRobot)));
     EXPECT_EQ(status().state, MOT_STATE_DISABLE);
 
@@ -114,6 +138,22 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     EXPECT_TRUE(mot_auto_enable());
     EXPECT_TRUE(cell.run_until([] { return status().state == MOT_STATE_ENABLE; }, 2)) << cell.log().dump();
   }
+}
+
+TEST(MotionConfig, AHugeLimitIsTheUsersChoiceAndABentReadingIsReportedAndKept) {
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("config/motion.yml", "pos_max: 2.181661565", "pos_max: 1e308");
+    files.replace("config/motion.yml", "node_id: 5", "node_id: 5.0");
+  }});
+  EXPECT_EQ(mot_get_cfg().robot.joints[4].pos_max, 1e308);
+  EXPECT_EQ(mot_get_cfg().robot.joints[4].node_id, 5);
+  EXPECT_EQ(cell.log().text_of(201118),
+            "File ../config/motion.yml: robot.joints[5].node_id holds \"5.0\", which is not a value for it; it is read "
+            "as 5");
+  EXPECT_EQ(cell.log().errors(), "");
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
 }
 
 TEST(MotorZero, TakesEffectAtOnceAndIsFoundAgainAfterTheTurnsAreLost) {
@@ -135,6 +175,74 @@ TEST(MotorZero, TakesEffectAtOnceAndIsFoundAgainAfterTheTurnsAreLost) {
   EXPECT_NEAR(mot_find_robot_motor_zero(0, kCounts / 4 * 3).value(), 2.75 * kTurn, 1e-9);
   EXPECT_NEAR(mot_find_robot_motor_zero(1, kCounts / 4).value(), 1.75 * kTurn, 1e-9);
   EXPECT_FALSE(mot_find_base_motor_zero(3, 0));
+}
+
+/// The example cell with its motors where they start and J5's zero put so that J5 stands at `j5`, rad.
+SimCellOptions with_j5_at(double j5) {
+  constexpr double kGear = 81;
+  return {.prepare = [=](const TempCell& files) {
+    files.write("config/motor_zero.conf", "J5: " + std::to_string(-j5 * kGear) + "\n");
+  }};
+}
+
+TEST(MotorZero, OneThatPutsAJointWhereNoneCanStandMeansNoRobotUntilItIsMended) {
+  SimCell cell({.prepare = [](const TempCell& files) { files.write("config/motor_zero.conf", "J5: 1000\n"); }});
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_EQ(cell.log().text_of(number_of(MotMsg::SenselessMotorZero)),
+            "Motor zero J5: 1000 of motor_zero.conf makes no sense: it puts the joint at -12.3457, far outside its "
+            "limits -2.1817 to 2.1817");
+  EXPECT_FALSE(cell.log().has(number_of(MotMsg::OutsideLimits)));
+  EXPECT_FALSE(mot_auto_enable());
+  io_write_sys_di(kSysDiAutoMode, false);
+  cell.run_for(0.1);
+  io_write_sys_di(kSysDiEnablingSwitch, true);
+  cell.run_for(0.1);
+  EXPECT_EQ(cell.log().count(number_of(MotMsg::NoRobot)), 2) << cell.log().dump();
+  EXPECT_EQ(status().state, MOT_STATE_DISABLE);
+
+  // While the drives tell where the motors stand, such a zero is refused when it is set.
+  mot_motor_zero zero = mot_get_motor_zero();
+  zero[4] = -1000;
+  cell.log().clear();
+  EXPECT_FALSE(mot_set_motor_zero(zero));
+  EXPECT_NE(cell.log().text_of(number_of(MotMsg::SenselessMotorZero)).find("J5: -1000 "), std::string::npos);
+
+  zero[4] = -127.23450247038662;
+  ASSERT_TRUE(mot_set_motor_zero(zero)) << cell.log().dump();
+  io_write_sys_di(kSysDiEnablingSwitch, false);
+  cell.run_for(0.1);
+  io_write_sys_di(kSysDiEnablingSwitch, true);
+  EXPECT_TRUE(cell.run_until([] { return status().state == MOT_STATE_ENABLE; }, 2)) << cell.log().dump();
+}
+
+TEST(MotorZero, AJointOutsideItsLimitsAtStartIsReportedOnceAndMayBeMovedBackInside) {
+  SimCell cell(with_j5_at(2.3));
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  const int outside = number_of(MotMsg::OutsideLimits);
+  EXPECT_EQ(cell.log().text_of(outside), "Joint J5 stands at 2.3000, outside its limits -2.1817 to 2.1817");
+  ASSERT_TRUE(switch_drives_on(cell) && mot_get_ready(mot_wait::Yes)) << cell.log().dump();
+
+  MATH64_Col joints = status().joints.robot;
+  joints[4] = 2;
+  ASSERT_GT(mot_move_j({.robot = joints}, {.speed = 1}), 0) << cell.log().dump();
+  EXPECT_TRUE(cell.run_until([] { return !status().busy; }, 10));
+  EXPECT_NEAR(status().joints.robot[4], 2, 1e-4);
+  EXPECT_EQ(cell.log().count(outside), 1);
+  EXPECT_EQ(cell.log().errors(), "");
+}
+
+TEST(MotorZero, OneThatWasNeverSetLeavesTheRobotToBeCommissioned) {
+  // J1's zero is 0, and its motor stands some 190 turns away: J1 at 10 rad.
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("local/sim.yml", "axes: 1, encoder_bits: 17}", "axes: 1, encoder_bits: 17, positions: [25241516]}");
+  }});
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_THAT(cell.log().text_of(number_of(MotMsg::OutsideLimits)), testing::StartsWith("Joint J1 stands at 10.0000,"));
+  EXPECT_FALSE(cell.log().has(number_of(MotMsg::SenselessMotorZero)));
+  EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
 }
 
 }  // namespace
