@@ -56,7 +56,7 @@ OutputView::OutputView(QWidget* parent)
   setResizeMode(Adjust);
   setFolded(false);
   connect(clearButton_, &QToolButton::clicked, this, &QListWidget::clear);
-  connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(height() == kOpenHeight); });
+  connect(zoomButton_, &QToolButton::clicked, this, [this] { setFolded(!folded_); });
 }
 
 QToolButton* OutputView::createButton(const QString& name, const QString& icon) {
@@ -68,7 +68,12 @@ QToolButton* OutputView::createButton(const QString& name, const QString& icon) 
 }
 
 // Folded, the pane shows the newest row alone, between equal margins: the scroll bar would be squeezed to a stub.
+// Each row then takes one line, a long one cut short with an ellipsis, so that a wrapped row does not show a sliver of
+// its second line; open, the rows wrap again.
 void OutputView::setFolded(bool folded) {
+  folded_ = folded;
+  setWordWrap(!folded);
+  for (int row = 0; row < count(); ++row) setRowText(*item(row), item(row)->text());
   const int margin = folded ? (kFoldedHeight - kRowHeight) / 2 : 0;
   setViewportMargins(0, margin, kButtonsWidth, margin);
   setVerticalScrollBarPolicy(folded ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -98,13 +103,17 @@ void OutputView::print(const rpc_sys_log_info& record, int repeats) {
   setCurrentRow(count() - 1);
 }
 
-// A long message takes a second line. It is measured once here, which spares the list from measuring all rows anew
-// whenever one is added.
+// A long message takes a second line. It is measured here, and again only when the pane's width changes, which spares
+// the list from measuring all rows anew whenever one is added.
 void OutputView::setRowText(QListWidgetItem& row, const QString& text) {
+  row.setText(text);
+  if (folded_) {
+    row.setSizeHint({0, kRowHeight});
+    return;
+  }
   const int room = width() - kButtonsWidth - verticalScrollBar()->sizeHint().width() - kIconSize.width() - kTextMargins;
   const int height =
-      fontMetrics().boundingRect(0, 0, std::max(room, kNarrowestText), 0, Qt::TextWordWrap, text).height();
-  row.setText(text);
+      fontMetrics().boundingRect(0, 0, room > 0 ? room : kNarrowestText, 0, Qt::TextWordWrap, text).height();
   row.setSizeHint({0, std::max(kRowHeight, height + 2)});
 }
 
@@ -113,9 +122,14 @@ void OutputView::wheelScroll(bool down) {
   setCurrentRow(currentRow() < 0 ? 0 : std::clamp(currentRow() + (down ? 1 : -1), 0, count() - 1));
 }
 
-// This is the viewport's event, so it also comes when the scroll bar appears.
+// This is the viewport's event, so it also comes when the scroll bar appears. The rows were measured for the width
+// that the pane had, or for a stand-in before it was laid out: at a new width a row may wrap, or no longer need to.
 void OutputView::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
+  if (width() != measuredWidth_) {
+    measuredWidth_ = width();
+    for (int row = 0; row < count(); ++row) setRowText(*item(row), item(row)->text());
+  }
   clearButton_->move(viewport()->width(), 2);
   zoomButton_->move(viewport()->width() + kButtonSize + kButtonGap, 2);
 }

@@ -33,4 +33,6 @@ class OutputView : public QListWidget {
   QIcon errorIcon_;
   QToolButton* clearButton_;
   QToolButton* zoomButton_;
+  bool folded_ = false;
+  int measuredWidth_ = 0;  ///< The width that the rows' heights were measured for.
 };

@@ -47,6 +47,8 @@ UITableViewController::UITableViewController(const QString& title, QWidget* pare
     : UIViewController(title, parent), tableView_(new UITableView) {
   setContentView(tableView_);
   connect(tableView_, &QListWidget::itemClicked, this, &UITableViewController::onItemClicked);
+  connect(tableView_, &QListWidget::currentItemChanged, this,
+          [this](QListWidgetItem*, QListWidgetItem* previous) { rowBeforeTap_ = tableView_->row(previous); });
 }
 
 void UITableViewController::setup() {
@@ -138,6 +140,12 @@ void UITableViewController::onItemClicked() {
   if (cell->isEnabled()) {
     delegate_->didSelectRowAt(tableView_, section, row);
   } else {
+    // The row that the tap made current shows nothing: the mark goes back to the one whose choice stands.
+    if (rowBeforeTap_ > kPlaceholderRow) {
+      tableView_->setCurrentRow(rowBeforeTap_);
+    } else {
+      clearSelection();
+    }
     Kit::warnNotAuthorized();
   }
 }

@@ -101,4 +101,5 @@ class UITableViewController : public UIViewController {
   bool clearsSelection_ = true;
   UITableViewDelegate* delegate_ = nullptr;
   QBasicTimer clearSelectionTimer_;
+  int rowBeforeTap_ = -1;  ///< The list's current row before the last change of it.
 };

@@ -56,7 +56,6 @@ BackupForm::BackupForm(QWidget* parent)
   VSystem& system = VSystem::instance();
   folderName_->setFocusPolicy(Qt::ClickFocus);
   folderName_->setText(BackupJob::defaultFolderName(system));
-  targetBox_->setReadOnly(true);
   addRow(0, tr("Backup folder"), folderName_);
   addRow(2, tr("Backup will be saved at"), targetBox_);
   addRow(3, {}, debugInfo_);

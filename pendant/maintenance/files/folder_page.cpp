@@ -16,8 +16,11 @@ constexpr int kNoteFontSize = 11;
 
 }  // namespace
 
+// The path is chosen with "Browse...", not typed: no caret, and the box never takes the focus.
 QPlainTextEdit* createPathBox() {
   auto* box = new QPlainTextEdit;
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
   box->setFont(Look::font(kNoteFontSize));
   box->setFixedHeight(kPathBoxHeight);
   return box;

@@ -55,5 +55,5 @@ class FolderPage : public ActionPage {
   Browse browse_;
 };
 
-/// A multi-line text box for a path, in the size that these pages give it.
+/// A multi-line box that shows a path, in the size that these pages give it; it cannot be typed into.
 QPlainTextEdit* createPathBox();

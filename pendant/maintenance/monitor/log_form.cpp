@@ -15,6 +15,7 @@ namespace {
 enum Column { Icon, Time, Code, Message };
 
 constexpr int kDetailHeight = 60;
+constexpr int kDetailMargin = 4;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ LogForm::LogForm(QWidget* parent)
   createTableView();
   detail_->setWordWrap(true);
   detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  detail_->setMargin(kDetailMargin);  // Lines up with the text of the cells above it.
   detail_->setStyleSheet("background-color:#f8f9fa;");
   auto* scroll = new QScrollArea;
   scroll->setFixedHeight(kDetailHeight);
@@ -53,6 +55,8 @@ void LogForm::createTableView() {
   table_->setColumnWidth(Time, 110);
   table_->setColumnWidth(Code, 60);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // As the other tables of the pendant: the selected row sets no header bold.
+  table_->horizontalHeader()->setHighlightSections(false);
   table_->horizontalHeader()->setFont(Look::font(11));
   table_->setFont(Look::font(10));
   table_->setFrameShape(QFrame::NoFrame);

@@ -168,7 +168,7 @@ void SystemInfoForm::fitRows(QListWidget* list, const QStringList& names) {
   while (list->count() < names.size()) {
     auto* item = new QListWidgetItem(names[list->count()]);
     item->setFont(Look::font(kFontSize));
-    item->setSizeHint({item->sizeHint().width(), kAxisRowHeight});
+    item->setSizeHint({0, kAxisRowHeight});  // A new item has no size hint of its own, whose width could be kept.
     list->addItem(item);
   }
   if (wasEmpty && list->count() > 0) list->setCurrentRow(0);

@@ -103,6 +103,33 @@ TEST_F(Screen, TheLogPaneShowsWholeRows) {
   cell.screenshot("frame_log_pane_folded");
   tap("foldLog");
   EXPECT_EQ(rowsShown().size(), 5);
+
+  // A row that wraps stays whole when open, and folded takes the strip alone.
+  const QString wraps = QString("Message that runs on ").repeated(8).trimmed();
+  system.info(wraps);
+  ASSERT_TRUE(cell.waitForLog(wraps));
+  EXPECT_GT(pane->visualItemRect(pane->item(pane->count() - 1)).height(), 30);
+  EXPECT_TRUE(rowsShown().last().endsWith(wraps));
+  tap("foldLog");
+  EXPECT_EQ(rowsShown().size(), 1);
+  cell.screenshot("frame_log_pane_folded_long");
+  tap("foldLog");
+  EXPECT_TRUE(rowsShown().last().endsWith(wraps));
+
+  // A row that fits on one line takes a second one when the pane narrows, and gives it up when the pane widens.
+  const QString fits = "Message that fits on one line";
+  system.info(fits);
+  ASSERT_TRUE(cell.waitForLog(fits));
+  const auto newestHeight = [pane] { return pane->visualItemRect(pane->item(pane->count() - 1)).height(); };
+  EXPECT_EQ(newestHeight(), 20);
+  const QSize wide = pane->size();
+  pane->resize(wide.width() / 4, wide.height());
+  cell.refresh();
+  EXPECT_GT(newestHeight(), 30);
+  pane->resize(wide);
+  cell.refresh();
+  EXPECT_EQ(newestHeight(), 20);
+  cell.screenshot("frame_log_pane_widened");
 }
 
 TEST_F(Screen, TheStatusBarShowsProgramAndZone) {

@@ -113,12 +113,14 @@ TEST_F(Pages, AListRefusesATapOnADisabledRowAndTheSplitPageHandsHooksToItsRight)
 
   list.setIndexPathEnabled(1, 0, false);
   ui::tap(page, "1,0");
+  EXPECT_EQ(list.currentIndexPath(), IndexPath()) << "a refused row is not marked";
   ui::tap(page, "1,1");
+  ui::tap(page, "1,0");
   list.setCurrentIndexPath(1, 2);
-  EXPECT_EQ(list.currentIndexPath(), (IndexPath{1, 1}));
+  EXPECT_EQ(list.currentIndexPath(), (IndexPath{1, 1})) << "the mark stays on the row whose page is shown";
   list.setCurrentIndexPath(1, 0);
   screen.tick();
-  EXPECT_EQ(log, (QStringList{kNotAuthorized, "+1.1", "+1.0", "tick 1.0"}));
+  EXPECT_EQ(log, (QStringList{kNotAuthorized, "+1.1", kNotAuthorized, "+1.0", "tick 1.0"}));
 
   screen.stack.setUpdateAuthorityEnabled(true);
   EXPECT_TRUE(page->detailController->topViewController()->updateAuthorityEnabled());

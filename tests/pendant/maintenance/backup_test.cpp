@@ -71,6 +71,8 @@ TEST_F(Backup, AResetCellComesBackWhole) {
   EXPECT_EQ(field("Backup path"), "/mnt/udisk");
   EXPECT_THAT(field("Backup folder").toStdString(), testing::MatchesRegex(".*_bak_20[0-9]{6}_[0-9]{6}"));
   look("backup");
+  ui::type(ui::findField(page(), "Backup path"), "/tmp");  // Chosen with "Browse...", never typed.
+  EXPECT_EQ(field("Backup path"), "/mnt/udisk");
   ui::type(ui::findField(page(), "Backup folder"), "cell");
   ui::answer([this](UIDialog& done) {
     cell.screenshot("maintenance-backup-done");

@@ -75,7 +75,9 @@ TEST_F(Monitor, TheFiguresFollowAMovingRobot) {
     }
     return static_cast<Widget*>(nullptr);
   };
-  EXPECT_EQ(visible(static_cast<QListWidget*>(nullptr))->count(), 6);
+  const QListWidget* joints = visible(static_cast<QListWidget*>(nullptr));
+  EXPECT_EQ(joints->count(), 6);
+  EXPECT_EQ(joints->visualItemRect(joints->item(5)).height(), 36) << "rows high enough to be touched";
   AxisInfoWidget* axis = visible(static_cast<AxisInfoWidget*>(nullptr));
   EXPECT_THAT(ui::texts(axis), testing::IsSupersetOf({QString("Connected"), QString("0x0"), QString("Joint pos(deg)"),
                                                       VUtils::number(system.curSeRobJoint[0])}));
@@ -92,6 +94,7 @@ TEST_F(Monitor, TheFiguresFollowAMovingRobot) {
   look("monitor-debug");
   show("Base");
   show("External Axis");
+  look("monitor-disabled-row");
   EXPECT_EQ(static_cast<SystemInfoForm*>(page())->currentIndex(), SystemInfoForm::Debug)
       << "the example robot has neither base nor external axes: their rows are disabled";
 }
