@@ -20,6 +20,7 @@ namespace {
 /// The speed buttons and the side menu's two columns hold their texts whole at this width, in either language.
 constexpr int kPanelWidth = 320;
 constexpr int kMargin = 6;
+constexpr int kNarrowMargin = 3;
 /// How long the collision input is ignored, for the operator to jog the robot clear.
 constexpr double kCollisionReleaseSeconds = 15;
 
@@ -82,6 +83,10 @@ UICombo* JoggingForm::createCombo(const char* name, const std::function<void(int
 QWidget* JoggingForm::createSettingsWidget() {
   auto* group = new QGroupBox(tr("Jogging Settings"));
   auto* grid = new QGridLayout(group);
+  // Narrow margins, so that "Joint Coordinate" stands whole beside the side menu where the shortcut column is shown.
+  grid->setContentsMargins(kNarrowMargin, grid->contentsMargins().top(), kNarrowMargin,
+                           grid->contentsMargins().bottom());
+  grid->setHorizontalSpacing(kNarrowMargin);
   grid->setColumnStretch(1, 1);
   int row = 0;
   for (const auto& [label, combo] : {std::pair{tr("Mechanical Unit"), unit_},
