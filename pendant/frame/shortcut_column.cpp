@@ -12,6 +12,10 @@ ShortcutColumn::ShortcutColumn(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(2);
   for (std::size_t id = 0; id < buttons_.size(); ++id) {
     buttons_[id] = createShortcutItem(id);
+    // Hidden buttons keep their place, so a role with fewer shortcuts starts at the same top slot.
+    QSizePolicy policy = buttons_[id]->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    buttons_[id]->setSizePolicy(policy);
     layout->addWidget(buttons_[id]);
   }
 }

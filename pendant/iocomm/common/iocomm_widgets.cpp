@@ -7,20 +7,24 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "pendant/kit/vutils.h"
 
 namespace IocommWidgets {
 
 QWidget* listBesideStack(QListWidget* list, const QStringList& texts, QStackedWidget* stack) {
-  list->setMaximumWidth(150);
+  // Wide enough that the longest entry holds one line, as the others do.
+  int widest = 150;
   for (const QString& text : texts) {
     auto* item = new QListWidgetItem(list);
     item->setSizeHint({0, 36});
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     list->setItemWidget(item, label);
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(text) + 2 * list->frameWidth() + 4);
   }
+  list->setMaximumWidth(widest);
   QObject::connect(list, &QListWidget::currentRowChanged, stack, [stack](int row) {
     if (row >= 0) stack->setCurrentIndex(row);
   });

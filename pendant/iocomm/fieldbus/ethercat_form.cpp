@@ -13,7 +13,7 @@ QString hex(std::uint32_t value) { return "0x" + QString::number(value, 16); }
 EtherCatForm::EtherCatForm(QWidget* parent)
     : TablePage(tr("EtherCAT (Device count: %1)").arg(VSystem::instance().ecatInfo.slave_count),
                 {{tr("Pos"), 40},
-                 {tr("Child"), 45},
+                 {tr("Child"), 55},
                  {tr("OP"), 45},
                  {tr("DC Error"), 75},
                  {tr("Vendor"), 110},

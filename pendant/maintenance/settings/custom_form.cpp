@@ -59,8 +59,8 @@ QWidget* PhysicalButtonsForm::createTableView() {
   const std::pair<QString, int> headers[] = {
       {"#", 40}, {tr("Item Name"), 200}, {tr("Variable Type"), 80}, {tr("Number"), 80}};
   for (int column = 0; const auto& [text, width] : headers) {
+    // Left-aligned like the entries below them and the headers of the other tables.
     QLabel* header = createLabel(text, width);
-    header->setAlignment(Qt::AlignCenter);
     header->setMinimumWidth(std::max(width, header->sizeHint().width()));
     header->setMaximumWidth(QWIDGETSIZE_MAX);
     grid->addWidget(header, 0, column++);

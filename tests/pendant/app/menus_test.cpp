@@ -334,9 +334,14 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     }
     QStringList opened;
     for (const QString& text : texts) {
+      const int before = list->masterController->currentIndexPath().row;
+      const QWidget* row = list->masterController->cellAt(0, int(opened.size()));
+      const bool refused = row && !row->isEnabled();
       ui::tap(list->masterController, text);
       cell.refresh();
-      EXPECT_EQ(list->masterController->currentIndexPath().row, opened.size()) << text.toStdString();
+      // A refused row leaves the mark on the row whose page is shown.
+      EXPECT_EQ(list->masterController->currentIndexPath().row, refused ? before : int(opened.size()))
+          << text.toStdString();
       if (menu) {
         EXPECT_TRUE(menu->offers(pageName())) << text.toStdString() << " opened " << pageName().toStdString();
       }

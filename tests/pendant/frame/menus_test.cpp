@@ -102,6 +102,7 @@ TEST_F(Menus, TheRoleBringsItsApplicationAndShortcuts) {
 
   QAbstractButton* shortcut = ui::findButton(cell.screen(), "Wirefeed\nBackward");
   ASSERT_NE(shortcut, nullptr);
+  EXPECT_LT(shortcut->y(), shortcut->parentWidget()->height() / 6) << "A lone shortcut takes the top of six slots";
   QTest::mousePress(shortcut, Qt::LeftButton);
   cell.refresh();
   EXPECT_EQ(shortcut->text(), "Held");
