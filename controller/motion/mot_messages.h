@@ -139,7 +139,7 @@ enum class MotMsg {
   IkPalletiserElbow = 272,
   OutsideLimits = 273,
   SenselessMotorZero = 274,
-  NegativeIncrementSpeed = 275,
+  NegativeStepSpeed = 275,
   IncrementTooSmall = 276,
   JogAtUpperLimit = 277,
   JogAtLowerLimit = 278,

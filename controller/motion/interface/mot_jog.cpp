@@ -28,7 +28,7 @@ using Increment = std::optional<double>;
 std::optional<MotMsg> complaint_about(Increment increment, double speed, MotMsg invalid) {
   if (speed == 0 || !std::isfinite(speed) || !std::isfinite(increment.value_or(0))) return invalid;
   if (!increment) return std::nullopt;
-  if (speed < 0) return MotMsg::NegativeIncrementSpeed;
+  if (speed < 0) return MotMsg::NegativeStepSpeed;
   // The planners would move nothing, or nothing in some directions as rounding falls.
   if (std::abs(*increment) <= kShortestTravel) return MotMsg::IncrementTooSmall;
   return std::nullopt;
@@ -91,12 +91,12 @@ mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH
                      const MATH64_Frame3& tool, Increment increment, double speed, const rob_load_data& load) {
   MoveBuilder move(type, {.load = load});
   const int code = static_cast<int>(direction);
-  const std::optional<MotMsg> complaint =
-      valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame)
-          ? complaint_about(increment, speed, MotMsg::InvalidCartesianJog)
-          : MotMsg::InvalidCartesianJog;
+  const std::optional<MotMsg> complaint = valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame)
+                                              ? complaint_about(increment, speed, MotMsg::InvalidCartesianJog)
+                                              : MotMsg::InvalidCartesianJog;
   const bool sound = !complaint;
-  mot_move_cmd& cmd = move.require(sound, complaint.value_or(MotMsg::InvalidCartesianJog)).by({}).in({user, tool}).cmd();
+  mot_move_cmd& cmd =
+      move.require(sound, complaint.value_or(MotMsg::InvalidCartesianJog)).by({}).in({user, tool}).cmd();
   if (sound) {
     const bool linear = type == mot_move_type::IncLinear;
     const mot_cfg_motion& limits = move.interface().common.cfg.motion;

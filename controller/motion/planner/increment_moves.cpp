@@ -19,7 +19,7 @@ void warn_of_limit(tp_state& state, const mot_move_cmd& cmd, const rob_joint& ax
   if (std::exchange(state.limit_warned, press) == press) return;
   const bool linear = axis.is_linear();
   mot_log(limit == axis.pos_max ? MotMsg::JogAtUpperLimit : MotMsg::JogAtLowerLimit, kSlotNames[slot],
-          to_shown_axis_value(limit, linear), linear ? "mm" : "deg");
+          to_shown_axis_value(limit, linear), linear ? " mm" : "°");
 }
 
 /// Ends a jog at the soft limits. An axis that starts beyond them is left to the check of the path points.
