@@ -7,7 +7,6 @@
 
 #include "controller/devices/io/io.h"
 #include "controller/motion/interface/mot.h"
-#include "controller/motion/interface/mot_config.h"
 #include "controller/motion/interface/mot_kinematics.h"
 #include "controller/script/engine/data.h"
 #include "tests/support/motion_rig.h"
@@ -49,14 +48,7 @@ class RpcJog : public testing::Test {
   RpcJog() { se_data_set_TOOL(kToolIndex, {{10, 0, 120}}); }
 
   void SetUp() override {
-    // A virtual turntable and a base axis Y, for their increments.
-    mot_cfg cfg = mot_get_cfg();
-    mot_cfg_joint axis = cfg.robot.joints[0];
-    axis.node_id = 0;
-    cfg.ext.dof = 1;
-    cfg.ext.joints[0] = axis;
-    cfg.base[1] = {true, axis};
-    ASSERT_TRUE(mot_set_cfg(cfg));
+    ASSERT_TRUE(RpcCell::add_other_axes());  // For their increments.
     io_write_sys_di(kSysDiAutoMode, false);
     ASSERT_TRUE(switch_drives_on(cell));
     ASSERT_EQ(get_ready(), 1);
