@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "controller/core/units.h"
-
 #include "controller/motion/planner/frames.h"
 #include "controller/motion/planner/joint_space.h"
 #include "controller/motion/planner/move_planners.h"
