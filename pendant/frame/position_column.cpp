@@ -1,5 +1,6 @@
 #include "pendant/frame/position_column.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -106,11 +107,17 @@ void PositionColumn::updatePosWidget() {
   int place = 0;
   for (UIPosItem* item : items_) {
     const bool present = place < axes.size();
+    if (!present && item->hasFocus()) awaitingFocus_ = place;
     const Reading reading = axes.value(place++, {});
     item->setEnabled(present);
     item->setData(reading.name, present && system.isEcatReady() ? std::optional(reading.value) : std::nullopt);
     item->setReachLimit(reading.atLimit && system.isEcatReady() ? reached : UIPosItem::Limit::Free);
   }
+  if (!awaitingFocus_ || *awaitingFocus_ >= axes.size()) return;
+  // What the operator is typing into keeps the focus.
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) items_[*awaitingFocus_]->setFocus();
+  awaitingFocus_.reset();
 }
 
 void PositionColumn::setFocusOnPosItem(int axis) {

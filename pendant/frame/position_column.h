@@ -38,6 +38,7 @@ class PositionColumn : public QWidget {
  public:
   explicit PositionColumn(QWidget* parent = nullptr);
 
+  /// Also gives the wheel an axis: while no read-out can have the focus, the one that had it waits for it.
   void updatePosWidget();
 
   /// Both count from 0. An axis that the unit does not have cannot take the focus.
@@ -54,4 +55,7 @@ class PositionColumn : public QWidget {
  private:
   std::array<UIPosItem*, 6> items_{};
   QToolButton* arrow_;
+  /// The read-out that takes the focus when it is there: the first at start, and one that had it while its axis was
+  /// gone, as under a unit with fewer axes. None once the operator has put the focus into a field.
+  std::optional<int> awaitingFocus_ = 0;
 };
