@@ -22,6 +22,9 @@ class UIPosItem : public QFrame {
   /// Millimetres or degrees; none leaves the value blank.
   void setData(const QString& name, std::optional<double> value);
   void setReachLimit(Limit limit);
+  /// Whether the wheel turns this read-out's axis: it has the focus of its window, and no other window of the pendant
+  /// is active. On a workstation, whose drawn keypad takes no focus, the screen may also be inactive.
+  bool hasWheel() const;
 
  protected:
   void mousePressEvent(QMouseEvent*) override { setFocus(); }
