@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -156,8 +157,10 @@ TEST_F(Keys, TheWheelStopsWithinASecondOfItsLastNotchAndNotchesAfterRestAddUpExa
   cell.screenshot("frame_wheel");
 }
 
+// Also while the screen is not the active window, as on a workstation, whose drawn keypad takes no focus.
 TEST_F(Keys, AtStartTheWheelTurnsTheFirstAxis) {
   cell.setServo(true);
+  QApplication::setActiveWindow(nullptr);
   const double start = joint(0);
   cell.turnWheel(+2);
   EXPECT_TRUE(cell.waitFor([&] { return std::abs(joint(0) - start - 0.2) < 1e-3; })) << joint(0) - start;
