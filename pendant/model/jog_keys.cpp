@@ -1,5 +1,6 @@
-// From held keys and wheel notches to the controller's jog commands. A jog that it refuses simply does not happen; a
-// notch that finds it busy is sent again on the next tick.
+// From held keys and wheel notches to the controller's jog commands. A jog that it refuses simply does not happen;
+// notches that find it busy wait for the next tick, summed into one increment for each axis, and no more of them than
+// the robot can run before the wheel's stop.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
