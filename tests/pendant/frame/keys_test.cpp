@@ -55,11 +55,13 @@ class Keys : public testing::Test {
     }
     const qint64 last = clock.elapsed();
     qint64 moved = last;
-    for (double seen = NAN; clock.elapsed() - moved < kStillMs;) {
+    // A creep is seen too: each position is compared with where the robot was when it was last seen to move.
+    for (double there = NAN; clock.elapsed() - moved < kStillMs;) {
       QTest::qWait(5);
       EXPECT_TRUE(system.syncFrameInfo());
-      if (std::abs(position() - seen) > kShownResolution / 2) moved = clock.elapsed();
-      seen = position();
+      if (std::abs(position() - there) <= kShownResolution / 2) continue;
+      moved = clock.elapsed();
+      there = position();
     }
     cell.awaitRest();
     return {last / 1000.0, (moved - last) / 1000.0};
@@ -118,17 +120,18 @@ TEST_F(Keys, InIncrementsTheWheelAndAShortPressMoveAsFarAsTheyShowAtTheLowestSpe
 TEST_F(Keys, TheWheelStopsWithinASecondOfItsLastNotchAndNotchesAfterRestAddUpExactly) {
   struct Case {
     const char* axis;  ///< The first read-out.
+    bool cartesian;
     std::function<double()> position;
   };
   const Case cases[] = {
-      {"J1", [&] { return joint(0); }},
-      {"X", [&] { return system.curSeFrame.x; }},
+      {"J1", false, [&] { return joint(0); }},
+      {"X", true, [&] { return system.curSeFrame.x; }},
   };
   cell.setServo(true);
   chooseSpeed("0.1inc");  // As an operator has it: the increments set the override to 1 %.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.axis);
-    if (c.axis == std::string_view("X")) cell.tapKey(KeyCode::Coordinates);
+    if (c.cartesian) cell.tapKey(KeyCode::Coordinates);
     cell.refresh();
     UIPosItem& item = *cell.form().findChildren<UIPosItem*>().front();
     ASSERT_EQ(item.name(), c.axis);
@@ -149,8 +152,8 @@ TEST_F(Keys, TheWheelStopsWithinASecondOfItsLastNotchAndNotchesAfterRestAddUpExa
   // All at once, far more than the robot runs in the wheel's rest time.
   const double start = system.curSeFrame.x;
   const Turn turn = turnWheelUntilRest(1000, 0, [&] { return system.curSeFrame.x; });
-  // The wheel's stop cuts what the robot could not run, and the robot brakes; it takes this cell some 0.45 s.
-  EXPECT_LT(turn.runOn, JogProxy::kWheelRestMs / 1000.0 + 0.6);
+  // The wheel's stop cuts what the robot could not run, and the robot brakes: some 0.45 s in this cell.
+  EXPECT_LT(turn.runOn, JogProxy::kWheelRestMs / 1000.0 + 0.75);
   // No more than an increment runs, at 0.45 of the cell's manual limit of 250 mm/s, until 500 ms after the last notch.
   const double reach = kRpcJogShare * 250 * (turn.turning + JogProxy::kWheelRestMs / 1000.0);
   EXPECT_LT(system.curSeFrame.x - start, reach + kShownResolution) << turn.turning;
