@@ -9,11 +9,6 @@
 namespace tesmar {
 namespace {
 
-/// The share of the manual limits that a jog, continuous or by an increment, runs at. A continuous jog has it times the
-/// override; an increment has it whatever the override, which the pendant holds at 0.01 in its increment modes, so that
-/// a notch of the wheel arrives well before the pendant stops the robot 500 ms after the last notch.
-constexpr double kJogShare = 0.45;
-
 constexpr int kDirectionsPerFrame = 3;
 constexpr mot_inc_frame kJogFrames[] = {mot_inc_frame::World, mot_inc_frame::RobotBase, mot_inc_frame::Tool,
                                         mot_inc_frame::User};

@@ -15,6 +15,12 @@
 
 namespace tesmar {
 
+/// The share of the manual limits that a jog, continuous or by an increment, runs at. A continuous jog has it times the
+/// override; an increment has it whatever the override, which the pendant holds at 0.01 in its increment modes, so that
+/// a notch of the wheel arrives well before the pendant stops the robot 500 ms after the last notch. The pendant bounds
+/// what the wheel asks for by it.
+inline constexpr double kJogShare = 0.45;
+
 /// The direction that a Cartesian jog moves along or turns about.
 enum class mot_jog_type_enum {
   WorldX,
