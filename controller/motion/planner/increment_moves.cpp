@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controller/core/system_info.h"
 #include "controller/core/units.h"
 #include "controller/motion/planner/frames.h"
 #include "controller/motion/planner/joint_space.h"
@@ -12,12 +13,23 @@
 namespace tesmar {
 namespace {
 
-/// Tells the operator why a jog stops short, once for each press of a key or notch of the wheel.
+/// A wheel turned on against a limit sends a notch after notch; told of each, it would fill the log.
+constexpr double kLimitWarningPause = 1;  // s
+
+/// Tells the operator why a jog stops short: once for each press of a key, and for the same limit of the same axis
+/// again only once `kLimitWarningPause` has passed.
 void warn_of_limit(tp_state& state, const mot_move_cmd& cmd, const rob_joint& axis, int slot, double limit) {
   const mot_move_id press = cmd.jog_press != 0 ? cmd.jog_press : cmd.id;
-  if (std::exchange(state.limit_warned, press) == press) return;
+  tp_limit_warning& told = state.limit_warning;
+  const bool upper = limit == axis.pos_max;
+  const double since = static_cast<double>(state.inputs.cycle - told.cycle) * ECAT_SRV_LOOP_TIME;
+  if (told.press == press || (told.slot == slot && told.upper == upper && since < kLimitWarningPause)) {
+    told.press = press;
+    return;
+  }
+  told = {.press = press, .slot = slot, .upper = upper, .cycle = state.inputs.cycle};
   const bool linear = axis.is_linear();
-  mot_log(limit == axis.pos_max ? MotMsg::JogAtUpperLimit : MotMsg::JogAtLowerLimit, kSlotNames[slot],
+  mot_log(upper ? MotMsg::JogAtUpperLimit : MotMsg::JogAtLowerLimit, kSlotNames[slot],
           to_shown_axis_value(limit, linear), linear ? " mm" : "°");
 }
 

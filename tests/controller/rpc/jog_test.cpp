@@ -167,21 +167,28 @@ TEST_F(RpcJog, EachIncrementThatTheSoftLimitStopsWarnsOnceAndSoDoesAContinuousJo
   EXPECT_GT(press(2005, plus_one), 0);
   EXPECT_NEAR(joint(0), kJ1Limit, 1e-5);
   EXPECT_EQ(cell.log().count(kAtUpperLimit), 1);
+  cell.run_for(1);  // The operator presses again.
   EXPECT_GT(press(2005, plus_one), 0);
   EXPECT_NEAR(joint(0), kJ1Limit, 1e-5);
   ASSERT_EQ(cell.log().count(kAtUpperLimit), 2) << cell.log().dump();
   EXPECT_EQ(cell.log().text_of(kAtUpperLimit), "Jog of J1 stops at its upper soft limit 170.000°");
 
+  // A wheel turned on against the limit: its notches are told once.
+  cell.run_for(1);
+  for (int notch = 0; notch < 30; ++notch) EXPECT_GT(press(2005, Payload(104).doubles(88, {0.1 * kDegree, 1})), 0);
+  EXPECT_EQ(cell.log().count(kAtUpperLimit), 3);
+
   // Held against the limit for a second, a continuous jog warns once.
+  cell.run_for(1);
   set_override(1);
   hold(2001, joint_jog(0, 1), 1);
   stop();
-  EXPECT_EQ(cell.log().count(kAtUpperLimit), 3);
+  EXPECT_EQ(cell.log().count(kAtUpperLimit), 4);
   EXPECT_NEAR(joint(0), kJ1Limit, 1e-5);
 
   // Away from the limit, nothing is said.
   EXPECT_GT(press(2005, Payload(104).doubles(88, {-kDegree, 1})), 0);
-  EXPECT_EQ(cell.log().count(kAtUpperLimit), 3);
+  EXPECT_EQ(cell.log().count(kAtUpperLimit), 4);
   EXPECT_EQ(cell.log().errors(), "");
 }
 

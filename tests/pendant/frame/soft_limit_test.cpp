@@ -1,6 +1,8 @@
 // What the controller says about a jog reaches the operator: its warnings come to the log pane.
 #include <gmock/gmock.h>
 
+#include <QTest>
+
 #include "pendant/frame/output_view.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
@@ -22,6 +24,7 @@ TEST(SoftLimit, EachIncrementThatTheLimitStopsIsExplainedInTheLogPane) {
   cell.tapKey(KeyCode::A1Plus);
   cell.awaitRest();
   ASSERT_TRUE(cell.waitForLog(warning));
+  QTest::qWait(1000);  // The operator presses again.
   cell.tapKey(KeyCode::A1Plus);
   cell.awaitRest();
   EXPECT_TRUE(cell.waitForLog(warning + "(2)")) << "the second press is told too";
