@@ -167,6 +167,8 @@ void main_load() {
   sys_set_language(g_settings.language);
   // Kept before the save below, or the first setter's, writes over it.
   const bool not_whole = yaml::keep_unless_whole(document);
+  // The copy holds the passwords, as the file does, which is its owner's alone from now on.
+  if (document.bad_copy_kept()) sys_file_set_mode(g_path + ".bad", kOwnerOnly);
 
   // A drawn password holds for this run even if it cannot be saved: there is never a level without one.
   const Settings loaded = g_settings;

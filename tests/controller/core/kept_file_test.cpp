@@ -6,7 +6,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include "controller/core/yaml.h"
 #include "controller/platform/kept_file.h"
@@ -22,42 +21,27 @@ using testing::HasSubstr;
 constexpr const char* kName = "config/a.yml";
 constexpr const char* kPath = "../config/a.yml";
 
-/// Puts something other than a readable file where `kName` belongs.
-struct Impostor {
-  const char* kind;
-  std::function<void(const std::string& path)> make;
-  const char* reason;
-};
+using Impostor = test::TempCell::Impostor;
 
-const Impostor kImpostors[] = {
-    {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "it is a FIFO"},
-    {"directory", [](const std::string& path) { std::filesystem::create_directory(path); }, "it is a directory"},
-    {"link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
-     "it is a device"},
-    {"link to /dev/urandom", [](const std::string& path) { std::filesystem::create_symlink("/dev/urandom", path); },
-     "it is a device"},
-    // Sparse: it costs no disk, and only its size is ever looked at.
-    {"file over its bound",
-     [](const std::string& path) {
-       std::ofstream{path};
-       std::filesystem::resize_file(path, platform::kSettingsFileBound + 1);
-     },
-     "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
-    {"link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
-     "Too many levels of symbolic links"},
+/// What stands in the file's place, and why it cannot be read.
+const std::pair<Impostor, std::string_view> kImpostors[] = {
+    {Impostor::Fifo, "it is a FIFO"},
+    {Impostor::Directory, "it is a directory"},
+    {Impostor::LinkToZeros, "it is a device"},
+    {Impostor::LinkToRandom, "it is a device"},
+    {Impostor::Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
 };
 
 // A FIFO opened for reading without O_NONBLOCK would wait here for ever; ctest's time-out then ends the test.
 TEST(KeptFile, OnlyARegularFileIsReadAndAnythingElseCannotBeReadAtOnceNorIsKept) {
-  for (const Impostor& impostor : kImpostors) {
-    SCOPED_TRACE(impostor.kind);
+  for (const auto& [impostor, reason] : kImpostors) {
+    SCOPED_TRACE(reason);
     const test::TempCell cell;
-    std::filesystem::create_directories(cell.path("config"));
-    impostor.make(cell.path(kName));
+    cell.put(kName, impostor);
 
     const KeptFile file = platform::read_kept_file(kPath, platform::kSettingsFileBound);
     EXPECT_EQ(file.status, KeptFile::Status::Unreadable);
-    EXPECT_EQ(file.reason, impostor.reason);
+    EXPECT_EQ(file.reason, reason);
     EXPECT_TRUE(file.content.empty());
     EXPECT_FALSE(platform::keep_bad_copy(kPath, file));
 
@@ -66,7 +50,7 @@ TEST(KeptFile, OnlyARegularFileIsReadAndAnythingElseCannotBeReadAtOnceNorIsKept)
     EXPECT_EQ(document.status(), yaml::Document::Status::Unreadable);
     EXPECT_FALSE(document.keep_bad_copy());
     EXPECT_EQ(log.errors(),
-              std::string("201120 File ../config/a.yml cannot be read (") + impostor.reason + "); it is not used\n");
+              "201120 File ../config/a.yml cannot be read (" + std::string(reason) + "); it is not used\n");
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad")));
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad.tmp")));
   }

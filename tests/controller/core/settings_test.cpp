@@ -98,6 +98,8 @@ TEST_F(Settings, AFileNotUsedWholeIsKeptAndNamedBeforeItIsWrittenAnew) {
     start();
     for (const std::string& message : each.messages) EXPECT_THAT(log.dump(), testing::HasSubstr(message));
     EXPECT_EQ(cell.read("config/main.yml.bad"), each.content);
+    EXPECT_EQ(std::filesystem::status(cell.path("config/main.yml.bad")).permissions(),
+              perms::owner_read | perms::owner_write);
     EXPECT_THAT(log.dump(), testing::Not(testing::HasSubstr("123456789")));
     for (int level = 1; level <= 3; ++level) {
       const std::string password(field_text(main_get_user_pwd(level).value()));
