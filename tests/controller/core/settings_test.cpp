@@ -229,5 +229,17 @@ TEST_F(Settings, AMemoStaysOneLineInItsOwnPlace) {
   EXPECT_EQ(field_text(memos[30]), longest);
 }
 
+TEST_F(Settings, AMemoTableReadsPastAByteOrderMarkAndNamesWhatCannotBeRead) {
+  cell.write("prog/DI.memo",
+             "\xEF\xBB\xBF"
+             "door\r\nwindow\r\n");
+  cell.put("prog/DO.memo", test::TempCell::Impostor::LinkToZeros);
+  log.clear();
+  start();
+  EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DI)[0]), "door");
+  EXPECT_EQ(log.errors(), "201120 File ../prog/DO.memo cannot be read (it is a device); it is not used\n");
+  EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DO)[0]), "");
+}
+
 }  // namespace
 }  // namespace tesmar
