@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "controller/core/yaml.h"
 #include "controller/platform/kept_file.h"
 #include "tests/support/log_watcher.h"
+#include "tests/support/pending_term.h"
 #include "tests/support/temp_cell.h"
 
 namespace tesmar {
@@ -100,26 +100,6 @@ TEST(KeptFile, AByteOrderMarkCarriageReturnsAndTabsLoadWithoutAReport) {
   EXPECT_EQ(file.content.size(), file.text().size() + 3);
 }
 
-/// SIGTERM pending in this thread, as the controller keeps it blocked; taken back when it ends.
-class PendingTerm {
- public:
-  PendingTerm() {
-    sigemptyset(&term_);
-    sigaddset(&term_, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &term_, &earlier_);
-    pthread_kill(pthread_self(), SIGTERM);
-  }
-  ~PendingTerm() {
-    const timespec now{};
-    sigtimedwait(&term_, nullptr, &now);
-    pthread_sigmask(SIG_SETMASK, &earlier_, nullptr);
-  }
-
- private:
-  sigset_t term_;
-  sigset_t earlier_;
-};
-
 TEST(KeptFile, ALoadEndsWhenTheProcessIsToldToEnd) {
   const test::TempCell cell;
   std::string many;
@@ -127,7 +107,7 @@ TEST(KeptFile, ALoadEndsWhenTheProcessIsToldToEnd) {
   cell.write(kName, many);
   EXPECT_FALSE(platform::end_requested());
   {
-    const PendingTerm term;
+    const test::PendingTerm term;
     EXPECT_TRUE(platform::end_requested());
     EXPECT_EQ(platform::read_kept_file(kPath, platform::kSettingsFileBound).status, KeptFile::Status::Ended);
     EXPECT_EQ(yaml::load(kPath).status(), yaml::Document::Status::Ended);

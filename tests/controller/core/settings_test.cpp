@@ -7,6 +7,7 @@
 #include "controller/core/memos.h"
 #include "controller/core/pendant_store.h"
 #include "tests/support/log_watcher.h"
+#include "tests/support/pending_term.h"
 #include "tests/support/temp_cell.h"
 
 namespace tesmar {
@@ -130,6 +131,18 @@ TEST_F(Settings, WhatCannotBeReadIsNamedAndNotWrittenOver) {
   EXPECT_TRUE(main_get_user_pwd(1));
   EXPECT_TRUE(std::filesystem::is_directory(cell.path("config/main.yml")));
   EXPECT_FALSE(cell.exists("config/main.yml.bad"));
+}
+
+TEST_F(Settings, ALoadThatTheEndOfTheProcessCutsShortWritesNothing) {
+  cell.write("config/main.yml", "programmer_pwd: [1]\n");
+  log.clear();
+  {
+    const test::PendingTerm term;
+    start();
+  }
+  EXPECT_EQ(cell.read("config/main.yml"), "programmer_pwd: [1]\n");
+  EXPECT_FALSE(cell.exists("config/main.yml.bad"));
+  EXPECT_EQ(log.dump(), "");
 }
 
 TEST_F(Settings, AHandWrittenFileLoadsWithoutAWord) {
