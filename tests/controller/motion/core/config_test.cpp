@@ -188,6 +188,22 @@ TEST(MotionConfig, AHugeLimitIsTheUsersChoiceAndABentReadingIsReportedAndKept) {
   EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
 }
 
+TEST(MotionConfig, APartThatDoesNotDescribeTheRobotIsRefusedAloneAndTheFileIsKept) {
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("config/motion.yml", "name: \"Example 6-1400\"", "name: [Example]");
+    files.replace("config/motion.yml", "dyn_joint: {mass: 32,", "dyn_joint: {mass: 32, mass: 33,");
+  }});
+  EXPECT_THAT(cell.log().errors(), testing::HasSubstr("motion.yml: robot.name holds a list where a value belongs"));
+  EXPECT_THAT(cell.log().errors(),
+              testing::HasSubstr("motion.yml: robot.dynamics[1].dyn_joint.mass is written twice (lines 85 and 85)"));
+  EXPECT_THAT(cell.log().errors(), testing::HasSubstr("File ../config/motion.yml is not used whole; it is kept"));
+  EXPECT_TRUE(cell.files().exists("config/motion.yml.bad"));
+  EXPECT_EQ(mot_get_cfg().robot.dynamics[0].mass, 0);
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
+}
+
 TEST(MotorZero, TakesEffectAtOnceAndIsFoundAgainAfterTheTurnsAreLost) {
   constexpr double kTurn = 2 * MATH_Pi;
   constexpr int kCounts = 1 << 23;
