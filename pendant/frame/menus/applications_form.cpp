@@ -50,6 +50,9 @@ ApplicationsForm::ApplicationsForm(const PageRegistry& pages)
   for (int column = 0; column < kColumns; ++column) grid_->setColumnStretch(column, 1);
   setContentView(new QWidget);
   contentView()->setLayout(grid_);
+  connect(&VSystem::instance(), &VSystem::roleChanged, this, [this] {
+    if (isVisible()) viewWillAppear();
+  });
 }
 
 void ApplicationsForm::viewWillAppear() {
@@ -79,6 +82,9 @@ QWidget* ApplicationsForm::createItem(QString text, const QString& icon, const Q
 
 ApplicationsNaviForm::ApplicationsNaviForm(const PageRegistry& pages) : pages_(pages) {
   pushViewController(new ApplicationsForm(pages));
+  // The pages above the tiles may belong to a role that is no longer the robot's: the tab starts again from the
+  // tiles, which follow the new role when they are next shown.
+  connect(&VSystem::instance(), &VSystem::roleChanged, this, &UINavigationController::popToRootViewController);
 }
 
 bool ApplicationsNaviForm::isEmpty() const {
