@@ -158,6 +158,13 @@ TEST_F(Journey, ARoleChangeLeavesNoPageOfTheOldRole) {
   EXPECT_THAT(categories(), testing::Contains("Arc Welding"));
   tap("category");
   cell.screenshot("role-change-add");
+
+  // An application that every role has stays where it was.
+  cell.open(Tab::App);
+  tap("Palletizing");
+  ASSERT_TRUE(system.setRole(RobotRole::General));
+  cell.refresh();
+  EXPECT_STREQ(cell.page().metaObject()->className(), "PalletForm");
 }
 
 }  // namespace
