@@ -26,8 +26,13 @@ class ProgramList {
   bool loadPrograms();
   const std::vector<ProgramData>& programs() const { return programs_; }
   QStringList getProgramNames() const;
-  /// Case counts here, though the controller refuses two names that differ in nothing else.
+  /// The file of exactly this name. Case counts here; see validateProgramName().
   bool programExists(const QString& name) const { return getProgramNames().contains(name); }
+  /// Whether a new or renamed program may take the name: it is not empty, and no program has it in any case, since the
+  /// controller's names ignore case. Its characters and length are the forms' to check.
+  bool validateProgramName(const QString& name) const {
+    return !name.isEmpty() && !getProgramNames().contains(name, Qt::CaseInsensitive);
+  }
   bool isFull() const { return std::ssize(programs_) >= kMaxPrograms; }
 
   /// What a new program can start from. Empty for a robot role that has no templates.

@@ -253,17 +253,12 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   // The dialog of a preview is looked at and closed as soon as it shows.
   QSize shown;
   QRectF overview;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
-      closer.stop();
-      shown = dialog->size();
-      ui::screenshot(dialog, "apps-pallet-style-preview");
-      overview = dialog->view()->overviewRect();
-      dialog->accept();
-    }
+  const WhenShown<PalletPreViewDialog> closer([&](PalletPreViewDialog& dialog) {
+    shown = dialog.frameGeometry().size();
+    ui::screenshot(&dialog, "apps-pallet-style-preview");
+    overview = dialog.view()->overviewRect();
+    dialog.accept();
   });
-  closer.start(5);
 
   para.object.lenght = 0.5;
   open(kColRowStyle);
@@ -279,13 +274,13 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   EXPECT_TRUE(cell.waitForLog("Stack num should be between 1 and 999."));
   EXPECT_FALSE(shown.isValid());
 
-  // Three columns from X 150, 410 apart, from the reference point at X 400; the boxes are turned a quarter, so the
-  // last one reaches half its 300 mm length beyond its centre at 1370.
+  // Three columns from X 150, 410 apart, from the reference point at the plate's corner; the boxes are turned a
+  // quarter, so the last one reaches half its 300 mm length beyond its centre at 970, and stays on the plate.
   fill("X number", "3");
   fill("Y number", "2");
   tap("preView");
   EXPECT_EQ(shown, page()->size());
-  EXPECT_EQ(overview.right(), 1520);
+  EXPECT_EQ(overview.right(), 1200);
   EXPECT_EQ(overview.bottom(), 800);
 }
 

@@ -7,11 +7,13 @@
 
 #include "pendant/frame/output_view.h"
 #include "pendant/frame/read_out.h"
+#include "pendant/frame/tab_bar.h"
 #include "pendant/kit/dialogs/dialog.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/pages/table_view_cell.h"
 #include "pendant/kit/widgets/table_widget.h"
 #include "pendant/platform/sim/sim.h"
+#include "pendant/rpc/system.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/motion_moves.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -275,6 +277,39 @@ TEST_F(Screen, GeneralSettingsFollowTheLevel) {
   tap("Simplified Chinese");
   EXPECT_EQ(VSystem::storedLocale(), "zh_CN");
   EXPECT_THAT(ui::texts(&cell.page()), Contains("Simplified Chinese"));
+}
+
+// The step direction picked again as it stands closes its list, and the tab tapped next opens.
+TEST_F(Screen, ATabTappedAfterPickingTheStepDirectionAgainOpens) {
+  cell.open(Tab::Jogging);
+  QWidget* settings = nullptr;
+  for (QLabel* label : cell.screen()->findChild<TabBar*>()->findChildren<QLabel*>()) {
+    if (label->text() == "Settings") settings = label;
+  }
+  ASSERT_NE(settings, nullptr);
+  ui::answer([&](UIDialog& dialog) {
+    for (auto* row : dialog.findChildren<UITableViewCell*>()) {
+      if (row->textLabel->text() == "FWD") ui::tapOnScreen(row);
+    }
+    cell.screenshot("frame_step_picked_again");
+    ui::tapOnScreen(settings);
+  });
+  ui::tapOnScreen(&status("stepDirection"));
+  cell.screenshot("frame_step_then_tab");
+  EXPECT_EQ(status("stepDirection").text(), "FWD");
+  EXPECT_EQ(cell.form().currentPage()->text(), "Settings");
+}
+
+TEST_F(Screen, TheDatePageOpensAtTheControllersClock) {
+  ASSERT_TRUE(rpc_sys_set_time(system.rpc, {2031, 5, 17, 8, 9, 10}));
+  ASSERT_TRUE(cell.waitFor([&] { return system.dateTime.year == 2031; }));
+  cell.open("GeneralSettingsForm");
+  tap("DateTime");
+  look("date_time_opened");
+  EXPECT_EQ(cell.page().findChild<QDateEdit*>()->date(), QDate(2031, 5, 17));
+  const QTime shown = cell.page().findChild<QTimeEdit*>()->time();
+  EXPECT_GE(shown, QTime(8, 9, 10));
+  EXPECT_LT(shown, QTime(8, 19, 10));
 }
 
 TEST_F(Screen, JointLimitsAreOnlyLiftedWithTheServoOff) {

@@ -252,8 +252,6 @@ TEST(Combo, OpensAListAndSignalsOnlyAChange) {
 
   ui::answer([&](UIDialog& dialog) {
     EXPECT_EQ(dialog.size(), QSize(400, 200));
-    ui::tap(&dialog, "Sine");
-    EXPECT_TRUE(dialog.isVisible());
     ui::screenshot(&screen, "kit-combo");
     ui::tap(&dialog, "Tool & Seam");
   });
@@ -335,3 +333,28 @@ TEST(Numpad, OffersOnlyTheKeysOfItsType) {
 }
 
 }  // namespace
+
+// The marked item is a choice like any other: the list closes without a change, and leaves no pop-up open that would
+// swallow the tap after it.
+TEST(Combo, ATapOnTheMarkedItemClosesTheListAndTheNextTapActs) {
+  UICombo* combo = VUtils::createCombo({"FWD", "BWD"});
+  auto* button = new QPushButton("Ok");
+  ui::Screen screen(pageOf({combo, button}));
+  QSignalSpy changes(combo, &UICombo::currentIndexChanged);
+  QSignalSpy clicks(button, &QPushButton::clicked);
+
+  for (const QString item : {"FWD", "BWD", "BWD"}) {
+    const qsizetype before = clicks.count();
+    ui::answer([&, item](UIDialog& dialog) {
+      for (auto* cell : dialog.findChildren<UITableViewCell*>()) {
+        if (cell->textLabel->text() == item) ui::tapOnScreen(cell);
+      }
+      EXPECT_FALSE(dialog.isVisible()) << qPrintable(item);
+      ui::tapOnScreen(button);
+    });
+    ui::tapOnScreen(combo);
+    EXPECT_EQ(combo->currentText(), item);
+    EXPECT_EQ(clicks.count(), before + 1) << "The tap after picking " << qPrintable(item) << " was lost";
+  }
+  EXPECT_EQ(changes.count(), 1);
+}
