@@ -8,6 +8,12 @@
 
 #include "pendant/kit/widgets/item_delegates.h"
 
+namespace {
+
+constexpr int kLinesMargin = 6;  ///< Pixels above and below the lines of a cell that has several.
+
+}  // namespace
+
 UITableWidget::UITableWidget(QWidget* parent) : QTableWidget(parent) {
   setFrameShape(QFrame::NoFrame);
   setSelectionMode(SingleSelection);
@@ -40,6 +46,18 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
   shareRoom();
 }
 
+bool UITableWidget::event(QEvent* event) {
+  const bool handled = QTableWidget::event(event);
+  // The style sheet may set the font only now: what the texts need is measured again.
+  if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
+    std::ranges::fill(widest_, 0);
+    if (rowCount() > 0 && columnCount() > 0)
+      noteWidths(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+    shareRoom();
+  }
+  return handled;
+}
+
 void UITableWidget::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
   shareRoom();
@@ -50,7 +68,12 @@ void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bo
   bool wider = false;
   for (int column = topLeft.column(); column <= bottomRight.column() && column < columns_.size(); ++column) {
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-      const int width = itemDelegate()->sizeHint(viewOptions(), model()->index(row, column)).width() + gridLine;
+      const QModelIndex cell = model()->index(row, column);
+      const QSize hint = itemDelegate()->sizeHint(viewOptions(), cell);
+      // A text of several lines gets a row that holds them with room above and below.
+      const int tall = hint.height() + 2 * kLinesMargin;
+      if (cell.data().toString().contains('\n') && tall > rowHeight(row)) setRowHeight(row, tall);
+      const int width = hint.width() + gridLine;
       if (width <= widest_[std::size_t(column)]) continue;
       widest_[std::size_t(column)] = width;
       wider = true;
@@ -100,13 +123,12 @@ void UITableWidget::shareRoom() {
       most = std::max(most, needed);
     }
   }
-  // Where the room is short, the sized columns give back what they do not need, each in proportion to what it has.
-  // Without a column that shares, they do so only where the table then fits; else they keep the widths they were
-  // given, which their page may have chosen for what they can show.
+  // Where the room is short, the sized columns give back what they do not need, each in proportion to what it has;
+  // without a column that shares, only where the table then fits, since it scrolls sideways either way.
   const int room = viewport()->width();
   const int wanted = std::accumulate(widths.begin(), widths.end(), sharingNeed);
-  if (sharing.empty() && (wanted <= room || wanted - spareOfSized > room)) return;
-  const int giveBack = std::clamp(wanted - room, 0, spareOfSized);
+  const bool fitsWhenGiven = wanted - spareOfSized <= room;
+  const int giveBack = sharing.empty() && !fitsWhenGiven ? 0 : std::clamp(wanted - room, 0, spareOfSized);
   int owed = giveBack;
   for (std::size_t place = 0; place < sized.size(); ++place) {
     const int spare = widths[place] - need(sized[place]);

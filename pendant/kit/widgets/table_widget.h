@@ -15,7 +15,7 @@ class UITableWidget : public QTableWidget {
   /// does not need. Columns of width 0 share what the others leave: where a table has one, it holds free text, takes
   /// the rest, and cuts a text too long for it with "…", whose whole text a tap on the cell shows. Where there are
   /// several, none gets less than its title and its texts need. The table scrolls sideways only where even that
-  /// does not fit; a table without a column of width 0 then keeps the widths that it was given.
+  /// does not fit.
   struct Column {
     QString title;
     int width = 0;  ///< Pixels.
@@ -40,6 +40,7 @@ class UITableWidget : public QTableWidget {
   bool isCut(const QModelIndex& cell) const;
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
