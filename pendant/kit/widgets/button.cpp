@@ -9,6 +9,7 @@ namespace {
 constexpr int kMinimumWidth = 60;
 constexpr int kPadding = 12;      // On either side of a text that has its way.
 constexpr int kTightPadding = 4;  // On either side of one that must fit.
+constexpr int kTextMargin = 10;   // On either side of a text whose width the button asks for, so it stands clear.
 constexpr int kSmallestOneLinePixels = 13;
 constexpr int kSmallestPixels = 10;
 
@@ -41,7 +42,7 @@ void UIButton::setLeastSize(QSize size) {
 
 int UIButton::wholeTextWidth() const {
   const int iconWidth = icon().isNull() ? 0 : iconSize().width() + kTightPadding;
-  return iconWidth + widthOf(text(), font()) + 2 * kTightPadding;
+  return iconWidth + widthOf(text(), font()) + 2 * kTextMargin;
 }
 
 QSize UIButton::sizeHint() const {
@@ -56,7 +57,14 @@ QFont UIButton::fittedFont(QStyleOptionButton& option) const {
   const int iconWidth = option.icon.isNull() ? 0 : option.iconSize.width() + kTightPadding;
   const int room = width() - iconWidth - 2 * kTightPadding;
 
+  // A text that would stand almost against the edges is set a pixel smaller where that gives it its margins.
   QFont fitted = font();
+  const int comfortable = width() - iconWidth - 2 * kTextMargin;
+  if (widthOf(option.text, fitted) > comfortable) {
+    QFont smaller = fitted;
+    smaller.setPixelSize(QFontInfo(fitted).pixelSize() - 1);
+    if (widthOf(option.text, smaller) <= comfortable) return smaller;
+  }
   shrinkToFit(fitted, option.text, room, kSmallestOneLinePixels);
   if (widthOf(option.text, fitted) > room) {
     if (height() > 2 * QFontMetrics(fitted).height()) option.text = onTwoLines(option.text);
