@@ -6,14 +6,6 @@
 #include "controller/core/main_messages.h"
 
 namespace tesmar {
-namespace {
-
-bool is_control(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return (code < 0x20 && c != '\t' && c != '\r' && c != '\n') || code == 0x7F;
-}
-
-}  // namespace
 
 double LineValues::real(std::string_view key, std::string_view text, double fallback, yaml::Range range) {
   const yaml::Reading<double> reading = yaml::read_real(text, fallback, range);
@@ -28,7 +20,7 @@ void LineValues::damage(std::string_view what) {
 }
 
 bool LineValues::damage_if_control(std::string_view line, std::string_view consequence) {
-  const auto found = std::ranges::find_if(line, is_control);
+  const auto found = std::ranges::find_if(line, is_control_character);
   if (found == line.end()) return false;
   damage(format_text<96>("the control character 0x%02X stands in it; %s", static_cast<unsigned char>(*found),
                          consequence));

@@ -18,6 +18,12 @@
 
 namespace tesmar {
 
+/// A control character other than a tab or a line end: no text line of the controller's files holds one.
+constexpr bool is_control_character(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return (code < 0x20 && c != '\t' && c != '\r' && c != '\n') || code == 0x7F;
+}
+
 class LineValues {
  public:
   explicit LineValues(std::string_view file) : file_(file) {}

@@ -31,12 +31,17 @@ bool listed_before(const std::string& a, const std::string& b) {
   return first && second && first != second ? first < second : a < b;
 }
 
+/// The programs that the folder holds, at most as many as the engine keeps; those beyond are named.
 std::vector<std::string> program_names() {
   std::vector<std::string> names;
   for (const std::string& file : list_files(engine.prog_dir).value_or(std::vector<std::string>())) {
-    if (!file.ends_with(kProgramExtension) || std::ssize(names) == kMaxPrograms) continue;
+    if (!file.ends_with(kProgramExtension)) continue;
     const std::string name = file.substr(0, file.size() - kProgramExtension.size());
     if (!name.empty() && name.size() <= kMaxNameLength) names.push_back(name);
+  }
+  if (std::ssize(names) > kMaxPrograms) {
+    kSeMessages.error(SeMsg::ProgramsLeftOut, kMaxPrograms, std::ssize(names) - kMaxPrograms, names[kMaxPrograms]);
+    names.resize(kMaxPrograms);
   }
   std::ranges::sort(names, listed_before);
   return names;
@@ -47,10 +52,15 @@ void load_global_data() {
   engine.data_marks = {};
   const std::optional<std::string> combined = read_file(path_of(kCombinedDataFile));
   engine.combined_file_read = combined.has_value();
+  if (combined) {
+    constexpr DataFile kCombined[] = {DataFile::I, DataFile::D, DataFile::S, DataFile::Clock, DataFile::P};
+    read_data(kCombined, *combined, path_of(kCombinedDataFile), engine.global_stack);
+  }
   for (const DataFile file : kDataFiles) {
     const bool convert = combined && file != DataFile::Frames;
-    const std::optional<std::string> text = convert ? combined : read_file(path_of(name_of(file)));
-    if (text) read_data(file, *text, engine.global_stack);
+    const std::string path = path_of(name_of(file));
+    const std::optional<std::string> text = convert ? std::nullopt : read_file(path);
+    if (text) read_data({{file}}, *text, path, engine.global_stack);
     engine.mark(file).modified = convert;
   }
   engine.data_loaded = true;
@@ -127,7 +137,7 @@ bool load_prog_file(ProgramSlot& slot) {
   }
   // What is left of a program cut short is loaded all the same, and its file stays as it is.
   if (is_cut_short(*text)) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
-  read_program(*text, slot.program);
+  read_program(*text, program_path(name), slot.program);
   bind_program(slot.program);
   return true;
 }
