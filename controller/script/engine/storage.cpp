@@ -81,18 +81,19 @@ bool is_wanted(const SaveMark& mark, SaveScope scope) {
   return mark.modified && (scope == SaveScope::Modified || !mark.failing || sys_get_time_msec() >= mark.retry_ms);
 }
 
-std::vector<PendingFile> collect_pending_files(SaveScope scope) {
+/// With `only`, that data file alone.
+std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<DataFile> only = std::nullopt) {
   const auto lock = lock_engine();
   std::vector<PendingFile> pending;
   for (const auto& slot : engine.files) {
-    if (!is_wanted(slot->save, scope)) continue;
+    if (only || !is_wanted(slot->save, scope)) continue;
     const std::string name(slot->program.name.view());
     pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save});
   }
   // Until the data has been loaded, the tables are empty and the files are the only truth.
   std::shared_ptr<const se_global_stack> copy;
   for (const DataFile file : kDataFiles) {
-    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope)) continue;
+    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope) || (only && file != *only)) continue;
     if (!copy) copy = std::make_shared<const se_global_stack>(engine.global_stack);
     pending.push_back({path_of(name_of(file)), std::string(name_of(file)),
                        [file, copy] { return write_data(file, *copy); }, &engine.mark(file)});
@@ -153,20 +154,36 @@ void load_prog_file_all() {
 
 bool save_prog_file(ProgramSlot& slot) {
   const bool written = write_file(program_path(slot.program.name), write_program(slot.program));
-  slot.save = {};
+  slot.save = {.failing = slot.save.failing};
   record_outcome(slot.save, slot.program.name, written);
   return written;
 }
 
-bool save_all_files(SaveScope scope) {
-  const std::lock_guard storage_lock(g_SEStorageMutex);
+namespace {
+
+bool write_pending(std::vector<PendingFile> pending) {
   bool all_written = true;
-  for (const PendingFile& file : collect_pending_files(scope)) {
+  for (const PendingFile& file : pending) {
     const bool written = write_file(file.path, file.format());
     all_written &= written;
     const auto lock = lock_engine();
     record_outcome(*file.mark, file.name, written);
   }
+  return all_written;
+}
+
+}  // namespace
+
+bool save_data_file(DataFile file) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file));
+  const auto lock = lock_engine();
+  return written && !engine.mark(file).failing;
+}
+
+bool save_all_files(SaveScope scope) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  const bool all_written = write_pending(collect_pending_files(scope));
   // The storage lock is enough for these two: nothing else changes them.
   if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
     engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));
