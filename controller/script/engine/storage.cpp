@@ -106,9 +106,13 @@ bool write_file(const std::string& path, std::string_view text) {
   return save_file(path, text, {.mode = {}, .log_failure = false});
 }
 
-/// Keeps a file that could not be written marked, and reports a run of failures once.
-void record_outcome(SaveMark& mark, std::string_view name, bool written) {
-  if (!written && !mark.failing) kSeMessages.error(SeMsg::SaveFailed, name);
+/// Whether a failure that has been reported is reported again: each save that a caller asked for gets its answer in
+/// the log, the periodic save reports a run of failures once.
+enum class Report { Once, Always };
+
+/// Keeps a file that could not be written marked.
+void record_outcome(SaveMark& mark, std::string_view name, bool written, Report report) {
+  if (!written && (!mark.failing || report == Report::Always)) kSeMessages.error(SeMsg::SaveFailed, name);
   mark.failing = !written;
   mark.modified |= !written;
   mark.retry_ms = sys_get_time_msec() + kRetryAfterMs;
@@ -155,19 +159,19 @@ void load_prog_file_all() {
 bool save_prog_file(ProgramSlot& slot) {
   const bool written = write_file(program_path(slot.program.name), write_program(slot.program));
   slot.save = {.failing = slot.save.failing};
-  record_outcome(slot.save, slot.program.name, written);
+  record_outcome(slot.save, slot.program.name, written, Report::Always);
   return written;
 }
 
 namespace {
 
-bool write_pending(std::vector<PendingFile> pending) {
+bool write_pending(std::vector<PendingFile> pending, Report report) {
   bool all_written = true;
   for (const PendingFile& file : pending) {
     const bool written = write_file(file.path, file.format());
     all_written &= written;
     const auto lock = lock_engine();
-    record_outcome(*file.mark, file.name, written);
+    record_outcome(*file.mark, file.name, written, report);
   }
   return all_written;
 }
@@ -176,14 +180,15 @@ bool write_pending(std::vector<PendingFile> pending) {
 
 bool save_data_file(DataFile file) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
-  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file));
+  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file), Report::Always);
   const auto lock = lock_engine();
   return written && !engine.mark(file).failing;
 }
 
 bool save_all_files(SaveScope scope) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
-  const bool all_written = write_pending(collect_pending_files(scope));
+  const bool all_written =
+      write_pending(collect_pending_files(scope), scope == SaveScope::Due ? Report::Once : Report::Always);
   // The storage lock is enough for these two: nothing else changes them.
   if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
     engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));
