@@ -56,6 +56,19 @@ void TempCell::replace(std::string_view name, std::string_view old_text, std::st
   write(name, content.replace(at, old_text.size(), new_text));
 }
 
+void TempCell::put_in_place(std::string_view name, Impostor impostor) const {
+  const std::filesystem::path place = path(name);
+  std::filesystem::remove_all(place);
+  switch (impostor) {
+    case Impostor::Directory: write(std::string(name) + "/inside", "x"); break;
+    case Impostor::LinkToZero: std::filesystem::create_symlink("/dev/zero", place); break;
+    case Impostor::HugeZeros:
+      write(name, "");
+      std::filesystem::resize_file(place, std::uintmax_t{200} << 20);
+      break;
+  }
+}
+
 void TempCell::block_saving(std::string_view name, bool blocked) const {
   const std::string temporary = std::string(name) + ".tmp";
   blocked ? write(temporary + "/obstacle", "") : remove(temporary);

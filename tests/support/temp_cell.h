@@ -32,6 +32,11 @@ class TempCell {
   /// Replaces the first occurrence of a text in a file; throws when there is none.
   void replace(std::string_view name, std::string_view old_text, std::string_view new_text) const;
 
+  /// What stands in a file's place when it is not the file: a directory, a link to /dev/zero, 200 MB of NULs (sparse).
+  enum class Impostor { Directory, LinkToZero, HugeZeros };
+  /// Replaces the file, or takes its place, by that.
+  void put_in_place(std::string_view name, Impostor impostor) const;
+
   /// Makes every save of that file fail, even for root, or lets it work again.
   void block_saving(std::string_view name, bool blocked = true) const;
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/text_scanner.h"
 
@@ -50,18 +51,26 @@ std::vector<std::string> program_names() {
 void load_global_data() {
   clear_in_place(engine.global_stack);
   engine.data_marks = {};
-  const std::optional<std::string> combined = read_file(path_of(kCombinedDataFile));
-  engine.combined_file_read = combined.has_value();
-  if (combined) {
+  const std::string combined_path = path_of(kCombinedDataFile);
+  const platform::KeptFile combined = read_line_file(combined_path);
+  const bool convert = combined.status == platform::KeptFile::Status::Read;
+  engine.combined_file_read = convert;
+  if (convert) {
     constexpr DataFile kCombined[] = {DataFile::I, DataFile::D, DataFile::S, DataFile::Clock, DataFile::P};
-    read_data(kCombined, *combined, path_of(kCombinedDataFile), engine.global_stack);
+    keep_unless_whole(combined_path, combined,
+                      read_data(kCombined, combined.text(), combined_path, engine.global_stack));
   }
   for (const DataFile file : kDataFiles) {
-    const bool convert = combined && file != DataFile::Frames;
+    const bool converted = convert && file != DataFile::Frames;
     const std::string path = path_of(name_of(file));
-    const std::optional<std::string> text = convert ? std::nullopt : read_file(path);
-    if (text) read_data({{file}}, *text, path, engine.global_stack);
-    engine.mark(file).modified = convert;
+    if (!converted) {
+      // A file that is not used whole is kept as it was before the next save writes what was taken of it.
+      const platform::KeptFile text = read_line_file(path);
+      if (text.status == platform::KeptFile::Status::Read) {
+        keep_unless_whole(path, text, read_data({{file}}, text.text(), path, engine.global_stack));
+      }
+    }
+    engine.mark(file).modified = converted;
   }
   engine.data_loaded = true;
   publish_user_frames();
@@ -135,14 +144,15 @@ bool load_prog_file(ProgramSlot& slot) {
   const se_name name = slot.program.name;
   slot = {};
   slot.program.name = name;
-  const std::optional<std::string> text = read_file(program_path(name));
-  if (!text) {
+  const std::string path = program_path(name);
+  const platform::KeptFile file = read_line_file(path);
+  if (file.status != platform::KeptFile::Status::Read) {
     kSeMessages.error(SeMsg::LoadFailed, name.c_str());
     return false;
   }
   // What is left of a program cut short is loaded all the same, and its file stays as it is.
-  if (is_cut_short(*text)) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
-  read_program(*text, program_path(name), slot.program);
+  if (is_cut_short(file.text())) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
+  keep_unless_whole(path, file, read_program(file.text(), path, slot.program));
   bind_program(slot.program);
   return true;
 }

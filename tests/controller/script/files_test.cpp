@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "controller/core/format.h"
@@ -287,6 +288,47 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
     EXPECT_THAT(cell_.log().text_of(each.message), HasSubstr(each.text)) << each.content << "\n" << cell_.log().dump();
     EXPECT_EQ(global_value(each.expression), each.value) << each.content;
   }
+}
+
+TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
+  using enum TempCell::Impostor;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int message;
+    bool kept;
+  } cases[] = {
+      {"a directory", [&] { files_.put_in_place("prog/GI.data", Directory); }, 201'120, false},
+      {"a link to /dev/zero", [&] { files_.put_in_place("prog/GI.data", LinkToZero); }, 201'120, false},
+      {"200 MB of NULs", [&] { files_.put_in_place("prog/GI.data", HugeZeros); }, 201'120, false},
+      {"random bytes", [&] { files_.write("prog/GI.data", "I[1]=5\r\n\x93\xF1z\x01\x80=\r\n\xFF[3]=\r\n@"); }, 201'128,
+       true},
+  };
+  for (const auto& [what, make, message, kept] : cases) {
+    make();
+    cell_.log().clear();
+    ASSERT_TRUE(se_reload_all());
+    EXPECT_THAT(cell_.log().text_of(message), HasSubstr("../prog/GI.data")) << what << "\n" << cell_.log().dump();
+    EXPECT_EQ(files_.exists("prog/GI.data.bad"), kept) << what;
+    if (kept) {
+      const std::string damaged = files_.read("prog/GI.data");
+      EXPECT_EQ(files_.read("prog/GI.data.bad"), damaged);
+      ASSERT_TRUE(se_data_set_I(1, 7) && se_data_save(DataFile::I));
+      EXPECT_EQ(files_.read("prog/GI.data.bad"), damaged) << "the save wrote over the copy";
+      EXPECT_EQ(files_.read("prog/GI.data"), "I[1]=5\r\nI[2]=7\r\n@");
+    }
+    std::filesystem::remove_all(files_.path("prog/GI.data"));
+    files_.remove("prog/GI.data.bad");
+  }
+}
+
+TEST_F(Files, AByteOrderMarkBeforeAValidFileIsSkipped) {
+  load("prog/GI.data", "\xEF\xBB\xBFI[1]=5\r\n@");
+  files_.write("prog/A.prog", "\xEF\xBB\xBFMOVDONE\r\n@MEMO_FILE=");
+  load("prog/GD.data", "\xEF\xBB\xBF@");
+  EXPECT_EQ(global_value("I[1]"), 5);
+  EXPECT_THAT(lines_of(0), ElementsAre("MOVDONE"));
+  EXPECT_EQ(cell_.log().dump(LogLevel::Warning), "");
 }
 
 TEST_F(Files, AProgramCutShortIsReportedAndLoadedAsFarAsItGoes) {
