@@ -276,6 +276,7 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
        0},
       {"GI.data", "I[1]=5\r\nsome text\r\n@", 201'132,
        "File ../prog/GI.data, line 2: \"some text\" is no entry of this file; the line is not used", "I[1]", 5},
+      {"GI.data", "I[1]=5\nI[2]=6\n@\n\n", 0, "", "I[1] + I[2]", 11},
       {"GI.data", "I[1]=5\r\nI[2]=6", 201'132,
        "File ../prog/GI.data, line 2: the file ends before its \"@\"; what stands before is used", "I[1] + I[2]", 11},
       {"GlobalTUL.data", "TOOL[1]=[1,2,3,4,5,6,0]\r\n", 201'132,
@@ -285,7 +286,12 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
   for (const auto& each : cases) {
     for (const DataFile file : kDataFiles) files_.remove(std::string("prog/") += name_of(file));
     load(std::string("prog/") + each.file, each.content);
-    EXPECT_THAT(cell_.log().text_of(each.message), HasSubstr(each.text)) << each.content << "\n" << cell_.log().dump();
+    if (each.message == 0) {
+      EXPECT_EQ(cell_.log().dump(LogLevel::Warning), "") << each.content;
+    } else {
+      EXPECT_THAT(cell_.log().text_of(each.message), HasSubstr(each.text)) << each.content << "\n"
+                                                                           << cell_.log().dump();
+    }
     EXPECT_EQ(global_value(each.expression), each.value) << each.content;
   }
 }
