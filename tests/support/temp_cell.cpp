@@ -1,5 +1,7 @@
 #include "tests/support/temp_cell.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include "controller/core/log.h"
 #include "controller/platform/host.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar::test {
 
@@ -49,24 +52,29 @@ bool TempCell::exists(std::string_view name) const { return fs::exists(path(name
 
 void TempCell::remove(std::string_view name) const { fs::remove_all(path(name)); }
 
+void TempCell::put(std::string_view name, Impostor impostor) const {
+  remove(name);
+  const std::string where = path(name);
+  fs::create_directories(fs::path(where).parent_path());
+  switch (impostor) {
+    case Impostor::Fifo:
+      if (mkfifo(where.c_str(), 0644) != 0) throw std::runtime_error("no FIFO at " + where);
+      break;
+    case Impostor::Directory: fs::create_directory(where); break;
+    case Impostor::LinkToZeros: fs::create_symlink("/dev/zero", where); break;
+    case Impostor::LinkToRandom: fs::create_symlink("/dev/urandom", where); break;
+    case Impostor::Oversized:
+      std::ofstream{where};
+      fs::resize_file(where, platform::kSettingsFileBound + 1);
+      break;
+  }
+}
+
 void TempCell::replace(std::string_view name, std::string_view old_text, std::string_view new_text) const {
   std::string content = read(name);
   const std::size_t at = content.find(old_text);
   if (at == std::string::npos) throw std::runtime_error(path(name) + " lacks " + std::string(old_text));
   write(name, content.replace(at, old_text.size(), new_text));
-}
-
-void TempCell::put_in_place(std::string_view name, Impostor impostor) const {
-  const std::filesystem::path place = path(name);
-  std::filesystem::remove_all(place);
-  switch (impostor) {
-    case Impostor::Directory: write(std::string(name) + "/inside", "x"); break;
-    case Impostor::LinkToZero: std::filesystem::create_symlink("/dev/zero", place); break;
-    case Impostor::HugeZeros:
-      write(name, "");
-      std::filesystem::resize_file(place, std::uintmax_t{200} << 20);
-      break;
-  }
 }
 
 void TempCell::block_saving(std::string_view name, bool blocked) const {

@@ -32,10 +32,16 @@ class TempCell {
   /// Replaces the first occurrence of a text in a file; throws when there is none.
   void replace(std::string_view name, std::string_view old_text, std::string_view new_text) const;
 
-  /// What stands in a file's place when it is not the file: a directory, a link to /dev/zero, 200 MB of NULs (sparse).
-  enum class Impostor { Directory, LinkToZero, HugeZeros };
-  /// Replaces the file, or takes its place, by that.
-  void put_in_place(std::string_view name, Impostor impostor) const;
+  /// What may stand in a file's place without being a file that can be read.
+  enum class Impostor {
+    Fifo,
+    Directory,
+    LinkToZeros,   ///< To /dev/zero, which never ends.
+    LinkToRandom,  ///< To /dev/urandom.
+    Oversized,     ///< A sparse file one byte over the bound of a settings file: it costs no disk.
+  };
+  /// Replaces the file, or whatever stands in its place, by the impostor.
+  void put(std::string_view name, Impostor impostor) const;
 
   /// Makes every save of that file fail, even for root, or lets it work again.
   void block_saving(std::string_view name, bool blocked = true) const;

@@ -159,8 +159,8 @@ TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
 
 TEST_F(Plc, AFileThatIsNoneIsNamedAFaultyOneKeptAndABomSkipped) {
   using enum TempCell::Impostor;
-  for (const TempCell::Impostor impostor : {Directory, LinkToZero, HugeZeros}) {
-    rig_.files.put_in_place("plc/plc_prg.lst", impostor);
+  for (const TempCell::Impostor impostor : {Fifo, Directory, LinkToZeros, LinkToRandom, Oversized}) {
+    rig_.files.put("plc/plc_prg.lst", impostor);
     rig_.log.clear();
     EXPECT_FALSE(plc_reopen());
     EXPECT_THAT(rig_.log.text_of(201120), testing::HasSubstr("File ../plc/plc_prg.lst cannot be read"));

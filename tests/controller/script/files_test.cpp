@@ -304,9 +304,11 @@ TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
     int message;
     bool kept;
   } cases[] = {
-      {"a directory", [&] { files_.put_in_place("prog/GI.data", Directory); }, 201'120, false},
-      {"a link to /dev/zero", [&] { files_.put_in_place("prog/GI.data", LinkToZero); }, 201'120, false},
-      {"200 MB of NULs", [&] { files_.put_in_place("prog/GI.data", HugeZeros); }, 201'120, false},
+      {"a FIFO", [&] { files_.put("prog/GI.data", Fifo); }, 201'120, false},
+      {"a directory", [&] { files_.put("prog/GI.data", Directory); }, 201'120, false},
+      {"a link to /dev/urandom", [&] { files_.put("prog/GI.data", LinkToRandom); }, 201'120, false},
+      {"a link to /dev/zero", [&] { files_.put("prog/GI.data", LinkToZeros); }, 201'120, false},
+      {"a file over its bound", [&] { files_.put("prog/GI.data", Oversized); }, 201'120, false},
       {"random bytes", [&] { files_.write("prog/GI.data", "I[1]=5\r\n\x93\xF1z\x01\x80=\r\n\xFF[3]=\r\n@"); }, 201'128,
        true},
   };
