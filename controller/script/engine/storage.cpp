@@ -32,12 +32,18 @@ bool listed_before(const std::string& a, const std::string& b) {
   return first && second && first != second ? first < second : a < b;
 }
 
-/// The programs that the folder holds, at most as many as the engine keeps; those beyond are named.
+/// The programs that the folder holds, at most as many as the engine keeps; those beyond are named, and so is what
+/// bears a program's name without being a file.
 std::vector<std::string> program_names() {
+  const std::vector<std::string> files = list_files(engine.prog_dir).value_or(std::vector<std::string>());
   std::vector<std::string> names;
-  for (const std::string& file : list_files(engine.prog_dir).value_or(std::vector<std::string>())) {
-    if (!file.ends_with(kProgramExtension)) continue;
-    const std::string name = file.substr(0, file.size() - kProgramExtension.size());
+  for (const std::string& entry : list_files(engine.prog_dir, Entries::All).value_or(std::vector<std::string>())) {
+    if (!entry.ends_with(kProgramExtension)) continue;
+    if (!std::ranges::binary_search(files, entry)) {
+      static_cast<void>(read_line_file(path_of(entry)));  // Which says why it cannot be read.
+      continue;
+    }
+    const std::string name = entry.substr(0, entry.size() - kProgramExtension.size());
     if (!name.empty() && name.size() <= kMaxNameLength) names.push_back(name);
   }
   if (std::ssize(names) > kMaxPrograms) {

@@ -111,6 +111,18 @@ TEST_F(Files, ProgramsBeyondTheHundredThatAreKeptAreNamed) {
   EXPECT_FALSE(cell_.log().has(108'205));
 }
 
+TEST_F(Files, WhatBearsAProgramsNameWithoutBeingAFileIsNamedAndLeftOut) {
+  using enum TempCell::Impostor;
+  files_.write("prog/A.prog", "MOVDONE\r\n@MEMO_FILE=");
+  files_.put("prog/B.prog", Directory);
+  files_.put("prog/C.prog", Fifo);
+  files_.put("prog/D.prog", LinkToZeros);
+  load("prog/GI.data", "@");
+  EXPECT_THAT(names(), ElementsAre("A"));
+  EXPECT_EQ(cell_.log().count(201'120), 3) << cell_.log().dump();
+  EXPECT_EQ(cell_.log().text_of(201'120), "File ../prog/D.prog cannot be read (it is a device); it is not used");
+}
+
 TEST_F(Files, AControlCharacterInAProgramLineIsNamedAndReadAsABlank) {
   load("prog/A.prog", std::string("MOVDONE\r\nWAIT DI[1]\0 T=5\r\n@MEMO_FILE=", 37));
   EXPECT_THAT(lines_of(0), ElementsAre("MOVDONE", "WAIT DI[1]  T=5"));
