@@ -127,6 +127,10 @@ constexpr Message<MainMessage> kRows[] = {
      "%s 中保存的编码器计数已损坏（%s），无法另存副本，驱动器从上电位置开始"},
     {FileNotWhole, "File %s is not used whole; it is kept with the ending .bad",
      "文件 %s 未能完整采用，已另存为 .bad 文件"},
+    {LineDamaged, "File %s, line %d: %s", "文件 %s 第 %d 行：%s"},
+    {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
+     "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
+    {FileEmpty, "File %s is empty", "文件 %s 为空"},
 };
 
 }  // namespace

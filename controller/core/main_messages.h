@@ -99,6 +99,9 @@ enum class MainMessage {
   CountsUnreadable = 129,
   CountsNotKept = 130,
   PasswordRefused = 131,
+  LineDamaged = 132,
+  FaultsUnnamed = 133,
+  FileEmpty = 134,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

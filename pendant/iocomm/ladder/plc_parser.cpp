@@ -1,6 +1,7 @@
 #include "pendant/iocomm/ladder/plc_parser.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -62,15 +63,18 @@ bool PlcParser::parseEle(PlcEle* ele, const QString& token) {
 
 bool PlcParser::parseK(int* k, const QString& token) {
   if (!token.startsWith('K')) return false;
+  // A set value is a 16-bit word, as the controller reads it.
   bool ok = false;
   const int value = token.mid(1).toInt(&ok, 10);
+  ok = ok && value >= 0 && value <= 0xFFFF;
   if (ok) *k = value;
   return ok;
 }
 
 bool PlcParser::parseIns(PlcIns* ins, const QString& line) {
   *ins = {};
-  const QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+  static const QRegularExpression kBlanks("[ \\t\\r\\n]+");  // As the controller reads the file.
+  const QStringList parts = line.split(kBlanks, Qt::SkipEmptyParts);
   if (parts.isEmpty()) return false;
   const int type = getInsType(parts[0]);
   switch (type) {

@@ -27,10 +27,14 @@ TEST(PlcParser, ReadsEachLineAsTheControllerDoes) {
       {"LD X", false, {}},
       {"ld X0", false, {}},
       {"LD", false, {}},
-      {"LD\tX0", false, {}},
+      {"LD\tX0 \t", true, {PlcIns::LD, {PlcEle::X, 0}, 0}},
+      {"TMR\tT3\t\tK100\r", true, {PlcIns::TMR, {PlcEle::T, 3}, 100}},
       {"OUT Y0 K5", false, {}},
       {"TMR T0", false, {}},
       {"TMR T0 10", false, {}},
+      {"TMR T0 K65536", false, {}},
+      {"CNT C0 K-1", false, {}},
+      {"CNT C0 K65535", true, {PlcIns::CNT, {PlcEle::C, 0}, 65535}},
       {"LD Q1", false, {}},
   };
   for (const auto& [line, parses, expected] : cases) {
