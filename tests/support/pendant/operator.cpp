@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -19,10 +20,13 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
+#include "pendant/kit/pages/select_view_controller.h"
 #include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/combo.h"
+#include "tests/support/pendant/finish_checks.h"
 
 namespace ui {
 namespace {
@@ -90,7 +94,10 @@ bool fitsItsSection(const QHeaderView& header, int section) {
 
 const QChar kEllipsis(0x2026);
 
-using AddFlaw = std::function<void(const QWidget& widget, const char* kind, const QString& text)>;
+using finish::AddFlaw;
+
+QString interfaceLocale = "en";
+QStringList dataTexts;
 
 bool labelFits(const QLabel& label) {
   if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();
@@ -246,6 +253,28 @@ void failToFind(const QWidget* root, const QString& text) {
 /// The folder that holds the build's bin/ and tests/.
 QString buildDirectory() { return QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -3); }
 
+/// Counts the presses and releases that reach a widget, and keeps them from acting.
+class TapCounter : public QObject {
+ public:
+  explicit TapCounter(QWidget& target) : target_(&target) { target.installEventFilter(this); }
+  ~TapCounter() override {
+    if (target_) target_->removeEventFilter(this);
+  }
+  bool delivered() const { return presses_ > 0 && releases_ > 0; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) return ++presses_, true;
+    if (event->type() == QEvent::MouseButtonRelease) return ++releases_, true;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> target_;
+  int presses_ = 0;
+  int releases_ = 0;
+};
+
 }  // namespace
 
 Screen::Screen(UIViewController* page, QSize size) : stack(*new UINavigationController) {
@@ -353,12 +382,15 @@ QList<Flaw> flaws(const QWidget* root) {
       if (header->isSectionHidden(section) || fitsItsSection(*header, section)) continue;
       add(*header, "cut", header->model()->headerData(section, header->orientation()).toString());
     }
+    finish::checkHeaderLabels(*header, add);
   }
   for (const QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {
     if (view->inherits("QHeaderView")) continue;
     checkCells(*view, add);
     checkColumns(*view, add);
     checkRowWidgets(*view, add);
+    finish::checkSharedWidth(*view, add);
+    finish::checkRowsUncovered(root, *view, add);
   }
   for (const QScrollArea* scroller : visibleChildren<QScrollArea>(root)) {
     const QWidget* content = scroller->widget();
@@ -367,13 +399,66 @@ QList<Flaw> flaws(const QWidget* root) {
       add(*scroller, "sideways", pageOf(*scroller));
     }
   }
+  finish::checkDrawings(root, add);
+  finish::checkLanguage(root, interfaceLocale, dataTexts, add);
   return found;
+}
+
+void setInterfaceLanguage(const QString& locale, const QStringList& data) {
+  interfaceLocale = locale;
+  dataTexts = data;
+}
+
+std::optional<Flaw> tapAfterRepick(QWidget* chooser) {
+  QWidget* window = chooser->window();
+  // What the tap aims at: a text of the same screen that only shows, so that the tap acts on nothing.
+  QLabel* target = nullptr;
+  for (QLabel* label : visibleChildren<QLabel>(window)) {
+    const QPoint middle = label->mapTo(window, label->rect().center());
+    if (!label->text().isEmpty() && label != chooser && !chooser->isAncestorOf(label) &&
+        window->childAt(middle) == label && !label->inherits("UILabelClickable")) {
+      target = label;
+      break;
+    }
+  }
+  if (!target || !window->windowHandle()) return std::nullopt;
+  TapCounter counter(*target);
+  bool repicked = false;
+  bool stayedOpen = false;
+  answer([&](UIDialog& dialog) {
+    auto* list = dialog.findChild<UISelectViewController*>();
+    const int ticked = list ? list->selectedIndex() : -1;
+    QWidget* row = list && ticked >= 0 && ticked < list->items().size() ? list->cellAt(0, ticked) : nullptr;
+    if (!row) return dialog.reject();
+    repicked = true;
+    QAbstractItemView* view = list->tableView();
+    for (int index = 0; index < view->model()->rowCount(); ++index) {
+      if (view->indexWidget(view->model()->index(index, 0)) == row) tapRow(view, index);
+    }
+    // The next tap comes as the operator's does, through the window, where an open pop-up takes it first.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+    settle();
+    if (dialog.isVisible()) {
+      stayedOpen = true;
+      dialog.reject();
+    }
+  });
+  tap(chooser);
+  settle();
+  if (!repicked || counter.delivered()) return std::nullopt;
+  const QString text = chooser->property("text").toString();
+  return Flaw{"tap lost",
+              QString("%1, after %2").arg(target->text(), text.isEmpty() ? chooser->objectName() : text) +
+                  (stayedOpen ? " (the chooser stayed open)" : ""),
+              pageOf(*chooser)};
 }
 
 QStringList clippedTexts(const QWidget* root) {
   QStringList texts;
   for (const Flaw& flaw : flaws(root)) {
-    if (flaw.kind != "sideways" && flaw.kind != "under bar") texts << flaw.text;
+    static const QStringList kOtherKinds{"sideways", "under bar",    "language",
+                                         "scrolls",  "under button", "drawn outside"};
+    if (!kOtherKinds.contains(flaw.kind)) texts << flaw.text;
   }
   return texts;
 }
