@@ -31,7 +31,8 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
     title->setTextAlignment(int(column.alignment | Qt::AlignVCenter));
     setHorizontalHeaderItem(index, title);
     horizontalHeader()->setSectionResizeMode(index, column.width > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
-    if (column.width > 0) setColumnWidth(index, column.width);
+    // A fixed column is never narrower than its title with the header's padding, so that no title is cut.
+    if (column.width > 0) setColumnWidth(index, std::max(column.width, horizontalHeader()->sectionSizeHint(index)));
   }
   horizontalHeader()->setHidden(std::ranges::all_of(columns, [](const Column& each) { return each.title.isEmpty(); }));
   shareRoom();
@@ -65,7 +66,7 @@ void UITableWidget::shareRoom() {
   int most = 0;
   for (int index = 0; index < columns_.size(); ++index) {
     if (columns_[index].width > 0) {
-      left -= columns_[index].width;
+      left -= header.sectionSize(index);
       continue;
     }
     sharing.push_back(index);

@@ -12,8 +12,8 @@ class UITableWidget : public QTableWidget {
  public:
   struct Column {
     QString title;
-    /// Pixels. Columns of width 0 share what the others leave, but never get less than their titles and the texts
-    /// they have shown need: the table then scrolls sideways.
+    /// Pixels, widened where the title with the header's padding needs more. Columns of width 0 share what the others
+    /// leave, but never get less than their titles and the texts they have shown need: the table then scrolls sideways.
     int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
   };
