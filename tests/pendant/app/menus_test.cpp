@@ -187,10 +187,14 @@ class EveryMenu : public testing::TestWithParam<Setting> {
   }
 
   /// Shows each further section and tab of the page, looks at it as `<shot>_s<n>_<entry>`, and goes back to the first;
-  /// so too for the sections and tabs inside them, down to `depth` levels.
-  void lookAtSections(const QString& shot, int depth) {
+  /// so too for the sections and tabs inside them, other than the `outer` ones, down to `depth` levels.
+  void lookAtSections(const QString& shot, int depth, QSet<const QWidget*> outer = {}) {
     if (depth == 0) return;
-    const QList<Switcher> found = switchers();
+    QList<Switcher> found;
+    for (const Switcher& switcher : switchers()) {
+      if (!outer.contains(switcher.widget)) found << switcher;
+    }
+    for (const Switcher& switcher : found) outer << switcher.widget;
     for (int which = 0; which < found.size(); ++which) {
       const Switcher& switcher = found[which];
       for (int entry = 1; entry < switcher.count && switcher.widget && switcher.widget->isVisible(); ++entry) {
@@ -199,7 +203,7 @@ class EveryMenu : public testing::TestWithParam<Setting> {
         const QString name = QString("%1_s%2_%3").arg(shot).arg(which).arg(entry);
         cell.screenshot(prefix() + name);
         expectFinished(cell.screen(), name);
-        lookAtSections(name, depth - 1);
+        lookAtSections(name, depth - 1, outer);
       }
       if (switcher.widget && switcher.widget->isVisible()) switcher.choose(0);
       cell.refresh();
