@@ -26,8 +26,10 @@ class ProgramList {
   bool loadPrograms();
   const std::vector<ProgramData>& programs() const { return programs_; }
   QStringList getProgramNames() const;
-  /// Case counts here, though the controller refuses two names that differ in nothing else.
+  /// The file of exactly this name. Case counts here; see nameInUse().
   bool programExists(const QString& name) const { return getProgramNames().contains(name); }
+  /// Whether the controller would refuse the name for a new or renamed program: its names ignore case.
+  bool nameInUse(const QString& name) const { return getProgramNames().contains(name, Qt::CaseInsensitive); }
   bool isFull() const { return std::ssize(programs_) >= kMaxPrograms; }
 
   /// What a new program can start from. Empty for a robot role that has no templates.

@@ -98,7 +98,7 @@ void PalletDebugForm::updatePage() {
     stackTotal_->setText(total(getStackNumOnLayer(layer_)));
     preview_->setPlateSize(int(para_->plate.width), int(para_->plate.lenght));
     const int w = int(para_->object.width), h = int(para_->object.lenght);
-    for (const PalletBox& box : palletLayerBoxes(*style, para_->referenceP[0], para_->referenceP[1])) {
+    for (const PalletBox& box : palletLayerBoxes(*style)) {
       preview_->addDrawItem(box.x, box.y, w, h, box.angle);
     }
     preview_->setCurrentIndex(stack_);

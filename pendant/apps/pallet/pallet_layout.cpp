@@ -21,11 +21,11 @@ std::array<double, 2> between(const std::array<rpc_PalletP, 4>& corners, int c, 
 
 }  // namespace
 
-QList<PalletBox> palletLayerBoxes(const pallet_Style& style, double referenceX, double referenceY) {
+QList<PalletBox> palletLayerBoxes(const pallet_Style& style) {
   QList<PalletBox> boxes;
   if (style.styleType == kCustomStyle) {
     for (const rpc_Stack& stack : style.paras) {
-      boxes << box(referenceX + stack.objP.X, referenceY + stack.objP.Y, stack.objP.RZ);
+      boxes << box(stack.objP.X, stack.objP.Y, stack.objP.RZ);
     }
     return boxes;
   }
@@ -34,11 +34,10 @@ QList<PalletBox> palletLayerBoxes(const pallet_Style& style, double referenceX, 
   for (int r = 0; r < style.row; ++r) {
     for (int c = 0; c < style.col; ++c) {
       if (style.styleType == kColRowStyle) {
-        boxes << box(referenceX + first.X + c * style.colSpacing, referenceY + first.Y + r * style.rowSpacing,
-                     first.RZ);
+        boxes << box(first.X + c * style.colSpacing, first.Y + r * style.rowSpacing, first.RZ);
       } else {
         const auto [x, y] = between(style.point4, c, r, style.col, style.row);
-        boxes << box(referenceX + x, referenceY + y, 0);
+        boxes << box(x, y, 0);
       }
     }
   }

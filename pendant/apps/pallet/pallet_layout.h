@@ -17,8 +17,9 @@ struct PalletBox {
   bool operator==(const PalletBox&) const = default;
 };
 
-/// The boxes of `style` in placing order, relative to the plate's corner: the reference point's X and Y (`reference`,
-/// from `referenceP`) plus each stack's offset, truncated to whole millimetres. A custom style gives its stacks; a
-/// column/row grid repeats the first stack row by row; a four-point grid spreads `col` x `row` boxes between its
-/// corners, unturned. A grid without columns or rows, or of more than kPalletMaxStacks boxes, gives none.
-QList<PalletBox> palletLayerBoxes(const pallet_Style& style, double referenceX, double referenceY);
+/// The boxes of `style` in placing order, on the plate: a style's places are offsets from the pallet's reference point,
+/// which stands at the plate's corner, so each box is its stack's offset, truncated to whole millimetres, wherever the
+/// reference point lies in the cell. A custom style gives its stacks; a column/row grid repeats the first stack row by
+/// row; a four-point grid spreads `col` x `row` boxes between its corners, unturned. A grid without columns or rows, or
+/// of more than kPalletMaxStacks boxes, gives none.
+QList<PalletBox> palletLayerBoxes(const pallet_Style& style);

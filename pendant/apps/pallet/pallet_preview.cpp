@@ -205,6 +205,17 @@ PalletPreViewDialog::PalletPreViewDialog(QWidget* parent) : QDialog(parent), vie
 
 PalletPreViewDialog::~PalletPreViewDialog() = default;
 
+void PalletPreViewDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!page_) return;
+  // The frame is known only now; the platform may add none.
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  setFixedSize(page_->size().shrunkBy(frame));
+  move(page_->mapToGlobal(QPoint()));
+}
+
 void PalletPreViewDialog::setPlateSize(int width, int height) { view_->setPlateSize(width, height); }
 
 void PalletPreViewDialog::addDrawItem(int x, int y, int w, int h, double angle) {

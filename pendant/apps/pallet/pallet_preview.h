@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <memory>
@@ -74,13 +75,16 @@ class PalletPreView : public QWidget {
   QList<PalletDrawItem*> items_;
 };
 
-/// The view in a modal window with "OK". The caller fixes its size.
+/// The view in a modal window with "OK". The caller fixes its size, or has it cover a page.
 class PalletPreViewDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit PalletPreViewDialog(QWidget* parent = nullptr);
   ~PalletPreViewDialog() override;
+
+  /// When shown, the window lies over the page, its frame included, and over nothing else.
+  void cover(const QWidget* page) { page_ = page; }
 
   void setPlateSize(int width, int height);
   void addDrawItem(int x, int y, int w, int h, double angle);
@@ -90,6 +94,10 @@ class PalletPreViewDialog : public QDialog {
 
   PalletPreView* view() const { return view_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   PalletPreView* view_;
+  QPointer<const QWidget> page_;
 };

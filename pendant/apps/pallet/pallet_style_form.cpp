@@ -445,9 +445,9 @@ void PalletStyleForm::onPreviewClicked() {
     return system_.warn(tr("Stack num should be between %1 and %2.").arg(1).arg(kPalletMaxStacks));
   }
   PalletPreViewDialog dialog(this);
-  dialog.setFixedSize(holder_ ? holder_->size() : size());
+  dialog.cover(holder_ ? static_cast<QWidget*>(holder_) : this);
   dialog.setPlateSize(int(plate_.width), int(plate_.lenght));
-  for (const PalletBox& box : palletLayerBoxes(working_, reference_[0], reference_[1])) {
+  for (const PalletBox& box : palletLayerBoxes(working_)) {
     dialog.addDrawItem(box.x, box.y, int(object_.width), int(object_.lenght), box.angle);
   }
   dialog.exec();

@@ -22,6 +22,13 @@ DateTimeSetForm::DateTimeSetForm(QWidget* parent)
   addCancel();
 }
 
+void DateTimeSetForm::viewWillAppear() {
+  const rpc_sys_date_time& now = VSystem::instance().dateTime;
+  if (const QDate date(now.year, now.month, now.day); date.isValid()) dateEdit_->setDate(date);
+  if (const QTime time(now.hour, now.minute, now.second); time.isValid()) timeEdit_->setTime(time);
+  ActionPage::viewWillAppear();
+}
+
 void DateTimeSetForm::setClock() {
   const QDate date = dateEdit_->date();
   const QTime time = timeEdit_->time();

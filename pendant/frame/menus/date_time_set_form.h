@@ -12,6 +12,9 @@ class DateTimeSetForm : public ActionPage {
  public:
   explicit DateTimeSetForm(QWidget* parent = nullptr);
 
+  /// Starts from the controller's clock as last read.
+  void viewWillAppear() override;
+
  private:
   void setClock();
 

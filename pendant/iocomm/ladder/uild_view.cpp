@@ -27,18 +27,22 @@ UILDBlock* UILDView::block(int row, int col) const {
 }
 
 void UILDView::rebuild() {
-  const QSignalBlocker quiet(scene_);
-  const std::size_t wanted = std::size_t(rowCount()) * LadderGrid::kColumns;
-  while (blocks_.size() > wanted) {
-    delete blocks_.back();
-    blocks_.pop_back();
+  {
+    // Cells that come and go change no selection that anyone must hear of.
+    const QSignalBlocker quiet(scene_);
+    const std::size_t wanted = std::size_t(rowCount()) * LadderGrid::kColumns;
+    while (blocks_.size() > wanted) {
+      delete blocks_.back();
+      blocks_.pop_back();
+    }
+    while (blocks_.size() < wanted) {
+      const int index = int(blocks_.size());
+      blocks_.push_back(new UILDBlock(grid_, index / LadderGrid::kColumns, index % LadderGrid::kColumns));
+      scene_->addItem(blocks_.back());
+    }
+    for (UILDBlock* each : blocks_) each->update();
   }
-  while (blocks_.size() < wanted) {
-    const int index = int(blocks_.size());
-    blocks_.push_back(new UILDBlock(grid_, index / LadderGrid::kColumns, index % LadderGrid::kColumns));
-    scene_->addItem(blocks_.back());
-  }
-  for (UILDBlock* each : blocks_) each->update();
+  // Unblocked: the view learns of the new size from the scene's signal, and sizes its scroll bars by it.
   scene_->setSceneRect(0, 0, LadderGrid::kColumns * UILDBlock::kWidth, rowCount() * UILDBlock::kHeight);
 }
 

@@ -17,9 +17,13 @@ UIComboDialog::UIComboDialog(QWidget* parent) : UIDialog(parent), list_(new UISe
   setTitleVisible(false);
   setFixedSize(kSide, kSide);
   list_->hideTitleBar();
-  connect(list_, &UISelectViewController::currentIndexChanged, this, [this] {
+  // A tap on the marked row is a choice too: the dialog closes as it does for any other row, so that no open pop-up
+  // is left to swallow the operator's next tap.
+  const auto chosen = [this] {
     if (isVisible()) accept();
-  });
+  };
+  connect(list_, &UISelectViewController::currentIndexChanged, this, chosen);
+  connect(list_, &UISelectViewController::rowChosen, this, chosen);
 
   QPushButton* cancel = VUtils::createButton(tr("Cancel"), Look::kRowHeight);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

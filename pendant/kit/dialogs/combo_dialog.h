@@ -8,7 +8,7 @@
 
 class UISelectViewController;
 
-/// exec() returns 1 as soon as another item than the marked one is tapped, and 0 on Cancel.
+/// exec() returns 1 as soon as an item is tapped, the marked one too, and 0 on Cancel.
 class UIComboDialog : public UIDialog {
   Q_OBJECT
 

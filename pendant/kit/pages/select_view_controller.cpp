@@ -21,6 +21,11 @@ void UISelectViewController::setSelectedIndex(int index) {
   if (index != before) emit currentIndexChanged(index);
 }
 
+void UISelectViewController::didSelectRowAt(UITableView*, int, int row) {
+  setSelectedIndex(row);
+  emit rowChosen(row);
+}
+
 void UISelectViewController::setSelectedText(const QString& text) {
   if (items_.contains(text)) setSelectedIndex(items_.indexOf(text));
 }

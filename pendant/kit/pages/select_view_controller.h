@@ -32,10 +32,13 @@ class UISelectViewController : public UITableViewController, public UITableViewD
 
   int numberOfRowsInSection(UITableView*, int /*section*/) override { return items_.size(); }
   QWidget* cellForRowAt(UITableView* view, int section, int row) override;
-  void didSelectRowAt(UITableView*, int /*section*/, int row) override { setSelectedIndex(row); }
+  /// Marks the row and reports the choice, also of the row that was marked already.
+  void didSelectRowAt(UITableView*, int /*section*/, int row) override;
 
  signals:
   void currentIndexChanged(int index);
+  /// The row was chosen, by a tap or by setCurrentIndexPath(), whether or not that changed the choice.
+  void rowChosen(int row);
 
  private:
   QStringList icons_;

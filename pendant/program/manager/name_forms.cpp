@@ -38,8 +38,7 @@ QString programNameLengthFault(const QString& name) {
 QString programNameFault(const QString& name) {
   if (!VUtils::validateFilename(name))
     return ProgramNewForm::tr("File names can only contain numbers, letters and _-~()[]^$@");
-  return programList().programExists(name) ? ProgramNewForm::tr("File name already exists")
-                                           : programNameLengthFault(name);
+  return programList().nameInUse(name) ? ProgramNewForm::tr("File name already exists") : programNameLengthFault(name);
 }
 
 ProgramNewForm::ProgramNewForm(QWidget* parent) : ActionPage(tr("New Program"), parent) {
@@ -60,10 +59,11 @@ ProgramNewForm::ProgramNewForm(QWidget* parent) : ActionPage(tr("New Program"), 
 
   addCommand(tr("OK"), [=, this] {
     if (!ensureFreeName(this, name->text())) return;
-    if (reportFailure(
-            programList().newProgram(name->text(), description->text(), choice ? choice->currentValue() : 0))) {
-      emit created(name->text());
-    }
+    // A refusal keeps the page, and what was typed on it.
+    if (!reportFailure(
+            programList().newProgram(name->text(), description->text(), choice ? choice->currentValue() : 0)))
+      return;
+    emit created(name->text());
     pop();
   });
   addCancel();

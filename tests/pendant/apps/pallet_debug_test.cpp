@@ -1,6 +1,7 @@
 // Trying a pallet out: choosing a layer and a stack, and driving the simulated robot to its points.
 #include "pendant/apps/pallet/pallet_debug_form.h"
 #include "pendant/apps/pallet/pallet_preview.h"
+#include "pendant/kit/widgets/action_bar.h"
 #include "tests/pendant/apps/apps_fixture.h"
 
 namespace {
@@ -119,6 +120,55 @@ TEST_F(PalletDebug, TheChoiceStaysOnThePalletAndCountsTheLayersBelow) {
   EXPECT_EQ(enabledOf({"Goto transit", "Goto pre", "Goto put", "Goto leave", "Back"}), QStringList{"Back"});
   tap("Back");
   EXPECT_EQ(pageName(), "PalletForm");
+}
+
+// A style's places are offsets from the reference point, wherever that stands in the cell; both pictures of a layer
+// put them on the plate.
+TEST_F(PalletDebug, TheStacksLieOnThePlateWhereverTheReferencePointStands) {
+  PalletPara para;
+  para.plate = {150, 400, 400}, para.object = {100, 140, 140};
+  para.referenceP = {650, -250, 450, 180, 0, 0};
+  para.layerNum = 1;
+  para.layerStyle = {0}, para.layerHeight = {0}, para.transitHeight = {0};
+  pallet_Style grid{.styleType = kColRowStyle, .objNum = 4, .col = 2, .row = 2, .colSpacing = 200, .rowSpacing = 200};
+  grid.firstStack.objP = {100, 100, 0, 0};
+  para.styles = {grid};
+  para.styleNum = 1;
+  *conf.getPara(2) = para;
+  ASSERT_TRUE(conf.savePalletConfig(2));
+  const QRectF plate(0, 0, 400, 400);
+
+  cell.open("PalletForm");
+  ui::tapRow(table(), 2);
+  ui::tap(page()->findChild<UIActionBar*>()->button(4));  // "Settings"
+  tap("Debug");
+  ASSERT_EQ(pageName(), "PalletDebugForm");
+  auto* preview = page()->findChild<PalletPreView*>();
+  EXPECT_EQ(preview->overviewRect(), plate);
+  look("pallet-debug-reference");
+  tap("Back");
+
+  // The style editor's preview covers its page, frame and all, and nothing else.
+  QRectF overview;
+  QRect covered;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
+      closer.stop();
+      overview = dialog->view()->overviewRect();
+      covered = dialog->frameGeometry();
+      QPixmap picture = cell.screen()->grab();
+      QPainter(&picture).drawPixmap(cell.screen()->mapFromGlobal(dialog->mapToGlobal(QPoint())), dialog->grab());
+      picture.save(ui::outputFolder("screenshots").filePath("apps-pallet-style-preview-reference.png"));
+      dialog->accept();
+    }
+  });
+  closer.start(5);
+  tap("Style settings");
+  const QRect holder(page()->mapToGlobal(QPoint()), page()->size());
+  tap("preView");
+  EXPECT_EQ(overview, plate);
+  EXPECT_EQ(covered, holder);
 }
 
 TEST_F(PalletDebug, AGotoTakesTheRobotWhereAProgramPutsTheBox) {

@@ -33,26 +33,26 @@ TEST(PalletLayout, EachStyleLaysItsBoxesInPlacingOrder) {
     QList<PalletBox> boxes;
   };
   const Row rows[] = {
-      {"custom", custom, {{110, 79, 30}, {99, 100, -90}}},
+      {"custom", custom, {{10, -20, 30}, {0, 0, -90}}},
       {"column/row",
        grid,
-       {{300, 250, 90}, {700, 250, 90}, {1100, 250, 90}, {300, -50, 90}, {700, -50, 90}, {1100, -50, 90}}},
+       {{200, 150, 90}, {600, 150, 90}, {1000, 150, 90}, {200, -150, 90}, {600, -150, 90}, {1000, -150, 90}}},
       {"four points",
        corners,
-       {{100, 100, 0},
-        {400, 100, 0},
-        {700, 100, 0},
-        {100, 300, 0},
-        {450, 300, 0},
-        {800, 300, 0},
-        {100, 500, 0},
-        {500, 500, 0},
-        {900, 500, 0}}},
-      {"one column from 00 to 0Y", column, {{100, 100, 0}, {150, 400, 0}, {200, 700, 0}}},
-      {"one row from 00 to X0", line, {{100, 100, 0}, {400, 150, 0}, {700, 200, 0}}},
-      {"one box at 00", single, {{105, 106, 0}}},
+       {{0, 0, 0},
+        {300, 0, 0},
+        {600, 0, 0},
+        {0, 200, 0},
+        {350, 200, 0},
+        {700, 200, 0},
+        {0, 400, 0},
+        {400, 400, 0},
+        {800, 400, 0}}},
+      {"one column from 00 to 0Y", column, {{0, 0, 0}, {50, 300, 0}, {100, 600, 0}}},
+      {"one row from 00 to X0", line, {{0, 0, 0}, {300, 50, 0}, {600, 100, 0}}},
+      {"one box at 00", single, {{5, 6, 0}}},
   };
-  for (const Row& row : rows) EXPECT_EQ(palletLayerBoxes(row.style, 100, 100), row.boxes) << row.name;
+  for (const Row& row : rows) EXPECT_EQ(palletLayerBoxes(row.style), row.boxes) << row.name;
 }
 
 TEST(PalletLayout, AGridWithoutColumnsOrRowsOrTooLargeHasNoBoxes) {
@@ -61,9 +61,9 @@ TEST(PalletLayout, AGridWithoutColumnsOrRowsOrTooLargeHasNoBoxes) {
                                        {kColRowStyle, 1000, 1},
                                        {kFourPointStyle, 1 << 20, 1 << 20}}) {
     const pallet_Style style{.styleType = type, .col = col, .row = row};
-    EXPECT_TRUE(palletLayerBoxes(style, 0, 0).isEmpty()) << col << " x " << row;
+    EXPECT_TRUE(palletLayerBoxes(style).isEmpty()) << col << " x " << row;
   }
-  EXPECT_EQ(palletLayerBoxes({.styleType = kColRowStyle, .col = 999, .row = 1}, 0, 0).size(), 999);
+  EXPECT_EQ(palletLayerBoxes({.styleType = kColRowStyle, .col = 999, .row = 1}).size(), 999);
 }
 
 }  // namespace

@@ -326,11 +326,11 @@ class PalletRun : public AppsTest {
     return {};
   }
 
-  /// Box `index` as the pendant lays it out: its layer's style on the plate, its layer's height above the reference.
+  /// Box `index` as the pendant lays it out: its place on the plate, from the reference point, and its layer's height.
   std::pair<PalletBox, double> pendantBox(const PalletPara& para, int index) {
     for (int layer = 0; layer < para.layerNum; ++layer) {
       const pallet_Style& style = para.styles[int(para.layerStyle[layer])];
-      const QList<PalletBox> boxes = palletLayerBoxes(style, para.referenceP[0], para.referenceP[1]);
+      const QList<PalletBox> boxes = palletLayerBoxes(style);
       if (index < boxes.size()) return {boxes[index], para.referenceP[2] + para.layerHeight[layer]};
       index -= int(boxes.size());
     }
@@ -375,8 +375,8 @@ class PalletRun : public AppsTest {
       EXPECT_LT(distance(taken, putOf(kUnstacking, index)), 1.0);
       EXPECT_LT(std::abs(turn(placed.rz, put.RZ)), 0.1);
       const auto [box, height] = pendantBox(para, index);
-      EXPECT_LT(std::abs(placed.x - box.x), 1.0);
-      EXPECT_LT(std::abs(placed.y - box.y), 1.0);
+      EXPECT_LT(std::abs(placed.x - (para.referenceP[0] + box.x)), 1.0);
+      EXPECT_LT(std::abs(placed.y - (para.referenceP[1] + box.y)), 1.0);
       EXPECT_NEAR(put.Z, height, 1e-6);
     }
     std::cout << boxes << " boxes placed and taken within " << farthest << " mm of their put points\n";

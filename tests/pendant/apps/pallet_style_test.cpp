@@ -257,7 +257,7 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
       closer.stop();
-      shown = dialog->size();
+      shown = dialog->frameGeometry().size();
       ui::screenshot(dialog, "apps-pallet-style-preview");
       overview = dialog->view()->overviewRect();
       dialog->accept();
@@ -279,13 +279,13 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   EXPECT_TRUE(cell.waitForLog("Stack num should be between 1 and 999."));
   EXPECT_FALSE(shown.isValid());
 
-  // Three columns from X 150, 410 apart, from the reference point at X 400; the boxes are turned a quarter, so the
-  // last one reaches half its 300 mm length beyond its centre at 1370.
+  // Three columns from X 150, 410 apart, from the reference point at the plate's corner; the boxes are turned a
+  // quarter, so the last one reaches half its 300 mm length beyond its centre at 970, and stays on the plate.
   fill("X number", "3");
   fill("Y number", "2");
   tap("preView");
   EXPECT_EQ(shown, page()->size());
-  EXPECT_EQ(overview.right(), 1520);
+  EXPECT_EQ(overview.right(), 1200);
   EXPECT_EQ(overview.bottom(), 800);
 }
 

@@ -12,6 +12,7 @@
 #include "pendant/kit/pages/table_view_cell.h"
 #include "pendant/kit/widgets/table_widget.h"
 #include "pendant/platform/sim/sim.h"
+#include "pendant/rpc/system.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/motion_moves.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -275,6 +276,18 @@ TEST_F(Screen, GeneralSettingsFollowTheLevel) {
   tap("Simplified Chinese");
   EXPECT_EQ(VSystem::storedLocale(), "zh_CN");
   EXPECT_THAT(ui::texts(&cell.page()), Contains("Simplified Chinese"));
+}
+
+TEST_F(Screen, TheDatePageOpensAtTheControllersClock) {
+  ASSERT_TRUE(rpc_sys_set_time(system.rpc, {2031, 5, 17, 8, 9, 10}));
+  ASSERT_TRUE(cell.waitFor([&] { return system.dateTime.year == 2031; }));
+  cell.open("GeneralSettingsForm");
+  tap("DateTime");
+  look("date_time_opened");
+  EXPECT_EQ(cell.page().findChild<QDateEdit*>()->date(), QDate(2031, 5, 17));
+  const QTime shown = cell.page().findChild<QTimeEdit*>()->time();
+  EXPECT_GE(shown, QTime(8, 9, 10));
+  EXPECT_LT(shown, QTime(8, 19, 10));
 }
 
 TEST_F(Screen, JointLimitsAreOnlyLiftedWithTheServoOff) {

@@ -3,6 +3,7 @@
 
 #include <QGraphicsView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -159,6 +160,28 @@ TEST_F(PlcPages, ALatchWithATimerIsDrawnSentAndWatched) {
 
   ASSERT_TRUE(rpc_io_write_di(system.rpc, 17, true));
   EXPECT_TRUE(cell.waitFor([&] { return outputs->item(2, 0)->text() == "0"; }));
+}
+
+// However many rungs are inserted, the ladder stays above the element panel and every rung can be scrolled to.
+TEST_F(PlcPages, InsertedRungsCanAllBeScrolledTo) {
+  openEditor();
+  auto* view = ladder()->findChild<QGraphicsView*>();
+  click(2, 0);
+  const QWidget* panel = page()->findChildren<UINumEdit*>().first()->parentWidget();
+  for (int i = 0; i < 7; ++i) tap("Insert Row");
+  cell.refresh();
+  cell.screenshot("plc-program-seven-rows");
+  const int rows = ladder()->rowCount();
+  const QWidget* viewport = view->viewport();
+  EXPECT_LE(viewport->mapTo(page(), QPoint(0, viewport->height())).y(), panel->mapTo(page(), QPoint()).y())
+      << "The ladder runs under the element panel";
+  QScrollBar* bar = view->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  const int width = ladder()->columnCount() * 80;
+  for (const QPointF corner : {QPointF(0, (rows - 1) * 42), QPointF(width - 1, rows * 42 - 1)}) {
+    EXPECT_TRUE(viewport->rect().contains(view->mapFromScene(corner))) << "The END rung cannot be reached";
+  }
+  cell.screenshot("plc-program-seven-rows-scrolled");
 }
 
 TEST_F(PlcPages, AFailedBuildSendsNothingAndKeepsTheDrawing) {

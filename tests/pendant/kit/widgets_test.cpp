@@ -339,8 +339,6 @@ TEST(Combo, OpensAListAndSignalsOnlyAChange) {
 
   ui::answer([&](UIDialog& dialog) {
     EXPECT_EQ(dialog.size(), QSize(400, 200));
-    ui::tap(&dialog, "Sine");
-    EXPECT_TRUE(dialog.isVisible());
     ui::screenshot(&screen, "kit-combo");
     ui::tap(&dialog, "Tool & Seam");
   });
@@ -422,3 +420,35 @@ TEST(Numpad, OffersOnlyTheKeysOfItsType) {
 }
 
 }  // namespace
+
+/// A tap as the screen delivers it, through the window, so that an open pop-up sees it first.
+void tapOnScreen(QWidget* widget) {
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+  ui::settle();
+}
+
+// The marked item is a choice like any other: the list closes without a change, and leaves no pop-up open that would
+// swallow the tap after it.
+TEST(Combo, ATapOnTheMarkedItemClosesTheListAndTheNextTapActs) {
+  UICombo* combo = VUtils::createCombo({"FWD", "BWD"});
+  auto* button = new QPushButton("Ok");
+  ui::Screen screen(pageOf({combo, button}));
+  QSignalSpy changes(combo, &UICombo::currentIndexChanged);
+  QSignalSpy clicks(button, &QPushButton::clicked);
+
+  for (const QString item : {"FWD", "BWD", "BWD"}) {
+    const qsizetype before = clicks.count();
+    ui::answer([&, item](UIDialog& dialog) {
+      for (auto* cell : dialog.findChildren<UITableViewCell*>()) {
+        if (cell->textLabel->text() == item) tapOnScreen(cell);
+      }
+      EXPECT_FALSE(dialog.isVisible()) << qPrintable(item);
+      tapOnScreen(button);
+    });
+    tapOnScreen(combo);
+    EXPECT_EQ(combo->currentText(), item);
+    EXPECT_EQ(clicks.count(), before + 1) << "The tap after picking " << qPrintable(item) << " was lost";
+  }
+  EXPECT_EQ(changes.count(), 1);
+}

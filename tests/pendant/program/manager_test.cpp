@@ -80,6 +80,32 @@ TEST_F(Manager, NamesAreCheckedForNewCopiedAndRenamedPrograms) {
   EXPECT_TRUE(shows("Open") && !shows("New") && !shows("More"));
 }
 
+// The controller's names ignore case, and so does the check: the page stays with what was typed on it.
+TEST_F(Manager, ANameThatDiffersOnlyInCaseIsTaken) {
+  tap("New");
+  ui::fill(cell.screen(), "Program Name", "demo");
+  ui::fill(cell.screen(), "Description", "welds the left seam");
+  ui::answer([&](UIDialog& dialog) {
+    cell.screenshot("program_new_case");
+    ui::tap(&dialog, "Ok");
+  });
+  tap("OK");
+  cell.refresh();
+  cell.screenshot("program_new_case_kept");
+  EXPECT_EQ(ui::takeMessages(), QStringList{"File name already exists"});
+  EXPECT_EQ(cell.page().text(), "New Program");
+  EXPECT_EQ(ui::fieldText(cell.screen(), "Description"), "welds the left seam");
+  tap("Cancel");
+
+  ui::tapRow(&table(), int(names().indexOf("DEMO_BEAD")));
+  tap("Rename");
+  ui::enter("Demo");
+  EXPECT_TRUE(cell.waitForLog("File name already exists"));
+  cell.screenshot("program_rename_case");
+  EXPECT_EQ(names(), QStringList({"DEMO", "DEMO_BEAD", "DEMO_LAMP"}));
+  EXPECT_FALSE(ui::texts(cell.screen()).join('|').contains("Operation failed"));
+}
+
 TEST_F(Manager, NewestComesFirstAcrossTheTurnOfTheYear) {
   const auto writtenAt = [this](const QString& name, const QDate& day) {
     QFile file(QString::fromStdString(cell.files().path("prog/" + name.toStdString() + ".prog")));
