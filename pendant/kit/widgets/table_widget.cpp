@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <algorithm>
+#include <cmath>
 
 #include "pendant/kit/widgets/item_delegates.h"
 
@@ -31,8 +32,7 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
     title->setTextAlignment(int(column.alignment | Qt::AlignVCenter));
     setHorizontalHeaderItem(index, title);
     horizontalHeader()->setSectionResizeMode(index, column.width > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
-    // A fixed column is never narrower than its title with the header's padding, so that no title is cut.
-    if (column.width > 0) setColumnWidth(index, std::max(column.width, horizontalHeader()->sectionSizeHint(index)));
+    if (column.width > 0) setColumnWidth(index, column.width);
   }
   horizontalHeader()->setHidden(std::ranges::all_of(columns, [](const Column& each) { return each.title.isEmpty(); }));
   shareRoom();
@@ -47,7 +47,6 @@ void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bo
   const int gridLine = showGrid() ? 1 : 0;
   bool wider = false;
   for (int column = topLeft.column(); column <= bottomRight.column() && column < columns_.size(); ++column) {
-    if (columns_[column].width > 0) continue;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
       const int width = itemDelegate()->sizeHint(viewOptions(), model()->index(row, column)).width() + gridLine;
       if (width <= widest_[std::size_t(column)]) continue;
@@ -60,19 +59,40 @@ void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bo
 
 void UITableWidget::shareRoom() {
   QHeaderView& header = *horizontalHeader();
-  int left = viewport()->width();
+  const auto needOf = [&](int index) { return std::max(header.sectionSizeHint(index), widest_[std::size_t(index)]); };
+  // A fixed column has the width it was given, or what its title needs where that is more.
+  std::vector<int> fixed(std::size_t(columns_.size()), 0);
   std::vector<int> sharing;
+  int fixedTotal = 0;
+  int fixedSpare = 0;
   int needed = 0;
   int most = 0;
   for (int index = 0; index < columns_.size(); ++index) {
     if (columns_[index].width > 0) {
-      left -= header.sectionSize(index);
+      const int width = std::max(columns_[index].width, header.sectionSizeHint(index));
+      fixed[std::size_t(index)] = width;
+      fixedTotal += width;
+      fixedSpare += width - std::min(width, needOf(index));
       continue;
     }
     sharing.push_back(index);
-    const int need = std::max(header.sectionSizeHint(index), widest_[std::size_t(index)]);
-    needed += need;
-    most = std::max(most, need);
+    needed += needOf(index);
+    most = std::max(most, needOf(index));
+  }
+  // Where the columns do not fit, the fixed ones give up what their titles and texts do not need before the table
+  // scrolls sideways.
+  if (const int over = fixedTotal + needed - viewport()->width(); over > 0 && fixedSpare > 0) {
+    const double given = std::min(1.0, double(over) / fixedSpare);
+    for (int index = 0; index < columns_.size(); ++index) {
+      int& width = fixed[std::size_t(index)];
+      if (width > 0) width -= int(std::ceil((width - std::min(width, needOf(index))) * given));
+    }
+  }
+  int left = viewport()->width();
+  for (int index = 0; index < columns_.size(); ++index) {
+    if (columns_[index].width <= 0) continue;
+    header.resizeSection(index, fixed[std::size_t(index)]);
+    left -= fixed[std::size_t(index)];
   }
   if (sharing.empty()) return;
   const int count = int(sharing.size());
@@ -83,9 +103,8 @@ void UITableWidget::shareRoom() {
     const int index = sharing[std::size_t(place)];
     header.setSectionResizeMode(index, even ? QHeaderView::Stretch : QHeaderView::Fixed);
     if (even) continue;
-    const int need = std::max(header.sectionSizeHint(index), widest_[std::size_t(index)]);
     const int share = spare / count + (place == count - 1 ? spare % count : 0);
-    header.resizeSection(index, need + share);
+    header.resizeSection(index, needOf(index) + share);
   }
 }
 

@@ -12,8 +12,9 @@ class UITableWidget : public QTableWidget {
  public:
   struct Column {
     QString title;
-    /// Pixels, widened where the title with the header's padding needs more. Columns of width 0 share what the others
-    /// leave, but never get less than their titles and the texts they have shown need: the table then scrolls sideways.
+    /// Pixels, widened where the title with the header's padding needs more, and narrowed down to what the title and
+    /// the texts shown need where the columns would not fit otherwise. Columns of width 0 share what the others leave,
+    /// but never get less than their titles and the texts they have shown need: the table then scrolls sideways.
     int width = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
   };
@@ -37,7 +38,7 @@ class UITableWidget : public QTableWidget {
 
  private:
   QTableWidgetItem* ensureItem(int row, int column);
-  /// Remembers the widest text that each sharing column has shown, so that its width never jumps back.
+  /// Remembers the widest text that each column has shown, so that its width never jumps back.
   void noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void shareRoom();
 

@@ -300,6 +300,27 @@ TEST_F(Forms, ASharingColumnKeepsItsTitleAndTextsWholeAndTheTableScrollsToThem) 
   EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text)) << "It keeps its width";
 }
 
+TEST_F(Forms, AFixedColumnTakesWhatItsTitleNeedsAndGivesUpWhatItsTextsDoNotBeforeTheTableScrolls) {
+  UITableWidget table;
+  table.setColumns({{"Date and Time", 40}, {"Value", 305}, {"Description"}});
+  table.setRowCount(2);
+  table.setValue(0, 1, "12.5");
+  const QHeaderView& header = *table.horizontalHeader();
+  table.resize(700, 200);
+  table.show();
+  ui::settle();
+  EXPECT_EQ(header.sectionSize(0), header.sectionSizeHint(0)) << "Widened to its title and padding";
+  EXPECT_EQ(header.sectionSize(1), 305);
+
+  table.resize(400, 200);
+  ui::settle();
+  EXPECT_LT(header.sectionSize(1), 305);
+  EXPECT_GE(header.sectionSize(1), header.sectionSizeHint(1));
+  EXPECT_GE(header.sectionSize(2), header.sectionSizeHint(2));
+  EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << "What the columns need fits";
+  EXPECT_EQ(ui::clippedTexts(&table), QStringList());
+}
+
 TEST_F(Forms, CommandsKeepTheirRulesAndActionsOnTheBarsSecondPage) {
   auto* page = new VariablesPage;
   screen.stack.pushViewController(page);
