@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "pendant/kit/icons.h"
 #include "pendant/kit/pages/view_controller.h"
 
 namespace ui::finish {
@@ -107,20 +109,18 @@ bool untranslated(const QWidget& widget, const QString& text) {
   return false;
 }
 
-/// The texts written in an SVG drawing.
+/// The texts that an SVG drawing writes, as the pendant draws it.
 QStringList drawingTexts(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
   static const QRegularExpression kText("<text[^>]*>(.*?)</text>", QRegularExpression::DotMatchesEverythingOption);
   QStringList texts;
-  for (auto match = kText.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();) {
+  for (auto match = kText.globalMatch(QString::fromUtf8(UIGlobal::drawing(path))); match.hasNext();) {
     texts << QTextDocumentFragment::fromHtml(match.next().captured(1)).toPlainText().simplified();
   }
   return texts;
 }
 
-/// The drawing of the pendant's images that the picture shows, found by drawing each at the picture's size; empty
-/// when it is none of them.
+/// The drawing of the pendant's images that the picture shows, found by drawing each at the picture's size as the
+/// pendant does; empty when it is none of them.
 QString drawingOf(const QPixmap& picture) {
   static QHash<QByteArray, QString> known;
   if (picture.isNull()) return {};
@@ -132,7 +132,9 @@ QString drawingOf(const QPixmap& picture) {
   QString drawing;
   const QDir folder(":/assets/images");
   for (const QString& name : folder.entryList({"*.svg"})) {
-    QImageReader reader(folder.filePath(name));
+    QByteArray content = UIGlobal::drawing(folder.filePath(name));
+    QBuffer buffer(&content);
+    QImageReader reader(&buffer, "svg");
     reader.setScaledSize(picture.size());
     if (reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied) == image) {
       drawing = folder.filePath(name);
