@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <optional>
 
 namespace UIGlobal {
 namespace {
@@ -14,6 +15,33 @@ namespace {
 QPixmap render(QImageReader&& reader, QSize size) {
   if (size.isValid()) reader.setScaledSize(reader.size().scaled(size, Qt::KeepAspectRatio));
   return QPixmap::fromImageReader(&reader);
+}
+
+/// The drawing as Latin-1 bytes, with every character beyond Latin-1 written as a character reference, which XML reads
+/// back as the character itself; a plain conversion would turn Chinese words into question marks.
+QByteArray latin1(const QString& drawing) {
+  QByteArray bytes;
+  bytes.reserve(drawing.size());
+  for (const char32_t character : drawing.toUcs4()) {
+    if (character < 0x100) {
+      bytes += char(character);
+    } else {
+      bytes += "&#x" + QByteArray::number(uint(character), 16) + ';';
+    }
+  }
+  return bytes;
+}
+
+QPixmap renderText(const QString& drawing, QSize size) {
+  QByteArray bytes = latin1(drawing);
+  QBuffer buffer(&bytes);
+  return render(QImageReader(&buffer), size);
+}
+
+std::optional<QString> readText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(file.readAll());
 }
 
 }  // namespace
@@ -53,11 +81,15 @@ QPixmap createPixmap(const QString& path, const QColor& color, QSize size) {
 }
 
 QPixmap createPixmap(const QString& path, const QString& before, const QString& after, QSize size) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray drawing = QString::fromUtf8(file.readAll()).replace(before, after).toLatin1();
-  QBuffer buffer(&drawing);
-  return render(QImageReader(&buffer), size);
+  std::optional<QString> drawing = readText(path);
+  return drawing ? renderText(drawing->replace(before, after), size) : QPixmap();
+}
+
+QPixmap createPicture(const QString& path, const QList<std::pair<QString, QString>>& texts, QSize size) {
+  std::optional<QString> drawing = readText(path);
+  if (!drawing) return {};
+  for (const auto& [drawn, shown] : texts) drawing->replace('>' + drawn + '<', '>' + shown.toHtmlEscaped() + '<');
+  return renderText(*drawing, size);
 }
 
 QIcon createIcon(const QString& path, int rgb) { return createPixmap(path, rgb); }

@@ -195,10 +195,14 @@ WelderOutputFeatureWidget::WelderOutputFeatureWidget(Kind kind, QWidget* parent)
   chart_->setChartMargins(40, 40, 20, 30);
   layout->addWidget(chart_, 0, 1);
 
+  // The test rows stand apart from each other, from the page's edge and from the action bar below.
   auto* tests = new QGridLayout;
+  tests->setContentsMargins(0, 6, 8, 8);
+  tests->setHorizontalSpacing(8);
+  tests->setVerticalSpacing(6);
   const auto test = [&](int row, const QString& label, UINumEdit* edit, const char* name) {
     QPushButton* send = VUtils::createButton(tr("Send"), 30);
-    send->setFixedWidth(100);
+    send->setFixedWidth(80);
     send->setObjectName(name);
     tests->addWidget(VUtils::createLabel(label, 30), row, 0);
     tests->addWidget(edit, row, 1);

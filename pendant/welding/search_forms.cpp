@@ -98,5 +98,6 @@ SearchDatasForm::SearchDatasForm(int searchIndex, QWidget* parent)
 
 QString SearchDatasForm::populateSearchFrame(const double (&frame)[6]) {
   const auto [x, y, z, rx, ry, rz] = frame;
-  return "[" + VUtils::populate(VUtils::convertToSeRobData({x, y, z, rx, ry, rz})) + "]";
+  // A frame of six values reads as joints do, in one pair of brackets.
+  return VUtils::populate(VUtils::convertToSeRobData({x, y, z, rx, ry, rz}));
 }

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Robot Role</source>
-        <translation>机器人用途</translation>
+        <translation>机器人角色</translation>
     </message>
     <message>
         <source>Controller Model</source>
@@ -1916,6 +1916,14 @@ To cancel switch back to manual mode.</source>
         <source>Calib failed</source>
         <translation>标定失败</translation>
     </message>
+    <message>
+        <source>about 1 m</source>
+        <translation>约 1 米</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>CustomForm</name>
@@ -3691,6 +3699,54 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     <message>
         <source>Return value</source>
         <translation>返回值</translation>
+    </message>
+    <message>
+        <source>If</source>
+        <translation>如果</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>字符串</translation>
+    </message>
+    <message>
+        <source>Serial port number</source>
+        <translation>串口序号</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>直到</translation>
+    </message>
+    <message>
+        <source>File number</source>
+        <translation>文件编号</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>External axes</source>
+        <translation>外轴</translation>
+    </message>
+    <message>
+        <source>Base axes</source>
+        <translation>基座轴</translation>
+    </message>
+    <message>
+        <source>Job number</source>
+        <translation>作业号</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>No record</source>
+        <translation>不记录</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
     </message>
 </context>
 <context>
@@ -6720,6 +6776,18 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>User 0 cannot be calibrated.</source>
         <translation>用户坐标系0不能标定。</translation>
+    </message>
+    <message>
+        <source>WidthX</source>
+        <translation>宽度X</translation>
+    </message>
+    <message>
+        <source>LengthY</source>
+        <translation>长度Y</translation>
+    </message>
+    <message>
+        <source>HeightZ</source>
+        <translation>高度Z</translation>
     </message>
 </context>
 <context>
@@ -10300,6 +10368,10 @@ please restart the system</source>
         <source>%1s</source>
         <translation>%1秒</translation>
     </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
 </context>
 <context>
     <name>SystemUpdateForm</name>
@@ -10886,7 +10958,7 @@ Confirm to save?</source>
     </message>
     <message>
         <source>Local Decimals(LD)</source>
-        <translation>局部实数(LD)</translation>
+        <translation>局部小数(LD)</translation>
     </message>
     <message>
         <source>Local Strings(LS)</source>
@@ -10894,7 +10966,7 @@ Confirm to save?</source>
     </message>
     <message>
         <source>Local Points(LP)</source>
-        <translation>局部位置(LP)</translation>
+        <translation>局部点位(LP)</translation>
     </message>
     <message>
         <source>Value</source>
@@ -11566,7 +11638,7 @@ click OK to restart the system</source>
     <name>VariablePage</name>
     <message>
         <source>Global Booleans</source>
-        <translation>全局布尔量</translation>
+        <translation>全局布尔</translation>
     </message>
     <message>
         <source>Global Integers</source>
@@ -11586,7 +11658,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Local Booleans</source>
-        <translation>局部布尔量</translation>
+        <translation>局部布尔</translation>
     </message>
     <message>
         <source>Local Integers</source>
@@ -11649,7 +11721,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Global Points(P)</source>
-        <translation>全局位置(P)</translation>
+        <translation>全局点位(P)</translation>
     </message>
     <message>
         <source>Global Booleans(B)</source>
@@ -11661,7 +11733,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Global Decimals(D)</source>
-        <translation>全局实数(D)</translation>
+        <translation>全局小数(D)</translation>
     </message>
     <message>
         <source>Global Strings(S)</source>
@@ -11673,7 +11745,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Local Points(LP)</source>
-        <translation>局部位置(LP)</translation>
+        <translation>局部点位(LP)</translation>
     </message>
     <message>
         <source>Local Booleans(LB)</source>
@@ -11685,7 +11757,7 @@ click OK to restart the system</source>
     </message>
     <message>
         <source>Local Decimals(LD)</source>
-        <translation>局部实数(LD)</translation>
+        <translation>局部小数(LD)</translation>
     </message>
     <message>
         <source>Local Strings(LS)</source>

@@ -59,13 +59,14 @@ QLabel* ConveyorSettingsForm::createEncoderLabel(const QString& key) {
   return label;
 }
 
-QWidget* ConveyorSettingsForm::createPicture(const QString& path, const QString& instructions) {
+QWidget* ConveyorSettingsForm::createPicture(const QString& path, const QString& instructions,
+                                             const QList<std::pair<QString, QString>>& texts) {
   auto* side = new QWidget;
   side->setFixedWidth(150);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins({});
   auto* picture = new QLabel;
-  picture->setPixmap(UIGlobal::createPixmap(path, UIGlobal::kUntinted, {145, 84}));
+  picture->setPixmap(UIGlobal::createPicture(path, texts, {145, 84}));
   picture->setAlignment(Qt::AlignCenter);
   column->addWidget(picture);
   column->addWidget(instructionText(instructions), 1);
@@ -106,7 +107,8 @@ QWidget* ConveyorSettingsForm::createPulseCalibView() {
               tr("3. Operate the conveyor belt to move the marker reference object about 1 meter to reach "
                  "P2 point and stop;\n") +
               tr("4. The robot moves to P2 and records the conveyor belt and robot position;\n") +
-              tr("5. \"Calculate\" button updates the conveyor belt pulse resolution.")),
+              tr("5. \"Calculate\" button updates the conveyor belt pulse resolution."),
+          {{"about 1 m", tr("about 1 m")}}),
       2);
   return view;
 }
@@ -223,7 +225,7 @@ std::optional<rpc_mot_frame> ConveyorSettingsForm::convertJointToFrame(const rpc
 void ConveyorSettingsForm::updateCalibTempParas() {
   for (const auto& [name, label] : encoderLabels_) {
     const auto recorded = encoders_.find(QString::number(index_) + name);
-    label->setText(recorded == encoders_.end() ? "NAN" : QString::number(recorded->second));
+    label->setText(recorded == encoders_.end() ? tr("None") : QString::number(recorded->second));
   }
   for (const auto& [name, button] : recordButtons_) {
     const bool recorded = positions_.contains(QString::number(index_) + name);

@@ -58,7 +58,9 @@ class ConveyorSettingsForm : public ActionPage {
   QPushButton* createRecordButton(const QString& name, bool position);
   QPushButton* createJumpButton(const QString& name);
   QLabel* createEncoderLabel(const QString& name);
-  QWidget* createPicture(const QString& path, const QString& instructions);
+  /// The drawing beside the steps; `texts` are its words and what to show in their place.
+  QWidget* createPicture(const QString& path, const QString& instructions,
+                         const QList<std::pair<QString, QString>>& texts = {});
 
   void readPage();
   void saveSettings();

@@ -54,7 +54,8 @@ SerialPortEditForm::SerialPortEditForm(int index, QWidget* parent)
   const std::size_t i = std::size_t(index);
   form.text(tr("Name"), FIELD(serial_ports[i].name), 47);
 
-  UICombo* device = VUtils::createCombo(QStringList{""} + VSystem::instance().getSerialList());
+  // The list begins with the empty entry that takes the setting out of use.
+  UICombo* device = VUtils::createCombo(VSystem::instance().getSerialList());
   Field<UICombo> deviceField = form.add(tr("Serial Port"), device);
   Field<UICombo> type = form.choice(tr("Serial Type"), FIELD(serial_ports[i].mode), {"RS232", "RS485"}, {0, 1});
   const QList<int> bauds{4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 230400, 256000};

@@ -80,10 +80,6 @@ RegistersForm::RegistersForm(QWidget* parent)
 
 LiveTable* RegistersForm::createTableView(int bank) {
   auto* table = new LiveTable;
-  QList<UITableWidget::Column> columns;
-  // Centred, so that a column partly scrolled out of view still shows its number and most of its registers.
-  for (int col = 0; col < kColumns; ++col) columns.append({QString::number(col), 60, Qt::AlignHCenter});
-  table->setColumns(columns);
   fitColumns(*table);
   table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -125,7 +121,10 @@ void RegistersForm::fitColumns(LiveTable& table) const {
   for (const std::int16_t value : {std::numeric_limits<std::int16_t>::min(), std::int16_t(-1)}) {
     width = std::max(width, columnWidthFor(table, format(value, base_), least));
   }
-  for (int col = 0; col < kColumns; ++col) table.setColumnWidth(col, width);
+  // Centred, so that a column partly scrolled out of view still shows its number and most of its registers.
+  QList<UITableWidget::Column> columns;
+  for (int col = 0; col < kColumns; ++col) columns.append({QString::number(col), width, Qt::AlignHCenter});
+  table.setColumns(columns);
 }
 
 void RegistersForm::setDataFormat(int index) {

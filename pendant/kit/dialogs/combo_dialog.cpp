@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "pendant/kit/pages/select_view_controller.h"
@@ -68,5 +69,9 @@ void UIComboDialog::setValue(int value) { list_->setValue(value); }
 
 void UIComboDialog::showEvent(QShowEvent* event) {
   UIDialog::showEvent(event);
+  // A list that scrolls shows whole rows only, so that none ends half under the button below it.
+  const QWidget* viewport = list_->tableView()->viewport();
+  const int cut = viewport->height() % Look::kRowHeight;
+  if (list_->tableView()->verticalScrollBar()->maximum() > 0 && cut > 0) setFixedHeight(height() - cut);
   list_->scrollToCell(0, selectedIndex());
 }

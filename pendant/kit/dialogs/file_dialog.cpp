@@ -113,20 +113,24 @@ QString UIFileDialog::formatSize(qint64 bytes) {
   return bytes < kMebi ? VUtils::number(double(bytes) / kKibi) + 'K' : VUtils::number(double(bytes) / kMebi) + 'M';
 }
 
-// A folder is chosen with its files in sight, so that the operator sees what is already there; they are only shown.
+// Every file stays in sight, so that the operator sees what is already there: those that cannot be chosen, all of them
+// when a folder is chosen and those of other kinds when a file is, are only shown.
 QFileInfoList UIFileDialog::listEntries() const {
   const QDir::Filters kinds = QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-  const QStringList suffixes = suffixesOf(nameFilter_);
-
   QFileInfoList listed;
   const QDir folder(platform::hostPath(currentFolder_));
   for (const QFileInfo& entry : folder.entryInfoList(kinds, QDir::Name | QDir::IgnoreCase)) {
-    const QString name = entry.fileName();
-    const auto endsName = [&](const QString& suffix) { return name.endsWith(suffix, Qt::CaseInsensitive); };
-    const bool wanted = entry.isDir() || suffixes.isEmpty() || std::ranges::any_of(suffixes, endsName);
-    if (wanted && name != "System Volume Information") listed << entry;
+    if (entry.fileName() != "System Volume Information") listed << entry;
   }
   return listed;
+}
+
+bool UIFileDialog::isChoosable(const QFileInfo& entry) const {
+  if (entry.isDir()) return true;
+  if (mode_ == Directory) return false;
+  const QStringList suffixes = suffixesOf(nameFilter_);
+  const auto endsName = [&](const QString& suffix) { return entry.fileName().endsWith(suffix, Qt::CaseInsensitive); };
+  return suffixes.isEmpty() || std::ranges::any_of(suffixes, endsName);
 }
 
 void UIFileDialog::showEntries(const QFileInfoList& entries) {
@@ -139,7 +143,7 @@ void UIFileDialog::showEntries(const QFileInfoList& entries) {
     table_->setValue(row, NameColumn, entry.isRoot() ? entry.absoluteFilePath() : entry.fileName());
     table_->setValue(row, DateColumn, entry.lastModified().toString("yyyy-MM-dd hh:mm"));
     table_->setValue(row, SizeColumn, entry.isDir() ? QString() : formatSize(entry.size()));
-    if (mode_ == Directory && !entry.isDir()) {
+    if (!isChoosable(entry)) {
       for (int column = IconColumn; column <= SizeColumn; ++column) {
         table_->item(row, column)->setFlags(Qt::NoItemFlags);
       }

@@ -40,6 +40,8 @@ class UIFileDialog : public UIDialog {
 
  private:
   QFileInfoList listEntries() const;
+  /// Whether the entry may be chosen or entered; the others are shown greyed.
+  bool isChoosable(const QFileInfo& entry) const;
   void showEntries(const QFileInfoList& entries);
   void updateActions();
   void onActionClicked(int action);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kMinimumWidth = 60;
 constexpr int kPadding = 12;      // On either side of a text that has its way.
 constexpr int kTightPadding = 4;  // On either side of one that must fit.
+constexpr int kTextMargin = 10;   // On either side of a text whose width the button asks for, so it stands clear.
 constexpr int kSmallestOneLinePixels = 13;
 constexpr int kSmallestPixels = 10;
 
@@ -41,7 +42,7 @@ void UIButton::setLeastSize(QSize size) {
 
 int UIButton::wholeTextWidth() const {
   const int iconWidth = icon().isNull() ? 0 : iconSize().width() + kTightPadding;
-  return iconWidth + widthOf(text(), font()) + 2 * kTightPadding;
+  return iconWidth + widthOf(text(), font()) + 2 * kTextMargin;
 }
 
 QSize UIButton::sizeHint() const {

@@ -27,7 +27,7 @@ class UIButton : public QPushButton {
  private:
   /// The font for the text of `option`, which it may break onto two lines.
   QFont fittedFont(QStyleOptionButton& option) const;
-  /// The least width that shows the text whole at the font's own size.
+  /// The least width that shows the text whole at the font's own size, clear of the edges.
   int wholeTextWidth() const;
 
   QSize leastSize_;

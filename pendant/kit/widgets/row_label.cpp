@@ -1,8 +1,12 @@
 #include "pendant/kit/widgets/row_label.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace {
 
 constexpr int kUnbounded = 10'000;
+const QChar kWordJoiner(0x2060);
 
 }  // namespace
 
@@ -31,8 +35,17 @@ QSize UIRowLabel::minimumSizeHint() const {
 
 int UIRowLabel::padding() const { return contentsMargins().left() + contentsMargins().right() + 2 * margin(); }
 
+QString UIRowLabel::shown() const { return QString(text()).replace('/', QString('/') + kWordJoiner); }
+
 QRect UIRowLabel::needed(int room) const {
-  return fontMetrics().boundingRect(QRect(0, 0, room, kUnbounded), Qt::AlignLeft | Qt::TextWordWrap, text());
+  return fontMetrics().boundingRect(QRect(0, 0, room, kUnbounded), Qt::AlignLeft | Qt::TextWordWrap, shown());
+}
+
+void UIRowLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  style()->drawItemText(&painter, room, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), shown(),
+                        foregroundRole());
 }
 
 bool UIRowLabel::fitsIn(int width) const {

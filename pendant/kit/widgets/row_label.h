@@ -17,7 +17,12 @@ class UIRowLabel : public QLabel {
   /// The least width at which the text fits, wrapped where it must.
   QSize minimumSizeHint() const override;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  /// The text as it is laid out: a unit such as "(mm/s)" is never broken at its "/".
+  QString shown() const;
   int padding() const;
   /// Laid out as QLabel lays out its text, in a room of that width.
   QRect needed(int room) const;

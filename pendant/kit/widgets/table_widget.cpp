@@ -2,10 +2,17 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QToolTip>
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 
 #include "pendant/kit/widgets/item_delegates.h"
+
+namespace {
+
+constexpr int kLinesMargin = 6;  ///< Pixels above and below the lines of a cell that has several.
+
+}  // namespace
 
 UITableWidget::UITableWidget(QWidget* parent) : QTableWidget(parent) {
   setFrameShape(QFrame::NoFrame);
@@ -20,6 +27,7 @@ UITableWidget::UITableWidget(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setMinimumSectionSize(1);
   connect(model(), &QAbstractItemModel::dataChanged, this, &UITableWidget::noteWidths);
+  connect(this, &QAbstractItemView::clicked, this, &UITableWidget::showWholeText);
 }
 
 void UITableWidget::setColumns(const QList<Column>& columns) {
@@ -38,6 +46,18 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
   shareRoom();
 }
 
+bool UITableWidget::event(QEvent* event) {
+  const bool handled = QTableWidget::event(event);
+  // The style sheet may set the font only now: what the texts need is measured again.
+  if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
+    std::ranges::fill(widest_, 0);
+    if (rowCount() > 0 && columnCount() > 0)
+      noteWidths(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+    shareRoom();
+  }
+  return handled;
+}
+
 void UITableWidget::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
   shareRoom();
@@ -48,7 +68,12 @@ void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bo
   bool wider = false;
   for (int column = topLeft.column(); column <= bottomRight.column() && column < columns_.size(); ++column) {
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-      const int width = itemDelegate()->sizeHint(viewOptions(), model()->index(row, column)).width() + gridLine;
+      const QModelIndex cell = model()->index(row, column);
+      const QSize hint = itemDelegate()->sizeHint(viewOptions(), cell);
+      // A text of several lines gets a row that holds them with room above and below.
+      const int tall = hint.height() + 2 * kLinesMargin;
+      if (cell.data().toString().contains('\n') && tall > rowHeight(row)) setRowHeight(row, tall);
+      const int width = hint.width() + gridLine;
       if (width <= widest_[std::size_t(column)]) continue;
       widest_[std::size_t(column)] = width;
       wider = true;
@@ -57,54 +82,91 @@ void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bo
   if (wider) shareRoom();
 }
 
+int UITableWidget::need(int column) const {
+  const QHeaderView& header = *horizontalHeader();
+  const int title = header.isHidden() ? 0 : header.sectionSizeHint(column);
+  return std::max(title, widest_[std::size_t(column)]);
+}
+
+bool UITableWidget::elides(int column) const {
+  return columns_.value(column).width == 0 && std::ranges::count(columns_, 0, &Column::width) == 1;
+}
+
+bool UITableWidget::isCut(const QModelIndex& cell) const {
+  const QRect shown = visualRect(cell);
+  return !shown.isEmpty() && itemDelegate()->sizeHint(viewOptions(), cell).width() > shown.width();
+}
+
+void UITableWidget::showWholeText(const QModelIndex& cell) {
+  if (!elides(cell.column()) || !isCut(cell)) return;
+  const QRect shown = visualRect(cell);
+  QToolTip::showText(viewport()->mapToGlobal(shown.bottomLeft()), cell.data().toString(), viewport(), shown);
+}
+
 void UITableWidget::shareRoom() {
   QHeaderView& header = *horizontalHeader();
-  const auto needOf = [&](int index) { return std::max(header.sectionSizeHint(index), widest_[std::size_t(index)]); };
-  // A fixed column has the width it was given, or what its title needs where that is more.
-  std::vector<int> fixed(std::size_t(columns_.size()), 0);
+  std::vector<int> sized;
+  std::vector<int> widths;
   std::vector<int> sharing;
-  int fixedTotal = 0;
-  int fixedSpare = 0;
-  int needed = 0;
+  int spareOfSized = 0;  // What the sized columns have beyond their need.
+  int sharingNeed = 0;
   int most = 0;
   for (int index = 0; index < columns_.size(); ++index) {
+    const int needed = need(index);
     if (columns_[index].width > 0) {
-      const int width = std::max(columns_[index].width, header.sectionSizeHint(index));
-      fixed[std::size_t(index)] = width;
-      fixedTotal += width;
-      fixedSpare += width - std::min(width, needOf(index));
-      continue;
-    }
-    sharing.push_back(index);
-    needed += needOf(index);
-    most = std::max(most, needOf(index));
-  }
-  // Where the columns do not fit, the fixed ones give up what their titles and texts do not need before the table
-  // scrolls sideways.
-  if (const int over = fixedTotal + needed - viewport()->width(); over > 0 && fixedSpare > 0) {
-    const double given = std::min(1.0, double(over) / fixedSpare);
-    for (int index = 0; index < columns_.size(); ++index) {
-      int& width = fixed[std::size_t(index)];
-      if (width > 0) width -= int(std::ceil((width - std::min(width, needOf(index))) * given));
+      sized.push_back(index);
+      widths.push_back(std::max(columns_[index].width, needed));
+      spareOfSized += widths.back() - needed;
+    } else {
+      sharing.push_back(index);
+      sharingNeed += needed;
+      most = std::max(most, needed);
     }
   }
-  int left = viewport()->width();
-  for (int index = 0; index < columns_.size(); ++index) {
-    if (columns_[index].width <= 0) continue;
-    header.resizeSection(index, fixed[std::size_t(index)]);
-    left -= fixed[std::size_t(index)];
+  // Where the room is short, the sized columns give back what they do not need, each in proportion to what it has;
+  // without a column that shares, only where the table then fits, since it scrolls sideways either way.
+  const int room = viewport()->width();
+  const int wanted = std::accumulate(widths.begin(), widths.end(), sharingNeed);
+  const bool fitsWhenGiven = wanted - spareOfSized <= room;
+  const int giveBack = sharing.empty() && !fitsWhenGiven ? 0 : std::clamp(wanted - room, 0, spareOfSized);
+  int owed = giveBack;
+  for (std::size_t place = 0; place < sized.size(); ++place) {
+    const int spare = widths[place] - need(sized[place]);
+    const int given = spareOfSized > 0 ? int(qint64(giveBack) * spare / spareOfSized) : 0;
+    widths[place] -= given;
+    owed -= given;
   }
-  if (sharing.empty()) return;
+  for (std::size_t place = 0; place < sized.size() && owed > 0; ++place) {
+    const int given = std::min(owed, widths[place] - need(sized[place]));
+    widths[place] -= given;
+    owed -= given;
+  }
+  int left = room;
+  for (std::size_t place = 0; place < sized.size(); ++place) {
+    header.setSectionResizeMode(sized[place], QHeaderView::Fixed);
+    header.resizeSection(sized[place], widths[place]);
+    left -= widths[place];
+  }
   const int count = int(sharing.size());
+  if (count == 0) return;
+  if (count == 1) {
+    // The free text takes the rest; a text too long for it is cut, but never its title.
+    const int index = sharing.front();
+    const bool fits = left >= need(index);
+    const int title = header.isHidden() ? 1 : header.sectionSizeHint(index);
+    header.setSectionResizeMode(index, fits ? QHeaderView::Stretch : QHeaderView::Fixed);
+    if (!fits) header.resizeSection(index, std::max(left, title));
+    return;
+  }
   // Equal shares where each is enough; else each its need and what is left over; else the table scrolls sideways.
   const bool even = left >= count * most;
-  const int spare = std::max(left - needed, 0);
+  const int spare = std::max(left - sharingNeed, 0);
   for (int place = 0; place < count; ++place) {
     const int index = sharing[std::size_t(place)];
     header.setSectionResizeMode(index, even ? QHeaderView::Stretch : QHeaderView::Fixed);
     if (even) continue;
     const int share = spare / count + (place == count - 1 ? spare % count : 0);
-    header.resizeSection(index, needOf(index) + share);
+    header.resizeSection(index, need(index) + share);
   }
 }
 

@@ -10,12 +10,15 @@ class UITableWidget : public QTableWidget {
   Q_OBJECT
 
  public:
+  /// Columns share the width. A column of a width, which holds figures, names and the like, gets that width, or what
+  /// its title and the texts it has shown need where that is more; where the room is short, it gives back what it
+  /// does not need. Columns of width 0 share what the others leave: where a table has one, it holds free text, takes
+  /// the rest, and cuts a text too long for it with "…", whose whole text a tap on the cell shows. Where there are
+  /// several, none gets less than its title and its texts need. The table scrolls sideways only where even that
+  /// does not fit.
   struct Column {
     QString title;
-    /// Pixels, widened where the title with the header's padding needs more, and narrowed down to what the title and
-    /// the texts shown need where the columns would not fit otherwise. Columns of width 0 share what the others leave,
-    /// but never get less than their titles and the texts they have shown need: the table then scrolls sideways.
-    int width = 0;
+    int width = 0;  ///< Pixels.
     Qt::Alignment alignment = Qt::AlignLeft;
   };
 
@@ -31,8 +34,13 @@ class UITableWidget : public QTableWidget {
   void setValue(int row, int column, const QString& text);
   /// Makes the cell current and opens its editor. The item delegate's commitData() tells when the edit ends.
   void openEditor(int row, int column);
+  /// Whether the column holds free text, which it cuts where its room is short; a tap shows the whole text.
+  bool elides(int column) const;
+  /// Whether the cell's text is cut where it is shown.
+  bool isCut(const QModelIndex& cell) const;
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -40,7 +48,10 @@ class UITableWidget : public QTableWidget {
   QTableWidgetItem* ensureItem(int row, int column);
   /// Remembers the widest text that each column has shown, so that its width never jumps back.
   void noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+  /// What the column's title and the texts it has shown need.
+  int need(int column) const;
   void shareRoom();
+  void showWholeText(const QModelIndex& cell);
 
   QList<Column> columns_;
   std::vector<int> widest_;  ///< Of each column, in pixels.

@@ -71,43 +71,35 @@ int sumOf(const rpc_sys_ecat_diag_info& info, std::span<const int> counters, int
 SystemInfoForm::SystemInfoForm(QWidget* parent)
     : UIViewController(tr("System Information"), parent),
       stack_(new QStackedWidget),
-      positions_(createTable({tr("Name"), tr("Value"), tr("Unit"), tr("Joint Limits")}, kPositionRows)),
-      torques_(createTable({tr("Axis"), QString("%1\n%2").arg(tr("Joint vel"), tr("(deg/s|mm/s)")),
-                            QString("%1\n%2").arg(tr("Motor vel"), tr("(r/m)")),
-                            QString("%1\n%2").arg(tr("Motor torque"), tr("(%)")), QString("%1\n").arg(tr("Load Rate"))},
+      positions_(
+          createTable({{tr("Name"), 80}, {tr("Value"), 100}, {tr("Unit"), 80}, {tr("Joint Limits")}}, kPositionRows)),
+      torques_(createTable({{tr("Axis"), 60},
+                            {QString("%1\n%2").arg(tr("Joint vel"), tr("(deg/s|mm/s)")), 110},
+                            {QString("%1\n%2").arg(tr("Motor vel"), tr("(r/m)")), 110},
+                            {QString("%1\n%2").arg(tr("Motor torque"), tr("(%)")), 110},
+                            {QString("%1\n").arg(tr("Load Rate"))}},
                            kTorqueRows)),
-      tasks_(createTable({{}, "Motion", "EtherCAT", "SoftPLC", "App(8ms)", "App(2ms)"}, kTaskRows)),
-      ecat_(createTable(
-          {"POS", "LK", "OP", tr("DC Err"), tr("CRC Err"), tr("Rx Err"), tr("Rt Err"), tr("LK Err"), tr("Description")},
-          1)),
-      debug_(createTable({"#", tr("Value")}, kDebugValues)) {
+      tasks_(createTable(
+          {{{}, 100}, {tr("Motion"), 80}, {"EtherCAT", 80}, {"SoftPLC", 80}, {"App(8ms)", 80}, {"App(2ms)", 80}},
+          kTaskRows)),
+      ecat_(createTable({{"POS", 40},
+                         {"LK", 40},
+                         {"OP", 40},
+                         {tr("DC Err"), 100},
+                         {tr("CRC Err"), 55},
+                         {tr("Rx Err"), 46},
+                         {tr("Rt Err"), 46},
+                         {tr("LK Err"), 48},
+                         {tr("Description")}},
+                        1)),
+      debug_(createTable({{"#", 60}, {tr("Value")}}, kDebugValues)) {
   for (QLabel*& label : statistics_) label = createLabel();
 
   positions_->setFont(Look::font(kCellFontSize));
   for (int row = 0; row < kPositionRows; ++row) positions_->setRowHeight(row, 28);
-  for (int column = 0; const int width : {80, 100, 80}) positions_->setColumnWidth(column++, width);
-  for (int column = 0; const int width : {60, 110, 110, 110}) torques_->setColumnWidth(column++, width);
-  // The names of the rows keep their room beside the shortcut column, and the figures share what is left, none
-  // narrower than its header needs; where the page is too narrow for that, the table scrolls sideways.
-  QHeaderView* taskHeader = tasks_->horizontalHeader();
-  taskHeader->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  taskHeader->setStretchLastSection(false);
-  int widestHeader = 0;
-  for (int column = 1; column <= 5; ++column) {
-    taskHeader->setSectionResizeMode(column, QHeaderView::Stretch);
-    widestHeader = std::max(widestHeader, taskHeader->sectionSizeHint(column));
-  }
-  taskHeader->setMinimumSectionSize(widestHeader);
   const QString taskRows[kTaskRows] = {tr("Cur cycle time"), tr("Max cycle time"), tr("Min cycle time"),
                                        tr("Cur exec time"),  tr("Max exec time"),  tr("Min exec time")};
   for (int row = 0; row < kTaskRows; ++row) setCell(tasks_, row, 0, taskRows[row]);
-  // The counters' headers need more room than their figures: the columns take what their headers need, and the
-  // description what the longest name of a slave needs, so that the table scrolls sideways rather than cut it.
-  for (int column = 0; column < 9; ++column) {
-    ecat_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
-  ecat_->horizontalHeader()->setStretchLastSection(false);
-  debug_->setColumnWidth(0, 60);
   for (int row = 0; row < kDebugValues; ++row) setCell(debug_, row, 0, QString::number(row + 1));
 
   auto* statistics = new QWidget;
@@ -132,16 +124,12 @@ QLabel* SystemInfoForm::createLabel(const QString& text) {
   return VUtils::createLabel(text, kAxisRowHeight, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QTableWidget* SystemInfoForm::createTable(const QStringList& headers, int rows) {
-  auto* table = new QTableWidget(rows, headers.size());
-  table->setHorizontalHeaderLabels(headers);
-  table->setFrameShape(QFrame::NoFrame);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->verticalHeader()->hide();
+UITableWidget* SystemInfoForm::createTable(const QList<UITableWidget::Column>& columns, int rows) {
+  auto* table = new UITableWidget;
   table->setFont(Look::font(kFontSize));
   table->horizontalHeader()->setFont(Look::font(kFontSize));
-  table->horizontalHeader()->setStretchLastSection(true);
+  table->setColumns(columns);
+  table->setRowCount(rows);
   addEmptyItems(table, 0);
   return table;
 }

@@ -11,13 +11,13 @@
 #include <array>
 
 #include "pendant/kit/pages/view_controller.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "rpc/motion_config.h"
 
 class AxisInfoWidget;
 class QLabel;
 class QListWidget;
 class QStackedWidget;
-class QTableWidget;
 
 class SystemInfoForm : public UIViewController {
   Q_OBJECT
@@ -45,7 +45,7 @@ class SystemInfoForm : public UIViewController {
 
   QWidget* createAxisPage(AxisPage& page);
   static QLabel* createLabel(const QString& text = {});
-  static QTableWidget* createTable(const QStringList& headers, int rows);
+  static UITableWidget* createTable(const QList<UITableWidget::Column>& columns, int rows);
   static void fitRows(QListWidget* list, const QStringList& names);
 
   void onRobotAxisChanged(int row);
@@ -63,13 +63,13 @@ class SystemInfoForm : public UIViewController {
   std::vector<std::pair<QString, int>> shownAxes() const;
 
   QStackedWidget* stack_;
-  QTableWidget* positions_;
-  QTableWidget* torques_;
+  UITableWidget* positions_;
+  UITableWidget* torques_;
   AxisPage robot_;
   AxisPage external_;
   AxisPage base_;
   std::array<QLabel*, 5> statistics_{};
-  QTableWidget* tasks_;
-  QTableWidget* ecat_;
-  QTableWidget* debug_;
+  UITableWidget* tasks_;
+  UITableWidget* ecat_;
+  UITableWidget* debug_;
 };

@@ -176,6 +176,10 @@ bool isConveyorMotion(const InstructionInfo& info) {
 bool isParameterEditable(const Parameter& param) { return param.type != Assign && !isKeyword(param.type); }
 
 QString getParameterTitle(const InstructionInfo& info, const Parameter& param, int position) {
+  return parameterTitle(info, param, position).text;
+}
+
+ParameterTitle parameterTitle(const InstructionInfo& info, const Parameter& param, int position) {
   static const std::map<ParamType, const char*> kByValue{
       {GI, QT_TRANSLATE_NOOP("Instruction", "Group DI")},
       {GO, QT_TRANSLATE_NOOP("Instruction", "Group DO")},
@@ -185,12 +189,14 @@ QString getParameterTitle(const InstructionInfo& info, const Parameter& param, i
   };
   const QString number = QString::number(position + 1);
   const ParameterAttr* entry = entryOf(info, param, position);
-  if (entry && entry->caption) return translated(entry->caption).replace("%1", number);
-  if (kByValue.contains(param.type)) return translated(kByValue.at(param.type));
-  if (!param.title.isEmpty() || position >= info.count()) return param.title;
-  if (matchType(Point, param.type)) return translated(QT_TRANSLATE_NOOP("Instruction", "Point %1")).arg(number);
-  if (matchType(Text, param.type)) return translated(QT_TRANSLATE_NOOP("Instruction", "String %1")).arg(number);
-  return translated(QT_TRANSLATE_NOOP("Instruction", "Data %1")).arg(number);
+  if (entry && entry->caption) return {translated(entry->caption).replace("%1", number)};
+  if (kByValue.contains(param.type)) return {translated(kByValue.at(param.type))};
+  // The table's title is Chinese; the interface shows it in its own language.
+  if (!param.title.isEmpty()) return {entry && entry->titleText ? translated(entry->titleText) : param.title, true};
+  if (position >= info.count()) return {};
+  if (matchType(Point, param.type)) return {translated(QT_TRANSLATE_NOOP("Instruction", "Point %1")).arg(number)};
+  if (matchType(Text, param.type)) return {translated(QT_TRANSLATE_NOOP("Instruction", "String %1")).arg(number)};
+  return {translated(QT_TRANSLATE_NOOP("Instruction", "Data %1")).arg(number)};
 }
 
 }  // namespace Instruction

@@ -85,4 +85,12 @@ bool isParameterEditable(const Parameter& param);
 /// What the instruction form calls the parameter at `position`, which for an option may lie beyond the line's end.
 QString getParameterTitle(const InstructionInfo& info, const Parameter& param, int position);
 
+struct ParameterTitle {
+  QString text;
+  /// The text is the table's title of the parameter, in the interface's language, and no rule's caption.
+  bool fromTable = false;
+};
+/// The title of getParameterTitle, and where it came from.
+ParameterTitle parameterTitle(const InstructionInfo& info, const Parameter& param, int position);
+
 }  // namespace Instruction

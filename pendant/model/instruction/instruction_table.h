@@ -16,18 +16,22 @@ struct ParameterAttr {
   const char* caption = nullptr;  ///< What forms call the parameter; to be translated. "%1" is its position.
   const char* unit = "";
   float minimum = 0, maximum = 0;  ///< Both 0: any value.
+  /// The title in English, to be translated, where no caption names the parameter and a form shows the title instead.
+  const char* titleText = nullptr;
 
   /// The keyword as a `Parameter` has it: without its "=", and empty for a prefix.
   QString name() const;
 
   constexpr ParameterAttr in(const char* newUnit) const {
-    return {expected, keyword, title, caption, newUnit, minimum, maximum};
+    return {expected, keyword, title, caption, newUnit, minimum, maximum, titleText};
   }
   constexpr ParameterAttr range(float low, float high) const {
-    return {expected, keyword, title, caption, unit, low, high};
+    return {expected, keyword, title, caption, unit, low, high, titleText};
   }
-  constexpr ParameterAttr as(ParamType type) const { return {type, keyword, title, caption, unit, minimum, maximum}; }
-  constexpr ParameterAttr unchecked() const { return {expected, keyword, title, caption}; }
+  constexpr ParameterAttr as(ParamType type) const {
+    return {type, keyword, title, caption, unit, minimum, maximum, titleText};
+  }
+  constexpr ParameterAttr unchecked() const { return {expected, keyword, title, caption, "", 0, 0, titleText}; }
 };
 
 /// Options that the instruction form offers as alternatives.

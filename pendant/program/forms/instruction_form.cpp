@@ -129,10 +129,12 @@ void InstructionForm::addRow(QWidget* checkBox, const QString& label, QWidget* f
   if (button) grid_->addWidget(button, row, ButtonColumn);
 }
 
-/// Some parameters have only the table's Chinese title. Their keyword, which the field leaves out, goes beside it.
+/// Some parameters have only the table's title, which says less than a caption. Unless the lines show the titles in
+/// place of the keywords, the keyword, which the field leaves out, goes beside it in every language.
 QString InstructionForm::titleOf(const Parameter& param, int position) const {
-  const QString title = getParameterTitle(line_, param, position);
-  return title == param.title && !displayStyle().chinese ? QString("%1 (%2)").arg(title, param.keyword) : title;
+  const ParameterTitle title = parameterTitle(line_, param, position);
+  const bool withKeyword = title.fromTable && !param.keyword.isEmpty() && !displayStyle().chinese;
+  return withKeyword ? QString("%1 (%2)").arg(title.text, param.keyword) : title.text;
 }
 
 QWidget* InstructionForm::createButton(UIParamEdit* field) {

@@ -1,7 +1,5 @@
 #include "pendant/setup/frames/records_form.h"
 
-#include <QHeaderView>
-
 #include "pendant/setup/common/rights.h"
 
 namespace {
@@ -15,7 +13,6 @@ RecordsForm::RecordsForm(const QString& title, const QString& summaryTitle, VarT
     : TablePage(title, {{"#", 44}, {summaryTitle, 230}, {tr("Description")}}, parent), kind_(kind) {
   table.setFetch(kRecordCount, [this](int, int) {
     sync();
-    fitDescriptions();
     return true;  // After a failure the table shows what was read last.
   });
   table.setRows(kRecordCount, [this](int row) {
@@ -34,15 +31,6 @@ QString RecordsForm::runningText() const {
 QString RecordsForm::positionText(const rpc_se_frame& pose) {
   const std::array position{pose.x, pose.y, pose.z};
   return VUtils::populate(position);
-}
-
-void RecordsForm::fitDescriptions() {
-  QHeaderView* header = table.horizontalHeader();
-  const int needed = static_cast<const QAbstractItemView&>(table).sizeHintForColumn(kDescriptionColumn);
-  const int room = table.viewport()->width() - header->sectionSize(0) - header->sectionSize(1);
-  const bool wider = needed > room;
-  header->setSectionResizeMode(kDescriptionColumn, wider ? QHeaderView::Fixed : QHeaderView::Stretch);
-  if (wider) header->resizeSection(kDescriptionColumn, needed);
 }
 
 void RecordsForm::commitDescription(int index, const QString& text) {

@@ -24,9 +24,6 @@ class RecordsForm : public TablePage {
   VSystem& system_ = VSystem::instance();
 
  private:
-  /// The descriptions share what the other columns leave; where the longest in sight needs more, their column is as
-  /// wide as it needs and the table scrolls sideways rather than shorten them.
-  void fitDescriptions();
   void commitDescription(int index, const QString& text);
 
   VarType kind_;

@@ -28,7 +28,7 @@ class Conveyor : public AppsTest {
     cell.refresh();
   }
 
-  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(NAN|-?\\d+)$")).value(nth); }
+  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(None|-?\\d+)$")).value(nth); }
 };
 
 TEST_F(Conveyor, OnlyAnActiveConveyorIsCheckedAndItsLimitsAreInclusive) {
@@ -162,7 +162,7 @@ TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConv
   cell.tap().relayAll();
   openConveyor(2);
   openTab("Pulse calib");
-  EXPECT_EQ(encoderShown(0), "NAN");
+  EXPECT_EQ(encoderShown(0), "None");  // Nothing recorded for this conveyor yet.
   openConveyor(1);
   openTab("Pulse calib");
   EXPECT_EQ(encoderShown(0), "1000");

@@ -7,6 +7,7 @@
 
 #include "pendant/iocomm/fieldbus/modbus_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
+#include "pendant/kit/widgets/combo.h"
 #include "pendant/rpc/fieldbus.h"
 #include "pendant/rpc/io.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -146,6 +147,10 @@ TEST_F(FieldbusPages, ASerialPortSettingIsChangedAlone) {
   cell.screenshot("serial-ports");
   tap("Edit");
   EXPECT_EQ(cell.page().text(), "Serial Port 2");
+  // One empty entry, which takes the setting out of use, and then the controller's ports.
+  const auto* devices = qobject_cast<const UICombo*>(ui::findField(page(), "Serial Port"));
+  ASSERT_NE(devices, nullptr);
+  EXPECT_EQ(devices->items().mid(0, 3), QStringList({"", "/dev/ttySTM0", "/dev/ttySTM1"}));
   ui::fill(page(), "Name", QString(60, 'n'));
   ui::fill(page(), "Serial Type", "RS485");
   ui::fill(page(), "Serial Port", "/dev/ttySTM0");

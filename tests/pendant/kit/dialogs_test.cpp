@@ -92,19 +92,23 @@ TEST_F(Dialogs, AJobStopsAtItsFirstFailure) {
   EXPECT_EQ(log, QStringList{"Failed to copy"});
 }
 
-TEST_F(Dialogs, TheBrowserOffersOnlyMatchingFiles) {
+TEST_F(Dialogs, TheBrowserOffersOnlyMatchingFilesAndShowsTheOthersGreyed) {
   for (const char* name : {"LIB.SO", "lib.so.1", "System Volume Information/x", "updates/notes.txt"}) {
     writeFile(QString("/mnt/udisk/") + name, QByteArray(1536, 'x'));
   }
   ui::answer([&](UIDialog& dialog) {
     using namespace testing;
-    EXPECT_THAT(ui::texts(&dialog), IsSupersetOf({"/mnt/udisk", "LIB.SO", "1.500K", "updates"}));
-    EXPECT_THAT(ui::texts(&dialog), Not(Contains(AnyOf("lib.so.1", "System Volume Information"))));
+    EXPECT_THAT(ui::texts(&dialog), IsSupersetOf({"/mnt/udisk", "LIB.SO", "1.500K", "updates", "lib.so.1"}));
+    EXPECT_THAT(ui::texts(&dialog), Not(Contains("System Volume Information")));
+    ui::tap(&dialog, "lib.so.1");
+    EXPECT_FALSE(ui::isEnabled(&dialog, "Ok"));
     ui::tap(&dialog, "updates");
     EXPECT_FALSE(ui::isEnabled(&dialog, "Ok"));
     ui::screenshot(&screen, "kit-files");
     ui::tap(&dialog, "Enter");
-    EXPECT_THAT(ui::texts(&dialog), Contains("This folder is empty"));
+    // A folder that holds no file of the kind shows what it holds, none of which can be chosen.
+    EXPECT_THAT(ui::texts(&dialog), AllOf(Contains("notes.txt"), Not(Contains("This folder is empty"))));
+    ui::tap(&dialog, "notes.txt");
     EXPECT_FALSE(ui::isEnabled(&dialog, "Enter") || ui::isEnabled(&dialog, "Ok"));
     for (const char* step : {"Parent Dir", "LIB.SO", "Ok"}) ui::tap(&dialog, step);
   });

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "pendant/kit/forms/menu_page.h"
 #include "pendant/kit/forms/settings_page.h"
@@ -273,51 +274,49 @@ TEST_F(Forms, ATableFetchesOnlyTheRowsInViewAndNoneWhileEditing) {
   EXPECT_EQ(page->fetched.size(), 1U);
 }
 
-TEST_F(Forms, ASharingColumnKeepsItsTitleAndTextsWholeAndTheTableScrollsToThem) {
+// Sized columns take what their titles and texts need, the free text takes the rest and is cut where it must be,
+// with its whole text a tap away, and the table scrolls sideways only where not even the titles fit.
+TEST_F(Forms, ColumnsShareTheWidthAndTheFreeTextIsCutWithItsWholeTextATapAway) {
   UITableWidget table;
-  table.setColumns({{"#", 50}, {"Value", 305}, {"Description"}});
+  table.setColumns({{"#", 50}, {"A title wider than its column", 40}, {"Value", 305}, {"Description"}});
   table.setRowCount(3);
+  const QString text = "Joint moves, a loop, a shift and a circle around the fixture";
+  for (int row = 0; row < 3; ++row) table.setValue(row, 2, QString::number(row * 1000));
+  table.setValue(1, 3, text);
   const QHeaderView& header = *table.horizontalHeader();
-  for (const int width : {700, 400}) {
-    table.resize(width, 200);
+  struct Case {
+    int width;
+    bool whole;    ///< The description shows whole.
+    bool scrolls;  ///< Not even the titles fit.
+  };
+  for (const Case each : {Case{1200, true, false}, Case{480, false, false}, Case{250, false, true}}) {
+    table.resize(each.width, 200);
     table.show();
     ui::settle();
     const int room = table.viewport()->width();
-    EXPECT_GE(header.sectionSize(2), header.sectionSizeHint(2)) << width;
-    EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2) > room, table.horizontalScrollBar()->maximum() > 0)
-        << width;
-    if (width == 700) {
-      EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2), room);
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << each.width << " " << column;
     }
+    EXPECT_EQ(table.horizontalScrollBar()->maximum() > 0, each.scrolls) << each.width;
+    if (!each.scrolls) {
+      EXPECT_EQ(header.sectionPosition(3) + header.sectionSize(3), room) << each.width;
+    }
+    EXPECT_EQ(table.isCut(table.model()->index(1, 3)), !each.whole) << each.width;
+    EXPECT_FALSE(table.isCut(table.model()->index(2, 2))) << each.width;
   }
-  EXPECT_EQ(ui::clippedTexts(&table), QStringList());
+  EXPECT_TRUE(table.elides(3));
+  EXPECT_FALSE(table.elides(2));
 
-  const QString text = "A description much longer than its title";
-  table.setValue(1, 2, text);
+  table.resize(480, 200);
   ui::settle();
-  EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text));
-  table.setValue(1, 2, {});
-  EXPECT_GT(header.sectionSize(2), table.fontMetrics().horizontalAdvance(text)) << "It keeps its width";
-}
-
-TEST_F(Forms, AFixedColumnTakesWhatItsTitleNeedsAndGivesUpWhatItsTextsDoNotBeforeTheTableScrolls) {
-  UITableWidget table;
-  table.setColumns({{"Date and Time", 40}, {"Value", 305}, {"Description"}});
-  table.setRowCount(2);
-  table.setValue(0, 1, "12.5");
-  const QHeaderView& header = *table.horizontalHeader();
-  table.resize(700, 200);
-  table.show();
-  ui::settle();
-  EXPECT_EQ(header.sectionSize(0), header.sectionSizeHint(0)) << "Widened to its title and padding";
-  EXPECT_EQ(header.sectionSize(1), 305);
-
-  table.resize(400, 200);
-  ui::settle();
-  EXPECT_LT(header.sectionSize(1), 305);
-  EXPECT_GE(header.sectionSize(1), header.sectionSizeHint(1));
-  EXPECT_GE(header.sectionSize(2), header.sectionSizeHint(2));
-  EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << "What the columns need fits";
+  EXPECT_LT(header.sectionSize(2), 305) << "The values give back what they do not need";
+  ui::screenshot(&table, "kit-table-shared");
+  ui::tapRow(&table, 1, 3);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), text);
+  QToolTip::hideText();
+  ui::tapRow(&table, 1, 2);
+  EXPECT_FALSE(QToolTip::isVisible()) << "A whole text needs no tip";
   EXPECT_EQ(ui::clippedTexts(&table), QStringList());
 }
 

@@ -1,9 +1,11 @@
 #include "pendant/kit/vutils.h"
+#include "pendant/kit/widgets/row_label.h"
 #include "pendant/model/instruction/line_parser.h"
 #include "pendant/model/instruction/line_text.h"
 #include "pendant/program/forms/instruction_form.h"
 #include "pendant/program/forms/point_form.h"
 #include "tests/pendant/program/program_fixture.h"
+#include "tests/support/pendant/translation.h"
 
 namespace {
 
@@ -27,6 +29,26 @@ TEST_F(Forms, OkWithoutAChangeGivesBackEveryLine) {
     ui::findButton(form, "Ok") ? ui::tap(form, "Ok") : form->pop();
     EXPECT_EQ(result, text);
   }
+}
+
+/// The row labels of the instruction form of the line, in the interface's language of the moment.
+QStringList labelsOf(const QString& line) {
+  ui::Screen screen(new InstructionForm(Instruction::parse(line)));
+  QStringList labels;
+  for (const UIRowLabel* label : screen.findChildren<UIRowLabel*>()) labels << label->text();
+  labels.removeAll({});
+  return labels;
+}
+
+// A parameter with no caption of its own shows the table's title in the interface's language with its keyword beside
+// it, and every other label stands alone, whichever the language.
+TEST_F(Forms, TheInstructionFormLabelsSpeakTheInterfacesLanguage) {
+  EXPECT_EQ(labelsOf("SENSORSEARCH ID=1 LP[1]"), QStringList({"Number (ID)", "Point 2"}));
+  EXPECT_EQ(labelsOf("TCPSEND ID=1 STR=S[1] RET=I[1]"), QStringList({"Socket id", "String (STR)", "Return value"}));
+  const ui::Language chinese("zh_CN");
+  EXPECT_EQ(labelsOf("SENSORSEARCH ID=1 LP[1]"), QStringList({"编号 (ID)", "点2"}));
+  EXPECT_EQ(labelsOf("SEGON ID=1 SEG=0 GAP=0 VW=0"),
+            QStringList({"焊接数据编号", "焊接距离", "空走距离", "焊接速度(mm/s)"}));
 }
 
 TEST_F(Forms, TheInstructionFormAddsAndRemovesOptions) {

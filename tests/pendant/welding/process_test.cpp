@@ -150,6 +150,7 @@ TEST_F(SearchPages, ADefinitionIsShownInMillimetresAndItsDataCanBeReset) {
   EXPECT_EQ(cell.page().text(), "Search[64] - Search Data");
   cell.refresh();
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 1)->text(), "FALSE");
+  EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 2)->text(), "[0, 0, 0, 0, 0, 0]");
   look("search-datas");
   EXPECT_THAT(tapAndAnswer("Reset All", {"Yes"}), ElementsAre("Confirm to reset all the search data?"));
   EXPECT_TRUE(cell.waitForLog("All search data has been reset"));

@@ -26,6 +26,7 @@
 #include "pendant/kit/pages/select_view_controller.h"
 #include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "tests/support/pendant/finish_checks.h"
 
 namespace ui {
@@ -172,8 +173,10 @@ void checkCells(const QAbstractItemView& view, const AddFlaw& add) {
   const QAbstractItemModel* model = view.model();
   if (!model) return;
   QSet<int> detailed;
+  const auto* kitTable = qobject_cast<const UITableWidget*>(&view);
   for (int column = 0; model->hasIndex(0, column, view.rootIndex()); ++column) {
-    if (hasDetailLabel(view, column)) detailed << column;
+    // A column of free text may cut its texts: a tap on the cell shows the whole text.
+    if (hasDetailLabel(view, column) || (kitTable && kitTable->elides(column))) detailed << column;
   }
   QStyleOptionViewItem option;
   option.initFrom(&view);

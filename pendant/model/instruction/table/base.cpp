@@ -7,7 +7,7 @@ constexpr auto kAsync = named("ASYNC", Flag, "立即执行", QT_TRANSLATE_NOOP("
 constexpr auto kSignalResult =
     operand(IntegerVariable, QT_TRANSLATE_NOOP("Instruction", "Store the value of the input or output"));
 constexpr auto kLabel = named("*", Label, "", QT_TRANSLATE_NOOP("Instruction", "Label"));
-constexpr auto kIf = named("IF", If, "如果");
+constexpr auto kIf = titled("IF", If, "如果", QT_TRANSLATE_NOOP("Instruction", "If"));
 constexpr auto kTask = operand(Task, QT_TRANSLATE_NOOP("Instruction", "Task Type"));
 constexpr auto kString1 = operand(StringVariable, QT_TRANSLATE_NOOP("Instruction", "String 1"));
 constexpr auto kString2 = operand(Text, QT_TRANSLATE_NOOP("Instruction", "String 2"));
@@ -20,8 +20,8 @@ constexpr auto kPort = named("PORT=", Integer, "端口", QT_TRANSLATE_NOOP("Inst
 constexpr auto kSocketId = named("ID=", Integer, "编号", QT_TRANSLATE_NOOP("Instruction", "Socket id"));
 constexpr auto kTimeout =
     named("T=", Integer, "等待时间", QT_TRANSLATE_NOOP("Instruction", "Time(ms)")).in("ms").range(0, kNoLimit);
-constexpr auto kSentString = named("STR=", Text, "字符串");
-constexpr auto kReceivedString = named("STR=", StringVariable, "字符串");
+constexpr auto kSentString = titled("STR=", Text, "字符串", QT_TRANSLATE_NOOP("Instruction", "String"));
+constexpr auto kReceivedString = titled("STR=", StringVariable, "字符串", QT_TRANSLATE_NOOP("Instruction", "String"));
 
 }  // namespace
 
@@ -482,7 +482,8 @@ Rows network() {
        QT_TRANSLATE_NOOP("Instruction",
                          "Open a serial port with a specified serial number. You can configure parameters in "
                          "Settings/Connections/Serial Port"),
-       {kId.as(IntegerVariable), named("SERIAL=", Integer, "串口序号").range(1, 8)}},
+       {kId.as(IntegerVariable),
+        titled("SERIAL=", Integer, "串口序号", QT_TRANSLATE_NOOP("Instruction", "Serial port number")).range(1, 8)}},
       {InsType::Comclose, "COMCLOSE", "关闭串口", QT_TRANSLATE_NOOP("Instruction", "Close a serial port"), {kId}},
       {InsType::Comsend,
        "COMSEND",

@@ -11,9 +11,9 @@ constexpr auto kJointZone =
 constexpr auto kAcceleration =
     named("ACC=", Number, "加速度", QT_TRANSLATE_NOOP("Instruction", "Acceleration(%)")).in("%").range(1, 1000);
 constexpr auto kCoordination = named("COORD=", Integer, "外轴协同", QT_TRANSLATE_NOOP("Instruction", "External coord"));
-constexpr auto kUntil = named("UNTIL", Until, "直到");
-constexpr auto kMoveDout = named("DOUT", Dout, "数字量输出");
-constexpr auto kMoveAout = named("AOUT", Aout, "模拟量输出");
+constexpr auto kUntil = titled("UNTIL", Until, "直到", QT_TRANSLATE_NOOP("Instruction", "Until"));
+constexpr auto kMoveDout = titled("DOUT", Dout, "数字量输出", QT_TRANSLATE_NOOP("Instruction", "Digital Output"));
+constexpr auto kMoveAout = titled("AOUT", Aout, "模拟量输出", QT_TRANSLATE_NOOP("Instruction", "Analog Output"));
 constexpr auto kStartTime =
     named("STIME=", Number, "开始延迟时间", QT_TRANSLATE_NOOP("Instruction", "Time after the start point(ms)"))
         .in("ms")
@@ -62,7 +62,7 @@ constexpr auto kShiftRz =
         .in("deg")
         .range(-kNoLimit, kNoLimit);
 constexpr auto kTorqueLimit = operand(Integer, QT_TRANSLATE_NOOP("Instruction", "J%1 Torque Limit(%)")).range(0, 1000);
-constexpr auto kRecordId = named("ID=", Integer, "文件编号");
+constexpr auto kRecordId = titled("ID=", Integer, "文件编号", QT_TRANSLATE_NOOP("Instruction", "File number"));
 constexpr auto kConveyorId =
     named("ID=", Integer, "编号", QT_TRANSLATE_NOOP("Instruction", "Conveyor tracking number"));
 constexpr auto kCtp =
@@ -146,7 +146,9 @@ Rows motion() {
        "MOVUNIT",
        "设置运动单元",
        QT_TRANSLATE_NOOP("Instruction", "Set mechanical unit"),
-       {named("ROB=", Switch, "机器人"), named("EXT=", Switch, "外轴"), named("BASE=", Switch, "基座轴")}},
+       {titled("ROB=", Switch, "机器人", QT_TRANSLATE_NOOP("Instruction", "Robot")),
+        titled("EXT=", Switch, "外轴", QT_TRANSLATE_NOOP("Instruction", "External axes")),
+        titled("BASE=", Switch, "基座轴", QT_TRANSLATE_NOOP("Instruction", "Base axes"))}},
       {InsType::Movacc,
        "MOVACC",
        "设置加速度",

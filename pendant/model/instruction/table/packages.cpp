@@ -110,7 +110,9 @@ Rows palletizing() {
        QT_TRANSLATE_NOOP("Instruction",
                          "Optimize the orientation of P2(the transition point) according to P1(the start point) and "
                          "P3(the end point)"),
-       {named("P1=", PointVariable, "点1"), named("P2=", PointVariable, "点2"), named("P3=", PointVariable, "点3")}},
+       {titled("P1=", PointVariable, "点1", QT_TRANSLATE_NOOP("Instruction", "Point 1")),
+        titled("P2=", PointVariable, "点2", QT_TRANSLATE_NOOP("Instruction", "Point 2")),
+        titled("P3=", PointVariable, "点3", QT_TRANSLATE_NOOP("Instruction", "Point 3"))}},
   };
 }
 
@@ -145,7 +147,7 @@ Rows arcWelding() {
        "ARCJOB",
        "设置Job号",
        QT_TRANSLATE_NOOP("Instruction", "Change welding job number during welding"),
-       {named("JOB=", Integer, "作业号")}},
+       {titled("JOB=", Integer, "作业号", QT_TRANSLATE_NOOP("Instruction", "Job number"))}},
       {InsType::Wvon,
        "WVON",
        "摆焊开启",
@@ -218,7 +220,9 @@ Rows search() {
        "直线寻位",
        QT_TRANSLATE_NOOP("Instruction", "Search the target point by straight-line motion"),
        {kSearchData, named("DIR=", SearchDirection, "方向", QT_TRANSLATE_NOOP("Instruction", "Search Direction"))},
-       {{named("V=", Number, "速度").in("mm/s").range(0.1f, kNoLimit)}, {named("NOSP", Flag, "不记录")}, {kLockSpeed}}},
+       {{titled("V=", Number, "速度", QT_TRANSLATE_NOOP("Instruction", "Speed")).in("mm/s").range(0.1f, kNoLimit)},
+        {titled("NOSP", Flag, "不记录", QT_TRANSLATE_NOOP("Instruction", "No record"))},
+        {kLockSpeed}}},
       {InsType::Offset1d,
        "OFFSET1D",
        "计算并偏移1D",

@@ -44,6 +44,11 @@ constexpr ParameterAttr named(const char* keyword, ParamType expected, const cha
   return {.expected = expected, .keyword = keyword, .title = title, .caption = caption};
 }
 
+/// A parameter that the title rules give no caption: forms show its title, which `titleText` gives in English.
+constexpr ParameterAttr titled(const char* keyword, ParamType expected, const char* title, const char* titleText) {
+  return {.expected = expected, .keyword = keyword, .title = title, .titleText = titleText};
+}
+
 inline constexpr auto kNoWait = named("NWAIT", Flag, "不等待", QT_TRANSLATE_NOOP("Instruction", "No Wait"));
 inline constexpr auto kLockSpeed = named("LOCKV", Flag, "固定速度", QT_TRANSLATE_NOOP("Instruction", "Lock Velocity"));
 inline constexpr auto kPoint1 = operand(PointVariable, QT_TRANSLATE_NOOP("Instruction", "Point 1"));
@@ -51,7 +56,7 @@ inline constexpr auto kPoint2 = operand(PointVariable, QT_TRANSLATE_NOOP("Instru
 inline constexpr auto kTime =
     named("T=", Integer, "时间", QT_TRANSLATE_NOOP("Instruction", "Time(ms)")).in("ms").range(0, kNoLimit);
 inline constexpr auto kOutput = operand(OutputSignal, QT_TRANSLATE_NOOP("Instruction", "Digital Output"));
-inline constexpr auto kId = named("ID=", Integer, "编号");
+inline constexpr auto kId = titled("ID=", Integer, "编号", QT_TRANSLATE_NOOP("Instruction", "Number"));
 inline constexpr auto kReturnValue =
     named("RET=", IntegerVariable, "返回值", QT_TRANSLATE_NOOP("Instruction", "Return value"));
 

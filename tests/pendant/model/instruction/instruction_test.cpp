@@ -222,7 +222,7 @@ TEST(ParameterTitles, FollowTheInstructionTheValueAndThePosition) {
   };
   EXPECT_EQ(titles("IMOV P[1] V=1 Z=0 ACC=5 LOCKV"),
             QString("Offset|Speed(mm/s)|Zone(mm)|Acceleration(%)|Lock Velocity"));
-  EXPECT_EQ(titles("TCPSEND ID=1 STR=S[1] RET=I[1]"), QString("Socket id|字符串|Return value"));
+  EXPECT_EQ(titles("TCPSEND ID=1 STR=S[1] RET=I[1]"), QString("Socket id|String|Return value"));
   EXPECT_EQ(titles("ADD I[1] GI[1]"), QString("Data 1|Group DI"));
   EXPECT_EQ(titles("WAIT B[1] T=1").section('|', -1), QString("Time(ms)"));
   EXPECT_EQ(titles("SETTRQLMT 1 1 1 1 1 1").section('|', 3, 3), QString("J4 Torque Limit(%)"));

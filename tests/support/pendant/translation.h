@@ -1,0 +1,28 @@
+// The pendant's own texts in another language, for tests that look at a page as an operator of that language sees it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace ui {
+
+/// Installs the language's translation for as long as it lives; "en" needs none. Make it before the pages.
+class Language {
+ public:
+  explicit Language(const QString& locale) {
+    if (locale == "en") return;
+    EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"))
+        << locale.toStdString();
+    QCoreApplication::installTranslator(&translator_);
+  }
+  ~Language() { QCoreApplication::removeTranslator(&translator_); }
+  Language(const Language&) = delete;
+  Language& operator=(const Language&) = delete;
+
+ private:
+  QTranslator translator_;
+};
+
+}  // namespace ui
