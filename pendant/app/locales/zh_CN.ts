@@ -3542,7 +3542,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
     <message>
         <source>Change welding job number during welding</source>
-        <translation>在焊接过程中改变Job号</translation>
+        <translation>在焊接过程中改变作业号</translation>
     </message>
     <message>
         <source>Start weave welding</source>
@@ -10371,6 +10371,14 @@ please restart the system</source>
     <message>
         <source>Motion</source>
         <translation>运动</translation>
+    </message>
+    <message>
+        <source>App(8ms)</source>
+        <translation>应用(8ms)</translation>
+    </message>
+    <message>
+        <source>App(2ms)</source>
+        <translation>应用(2ms)</translation>
     </message>
 </context>
 <context>
