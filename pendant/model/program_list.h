@@ -26,10 +26,13 @@ class ProgramList {
   bool loadPrograms();
   const std::vector<ProgramData>& programs() const { return programs_; }
   QStringList getProgramNames() const;
-  /// The file of exactly this name. Case counts here; see nameInUse().
+  /// The file of exactly this name. Case counts here; see validateProgramName().
   bool programExists(const QString& name) const { return getProgramNames().contains(name); }
-  /// Whether the controller would refuse the name for a new or renamed program: its names ignore case.
-  bool nameInUse(const QString& name) const { return getProgramNames().contains(name, Qt::CaseInsensitive); }
+  /// Whether a new or renamed program may take the name: it is not empty, and no program has it in any case, since the
+  /// controller's names ignore case. Its characters and length are the forms' to check.
+  bool validateProgramName(const QString& name) const {
+    return !name.isEmpty() && !getProgramNames().contains(name, Qt::CaseInsensitive);
+  }
   bool isFull() const { return std::ssize(programs_) >= kMaxPrograms; }
 
   /// What a new program can start from. Empty for a robot role that has no templates.

@@ -40,6 +40,14 @@ bool isOffered(const Application& application, const PageRegistry& pages) {
   return pages.has(application.page) && (!application.role || application.role == VSystem::instance().role());
 }
 
+/// The application whose page that is, or null.
+const Application* applicationOf(const UIViewController& page) {
+  const auto found = std::ranges::find_if(kApplications, [&](const Application& entry) {
+    return qstrcmp(entry.page, page.metaObject()->className()) == 0;
+  });
+  return found == std::end(kApplications) ? nullptr : found;
+}
+
 }  // namespace
 
 ApplicationsForm::ApplicationsForm(const PageRegistry& pages)
@@ -50,6 +58,9 @@ ApplicationsForm::ApplicationsForm(const PageRegistry& pages)
   for (int column = 0; column < kColumns; ++column) grid_->setColumnStretch(column, 1);
   setContentView(new QWidget);
   contentView()->setLayout(grid_);
+  connect(&VSystem::instance(), &VSystem::roleChanged, this, [this] {
+    if (isVisible()) viewWillAppear();
+  });
 }
 
 void ApplicationsForm::viewWillAppear() {
@@ -79,6 +90,13 @@ QWidget* ApplicationsForm::createItem(QString text, const QString& icon, const Q
 
 ApplicationsNaviForm::ApplicationsNaviForm(const PageRegistry& pages) : pages_(pages) {
   pushViewController(new ApplicationsForm(pages));
+  // An application that the new role does not have takes its pages along, and the tab starts again from the tiles,
+  // which follow the new role. One that every role has stays as it is: a record page, say, is left only by closing it.
+  connect(&VSystem::instance(), &VSystem::roleChanged, this, [this] {
+    const QVector<UIViewController*> pages = viewControllers();
+    const Application* shown = pages.size() > 1 ? applicationOf(*pages[1]) : nullptr;
+    if (shown && !isOffered(*shown, pages_)) popToRootViewController();
+  });
 }
 
 bool ApplicationsNaviForm::isEmpty() const {

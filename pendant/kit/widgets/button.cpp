@@ -57,7 +57,14 @@ QFont UIButton::fittedFont(QStyleOptionButton& option) const {
   const int iconWidth = option.icon.isNull() ? 0 : option.iconSize.width() + kTightPadding;
   const int room = width() - iconWidth - 2 * kTightPadding;
 
+  // A text that would stand almost against the edges is set a pixel smaller where that gives it its margins.
   QFont fitted = font();
+  const int comfortable = width() - iconWidth - 2 * kTextMargin;
+  if (widthOf(option.text, fitted) > comfortable) {
+    QFont smaller = fitted;
+    smaller.setPixelSize(QFontInfo(fitted).pixelSize() - 1);
+    if (widthOf(option.text, smaller) <= comfortable) return smaller;
+  }
   shrinkToFit(fitted, option.text, room, kSmallestOneLinePixels);
   if (widthOf(option.text, fitted) > room) {
     if (height() > 2 * QFontMetrics(fitted).height()) option.text = onTwoLines(option.text);

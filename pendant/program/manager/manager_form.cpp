@@ -189,7 +189,7 @@ void ProgManagerForm::importProgram() {
     return;
   if (!ensureEditable()) return;
   // The controller would list neither a 101st program nor one that differs from another in case only.
-  const bool fits = exists || (!engine_.isFull() && !engine_.nameInUse(name));
+  const bool fits = exists || (!engine_.isFull() && engine_.validateProgramName(name));
   if (exists) rpc_se_save_all_file(system_.rpc, false);  // A save that is still due would overwrite the new file.
   if (fits && system_.copyToRc(rpc_sys_folder_enum::Prog, name + kSuffix, file.path(), file.fileName()) &&
       engine_.importProgram(name)) {

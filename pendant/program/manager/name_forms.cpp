@@ -38,7 +38,8 @@ QString programNameLengthFault(const QString& name) {
 QString programNameFault(const QString& name) {
   if (!VUtils::validateFilename(name))
     return ProgramNewForm::tr("File names can only contain numbers, letters and _-~()[]^$@");
-  return programList().nameInUse(name) ? ProgramNewForm::tr("File name already exists") : programNameLengthFault(name);
+  return programList().validateProgramName(name) ? programNameLengthFault(name)
+                                                 : ProgramNewForm::tr("File name already exists");
 }
 
 ProgramNewForm::ProgramNewForm(QWidget* parent) : ActionPage(tr("New Program"), parent) {

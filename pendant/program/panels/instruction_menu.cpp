@@ -61,6 +61,8 @@ UIInstructionMenu::UIInstructionMenu() {
   addArrow("next", ":/assets/icons/arrow-right-circle.svg", 1);
   setBody(body);
   updateMenu();
+  // The categories are the role's, also while the menu is on show.
+  connect(&VSystem::instance(), &VSystem::roleChanged, this, &UIInstructionMenu::updateMenu);
 }
 
 void UIInstructionMenu::updateMenu() {

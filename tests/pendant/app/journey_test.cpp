@@ -5,6 +5,7 @@
 #include "pendant/frame/position_column.h"
 #include "pendant/kit/dialogs/dialog.h"
 #include "pendant/platform/sim/sim.h"
+#include "pendant/program/panels/instruction_menu.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -39,6 +40,17 @@ class Journey : public testing::Test {
     cell.awaitRest();
     measure();
     return change;
+  }
+
+  /// The categories that the program page's Add menu offers.
+  QStringList categories() {
+    const QAbstractButton* add = ui::findButton(cell.screen(), "Add");
+    if (!add) return {"(no Add)"};
+    if (!add->isChecked()) tap("Add");
+    QStringList names;
+    const QWidget* menu = cell.screen()->findChild<UIInstructionMenu*>()->findChild<QWidget*>("categories");
+    for (const QAbstractButton* button : menu->findChildren<QAbstractButton*>()) names << button->text();
+    return names;
   }
 
   bool shows(const QString& status) {
@@ -111,6 +123,48 @@ TEST_F(Journey, LogInJogGoHomeAndRecoverFromTheEmergencyStop) {
   system.toggleEstop();  // The mushroom button is wired past the key matrix.
   ASSERT_TRUE(cell.waitFor([&] { return cleared; }));
   EXPECT_TRUE(shows("Disabled"));
+}
+
+// A role change takes the old role's pages along: the App tab goes back to the new role's tiles, and the program
+// page offers the new role's instructions, whether it is open or comes back.
+TEST_F(Journey, ARoleChangeLeavesNoPageOfTheOldRole) {
+  cell.logIn(Level::Manufacturer);
+  ASSERT_TRUE(system.setRole(RobotRole::ArcWelding));
+  cell.open(Tab::Program);
+  tap("DEMO");
+  tap("Open");
+  EXPECT_THAT(categories(), testing::IsSupersetOf({"Arc Welding", "Sensor Tracking"}));
+  cell.open(Tab::App);
+  for (const char* step : {"Sensor Track", "Sensor", "Calibrate"}) tap(step);
+  ASSERT_EQ(cell.page().text(), "Sensor Calibration");
+
+  tap("Settings");
+  for (const char* step : {"General", "About", "Robot Role"}) tap(step);
+  ui::tap(&cell.page(), "General");
+  ASSERT_EQ(system.role(), RobotRole::General);
+  cell.open(Tab::App);
+  cell.screenshot("role-change-app");
+  EXPECT_EQ(cell.page().text(), "Applications");
+  EXPECT_THAT(ui::texts(&cell.page()),
+              testing::AllOf(testing::Contains("Palletizing"), testing::Not(testing::Contains("Sensor Track"))));
+  cell.open(Tab::Program);
+  EXPECT_EQ(cell.page().text(), "DEMO");
+  EXPECT_THAT(categories(),
+              testing::AllOf(testing::Contains("Motion"), testing::Not(testing::Contains("Arc Welding"))));
+
+  // While the page is on show, as when the controller reports another role after a reconnection.
+  ASSERT_TRUE(system.setRole(RobotRole::ArcWelding));
+  cell.refresh();
+  EXPECT_THAT(categories(), testing::Contains("Arc Welding"));
+  tap("category");
+  cell.screenshot("role-change-add");
+
+  // An application that every role has stays where it was.
+  cell.open(Tab::App);
+  tap("Palletizing");
+  ASSERT_TRUE(system.setRole(RobotRole::General));
+  cell.refresh();
+  EXPECT_STREQ(cell.page().metaObject()->className(), "PalletForm");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QTranslator>
 
 #include "pendant/app/pages.h"
 #include "pendant/frame/menus/menu.h"
@@ -27,6 +26,7 @@
 #include "pendant/model/instruction/line_text.h"
 #include "pendant/program/forms/instruction_form.h"
 #include "pendant/program/forms/param_edit.h"
+#include "tests/support/pendant/translation.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -38,25 +38,6 @@ void recordWarning(QtMsgType type, const QMessageLogContext& context, const QStr
   if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support")) warnings << text;
   earlierHandler(type, context, text);
 }
-
-/// The pendant's own texts in the language, for as long as it lives; English needs none.
-class Language {
- public:
-  explicit Language(const QString& locale) {
-    ui::setInterfaceLanguage(locale);
-    if (locale == "en") return;
-    EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"))
-        << locale.toStdString();
-    QCoreApplication::installTranslator(&translator_);
-  }
-  ~Language() {
-    QCoreApplication::removeTranslator(&translator_);
-    ui::setInterfaceLanguage("en");
-  }
-
- private:
-  QTranslator translator_;
-};
 
 const char* nameOf(RobotRole role) {
   switch (role) {
@@ -502,7 +483,7 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     return roles;
   }
 
-  Language language_{locale()};
+  ui::Language language_{locale()};
   PendantCell cell{registerAllPages};
   QString shot_;
   int dialogs_ = 0;

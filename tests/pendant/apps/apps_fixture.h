@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "pendant/apps/apps_pages.h"
@@ -29,6 +30,22 @@ class Translation {
 
  private:
   QTranslator translator_;
+};
+
+/// While it lives, hands each modal dialog of the class to `look` as soon as it shows; `look` closes it.
+template <class Dialog>
+class WhenShown {
+ public:
+  explicit WhenShown(std::function<void(Dialog&)> look) : look_(std::move(look)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) look_(*dialog);
+    });
+    poll_.start(5);
+  }
+
+ private:
+  std::function<void(Dialog&)> look_;
+  QTimer poll_;
 };
 
 class AppsTest : public testing::Test {

@@ -151,19 +151,14 @@ TEST_F(PalletDebug, TheStacksLieOnThePlateWhereverTheReferencePointStands) {
   // The style editor's preview covers its page, frame and all, and nothing else.
   QRectF overview;
   QRect covered;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
-      closer.stop();
-      overview = dialog->view()->overviewRect();
-      covered = dialog->frameGeometry();
-      QPixmap picture = cell.screen()->grab();
-      QPainter(&picture).drawPixmap(cell.screen()->mapFromGlobal(dialog->mapToGlobal(QPoint())), dialog->grab());
-      picture.save(ui::outputFolder("screenshots").filePath("apps-pallet-style-preview-reference.png"));
-      dialog->accept();
-    }
+  const WhenShown<PalletPreViewDialog> closer([&](PalletPreViewDialog& dialog) {
+    overview = dialog.view()->overviewRect();
+    covered = dialog.frameGeometry();
+    QPixmap picture = cell.screen()->grab();
+    QPainter(&picture).drawPixmap(cell.screen()->mapFromGlobal(dialog.mapToGlobal(QPoint())), dialog.grab());
+    picture.save(ui::outputFolder("screenshots").filePath("apps-pallet-style-preview-reference.png"));
+    dialog.accept();
   });
-  closer.start(5);
   tap("Style settings");
   const QRect holder(page()->mapToGlobal(QPoint()), page()->size());
   tap("preView");

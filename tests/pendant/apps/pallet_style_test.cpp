@@ -253,17 +253,12 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   // The dialog of a preview is looked at and closed as soon as it shows.
   QSize shown;
   QRectF overview;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<PalletPreViewDialog*>(QApplication::activeModalWidget())) {
-      closer.stop();
-      shown = dialog->frameGeometry().size();
-      ui::screenshot(dialog, "apps-pallet-style-preview");
-      overview = dialog->view()->overviewRect();
-      dialog->accept();
-    }
+  const WhenShown<PalletPreViewDialog> closer([&](PalletPreViewDialog& dialog) {
+    shown = dialog.frameGeometry().size();
+    ui::screenshot(&dialog, "apps-pallet-style-preview");
+    overview = dialog.view()->overviewRect();
+    dialog.accept();
   });
-  closer.start(5);
 
   para.object.lenght = 0.5;
   open(kColRowStyle);

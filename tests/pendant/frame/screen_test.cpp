@@ -7,6 +7,7 @@
 
 #include "pendant/frame/output_view.h"
 #include "pendant/frame/read_out.h"
+#include "pendant/frame/tab_bar.h"
 #include "pendant/kit/dialogs/dialog.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/pages/table_view_cell.h"
@@ -276,6 +277,27 @@ TEST_F(Screen, GeneralSettingsFollowTheLevel) {
   tap("Simplified Chinese");
   EXPECT_EQ(VSystem::storedLocale(), "zh_CN");
   EXPECT_THAT(ui::texts(&cell.page()), Contains("Simplified Chinese"));
+}
+
+// The step direction picked again as it stands closes its list, and the tab tapped next opens.
+TEST_F(Screen, ATabTappedAfterPickingTheStepDirectionAgainOpens) {
+  cell.open(Tab::Jogging);
+  QWidget* settings = nullptr;
+  for (QLabel* label : cell.screen()->findChild<TabBar*>()->findChildren<QLabel*>()) {
+    if (label->text() == "Settings") settings = label;
+  }
+  ASSERT_NE(settings, nullptr);
+  ui::answer([&](UIDialog& dialog) {
+    for (auto* row : dialog.findChildren<UITableViewCell*>()) {
+      if (row->textLabel->text() == "FWD") ui::tapOnScreen(row);
+    }
+    cell.screenshot("frame_step_picked_again");
+    ui::tapOnScreen(settings);
+  });
+  ui::tapOnScreen(&status("stepDirection"));
+  cell.screenshot("frame_step_then_tab");
+  EXPECT_EQ(status("stepDirection").text(), "FWD");
+  EXPECT_EQ(cell.form().currentPage()->text(), "Settings");
 }
 
 TEST_F(Screen, TheDatePageOpensAtTheControllersClock) {

@@ -421,13 +421,6 @@ TEST(Numpad, OffersOnlyTheKeysOfItsType) {
 
 }  // namespace
 
-/// A tap as the screen delivers it, through the window, so that an open pop-up sees it first.
-void tapOnScreen(QWidget* widget) {
-  QWidget* window = widget->window();
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
-  ui::settle();
-}
-
 // The marked item is a choice like any other: the list closes without a change, and leaves no pop-up open that would
 // swallow the tap after it.
 TEST(Combo, ATapOnTheMarkedItemClosesTheListAndTheNextTapActs) {
@@ -441,12 +434,12 @@ TEST(Combo, ATapOnTheMarkedItemClosesTheListAndTheNextTapActs) {
     const qsizetype before = clicks.count();
     ui::answer([&, item](UIDialog& dialog) {
       for (auto* cell : dialog.findChildren<UITableViewCell*>()) {
-        if (cell->textLabel->text() == item) tapOnScreen(cell);
+        if (cell->textLabel->text() == item) ui::tapOnScreen(cell);
       }
       EXPECT_FALSE(dialog.isVisible()) << qPrintable(item);
-      tapOnScreen(button);
+      ui::tapOnScreen(button);
     });
-    tapOnScreen(combo);
+    ui::tapOnScreen(combo);
     EXPECT_EQ(combo->currentText(), item);
     EXPECT_EQ(clicks.count(), before + 1) << "The tap after picking " << qPrintable(item) << " was lost";
   }

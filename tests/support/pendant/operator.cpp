@@ -491,6 +491,13 @@ void tap(QWidget* widget) {
   settle();
 }
 
+void tapOnScreen(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+  settle();
+}
+
 void tap(const QWidget* root, const QString& text) {
   if (QAbstractButton* button = findButton(root, text)) return tap(button);
   for (QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {

@@ -100,6 +100,8 @@ QDir outputFolder(const QString& name);
 // Touching
 
 void tap(QWidget* widget);
+/// A tap as the screen delivers it, through the widget's window, so that an open pop-up sees it first and may keep it.
+void tapOnScreen(QWidget* widget);
 /// Taps the button, the row of a list or the cell of a table that has this text.
 void tap(const QWidget* root, const QString& text);
 void tapRow(QAbstractItemView* view, int row, int column = 0);
