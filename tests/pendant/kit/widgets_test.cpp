@@ -153,6 +153,11 @@ TEST(Flaws, AreSeenWhereARowLiesUnderAButtonAndACustomViewDrawsBeyondItselfOrUnd
   column->setContentsMargins({});
   column->addWidget(list);
   column->addWidget(new BoxView({-10, 10, 50, 30}));  // Begins left of its own area.
+  // A view that names where its items belong, with one beside it.
+  auto* plate = new BoxView({0, 0, 10, 10});
+  plate->setProperty("drawnCanvas", QRect(0, 0, 100, 50));
+  plate->setProperty("drawnItems", QVariantList{QRect(10, 10, 20, 20), QRect(120, 10, 20, 20)});
+  column->addWidget(plate);
   auto* bar = new UIActionBar;
   bar->setItems({"Cancel"});
   column->addWidget(bar);
@@ -179,7 +184,7 @@ TEST(Flaws, AreSeenWhereARowLiesUnderAButtonAndACustomViewDrawsBeyondItselfOrUnd
   EXPECT_THAT(kinds("under button"), testing::ElementsAre("Home2"));
   EXPECT_THAT(kinds("drawn outside"),
               testing::UnorderedElementsAre("BoxView: beyond its area", "BoxView: under UIActionBar",
-                                            "UIActionBar: over BoxView"));
+                                            "UIActionBar: over BoxView", "BoxView: beyond its canvas"));
 }
 
 TEST(ClippedTexts, AreSeenWhereAFormScrollsSidewaysACellOrComboShortensATextAndAListRowRunsUnderTheBar) {

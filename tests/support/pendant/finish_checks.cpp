@@ -297,12 +297,29 @@ QString nameOf(const QWidget& widget) {
   return name.endsWith('E') && QByteArray(typeid(widget).name()).startsWith('N') ? name.chopped(1) : name;
 }
 
+/// The parent that cuts off part of `area` (in the widget's coordinates) of a widget larger than it; null when none
+/// does. What a scroll area hides is scrolled to, and does not count.
+const QWidget* cuttingParent(const QWidget& widget, const QRect& area) {
+  QRect inOuter = area;
+  for (const QWidget* inner = &widget; inner->parentWidget() && !inner->isWindow(); inner = inner->parentWidget()) {
+    const QWidget* outer = inner->parentWidget();
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(outer->parentWidget());
+    if (scroller && scroller->viewport() == outer) return nullptr;
+    inOuter.translate(inner->pos());
+    if (!outer->rect().adjusted(-1, -1, 1, 1).contains(inOuter)) return outer;
+  }
+  return nullptr;
+}
+
 void checkDrawnAreas(const QWidget* root, const QWidget& view, const QRect& canvas, const QList<QRect>& areas,
                      const AddFlaw& add) {
   bool beyond = false;
   QSet<QString> met;
   for (const QRect& area : areas) {
     if (!canvas.adjusted(-1, -1, 1, 1).contains(area)) beyond = true;
+    if (const QWidget* outer = cuttingParent(view, area & canvas)) {
+      met << QString("%1: beyond what %2 shows").arg(nameOf(view), nameOf(*outer));
+    }
     const QRect shown = shownPart(root, view, area & canvas);
     if (shown.isEmpty()) continue;
     for (const auto& [other, shared] : solidsMeeting(root, view, shown)) {
@@ -531,6 +548,14 @@ void checkDrawings(const QWidget* root, const AddFlaw& add) {
     QList<QRect> areas;
     for (const QRectF& area : drawn.areas) areas << area.toAlignedRect();
     checkDrawnAreas(root, *widget, widget->rect(), areas, add);
+    // A view that says where its items belong, as the pallet's picture says where its plate is, has them there.
+    if (const QRect canvas = widget->property("drawnCanvas").toRect(); canvas.isValid()) {
+      const QVariantList items = widget->property("drawnItems").toList();
+      if (std::ranges::any_of(
+              items, [&](const QVariant& item) { return !canvas.adjusted(-1, -1, 1, 1).contains(item.toRect()); })) {
+        add(*widget, "drawn outside", nameOf(*widget) + ": beyond its canvas");
+      }
+    }
   }
 }
 

@@ -29,7 +29,9 @@ void checkHeaderLabels(const QHeaderView& header, const AddFlaw& add);
 void checkSharedWidth(const QAbstractItemView& view, const AddFlaw& add);
 /// "under button": a list or table row in sight with a button, or the action bar, standing over it.
 void checkRowsUncovered(const QWidget* root, const QAbstractItemView& view, const AddFlaw& add);
-/// "drawn outside": what a custom view or a graphics view draws beyond its own area, or where another widget stands.
+/// "drawn outside": what a custom view or a graphics view draws beyond its own area or what its parents show, or where
+/// another widget stands; the items of a view beyond the canvas that it names in its properties "drawnCanvas" (QRect)
+/// and "drawnItems" (a list of QRect).
 void checkDrawings(const QWidget* root, const AddFlaw& add);
 
 }  // namespace ui::finish
