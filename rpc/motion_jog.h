@@ -30,6 +30,11 @@ struct rpc_mot_jog_step {
   double increment{}, speed{};
 };
 
+/// The share of the manual limits of the motion configuration that a jog runs at: a continuous one times the override,
+/// an increment whatever the override. An axis's speed is a further factor on it; a Cartesian speed is clamped to its
+/// limit first.
+inline constexpr double kRpcJogShare = 0.45;
+
 template <class Amount>
 struct rpc_mot_jog_joint_request {
   rpc_mot_robot robot{};

@@ -87,6 +87,18 @@ enum class MainMessage {
   ValueOutOfRange = 117,
   ValueBent = 118,
   ValuesUnnamed = 119,
+  FileUnreadable = 120,
+  FileNotKept = 121,
+  ShapeRefused = 122,
+  NullRefused = 123,
+  KeyRepeated = 124,
+  KeyUnknown = 125,
+  ValueUnusable = 126,
+  PasswordMade = 127,
+  FileNotWhole = 128,
+  CountsUnreadable = 129,
+  CountsNotKept = 130,
+  PasswordRefused = 131,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -7,6 +7,9 @@
 #include "controller/rpc/motion_common.h"
 
 namespace tesmar {
+
+static_assert(kRpcJogShare == kJogShare);
+
 namespace {
 
 // Calls `jog` with the speed, or with the increment and the speed.

@@ -1,5 +1,6 @@
 #include "pendant/frame/position_column.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,8 +76,13 @@ void UIPosItem::setReachLimit(Limit limit) {
   }
 }
 
+bool UIPosItem::hasWheel() const {
+  const QWidget* active = QApplication::activeWindow();
+  return (!active || active == window()) && window()->focusWidget() == this;
+}
+
 void UIPosItem::paintEvent(QPaintEvent*) {
-  if (hasFocus()) QPainter(this).fillRect(6, name_->geometry().bottom() + 1, width() - 12, 2, QColor(Look::kAccent));
+  if (hasWheel()) QPainter(this).fillRect(6, name_->geometry().bottom() + 1, width() - 12, 2, QColor(Look::kAccent));
 }
 
 PositionColumn::PositionColumn(QWidget* parent) : QWidget(parent), arrow_(new QToolButton) {
@@ -106,20 +112,28 @@ void PositionColumn::updatePosWidget() {
   int place = 0;
   for (UIPosItem* item : items_) {
     const bool present = place < axes.size();
+    if (!present && item == window()->focusWidget()) awaitingFocus_ = place;
     const Reading reading = axes.value(place++, {});
     item->setEnabled(present);
     item->setData(reading.name, present && system.isEcatReady() ? std::optional(reading.value) : std::nullopt);
     item->setReachLimit(reading.atLimit && system.isEcatReady() ? reached : UIPosItem::Limit::Free);
   }
+  if (!awaitingFocus_ || *awaitingFocus_ >= axes.size()) return;
+  // What the operator is typing into keeps the focus.
+  const QWidget* focus = window()->focusWidget();
+  if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) setFocusOnPosItem(*awaitingFocus_);
+  awaitingFocus_.reset();
 }
 
 void PositionColumn::setFocusOnPosItem(int axis) {
-  if (axis >= 0 && axis < readings(VSystem::instance()).size()) items_[axis]->setFocus();
+  if (axis < 0 || axis >= readings(VSystem::instance()).size()) return;
+  items_[axis]->setFocus();
+  for (UIPosItem* item : items_) item->update();  // A window that is not active gets no focus events.
 }
 
 std::optional<int> PositionColumn::focusedAxis() const {
   for (int axis = 0; axis < std::ssize(items_); ++axis) {
-    if (items_[axis]->hasFocus()) return axis;
+    if (items_[axis]->hasWheel()) return axis;
   }
   return std::nullopt;
 }

@@ -22,6 +22,9 @@ class UIPosItem : public QFrame {
   /// Millimetres or degrees; none leaves the value blank.
   void setData(const QString& name, std::optional<double> value);
   void setReachLimit(Limit limit);
+  /// Whether the wheel turns this read-out's axis: it has the focus of its window, and no other window of the pendant
+  /// is active. On a workstation, whose drawn keypad takes no focus, the screen may also be inactive.
+  bool hasWheel() const;
 
  protected:
   void mousePressEvent(QMouseEvent*) override { setFocus(); }
@@ -38,6 +41,7 @@ class PositionColumn : public QWidget {
  public:
   explicit PositionColumn(QWidget* parent = nullptr);
 
+  /// Also gives the wheel an axis: while no read-out can have the focus, the one that had it waits for it.
   void updatePosWidget();
 
   /// Both count from 0. An axis that the unit does not have cannot take the focus.
@@ -54,4 +58,7 @@ class PositionColumn : public QWidget {
  private:
   std::array<UIPosItem*, 6> items_{};
   QToolButton* arrow_;
+  /// The read-out that takes the focus when it is there: the first at start, and one that had it while its axis was
+  /// gone, as under a unit with fewer axes. None once the operator has put the focus into a field.
+  std::optional<int> awaitingFocus_ = 0;
 };

@@ -1,5 +1,6 @@
-// From held keys and wheel notches to the controller's jog commands. A jog that it refuses simply does not happen; a
-// notch that finds it busy is sent again on the next tick.
+// From held keys and wheel notches to the controller's jog commands. A jog that it refuses simply does not happen;
+// notches that find it busy wait for the next tick, summed into one increment for each axis, and no more of them than
+// the robot can run before the wheel's stop.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +16,10 @@ constexpr int kTicksPerRepeat = 5;
 constexpr int kTranslations = 3;
 /// The factor on an axis's jog speed; the speed override does the rest.
 constexpr double kFullSpeed = 1;
+constexpr std::chrono::duration<double> kWheelRest = std::chrono::milliseconds(JogProxy::kWheelRestMs);
+/// A sum of notches that comes out a hair below a whole number is that number.
+constexpr double kRounding = 1e-9;
+using Clock = std::chrono::steady_clock;
 
 /// Metres or radians.
 double increment(JogMode mode, bool linear) {
@@ -40,7 +45,7 @@ std::optional<QString> JogProxy::jogObstacle() const {
 }
 
 void JogProxy::updateJog() {
-  if (!wheelNotches_.empty()) sendWheelNotches();
+  if (!wheelSteps_.empty()) sendWheelNotches();
   if (jogKey_ == 0) {
     const int key = system_.getOnlyPressedKey();
     if (key != 0 && std::abs(key) <= jogAxisCount() && canJog()) startKeyJog(key);
@@ -82,27 +87,68 @@ void JogProxy::cancelKeyJog() {
 
 void JogProxy::wheelScroll(int key) {
   if (key == 0 || std::abs(key) > jogAxisCount() || !canJog()) return;
-  wheelNotches_.push_back({key, {unit_, frame_, JogMode::Tenth}});
+  const Manner manner{unit_, frame_, JogMode::Tenth};
+  const int axis = std::abs(key);
+  if (wheelSteps_.empty() || wheelSteps_.back().axis != axis || wheelSteps_.back().manner != manner) {
+    wheelSteps_.push_back({axis, manner, 0});
+  }
+  // What the axis cannot run before the robot is stopped is dropped, however fast the wheel turns. A notch back on
+  // what waits is always taken.
+  WheelStep& step = wheelSteps_.back();
+  const int turned = step.notches + (key < 0 ? -1 : 1);
+  if (std::abs(turned) <= std::max(std::abs(step.notches), wheelRoom(step))) step.notches = turned;
+  if (step.notches == 0) wheelSteps_.pop_back();
   // Should the controller take none of them, the robot is stopped and they are dropped once the wheel rests.
-  if (wheelNotches_.size() == 1) wheelTimer_.start();
+  if (!wheelTimer_.isActive()) wheelTimer_.start();
   sendWheelNotches();
 }
 
+double JogProxy::notchSeconds(const WheelStep& step) const {
+  const int index = step.axis - 1;
+  const rpc_mot_cfg_motion& limits = system_.motionCfg.motion;
+  bool linear = false;
+  double limit = 0;
+  if (step.manner.unit == MechUnit::Robot && step.manner.frame != JogFrame::Joint) {
+    linear = index < kTranslations;
+    limit = linear ? limits.cart_vel_linear : limits.cart_vel_rot;
+  } else if (const std::vector<int> axes = system_.axesOf(step.manner.unit); hasIndex(axes, index)) {
+    linear = system_.isLinear(axes[index]);
+    const double own = system_.withAxisConfig(axes[index], [](const auto& config) { return config.vel_max; });
+    limit = std::min(linear ? limits.joint_vel_linear : limits.joint_vel_rot, own);
+  }
+  const double speed = kRpcJogShare * kFullSpeed * limit;
+  // Without a configuration to go by, one notch fills the rest time.
+  return speed > 0 ? increment(step.manner.mode, linear) / speed : kWheelRest.count();
+}
+
+int JogProxy::wheelRoom(const WheelStep& last) const {
+  double ahead = std::max(0.0, std::chrono::duration<double>(wheelDue_ - Clock::now()).count());
+  for (const WheelStep& step : wheelSteps_) {
+    if (&step != &last) ahead += std::abs(step.notches) * notchSeconds(step);
+  }
+  const int room = static_cast<int>((kWheelRest.count() - ahead) / notchSeconds(last) + kRounding);
+  // A notch from rest always moves, however slow its axis.
+  return std::max(room, ahead == 0 ? 1 : 0);
+}
+
 void JogProxy::sendWheelNotches() {
-  if (!canJog()) return wheelNotches_.clear();
-  while (!wheelNotches_.empty()) {
+  if (!canJog()) return wheelSteps_.clear();
+  while (!wheelSteps_.empty()) {
     rpc_mot_get_ready(system_.rpc, true);
-    const auto [key, manner] = wheelNotches_.front();
-    const RpcResult sent = jog(key, manner);
-    if (sent.exchanged && sent.value == 0) return;  // Busy: the next tick tries again.
-    wheelNotches_.pop_front();
+    const WheelStep& step = wheelSteps_.front();
+    const RpcResult sent = jog(step.notches < 0 ? -step.axis : step.axis, step.manner, std::abs(step.notches));
+    if (sent.exchanged && sent.value == 0) return;  // Busy: the next tick tries again, with what has come meanwhile.
+    const auto runs = std::chrono::duration<double>(std::abs(step.notches) * notchSeconds(step));
+    wheelDue_ = std::max(wheelDue_, Clock::now()) + std::chrono::duration_cast<Clock::duration>(runs);
+    wheelSteps_.pop_front();
     wheelTimer_.start();
   }
 }
 
 void JogProxy::forgetWheel() {
   wheelTimer_.stop();
-  wheelNotches_.clear();
+  wheelSteps_.clear();
+  wheelDue_ = {};
 }
 
 int JogProxy::jogAxisCount() const {
@@ -110,15 +156,15 @@ int JogProxy::jogAxisCount() const {
   return static_cast<int>(system_.axesOf(unit_).size());
 }
 
-RpcResult JogProxy::jog(int key, Manner manner) {
+RpcResult JogProxy::jog(int key, Manner manner, int steps) {
   const int index = std::abs(key) - 1;
   const double sign = key < 0 ? -1 : 1;
-  if (manner.unit == MechUnit::Robot && manner.frame != JogFrame::Joint) return jogTool(index, sign, manner);
+  if (manner.unit == MechUnit::Robot && manner.frame != JogFrame::Joint) return jogTool(index, sign, manner, steps);
   const std::vector<int> axes = system_.axesOf(manner.unit);
-  return hasIndex(axes, index) ? jogAxis(axes[index], sign, manner.mode) : RpcResult{};
+  return hasIndex(axes, index) ? jogAxis(axes[index], sign, manner.mode, steps) : RpcResult{};
 }
 
-RpcResult JogProxy::jogAxis(int axis, double sign, JogMode mode) {
+RpcResult JogProxy::jogAxis(int axis, double sign, JogMode mode, int steps) {
   Client* rpc = system_.rpc;
   const rpc_mot_load load = getActiveLoad();
   if (mode == JogMode::Continuous) {
@@ -127,13 +173,13 @@ RpcResult JogProxy::jogAxis(int axis, double sign, JogMode mode) {
     if (axis < kFirstBaseAxis) return rpc_mot_jog_ext(rpc, axis - kFirstExtAxis, load, pathType(), speed);
     return rpc_mot_jog_base(rpc, axis - kFirstBaseAxis, load, pathType(), speed);
   }
-  const double step = sign * increment(mode, system_.isLinear(axis));
+  const double step = sign * steps * increment(mode, system_.isLinear(axis));
   if (axis < kFirstExtAxis) return rpc_mot_jog_joint_inc(rpc, axis, load, step, kFullSpeed);
   if (axis < kFirstBaseAxis) return rpc_mot_jog_ext_inc(rpc, axis - kFirstExtAxis, load, pathType(), step, kFullSpeed);
   return rpc_mot_jog_base_inc(rpc, axis - kFirstBaseAxis, load, pathType(), step, kFullSpeed);
 }
 
-RpcResult JogProxy::jogTool(int index, double sign, Manner manner) {
+RpcResult JogProxy::jogTool(int index, double sign, Manner manner, int steps) {
   constexpr int kZ = 2;
   const bool linear = index < kTranslations;
   const int axis = linear ? index : system_.turnsOnlyAboutZ() ? kZ : index - kTranslations;
@@ -145,6 +191,6 @@ RpcResult JogProxy::jogTool(int index, double sign, Manner manner) {
   if (manner.mode == JogMode::Continuous) {
     return (linear ? rpc_mot_jog_line2 : rpc_mot_jog_rotation2)(system_.rpc, direction, frames, sign * speed);
   }
-  const double step = sign * increment(manner.mode, linear);
+  const double step = sign * steps * increment(manner.mode, linear);
   return (linear ? rpc_mot_jog_line_inc2 : rpc_mot_jog_rotation_inc2)(system_.rpc, direction, frames, step, speed);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-/// The wheel counts as let go this long after its last notch.
-constexpr int kWheelRestMs = 500;
 /// By then the motion status shows a new ratio.
 constexpr int kRatioSettleMs = 300;
 constexpr double kSameRatio = 1e-6;
@@ -32,7 +30,8 @@ JogProxy::JogProxy(VSystem& system) : system_(system) {
   wheelTimer_.setSingleShot(true);
   wheelTimer_.setInterval(kWheelRestMs);
   connect(&wheelTimer_, &QTimer::timeout, this, [this] {
-    wheelNotches_.clear();
+    wheelSteps_.clear();
+    wheelDue_ = {};
     if (jogKey_ == 0 && !system_.scriptEngineProxy->isRunning()) stopMove();
   });
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ class JogProxy : public QObject {
   static constexpr std::array ratios{0.01, 0.05, 0.1, 0.25, 0.5, 0.75, 1.0};
   /// As a tool, user frame or load: none.
   static constexpr int kNone = -1;
+  /// The robot is stopped this long after the controller took the last notch of the wheel.
+  static constexpr int kWheelRestMs = 500;
 
   explicit JogProxy(VSystem& system);
 
@@ -95,6 +98,7 @@ class JogProxy : public QObject {
   /// Also forgets the held keys, so that only a new press moves the robot again.
   void cancelKeyJog();
   /// One notch of the hand wheel: 0.1 mm or degree. The robot stops 500 ms after the controller took the last one.
+  /// Notches that the controller cannot take yet are summed, up to what the axis runs in that time.
   void wheelScroll(int key);
 
   // Moves and steps (jog_moves.cpp). A move returns as soon as the controller has taken it; a refusal is logged.
@@ -130,6 +134,13 @@ class JogProxy : public QObject {
     MechUnit unit;
     JogFrame frame;
     JogMode mode;
+    bool operator==(const Manner&) const = default;
+  };
+  /// Notches of one axis, turned in one manner, that wait to be sent as one increment.
+  struct WheelStep {
+    int axis;  ///< The key's number, from 1.
+    Manner manner;
+    int notches;  ///< Negative for down.
   };
 
   bool hasUnit(MechUnit unit) const;
@@ -139,9 +150,15 @@ class JogProxy : public QObject {
   void startKeyJog(int key);
   void letGoOfKey();
   int jogAxisCount() const;
-  RpcResult jog(int key, Manner manner);
-  RpcResult jogAxis(int axis, double sign, JogMode mode);
-  RpcResult jogTool(int index, double sign, Manner manner);
+  /// `steps` increments of the manner's size at once.
+  RpcResult jog(int key, Manner manner, int steps = 1);
+  RpcResult jogAxis(int axis, double sign, JogMode mode, int steps);
+  RpcResult jogTool(int index, double sign, Manner manner, int steps);
+  /// How long the step's axis takes for one notch at the speed that the controller runs an increment at.
+  double notchSeconds(const WheelStep& step) const;
+  /// How many notches the last waiting step may hold, so that the robot can run all that the wheel asked for within
+  /// its rest time.
+  int wheelRoom(const WheelStep& last) const;
   void sendWheelNotches();
   /// A move or a step takes over from the wheel.
   void forgetWheel();
@@ -165,6 +182,9 @@ class JogProxy : public QObject {
   Manner keyJog_{};  ///< As it was when the key went down: a held key never changes its meaning.
   int ticksSinceRepeat_ = 0;
   QTimer wheelTimer_;
-  /// Notches that the controller has not taken yet: it takes an increment while another runs, but not two.
-  std::deque<std::pair<int, Manner>> wheelNotches_;
+  /// Notches that the controller has not taken yet: it takes an increment while another runs, but not two. Those of
+  /// one axis and manner in a row make one step.
+  std::deque<WheelStep> wheelSteps_;
+  /// When the axes will have run all that the controller took from the wheel, at their increment speeds.
+  std::chrono::steady_clock::time_point wheelDue_{};
 };

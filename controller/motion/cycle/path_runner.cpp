@@ -75,6 +75,7 @@ void PathRunner::setup() {
 
 void PathRunner::update_inputs(const MotionSettings& settings, double queue_delay) {
   queue_delay_ = queue_delay;
+  ++tp_.inputs.cycle;
   tp_.inputs.manual = report_.info.mode == mot_op_mode::Manual;
   tp_.inputs.soft_limits = settings.joint_limit_on;
   load_ = settings.new_load.value_or(load_);

@@ -1,9 +1,12 @@
 // The motion interface: jogging. Any thread may call; the answers are those of a move.
 //
 // A jog runs at 0.45 of its speed within the limits of manual mode: a continuous jog times the override, an
-// increment whatever the override is. The speed of an axis jog is a factor of the axis's manual limit; a negative
-// speed or increment reverses. The planner takes the next increment while one runs; one that comes before the last
-// has been taken is busy (0).
+// increment whatever the override is. The speed of an axis jog is a factor of the axis's manual limit. A continuous
+// jog's speed has its direction: a negative one reverses. An increment has the direction, and its speed must be above
+// 0; an increment of kShortestTravel or less moves nothing and is refused. The planner takes the next increment while
+// one runs; one that comes before the last has been taken is busy (0). An axis jog that a soft limit cuts short ends
+// on the limit and warns once for each call, or for each continuous jog, and for the same limit of the same axis
+// at most once a second.
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
 // until `mot_stop`, and begins to stop by itself 300 ms after the last repeat.
@@ -12,6 +15,12 @@
 #include "controller/motion/mot_move_cmd.h"
 
 namespace tesmar {
+
+/// The share of the manual limits that a jog, continuous or by an increment, runs at. A continuous jog has it times the
+/// override; an increment has it whatever the override, which the pendant holds at 0.01 in its increment modes, so that
+/// a notch of the wheel arrives well before the pendant stops the robot 500 ms after the last notch. The pendant bounds
+/// what the wheel asks for by it.
+inline constexpr double kJogShare = 0.45;
 
 /// The direction that a Cartesian jog moves along or turns about.
 enum class mot_jog_type_enum {

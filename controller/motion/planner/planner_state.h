@@ -22,6 +22,7 @@ struct tp_inputs {
   bool soft_limits = true;  ///< Axis limits are supervised.
   mot_track_state tracking{};
   mot_joints commanded{};  ///< Where the robot was last sent. A path starts here when nothing is queued before it.
+  std::int64_t cycle = 0;  ///< Counts the motion cycles.
 };
 
 /// The stop condition of a search or of a move with UNTIL. The planner arms it and plans nothing further meanwhile.
@@ -52,6 +53,14 @@ struct tp_egm_batch {
   int next = 0;
 };
 
+/// The latest warning that a soft limit stops a jog.
+struct tp_limit_warning {
+  mot_move_id press = 0;  ///< The jog, or the latest one that was not told again.
+  int slot = -1;
+  bool upper = false;
+  std::int64_t cycle = 0;  ///< When it was told.
+};
+
 /// The latest rates at which the conveyor offset has advanced, m/s, oldest first.
 using tp_cnv_rates = std::array<double, 9>;
 
@@ -66,6 +75,8 @@ struct tp_state {
 
   double cnv_trak_pos = 0;  ///< The conveyor offset at the newest point, m.
   std::optional<tp_cnv_rates> cnv_filter{};
+
+  tp_limit_warning limit_warning{};
 
   bool plan_error = false;  ///< No further move is planned until `clear_move_info`.
   mot_move_err move_err = mot_move_err::None;

@@ -9,6 +9,7 @@
 #include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "pendant/model/types.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/io.h"
@@ -131,11 +132,16 @@ QTableWidget* IoSettingsForm::createSysIoTable(int kind) {
 }
 
 QWidget* IoSettingsForm::createBoardsWidget() {
-  boards_ = IocommWidgets::createRowTable(int(kRpcIoBoards),
-                                          {"", "#", tr("Comm Type"), tr("DI"), tr("DO"), tr("AI"), tr("AO")});
-  const int widths[] = {12, 34, 124, 66, 66, 66, 66};
-  for (int col = 0; col < 7; ++col) boards_->setColumnWidth(col, widths[col]);
-  for (int row = 0; row < int(kRpcIoBoards); ++row) boards_->item(row, Number)->setText(QString::number(row + 1));
+  // The kit's table, whose columns give back what they do not need, so that all seven fit beside the sections.
+  auto* boards = new UITableWidget;
+  boards->setColumns(
+      {{"", 12}, {"#", 34}, {tr("Comm Type"), 124}, {tr("DI"), 66}, {tr("DO"), 66}, {tr("AI"), 66}, {tr("AO"), 66}});
+  boards->setRowCount(int(kRpcIoBoards));
+  for (int row = 0; row < int(kRpcIoBoards); ++row) {
+    for (int col = 0; col < boards->columnCount(); ++col) boards->setItem(row, col, new QTableWidgetItem);
+    boards->item(row, Number)->setText(QString::number(row + 1));
+  }
+  boards_ = boards;
   return boards_;
 }
 

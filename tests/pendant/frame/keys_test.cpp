@@ -1,6 +1,10 @@
 // The physical keys, the mode switch and the LEDs, from device record to the real controller.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +28,50 @@ class Keys : public testing::Test {
  protected:
   double joint(int index) { return system.curSeRobJoint[index]; }
 
+  /// With the status bar's speed chooser.
+  void chooseSpeed(const char* speed) {
+    ui::answer([speed](UIDialog& dialog) {
+      ui::tap(&dialog, speed);
+      ui::tap(&dialog, "Cancel");
+    });
+    ui::tap(cell.screen()->findChild<ReadOut*>("speed"));
+  }
+
+  /// In seconds.
+  struct Turn {
+    double turning;  ///< From the first notch to the last.
+    double runOn;    ///< From the last notch until the robot stood.
+  };
+
+  /// Turns the wheel up with the keypad's K, one notch every `periodMs`, until `position` comes to rest. The position
+  /// is read from the controller as often as it can be.
+  Turn turnWheelUntilRest(int notches, int periodMs, const std::function<double()>& position) {
+    QWindow* keypad = cell.keypad();
+    QElapsedTimer clock;
+    clock.start();
+    for (int notch = 0; notch < notches; ++notch) {
+      while (clock.elapsed() < notch * periodMs) QTest::qWait(1);
+      QTest::keyClick(keypad, Qt::Key_K);
+    }
+    const qint64 last = clock.elapsed();
+    qint64 moved = last;
+    // A creep is seen too: each position is compared with where the robot was when it was last seen to move.
+    for (double there = NAN; clock.elapsed() - moved < kStillMs;) {
+      QTest::qWait(5);
+      EXPECT_TRUE(system.syncFrameInfo());
+      if (std::abs(position() - there) <= kShownResolution / 2) continue;
+      moved = clock.elapsed();
+      there = position();
+    }
+    cell.awaitRest();
+    return {last / 1000.0, (moved - last) / 1000.0};
+  }
+
+  /// The read-outs show three decimals.
+  static constexpr double kShownResolution = 0.001;
+  /// A robot that has not moved for this long stands.
+  static constexpr int kStillMs = 1000;
+
   PendantCell cell;
   VSystem& system = cell.system();
 };
@@ -43,13 +91,6 @@ TEST_F(Keys, TheWheelGoesOnWithTheAxisLastJogged) {
 
 TEST_F(Keys, InIncrementsTheWheelAndAShortPressMoveAsFarAsTheyShowAtTheLowestSpeed) {
   cell.setServo(true);
-  const auto choose = [&](const char* speed) {
-    ui::answer([speed](UIDialog& dialog) {
-      ui::tap(&dialog, speed);
-      ui::tap(&dialog, "Cancel");
-    });
-    ui::tap(cell.screen()->findChild<ReadOut*>("speed"));
-  };
   UIPosItem& j1 = *cell.form().findChildren<UIPosItem*>().front();
   ASSERT_EQ(j1.name(), "J1");
   const auto moved = [&, start = j1.value().toDouble()] { return VUtils::number(j1.value().toDouble() - start); };
@@ -61,7 +102,7 @@ TEST_F(Keys, InIncrementsTheWheelAndAShortPressMoveAsFarAsTheyShowAtTheLowestSpe
   };
   QWindow* keypad = cell.keypad();
 
-  choose("0.1inc");
+  chooseSpeed("0.1inc");
   ASSERT_TRUE(cell.waitFor([&] { return system.jogProxy->ratio() == 0.01; }));
   ui::tap(&j1);
   for (int notch = 0; notch < 3; ++notch) QTest::keyClick(keypad, Qt::Key_K);
@@ -69,10 +110,63 @@ TEST_F(Keys, InIncrementsTheWheelAndAShortPressMoveAsFarAsTheyShowAtTheLowestSpe
   QTest::keyClick(keypad, Qt::Key_J);
   settlesAt("0.200");
 
-  choose("1inc");
+  chooseSpeed("1inc");
   QTest::keyClick(keypad, Qt::Key_1);
   settlesAt("1.200");
   cell.screenshot("frame_increments");
+}
+
+// Faster than the robot follows, what it cannot run before the wheel's stop is dropped; slowly, every notch counts.
+TEST_F(Keys, TheWheelStopsWithinASecondOfItsLastNotchAndNotchesAfterRestAddUpExactly) {
+  struct Case {
+    const char* axis;  ///< The first read-out.
+    bool cartesian;
+    std::function<double()> position;
+  };
+  const Case cases[] = {
+      {"J1", false, [&] { return joint(0); }},
+      {"X", true, [&] { return system.curSeFrame.x; }},
+  };
+  cell.setServo(true);
+  chooseSpeed("0.1inc");  // As an operator has it: the increments set the override to 1 %.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axis);
+    if (c.cartesian) cell.tapKey(KeyCode::Coordinates);
+    cell.refresh();
+    UIPosItem& item = *cell.form().findChildren<UIPosItem*>().front();
+    ASSERT_EQ(item.name(), c.axis);
+    ui::tap(&item);
+
+    const double start = c.position();
+    EXPECT_LT(turnWheelUntilRest(300, 10, c.position).runOn, 1);
+    EXPECT_NEAR(c.position() - start, 30, 0.01);  // At 100 notches a second the robot keeps up.
+
+    const double before = item.value().toDouble();
+    for (int notch = 0; notch < 5; ++notch) {
+      QTest::keyClick(cell.keypad(), Qt::Key_K);
+      QTest::qWait(JogProxy::kWheelRestMs + 100);
+      cell.awaitRest();
+    }
+    EXPECT_NEAR(item.value().toDouble() - before, 0.5, 0.01);
+  }
+  // All at once, far more than the robot runs in the wheel's rest time.
+  const double start = system.curSeFrame.x;
+  const Turn turn = turnWheelUntilRest(1000, 0, [&] { return system.curSeFrame.x; });
+  // The wheel's stop cuts what the robot could not run, and the robot brakes: some 0.45 s in this cell.
+  EXPECT_LT(turn.runOn, JogProxy::kWheelRestMs / 1000.0 + 0.75);
+  // No more than an increment runs, at 0.45 of the cell's manual limit of 250 mm/s, until 500 ms after the last notch.
+  const double reach = kRpcJogShare * 250 * (turn.turning + JogProxy::kWheelRestMs / 1000.0);
+  EXPECT_LT(system.curSeFrame.x - start, reach + kShownResolution) << turn.turning;
+  cell.screenshot("frame_wheel");
+}
+
+// Also while the screen is not the active window, as on a workstation, whose drawn keypad takes no focus.
+TEST_F(Keys, AtStartTheWheelTurnsTheFirstAxis) {
+  cell.setServo(true);
+  QApplication::setActiveWindow(nullptr);
+  const double start = joint(0);
+  cell.turnWheel(+2);
+  EXPECT_TRUE(cell.waitFor([&] { return std::abs(joint(0) - start - 0.2) < 1e-3; })) << joint(0) - start;
 }
 
 TEST_F(Keys, TheZeroKeyMovesWhileHeldOrRunsOnAfterAClick) {

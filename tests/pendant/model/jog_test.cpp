@@ -10,14 +10,14 @@
 
 namespace {
 
-using testing::AllOf;
-using testing::DoubleEq;
-using testing::Each;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr double kDegree = std::numbers::pi / 180;
+
+auto Near(double expected) { return DoubleNear(expected, 1e-9); }
 
 class Jog : public testing::Test {
  protected:
@@ -130,25 +130,34 @@ TEST_F(Jog, CartesianKeysChooseDirectionAndIncrement) {
   EXPECT_THAT(tap.take(kRpcMotJogRotationInc2), IsEmpty());
 }
 
-TEST_F(Jog, NotchesThatFindTheControllerBusyWaitTheirTurnAndAnIncrementIsNotCutShortByLettingGo) {
+TEST_F(Jog, NotchesThatFindTheControllerBusyAreSummedAndAnIncrementIsNotCutShortByLettingGo) {
   const auto increments = [&] {
     std::vector<double> sent;
     for (const auto& request : tap.take(kRpcMotJogJointInc)) sent.push_back(request.amount.increment / kDegree);
     return sent;
   };
   tap.answer(kRpcMotJogJointInc, 0);
+  tap.answer(kRpcMotJogLineInc2, 0);
+  for (const int notch : {+1, +1, +1, -1}) jog.wheelScroll(notch);
+  jog.setFrame(JogFrame::Tool);  // Notches wait in the manner they were turned in.
   jog.wheelScroll(+1);
-  jog.wheelScroll(-1);
   jog.updateJog();
-  EXPECT_THAT(increments(), AllOf(SizeIs(3), Each(DoubleEq(0.1))));  // The first, on each notch and on the tick.
+  // Each notch and the tick try what waits.
+  EXPECT_THAT(increments(), ElementsAre(Near(0.1), Near(0.2), Near(0.3), Near(0.2), Near(0.2), Near(0.2)));
+  EXPECT_THAT(tap.take(kRpcMotJogLineInc2), IsEmpty());  // It waits behind the joint's.
   tap.answer(kRpcMotJogJointInc, 7);
+  tap.answer(kRpcMotJogLineInc2, 8);
   jog.updateJog();
   jog.updateJog();
-  EXPECT_THAT(increments(), ElementsAre(DoubleEq(0.1), DoubleEq(-0.1)));
+  EXPECT_THAT(increments(), ElementsAre(Near(0.2)));
+  const auto line = only(kRpcMotJogLineInc2);
+  EXPECT_EQ(line.direction, rpc_mot_jog_enum::ToolX);
+  EXPECT_DOUBLE_EQ(line.amount.increment, 0.0001);
   EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
   QTest::qWait(600);
   EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
 
+  jog.setFrame(JogFrame::Joint);
   jog.setJogMode(JogMode::Whole);
   tapKey(+2);
   EXPECT_THAT(increments(), SizeIs(1));
@@ -156,6 +165,49 @@ TEST_F(Jog, NotchesThatFindTheControllerBusyWaitTheirTurnAndAnIncrementIsNotCutS
   hold(+2, true);
   hold(+3, true);
   EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+}
+
+// The example cell's manual limits are 30 degrees a second for a joint, 250 mm/s and 45 degrees a second for the
+// tool; an increment runs at 0.45 of them, so within the wheel's 500 ms J1 runs 6.75 degrees, the tool 56.25 mm or
+// 10.125 degrees.
+TEST_F(Jog, HoweverFastTheWheelTurnsWhatWaitsIsNoMoreThanTheAxisRunsBeforeItIsStopped) {
+  struct Case {
+    JogFrame frame;
+    int key;
+    int notches;
+    double sent;  ///< Metres or radians.
+  };
+  const Case cases[] = {
+      {JogFrame::Joint, +1, 300, 6.7 * kDegree},
+      {JogFrame::Cart, +1, 1000, 0.0562},
+      {JogFrame::Tool, -6, 300, -10.1 * kDegree},
+  };
+  const auto answerIncrements = [&](rpc_mot_move_id id) {
+    tap.answer(kRpcMotJogJointInc, id);
+    tap.answer(kRpcMotJogLineInc2, id);
+    tap.answer(kRpcMotJogRotationInc2, id);
+  };
+  const auto sent = [&] {
+    double sum = 0;
+    for (const auto& request : tap.take(kRpcMotJogJointInc)) sum += request.amount.increment;
+    for (const auto& request : tap.take(kRpcMotJogLineInc2)) sum += request.amount.increment;
+    for (const auto& request : tap.take(kRpcMotJogRotationInc2)) sum += request.amount.increment;
+    return sum;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notches);
+    jog.setFrame(c.frame);
+    answerIncrements(0);
+    for (int notch = 0; notch < c.notches; ++notch) jog.wheelScroll(c.key);
+    sent();
+    answerIncrements(7);
+    jog.updateJog();
+    EXPECT_NEAR(sent(), c.sent, 1e-9);
+    // The robot has its fill: what comes before it has run much of it is dropped.
+    for (int notch = 0; notch < 100; ++notch) jog.wheelScroll(c.key);
+    EXPECT_LT(std::abs(sent()), std::abs(c.sent) / 10);
+    QTest::qWait(600);
+  }
 }
 
 TEST_F(Jog, KeysAddressOnlyTheAxesThatTheUnitHas) {

@@ -1,0 +1,121 @@
+// What stands in a kept file's place is read only when it is a regular file of sensible size, and set aside whole.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "controller/core/yaml.h"
+#include "controller/platform/kept_file.h"
+#include "tests/support/log_watcher.h"
+#include "tests/support/pending_term.h"
+#include "tests/support/temp_cell.h"
+
+namespace tesmar {
+namespace {
+
+using platform::KeptFile;
+using testing::HasSubstr;
+
+constexpr const char* kName = "config/a.yml";
+constexpr const char* kPath = "../config/a.yml";
+
+using Impostor = test::TempCell::Impostor;
+
+/// What stands in the file's place, and why it cannot be read.
+const std::pair<Impostor, std::string_view> kImpostors[] = {
+    {Impostor::Fifo, "it is a FIFO"},
+    {Impostor::Directory, "it is a directory"},
+    {Impostor::LinkToZeros, "it is a device"},
+    {Impostor::LinkToRandom, "it is a device"},
+    {Impostor::Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
+};
+
+// A FIFO opened for reading without O_NONBLOCK would wait here for ever; ctest's time-out then ends the test.
+TEST(KeptFile, OnlyARegularFileIsReadAndAnythingElseCannotBeReadAtOnceNorIsKept) {
+  for (const auto& [impostor, reason] : kImpostors) {
+    SCOPED_TRACE(reason);
+    const test::TempCell cell;
+    cell.put(kName, impostor);
+
+    const KeptFile file = platform::read_kept_file(kPath, platform::kSettingsFileBound);
+    EXPECT_EQ(file.status, KeptFile::Status::Unreadable);
+    EXPECT_EQ(file.reason, reason);
+    EXPECT_TRUE(file.content.empty());
+    EXPECT_FALSE(platform::keep_bad_copy(kPath, file));
+
+    test::LogWatcher log;
+    const yaml::Document document = yaml::load(kPath);
+    EXPECT_EQ(document.status(), yaml::Document::Status::Unreadable);
+    EXPECT_FALSE(document.keep_bad_copy());
+    EXPECT_EQ(log.errors(),
+              "201120 File ../config/a.yml cannot be read (" + std::string(reason) + "); it is not used\n");
+    EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad")));
+    EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad.tmp")));
+  }
+}
+
+TEST(KeptFile, ABadCopyIsTheFileAsReadWithItsOwnMode) {
+  const test::TempCell cell;
+  const std::string bytes =
+      "\xEF\xBB\xBF"
+      "count: [1\r\n";
+  cell.write(kName, bytes);
+  chmod(cell.path(kName).c_str(), 0640);
+
+  test::LogWatcher log;
+  const yaml::Document document = yaml::load(kPath);
+  EXPECT_EQ(document.status(), yaml::Document::Status::Malformed);
+  EXPECT_TRUE(document.bad_copy_kept());
+  EXPECT_THAT(log.errors(), HasSubstr("201003 File ../config/a.yml is damaged (line 2: "));
+  EXPECT_EQ(cell.read("config/a.yml.bad"), bytes);
+  struct stat status {};
+  ASSERT_EQ(stat(cell.path("config/a.yml.bad").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640U);
+  EXPECT_FALSE(cell.exists("config/a.yml.bad.tmp"));
+
+  // Where the copy cannot be written, nobody says that it was kept.
+  cell.remove("config/a.yml.bad");
+  std::filesystem::create_directories(cell.path("config/a.yml.bad/in"));
+  log.clear();
+  EXPECT_FALSE(yaml::load(kPath).bad_copy_kept());
+  EXPECT_THAT(log.errors(), HasSubstr("201121 File ../config/a.yml is damaged (line 2: "));
+  EXPECT_THAT(log.errors(), HasSubstr("no copy of it could be kept"));
+  EXPECT_FALSE(cell.exists("config/a.yml.bad.tmp"));
+}
+
+TEST(KeptFile, AByteOrderMarkCarriageReturnsAndTabsLoadWithoutAReport) {
+  const test::TempCell cell;
+  cell.write(kName, "\xEF\xBB\xBF---\r\ncount:\t3\r\nname: \"x\"\r\n");
+  test::LogWatcher log;
+  const yaml::Document document = yaml::load(kPath);
+  ASSERT_TRUE(document) << document.error();
+  EXPECT_EQ(document["count"].to_int(), 3);
+  EXPECT_EQ(document["name"].text(), "x");
+  EXPECT_EQ(log.dump(), "");
+
+  const KeptFile file = platform::read_kept_file(kPath, platform::kSettingsFileBound);
+  EXPECT_EQ(file.text(), "---\r\ncount:\t3\r\nname: \"x\"\r\n");
+  EXPECT_EQ(file.content.size(), file.text().size() + 3);
+}
+
+TEST(KeptFile, ALoadEndsWhenTheProcessIsToldToEnd) {
+  const test::TempCell cell;
+  std::string many;
+  for (int i = 0; i < 100'000; ++i) many += "k" + std::to_string(i) + ": " + std::to_string(i) + "\n";
+  cell.write(kName, many);
+  EXPECT_FALSE(platform::end_requested());
+  {
+    const test::PendingTerm term;
+    EXPECT_TRUE(platform::end_requested());
+    EXPECT_EQ(platform::read_kept_file(kPath, platform::kSettingsFileBound).status, KeptFile::Status::Ended);
+    EXPECT_EQ(yaml::load(kPath).status(), yaml::Document::Status::Ended);
+    EXPECT_EQ(yaml::Document::parse(many).status(), yaml::Document::Status::Ended);
+  }
+  EXPECT_FALSE(platform::end_requested());
+  EXPECT_TRUE(yaml::load(kPath));
+}
+
+}  // namespace
+}  // namespace tesmar
