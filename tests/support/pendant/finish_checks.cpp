@@ -32,15 +32,6 @@
 namespace ui::finish {
 namespace {
 
-template <class Widget>
-QList<Widget*> visibleIn(const QWidget* root) {
-  QList<Widget*> found;
-  for (Widget* child : root->findChildren<Widget*>()) {
-    if (child->isVisible() && child->window() == root->window()) found << child;
-  }
-  return found;
-}
-
 QString plain(const QString& text) {
   if (!Qt::mightBeRichText(text)) return text;
   return QTextDocumentFragment::fromHtml(text).toPlainText();

@@ -2,17 +2,28 @@
 // label area, how a table's columns share its width, what covers a list row, where a custom view draws.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QAbstractItemView;
 class QHeaderView;
-class QWidget;
 
 namespace ui::finish {
 
 using AddFlaw = std::function<void(const QWidget& widget, const char* kind, const QString& text)>;
+
+/// The visible widgets of that type inside the root, in the root's own window.
+template <class Widget>
+QList<Widget*> visibleIn(const QWidget* root) {
+  QList<Widget*> found;
+  for (Widget* child : root->findChildren<Widget*>()) {
+    if (child->isVisible() && child->window() == root->window()) found << child;
+  }
+  return found;
+}
 
 /// Whether `upper` is painted after `lower`, so that it stands above it where they meet: a widget stands above its
 /// parents, and of two branches the one made or raised later stands above.

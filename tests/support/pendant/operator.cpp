@@ -32,14 +32,7 @@
 namespace ui {
 namespace {
 
-template <class Widget>
-QList<Widget*> visibleChildren(const QWidget* root) {
-  QList<Widget*> found;
-  for (Widget* child : root->findChildren<Widget*>()) {
-    if (child->isVisible() && child->window() == root->window()) found << child;
-  }
-  return found;
-}
+using finish::visibleIn;
 
 QString labelOf(const QAbstractButton* button) { return button->text().replace("&&", "&"); }
 
@@ -164,7 +157,7 @@ bool hasDetailLabel(const QAbstractItemView& view, int column) {
   const QModelIndex current = view.currentIndex();
   if (!current.isValid()) return false;
   const QString text = current.siblingAtColumn(column).data().toString();
-  return !text.isEmpty() && std::ranges::any_of(visibleChildren<QLabel>(view.window()),
+  return !text.isEmpty() && std::ranges::any_of(visibleIn<QLabel>(view.window()),
                                                 [&](const QLabel* label) { return label->text() == text; });
 }
 
@@ -301,7 +294,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) { return QTe
 
 QStringList texts(const QWidget* root) {
   QStringList all;
-  for (const QWidget* widget : visibleChildren<QWidget>(root)) {
+  for (const QWidget* widget : visibleIn<QWidget>(root)) {
     if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
       for (const QModelIndex& cell : cellsOf(view)) all << cell.data().toString();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
@@ -316,7 +309,7 @@ QStringList texts(const QWidget* root) {
 
 QAbstractButton* findButton(const QWidget* root, const QString& text) {
   QAbstractButton* named = nullptr;
-  for (QAbstractButton* button : visibleChildren<QAbstractButton>(root)) {
+  for (QAbstractButton* button : visibleIn<QAbstractButton>(root)) {
     if (labelOf(button) == text && button->objectName() != "backButton") return button;
     if (button->objectName() == text) named = button;
   }
@@ -330,7 +323,7 @@ bool isEnabled(const QWidget* root, const QString& button) {
 }
 
 QWidget* findField(const QWidget* root, const QString& label, int nth) {
-  for (const QLabel* title : visibleChildren<QLabel>(root)) {
+  for (const QLabel* title : visibleIn<QLabel>(root)) {
     if (title->text() != label) continue;
     QVector<QWidget*> beside;
     for (QWidget* sibling : title->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -358,13 +351,13 @@ QList<Flaw> flaws(const QWidget* root) {
   const auto add = [&found](const QWidget& widget, const char* kind, const QString& text) {
     found << Flaw{kind, text, pageOf(widget)};
   };
-  for (const QLabel* label : visibleChildren<QLabel>(root)) {
+  for (const QLabel* label : visibleIn<QLabel>(root)) {
     if (label->text().isEmpty()) continue;
     if (label->text().contains(kEllipsis)) add(*label, "elided", label->text());
     if (!labelFits(*label)) add(*label, label->wordWrap() ? "wrapped" : "cut", label->text());
     checkSurroundings(root, *label, textArea(*label), add);
   }
-  for (const QAbstractButton* button : visibleChildren<QAbstractButton>(root)) {
+  for (const QAbstractButton* button : visibleIn<QAbstractButton>(root)) {
     if (button->text().isEmpty()) continue;
     if (const auto* combo = qobject_cast<const UICombo*>(button); combo && !combo->showsWholeText()) {
       add(*button, "elided", button->text());
@@ -374,20 +367,20 @@ QList<Flaw> flaws(const QWidget* root) {
     if (button->text().contains(kEllipsis)) add(*button, "elided", button->text());
     checkSurroundings(root, *button, button->rect(), add);
   }
-  for (const QTabBar* bar : visibleChildren<QTabBar>(root)) {
+  for (const QTabBar* bar : visibleIn<QTabBar>(root)) {
     for (int tab = 0; tab < bar->count(); ++tab) {
       if (!bar->isTabVisible(tab) || fitsItsTab(*bar, tab)) continue;
       add(*bar, "cut", bar->tabText(tab));
     }
   }
-  for (const QHeaderView* header : visibleChildren<QHeaderView>(root)) {
+  for (const QHeaderView* header : visibleIn<QHeaderView>(root)) {
     for (int section = 0; section < header->count(); ++section) {
       if (header->isSectionHidden(section) || fitsItsSection(*header, section)) continue;
       add(*header, "cut", header->model()->headerData(section, header->orientation()).toString());
     }
     finish::checkHeaderLabels(*header, add);
   }
-  for (const QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {
+  for (const QAbstractItemView* view : visibleIn<QAbstractItemView>(root)) {
     if (view->inherits("QHeaderView")) continue;
     checkCells(*view, add);
     checkColumns(*view, add);
@@ -395,7 +388,7 @@ QList<Flaw> flaws(const QWidget* root) {
     finish::checkSharedWidth(*view, add);
     finish::checkRowsUncovered(root, *view, add);
   }
-  for (const QScrollArea* scroller : visibleChildren<QScrollArea>(root)) {
+  for (const QScrollArea* scroller : visibleIn<QScrollArea>(root)) {
     const QWidget* content = scroller->widget();
     if (!content || !content->isVisible()) continue;
     if (scroller->horizontalScrollBar()->isVisible() || content->width() > scroller->viewport()->width()) {
@@ -416,7 +409,7 @@ std::optional<Flaw> tapAfterRepick(QWidget* chooser) {
   QWidget* window = chooser->window();
   // What the tap aims at: a text of the same screen that only shows, so that the tap acts on nothing.
   QLabel* target = nullptr;
-  for (QLabel* label : visibleChildren<QLabel>(window)) {
+  for (QLabel* label : visibleIn<QLabel>(window)) {
     const QPoint middle = label->mapTo(window, label->rect().center());
     if (!label->text().isEmpty() && label != chooser && !chooser->isAncestorOf(label) &&
         window->childAt(middle) == label && !label->inherits("UILabelClickable")) {
@@ -500,12 +493,12 @@ void tapOnScreen(QWidget* widget) {
 
 void tap(const QWidget* root, const QString& text) {
   if (QAbstractButton* button = findButton(root, text)) return tap(button);
-  for (QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {
+  for (QAbstractItemView* view : visibleIn<QAbstractItemView>(root)) {
     for (const QModelIndex& cell : cellsOf(view)) {
       if (cellShows(view, cell, text)) return tapRow(view, cell.row(), cell.column());
     }
   }
-  for (QLabel* label : visibleChildren<QLabel>(root)) {
+  for (QLabel* label : visibleIn<QLabel>(root)) {
     if (label->text() == text && label->inherits("UILabelClickable")) return tap(label);
   }
   failToFind(root, text);
