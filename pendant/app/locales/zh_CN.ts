@@ -1964,6 +1964,125 @@ To cancel switch back to manual mode.</source>
     </message>
 </context>
 <context>
+    <name>Drawing</name>
+    <message>
+        <source>about 1 m</source>
+        <translation>约 1 m</translation>
+    </message>
+    <message>
+        <source>origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>from above</source>
+        <translation>俯视</translation>
+    </message>
+    <message>
+        <source>flange travel</source>
+        <translation>法兰行程</translation>
+    </message>
+    <message>
+        <source>Z3: origin to platform centre, in any direction</source>
+        <translation>Z3：原点到平台中心，任意方向</translation>
+    </message>
+    <message>
+        <source>d1 and e1 do not enter the pose</source>
+        <translation>d1 和 e1 不参与位姿计算</translation>
+    </message>
+    <message>
+        <source>angle J2/J3</source>
+        <translation>J2/J3 夹角</translation>
+    </message>
+    <message>
+        <source>from the front</source>
+        <translation>正视</translation>
+    </message>
+    <message>
+        <source>X Length</source>
+        <translation>X 长度</translation>
+    </message>
+    <message>
+        <source>Z Length</source>
+        <translation>Z 长度</translation>
+    </message>
+    <message>
+        <source>Y Length</source>
+        <translation>Y 长度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Body Direction shown: Z Axis</source>
+        <translation>图示主体方向：Z 轴</translation>
+    </message>
+    <message>
+        <source>WidthX</source>
+        <translation>宽度X</translation>
+    </message>
+    <message>
+        <source>LengthY</source>
+        <translation>长度Y</translation>
+    </message>
+    <message>
+        <source>HeightZ</source>
+        <translation>高度Z</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考点</translation>
+    </message>
+    <message>
+        <source>Transit</source>
+        <translation>过渡点</translation>
+    </message>
+    <message>
+        <source>Pre point</source>
+        <translation>接近点</translation>
+    </message>
+    <message>
+        <source>Leave point</source>
+        <translation>离开点</translation>
+    </message>
+    <message>
+        <source>Kilvaren teach pendant</source>
+        <translation>Kilvaren 示教器</translation>
+    </message>
+    <message>
+        <source>Moving Point X</source>
+        <translation>活动点X</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>活动点</translation>
+    </message>
+    <message>
+        <source>Point Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Fixed Point X</source>
+        <translation>固定点X</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定点</translation>
+    </message>
+    <message>
+        <source>along tool x</source>
+        <translation>沿工具 x 方向</translation>
+    </message>
+    <message>
+        <source>Lean it sideways too</source>
+        <translation>也要侧向倾斜</translation>
+    </message>
+</context>
+<context>
     <name>EipForm</name>
     <message>
         <source>EtherNet/IP</source>
@@ -3423,7 +3542,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
     </message>
     <message>
         <source>Change welding job number during welding</source>
-        <translation>在焊接过程中改变Job号</translation>
+        <translation>在焊接过程中改变作业号</translation>
     </message>
     <message>
         <source>Start weave welding</source>
@@ -10252,6 +10371,14 @@ please restart the system</source>
     <message>
         <source>Motion</source>
         <translation>运动</translation>
+    </message>
+    <message>
+        <source>App(8ms)</source>
+        <translation>应用(8ms)</translation>
+    </message>
+    <message>
+        <source>App(2ms)</source>
+        <translation>应用(2ms)</translation>
     </message>
 </context>
 <context>

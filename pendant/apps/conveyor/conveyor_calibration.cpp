@@ -39,14 +39,14 @@ QWidget* instructionText(const QString& text) {
 
 QPushButton* ConveyorSettingsForm::createRecordButton(const QString& key, bool position) {
   QPushButton* button = VUtils::createButton(tr("Record"), 28);
-  button->setFixedWidth(90);
+  button->setFixedWidth(72);
   if (position) recordButtons_[key] = button;
   return button;
 }
 
 QPushButton* ConveyorSettingsForm::createJumpButton(const QString& key) {
   QPushButton* button = VUtils::createButton(tr("Jump"), 28);
-  button->setFixedWidth(64);
+  button->setFixedWidth(54);
   connect(button, &QPushButton::clicked, this, [this, key] { jumpToP(QString::number(index_) + key); });
   return button;
 }
@@ -54,19 +54,20 @@ QPushButton* ConveyorSettingsForm::createJumpButton(const QString& key) {
 QLabel* ConveyorSettingsForm::createEncoderLabel(const QString& key) {
   QLabel* label = VUtils::createLabel({}, 28);
   label->setObjectName("boxedValue");
-  label->setFixedWidth(70);
+  label->setFixedWidth(56);
   encoderLabels_[key] = label;
   return label;
 }
 
 QWidget* ConveyorSettingsForm::createPicture(const QString& path, const QString& instructions,
                                              const QList<std::pair<QString, QString>>& texts) {
+  // Narrow enough to leave the offsets of the vision calibration their whole width beside the shortcut column.
   auto* side = new QWidget;
-  side->setFixedWidth(150);
+  side->setFixedWidth(124);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins({});
   auto* picture = new QLabel;
-  picture->setPixmap(UIGlobal::createPicture(path, texts, {145, 84}));
+  picture->setPixmap(UIGlobal::createPicture(path, texts, {120, 70}));
   picture->setAlignment(Qt::AlignCenter);
   column->addWidget(picture);
   column->addWidget(instructionText(instructions), 1);
@@ -117,6 +118,7 @@ QWidget* ConveyorSettingsForm::createVisCalibView() {
   auto* view = new QWidget;
   auto* row = new QHBoxLayout(view);
   row->setContentsMargins(5, 5, 5, 5);
+  row->setSpacing(4);
   auto* grid = new QGridLayout;
   grid->setSpacing(4);
   int line = 0;

@@ -146,11 +146,14 @@ void PalletPreView::paintEvent(QPaintEvent*) {
 
   const double scale = adjustScale();
   if (std::abs(scale) < kNoScale) return;
-  drawPlate(painter, scale);
-  for (int index = 0; index < items_.size(); ++index) drawItem(painter, scale, *items_[index], index);
+  // What the drawing holds, in the view's coordinates, for a check that every box stands on the plate.
+  setProperty("drawnCanvas", drawPlate(painter, scale));
+  QVariantList boxes;
+  for (int index = 0; index < items_.size(); ++index) boxes << drawItem(painter, scale, *items_[index], index);
+  setProperty("drawnItems", boxes);
 }
 
-void PalletPreView::drawPlate(QPainter& painter, double scale) {
+QRect PalletPreView::drawPlate(QPainter& painter, double scale) {
   painter.setPen(pen(Qt::black, 2));
   painter.setBrush(kPlate);
   const QPoint origin(originX_, originY_);
@@ -168,9 +171,10 @@ void PalletPreView::drawPlate(QPainter& painter, double scale) {
     return QPoint(plate.left() - (tw - 1) - kLabelGap, plate.top() + (th - 1) + kLabelGap);
   });
   label("X", [&](int tw, int th) { return QPoint(plate.right() + (tw - 1) + kLabelGap, plate.bottom() - th); });
+  return plate;
 }
 
-void PalletPreView::drawItem(QPainter& painter, double scale, const PalletDrawItem& item, int index) {
+QRect PalletPreView::drawItem(QPainter& painter, double scale, const PalletDrawItem& item, int index) {
   painter.resetTransform();
   const QRect box = convertToCanvas(item.getScaledRect(scale).translated(originX_, originY_));
   const int bw = box.width(), bh = box.height();
@@ -179,6 +183,7 @@ void PalletPreView::drawItem(QPainter& painter, double scale, const PalletDrawIt
   painter.translate((box.left() + box.right()) / 2, (box.top() + box.bottom()) / 2);
   painter.rotate(item.getAngle());
   painter.drawRect(-(bw / 2), -(bh / 2), bw, bh);
+  const QRect drawn = painter.transform().mapRect(QRect(-(bw / 2), -(bh / 2), bw, bh));
 
   // The bar lies a third of the box above its centre: it shows which way the box is turned.
   painter.setBrush(kCurrentBox);
@@ -190,6 +195,7 @@ void PalletPreView::drawItem(QPainter& painter, double scale, const PalletDrawIt
   painter.setPen(pen(Qt::black, 5));
   painter.drawText(QPoint(-(size.width() / 2), size.height() / 2), number);
   painter.resetTransform();
+  return drawn;
 }
 
 PalletPreViewDialog::PalletPreViewDialog(QWidget* parent) : QDialog(parent), view_(new PalletPreView(this)) {

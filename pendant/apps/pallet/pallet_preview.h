@@ -64,8 +64,9 @@ class PalletPreView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void drawPlate(QPainter& painter, double scale);
-  void drawItem(QPainter& painter, double scale, const PalletDrawItem& item, int index);
+  /// Each gives the area it drew on.
+  QRect drawPlate(QPainter& painter, double scale);
+  QRect drawItem(QPainter& painter, double scale, const PalletDrawItem& item, int index);
 
  private:
   QRectF overview_;

@@ -102,11 +102,12 @@ QWidget* VisionSettingsForm::createDebugWidget() {
   targetInfo_ = new QLabel;
   targetInfo_->setWordWrap(true);
   form->addRow(tr("State"), state_);
+  // The value above its command, so that the whole pose has the width of the page.
   auto* reference = new QWidget;
-  auto* referenceRow = new QHBoxLayout(reference);
-  referenceRow->setContentsMargins({});
-  referenceRow->addWidget(reference_, 1);
-  referenceRow->addWidget(createTestButton(TeachReference, tr("Teach reference p")));
+  auto* referenceColumn = new QVBoxLayout(reference);
+  referenceColumn->setContentsMargins({});
+  referenceColumn->addWidget(reference_);
+  referenceColumn->addWidget(createTestButton(TeachReference, tr("Teach reference p")), 0, Qt::AlignLeft);
   form->addRow(tr("Reference P"), reference);
   form->addRow(tr("Target Number"), targetNumber_);
   form->addRow(tr("Target Info"), targetInfo_);

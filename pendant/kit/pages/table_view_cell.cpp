@@ -43,7 +43,7 @@ void paintSeparator(QWidget* row) {
   constexpr double kHairline = 0.5;
   QPainter painter(row);
   painter.setOpacity(kHairline);
-  painter.fillRect(kCellMargin, row->height() - 1, row->width(), 1, QColor(Look::kSeparator));
+  painter.fillRect(kCellMargin, row->height() - 1, row->width() - kCellMargin, 1, QColor(Look::kSeparator));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "pendant/kit/icons.h"
 #include "pendant/kit/look.h"
@@ -51,14 +52,15 @@ LogForm::LogForm(QWidget* parent)
 
 void LogForm::createTableView() {
   table_->setHorizontalHeaderLabels({{}, tr("Date and Time"), tr("Code"), tr("Message")});
+  table_->horizontalHeader()->setFont(Look::font(11));
+  table_->setFont(Look::font(10));
   table_->setColumnWidth(Icon, 30);
-  table_->setColumnWidth(Time, 110);
-  table_->setColumnWidth(Code, 60);
+  // The titles keep the header's padding, in either language.
+  table_->setColumnWidth(Time, std::max(110, table_->horizontalHeader()->sectionSizeHint(Time)));
+  table_->setColumnWidth(Code, std::max(60, table_->horizontalHeader()->sectionSizeHint(Code)));
   table_->horizontalHeader()->setStretchLastSection(true);
   // As the other tables of the pendant: the selected row sets no header bold.
   table_->horizontalHeader()->setHighlightSections(false);
-  table_->horizontalHeader()->setFont(Look::font(11));
-  table_->setFont(Look::font(10));
   table_->setFrameShape(QFrame::NoFrame);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -31,11 +31,12 @@ void ZoneEditor<Zone>::save() {
 template class ZoneEditor<CubeZone>;
 template class ZoneEditor<AxisZone>;
 
+// The texts of the constructor are the editor's, for the translation tools read them so.
 InterfereCubeForm::InterfereCubeForm(int zone, QWidget* parent)
-    : ZoneEditor(tr("Cube Zone [%1]").arg(zone + 1), InterfereKind::Cube, zone, parent) {
+    : ZoneEditor(ZoneEditor::tr("Cube Zone [%1]").arg(zone + 1), InterfereKind::Cube, zone, parent) {
   auto& [first, second] = corners_;
   form.column();
-  form.columnTitles({tr("Point 1(mm)"), tr("Point 2(mm)")});
+  form.columnTitles({ZoneEditor::tr("Point 1(mm)"), ZoneEditor::tr("Point 2(mm)")});
   first.x = form.number("X", &CubeZone::max_x, Unit::Milli);
   second.x = form.number({}, &CubeZone::min_x, Unit::Milli);
   first.y = form.number("Y", &CubeZone::max_y, Unit::Milli);
@@ -43,8 +44,8 @@ InterfereCubeForm::InterfereCubeForm(int zone, QWidget* parent)
   first.z = form.number("Z", &CubeZone::max_z, Unit::Milli);
   second.z = form.number({}, &CubeZone::min_z, Unit::Milli);
 
-  addCommand(tr("Teach Point"), [this] { teachCorner(); });
-  addCommand(tr("Goto"), [this] { moveToCorner(); });
+  addCommand(ZoneEditor::tr("Teach Point"), [this] { teachCorner(); });
+  addCommand(ZoneEditor::tr("Goto"), [this] { moveToCorner(); });
   finish(system_.motionCfg.zone.cart_zone[zone], system_.interfereCubeMemos[zone]);
 }
 

@@ -9,8 +9,11 @@
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -18,6 +21,7 @@
 #include "pendant/frame/menus/menu.h"
 #include "pendant/kit/forms/menu_page.h"
 #include "pendant/kit/keyboard/keyboard.h"
+#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/instruction/line_parser.h"
 #include "pendant/model/instruction/line_text.h"
 #include "pendant/program/forms/instruction_form.h"
@@ -56,6 +60,11 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     warnings.clear();
     cell.logIn(Level::Administrator);
     setRole(role());
+    // What the controller reports is shown as it was typed.
+    const rpc_sys_info& controller = cell.system().sysInfo;
+    ui::setInterfaceLanguage(
+        locale(), {cell.system().robotName(), toQString(controller.model), toQString(controller.software_version),
+                   toQString(controller.os_version), toQString(controller.cpu_name)});
   }
   ~EveryMenu() override {
     qInstallMessageHandler(earlierHandler);
@@ -128,6 +137,75 @@ class EveryMenu : public testing::TestWithParam<Setting> {
     cell.screenshot(prefix() + shot);
     looked_ << pageName();
     expectFinished(cell.screen(), shot);
+    if (cell.form().isInputPanelVisible() || QApplication::activePopupWidget()) return;
+    expectTapsArrive(shot);
+    lookAtSections(shot, 2);
+  }
+
+  /// The section lists and tab bars of the page on show, each with a way to choose its entry.
+  struct Switcher {
+    QPointer<QWidget> widget;
+    int count;
+    std::function<void(int)> choose;
+  };
+  QList<Switcher> switchers() {
+    QList<Switcher> found;
+    for (QListWidget* list : cell.page().findChildren<QListWidget*>("sectionList")) {
+      if (list->isVisible() && list->count() > 1) {
+        found << Switcher{list, list->count(), [list](int row) { ui::tapRow(list, row); }};
+      }
+    }
+    for (QTabWidget* tabs : cell.page().findChildren<QTabWidget*>()) {
+      QTabBar* bar = tabs->tabBar();
+      if (tabs->isVisible() && bar->count() > 1) {
+        found << Switcher{tabs, bar->count(), [bar](int tab) {
+                            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+                            ui::settle();
+                          }};
+      }
+    }
+    return found;
+  }
+
+  /// Shows each further section and tab of the page, looks at it as `<shot>_s<n>_<entry>`, and goes back to the first;
+  /// so too for the sections and tabs inside them, other than the `outer` ones, down to `depth` levels.
+  void lookAtSections(const QString& shot, int depth, QSet<const QWidget*> outer = {}) {
+    if (depth == 0) return;
+    QList<Switcher> found;
+    for (const Switcher& switcher : switchers()) {
+      if (!outer.contains(switcher.widget)) found << switcher;
+    }
+    for (const Switcher& switcher : found) outer << switcher.widget;
+    for (int which = 0; which < found.size(); ++which) {
+      const Switcher& switcher = found[which];
+      for (int entry = 1; entry < switcher.count && switcher.widget && switcher.widget->isVisible(); ++entry) {
+        switcher.choose(entry);
+        cell.refresh();
+        const QString name = QString("%1_s%2_%3").arg(shot).arg(which).arg(entry);
+        cell.screenshot(prefix() + name);
+        expectFinished(cell.screen(), name);
+        lookAtSections(name, depth - 1, outer);
+      }
+      if (switcher.widget && switcher.widget->isVisible()) switcher.choose(0);
+      cell.refresh();
+    }
+  }
+
+  /// Picks the ticked item of the page's first chooser again and taps beside it: the tap must arrive.
+  void expectTapsArrive(const QString& shot) {
+    for (UICombo* chooser : cell.page().findChildren<UICombo*>()) {
+      if (!chooser->isVisible() || !chooser->isEnabled() || chooser->currentIndex() < 0) continue;
+      expectTapArrives(chooser, shot);
+      return;
+    }
+  }
+
+  void expectTapArrives(QWidget* chooser, const QString& shot) {
+    if (const std::optional<ui::Flaw> lost = ui::tapAfterRepick(chooser)) {
+      addFinding(*lost, shot);
+      ADD_FAILURE() << "on " << shot.toStdString() << ": " << testing::PrintToString(*lost);
+    }
+    cell.refresh();
   }
 
   /// Looks at each dialog as `<shot>_dialog<n>`, and closes it.
@@ -419,6 +497,13 @@ class EveryMenu : public testing::TestWithParam<Setting> {
 };
 
 TEST_P(EveryMenu, OpensEveryPageThatItOffers) {
+  // The status bar's choosers, over the first page.
+  cell.open(Tab::Jogging);
+  for (const char* name : {"frame", "tool", "user", "load", "stepDirection", "axisCoord"}) {
+    auto* chooser = cell.form().findChild<QWidget*>(name);
+    ASSERT_NE(chooser, nullptr) << name;
+    expectTapArrives(chooser, QString("statusBar_") + name);
+  }
   for (const Tab tab : kListTabs) {
     const QStringList opened = openEveryRow(tab);
     EXPECT_THAT(opened, testing::Not(testing::IsEmpty()));

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include "pendant/kit/icons.h"
 #include "tests/pendant/kit/kit_fixture.h"
@@ -51,6 +52,53 @@ TEST(Look, IconsTakeATintUnlessItIsTheUntintedValue) {
   EXPECT_EQ(UIGlobal::createPixmap(dot, QColor(200, 0, 0, 10)).toImage().pixel(12, 12), qRgb(200, 0, 0));
   EXPECT_EQ(UIGlobal::createPixmap(dot, UIGlobal::kUntinted).toImage().pixel(12, 12), qRgb(0, 0, 0));
   EXPECT_TRUE(UIGlobal::createPixmap(":/missing.svg", 0x0040ff).isNull());
+}
+
+/// Translates only the texts of drawings, as a Chinese catalogue would.
+class DrawingTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QByteArray(context) != "Drawing") return {};
+    return QByteArray(source) == "Reference" ? "参考点" : QByteArray(source) == "Transit" ? "<过渡点>" : QString();
+  }
+};
+
+TEST(Look, ADrawingWritesItsWordsInTheInterfacesLanguageAndTheToolsKnowEachOne) {
+  const QString path = ":/assets/images/pallet_assist.svg";
+  const QPixmap english = UIGlobal::createPixmap(path, UIGlobal::kUntinted, {200, 150});
+  DrawingTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  const QString drawn = QString::fromUtf8(UIGlobal::drawing(path));
+  const QPixmap chinese = UIGlobal::createPixmap(path, UIGlobal::kUntinted, {200, 150});
+  QCoreApplication::removeTranslator(&translator);
+  EXPECT_TRUE(drawn.contains(">参考点</text>") && drawn.contains(">&lt;过渡点&gt;</text>")) << qPrintable(drawn);
+  EXPECT_TRUE(drawn.contains(">Leave point</text>")) << "A text without a translation stays";
+  EXPECT_NE(chinese.toImage(), english.toImage());
+  EXPECT_EQ(UIGlobal::drawing(path), [&] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }()) << "Untranslated, the drawing is its file";
+
+  // Every text of a drawing that holds a word, not only symbols such as X1 or P2, is listed for the translation tools.
+  QFile list(PENDANT_SOURCES "/assets/drawing_texts.cpp");
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  QSet<QString> listed;
+  const QRegularExpression entry(R"re(QT_TRANSLATE_NOOP\("Drawing", "([^"]*)"\))re");
+  for (auto match = entry.globalMatch(QString::fromUtf8(list.readAll())); match.hasNext();) {
+    listed << match.next().captured(1);
+  }
+  const QRegularExpression text("<text[^>]*>([^<]*)</text>");
+  const QRegularExpression word("[a-z]{3,}");
+  for (QDirIterator drawings(":/assets/images", {"*.svg"}); drawings.hasNext();) {
+    QFile drawing(drawings.next());
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    for (auto match = text.globalMatch(QString::fromUtf8(drawing.readAll())); match.hasNext();) {
+      const QString written = match.next().captured(1);
+      if (written.contains(word) && written != "Tesmar") {
+        EXPECT_TRUE(listed.contains(written)) << qPrintable(written) << " in " << qPrintable(drawing.fileName());
+      }
+    }
+  }
 }
 
 TEST(Look, FontsAreThePendantsOwnAndPointsHaveOneSizeOnEveryDisplay) {

@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -9,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "pendant/kit/icons.h"
 #include "pendant/kit/keyboard/numpad.h"
 #include "pendant/kit/pages/table_view_cell.h"
 #include "pendant/kit/vutils.h"
@@ -93,6 +96,95 @@ TEST(ClippedTexts, AreSeenInButtonsTabsAndTableHeaders) {
                             sized(new QCheckBox("Checked " + kLong), 120), sized(tabs, 200), table}));
   EXPECT_THAT(ui::clippedTexts(&screen),
               testing::UnorderedElementsAre("Plain " + kLong, "Cut " + kLong, "Checked " + kLong, kLong, kLong));
+}
+
+/// A view that draws a box at the given place, as a custom view of a page does.
+class BoxView : public QWidget {
+ public:
+  explicit BoxView(QRect box) : box_(box) { setFixedHeight(60); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(box_, Qt::darkYellow); }
+
+ private:
+  QRect box_;
+};
+
+TEST(Flaws, AreSeenWhereAPageMixesLanguagesCutsAHeaderByItsPaddingOrScrollsATableThatCouldFit) {
+  const auto flaw = [](const char* kind, const QString& text) { return QString(kind) + ": " + text; };
+  const auto flawsIn = [&](const QString& locale) {
+    auto* table = new QTableWidget(1, 2);
+    table->setHorizontalHeaderLabels({"Name", "Date and Time"});
+    table->setItem(0, 0, new QTableWidgetItem("DEMO"));
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->setFixedWidth(400);
+    // The second header's text fits its section, but not within the padding of the style sheet.
+    table->setStyleSheet("QHeaderView::section { padding: 6px 7px; }");
+    table->setColumnWidth(0, 330);
+    table->setColumnWidth(1, QFontMetrics(table->horizontalHeader()->font()).horizontalAdvance("Date and Time") + 4);
+    auto* picture = new QLabel;
+    picture->setPixmap(UIGlobal::createPixmap(":/assets/images/pallet_assist.svg", UIGlobal::kUntinted, {120, 90}));
+    ui::setInterfaceLanguage(locale);
+    const ui::Screen screen(pageOf({new QLabel("编号 (ID)"), new QLabel("空走距离 (GAP), mm/s"),
+                                    new QLabel("about 1 m"), new QPushButton("X1 Rz(deg)"), picture, table}));
+    QStringList flaws;
+    for (const ui::Flaw& flaw : ui::flaws(&screen)) flaws << flaw.kind + ": " + flaw.text;
+    ui::setInterfaceLanguage("en");
+    return flaws;
+  };
+  EXPECT_THAT(flawsIn("en"),
+              testing::UnorderedElementsAre(flaw("language", "编号 (ID)"), flaw("language", "空走距离 (GAP), mm/s"),
+                                            flaw("padding", "Date and Time"), flaw("scrolls", "Date and Time")));
+  EXPECT_THAT(flawsIn("zh_CN"),
+              testing::UnorderedElementsAre(flaw("language", "Widgets"), flaw("language", "about 1 m"),
+                                            flaw("language", "Reference"), flaw("language", "Transit"),
+                                            flaw("language", "Pre point"), flaw("language", "Leave point"),
+                                            flaw("language", "Date and Time"), flaw("language", "Name"),
+                                            flaw("padding", "Date and Time"), flaw("scrolls", "Date and Time")));
+}
+
+TEST(Flaws, AreSeenWhereARowLiesUnderAButtonAndACustomViewDrawsBeyondItselfOrUnderTheActionBar) {
+  auto* list = new QListWidget;
+  list->addItems({"Home1", "Home2", "Home3"});
+  list->setFixedHeight(120);
+  auto* page = new UIViewController("Widgets");
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins({});
+  column->addWidget(list);
+  column->addWidget(new BoxView({-10, 10, 50, 30}));  // Begins left of its own area.
+  // A view that names where its items belong, with one beside it.
+  auto* plate = new BoxView({0, 0, 10, 10});
+  plate->setProperty("drawnCanvas", QRect(0, 0, 100, 50));
+  plate->setProperty("drawnItems", QVariantList{QRect(10, 10, 20, 20), QRect(120, 10, 20, 20)});
+  column->addWidget(plate);
+  auto* bar = new UIActionBar;
+  bar->setItems({"Cancel"});
+  column->addWidget(bar);
+  page->setContentView(content);
+  ui::Screen screen(page);
+  // A button laid over the list's second row, and a view that draws down into the bar below it.
+  auto* over = new QPushButton("Cancel", content);
+  over->setGeometry(list->visualItemRect(list->item(1)).translated(list->viewport()->mapTo(content, QPoint())));
+  over->show();
+  auto* low = new BoxView({0, 10, 50, 40});
+  low->setParent(content);
+  low->setGeometry(QRect(bar->mapTo(content, QPoint()) - QPoint(0, 30), QSize(200, 60)));
+  low->show();
+  low->stackUnder(bar);
+  ui::settle();
+  const QList<ui::Flaw> flaws = ui::flaws(&screen);
+  const auto kinds = [&](const QString& kind) {
+    QStringList texts;
+    for (const ui::Flaw& flaw : flaws) {
+      if (flaw.kind == kind) texts << flaw.text;
+    }
+    return texts;
+  };
+  EXPECT_THAT(kinds("under button"), testing::ElementsAre("Home2"));
+  EXPECT_THAT(kinds("drawn outside"),
+              testing::UnorderedElementsAre("BoxView: beyond its area", "BoxView: under UIActionBar",
+                                            "UIActionBar: over BoxView", "BoxView: beyond its canvas"));
 }
 
 TEST(ClippedTexts, AreSeenWhereAFormScrollsSidewaysACellOrComboShortensATextAndAListRowRunsUnderTheBar) {

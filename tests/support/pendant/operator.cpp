@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -19,23 +20,19 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
+#include "pendant/kit/pages/select_view_controller.h"
 #include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/table_widget.h"
+#include "tests/support/pendant/finish_checks.h"
 
 namespace ui {
 namespace {
 
-template <class Widget>
-QList<Widget*> visibleChildren(const QWidget* root) {
-  QList<Widget*> found;
-  for (Widget* child : root->findChildren<Widget*>()) {
-    if (child->isVisible() && child->window() == root->window()) found << child;
-  }
-  return found;
-}
+using finish::visibleIn;
 
 QString labelOf(const QAbstractButton* button) { return button->text().replace("&&", "&"); }
 
@@ -91,7 +88,10 @@ bool fitsItsSection(const QHeaderView& header, int section) {
 
 const QChar kEllipsis(0x2026);
 
-using AddFlaw = std::function<void(const QWidget& widget, const char* kind, const QString& text)>;
+using finish::AddFlaw;
+
+QString interfaceLocale = "en";
+QStringList dataTexts;
 
 bool labelFits(const QLabel& label) {
   if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();
@@ -157,7 +157,7 @@ bool hasDetailLabel(const QAbstractItemView& view, int column) {
   const QModelIndex current = view.currentIndex();
   if (!current.isValid()) return false;
   const QString text = current.siblingAtColumn(column).data().toString();
-  return !text.isEmpty() && std::ranges::any_of(visibleChildren<QLabel>(view.window()),
+  return !text.isEmpty() && std::ranges::any_of(visibleIn<QLabel>(view.window()),
                                                 [&](const QLabel* label) { return label->text() == text; });
 }
 
@@ -249,6 +249,28 @@ void failToFind(const QWidget* root, const QString& text) {
 /// The folder that holds the build's bin/ and tests/.
 QString buildDirectory() { return QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -3); }
 
+/// Counts the presses and releases that reach a widget, and keeps them from acting.
+class TapCounter : public QObject {
+ public:
+  explicit TapCounter(QWidget& target) : target_(&target) { target.installEventFilter(this); }
+  ~TapCounter() override {
+    if (target_) target_->removeEventFilter(this);
+  }
+  bool delivered() const { return presses_ > 0 && releases_ > 0; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) return ++presses_, true;
+    if (event->type() == QEvent::MouseButtonRelease) return ++releases_, true;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> target_;
+  int presses_ = 0;
+  int releases_ = 0;
+};
+
 }  // namespace
 
 Screen::Screen(UIViewController* page, QSize size) : stack(*new UINavigationController) {
@@ -272,7 +294,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) { return QTe
 
 QStringList texts(const QWidget* root) {
   QStringList all;
-  for (const QWidget* widget : visibleChildren<QWidget>(root)) {
+  for (const QWidget* widget : visibleIn<QWidget>(root)) {
     if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
       for (const QModelIndex& cell : cellsOf(view)) all << cell.data().toString();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
@@ -287,7 +309,7 @@ QStringList texts(const QWidget* root) {
 
 QAbstractButton* findButton(const QWidget* root, const QString& text) {
   QAbstractButton* named = nullptr;
-  for (QAbstractButton* button : visibleChildren<QAbstractButton>(root)) {
+  for (QAbstractButton* button : visibleIn<QAbstractButton>(root)) {
     if (labelOf(button) == text && button->objectName() != "backButton") return button;
     if (button->objectName() == text) named = button;
   }
@@ -301,7 +323,7 @@ bool isEnabled(const QWidget* root, const QString& button) {
 }
 
 QWidget* findField(const QWidget* root, const QString& label, int nth) {
-  for (const QLabel* title : visibleChildren<QLabel>(root)) {
+  for (const QLabel* title : visibleIn<QLabel>(root)) {
     if (title->text() != label) continue;
     QVector<QWidget*> beside;
     for (QWidget* sibling : title->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -329,13 +351,13 @@ QList<Flaw> flaws(const QWidget* root) {
   const auto add = [&found](const QWidget& widget, const char* kind, const QString& text) {
     found << Flaw{kind, text, pageOf(widget)};
   };
-  for (const QLabel* label : visibleChildren<QLabel>(root)) {
+  for (const QLabel* label : visibleIn<QLabel>(root)) {
     if (label->text().isEmpty()) continue;
     if (label->text().contains(kEllipsis)) add(*label, "elided", label->text());
     if (!labelFits(*label)) add(*label, label->wordWrap() ? "wrapped" : "cut", label->text());
     checkSurroundings(root, *label, textArea(*label), add);
   }
-  for (const QAbstractButton* button : visibleChildren<QAbstractButton>(root)) {
+  for (const QAbstractButton* button : visibleIn<QAbstractButton>(root)) {
     if (button->text().isEmpty()) continue;
     if (const auto* combo = qobject_cast<const UICombo*>(button); combo && !combo->showsWholeText()) {
       add(*button, "elided", button->text());
@@ -345,38 +367,94 @@ QList<Flaw> flaws(const QWidget* root) {
     if (button->text().contains(kEllipsis)) add(*button, "elided", button->text());
     checkSurroundings(root, *button, button->rect(), add);
   }
-  for (const QTabBar* bar : visibleChildren<QTabBar>(root)) {
+  for (const QTabBar* bar : visibleIn<QTabBar>(root)) {
     for (int tab = 0; tab < bar->count(); ++tab) {
       if (!bar->isTabVisible(tab) || fitsItsTab(*bar, tab)) continue;
       add(*bar, "cut", bar->tabText(tab));
     }
   }
-  for (const QHeaderView* header : visibleChildren<QHeaderView>(root)) {
+  for (const QHeaderView* header : visibleIn<QHeaderView>(root)) {
     for (int section = 0; section < header->count(); ++section) {
       if (header->isSectionHidden(section) || fitsItsSection(*header, section)) continue;
       add(*header, "cut", header->model()->headerData(section, header->orientation()).toString());
     }
+    finish::checkHeaderLabels(*header, add);
   }
-  for (const QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {
+  for (const QAbstractItemView* view : visibleIn<QAbstractItemView>(root)) {
     if (view->inherits("QHeaderView")) continue;
     checkCells(*view, add);
     checkColumns(*view, add);
     checkRowWidgets(*view, add);
+    finish::checkSharedWidth(*view, add);
+    finish::checkRowsUncovered(root, *view, add);
   }
-  for (const QScrollArea* scroller : visibleChildren<QScrollArea>(root)) {
+  for (const QScrollArea* scroller : visibleIn<QScrollArea>(root)) {
     const QWidget* content = scroller->widget();
     if (!content || !content->isVisible()) continue;
     if (scroller->horizontalScrollBar()->isVisible() || content->width() > scroller->viewport()->width()) {
       add(*scroller, "sideways", pageOf(*scroller));
     }
   }
+  finish::checkDrawings(root, add);
+  finish::checkLanguage(root, interfaceLocale, dataTexts, add);
   return found;
+}
+
+void setInterfaceLanguage(const QString& locale, const QStringList& data) {
+  interfaceLocale = locale;
+  dataTexts = data;
+}
+
+std::optional<Flaw> tapAfterRepick(QWidget* chooser) {
+  QWidget* window = chooser->window();
+  // What the tap aims at: a text of the same screen that only shows, so that the tap acts on nothing.
+  QLabel* target = nullptr;
+  for (QLabel* label : visibleIn<QLabel>(window)) {
+    const QPoint middle = label->mapTo(window, label->rect().center());
+    if (!label->text().isEmpty() && label != chooser && !chooser->isAncestorOf(label) &&
+        window->childAt(middle) == label && !label->inherits("UILabelClickable")) {
+      target = label;
+      break;
+    }
+  }
+  if (!target || !window->windowHandle()) return std::nullopt;
+  TapCounter counter(*target);
+  bool repicked = false;
+  bool stayedOpen = false;
+  answer([&](UIDialog& dialog) {
+    auto* list = dialog.findChild<UISelectViewController*>();
+    const int ticked = list ? list->selectedIndex() : -1;
+    QWidget* row = list && ticked >= 0 && ticked < list->items().size() ? list->cellAt(0, ticked) : nullptr;
+    if (!row) return dialog.reject();
+    repicked = true;
+    QAbstractItemView* view = list->tableView();
+    for (int index = 0; index < view->model()->rowCount(); ++index) {
+      if (view->indexWidget(view->model()->index(index, 0)) == row) tapRow(view, index);
+    }
+    // The next tap comes as the operator's does, through the window, where an open pop-up takes it first.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+    settle();
+    if (dialog.isVisible()) {
+      stayedOpen = true;
+      dialog.reject();
+    }
+  });
+  tap(chooser);
+  settle();
+  if (!repicked || counter.delivered()) return std::nullopt;
+  const QString text = chooser->property("text").toString();
+  return Flaw{"tap lost",
+              QString("%1, after %2").arg(target->text(), text.isEmpty() ? chooser->objectName() : text) +
+                  (stayedOpen ? " (the chooser stayed open)" : ""),
+              pageOf(*chooser)};
 }
 
 QStringList clippedTexts(const QWidget* root) {
   QStringList texts;
   for (const Flaw& flaw : flaws(root)) {
-    if (flaw.kind != "sideways" && flaw.kind != "under bar") texts << flaw.text;
+    static const QStringList kOtherKinds{"sideways", "under bar",    "language",
+                                         "scrolls",  "under button", "drawn outside"};
+    if (!kOtherKinds.contains(flaw.kind)) texts << flaw.text;
   }
   return texts;
 }
@@ -415,12 +493,12 @@ void tapOnScreen(QWidget* widget) {
 
 void tap(const QWidget* root, const QString& text) {
   if (QAbstractButton* button = findButton(root, text)) return tap(button);
-  for (QAbstractItemView* view : visibleChildren<QAbstractItemView>(root)) {
+  for (QAbstractItemView* view : visibleIn<QAbstractItemView>(root)) {
     for (const QModelIndex& cell : cellsOf(view)) {
       if (cellShows(view, cell, text)) return tapRow(view, cell.row(), cell.column());
     }
   }
-  for (QLabel* label : visibleChildren<QLabel>(root)) {
+  for (QLabel* label : visibleIn<QLabel>(root)) {
     if (label->text() == text && label->inherits("UILabelClickable")) return tap(label);
   }
   failToFind(root, text);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "pendant/kit/dialogs/dialog.h"
@@ -63,7 +64,12 @@ struct Flaw {
   /// "elided": a text shortened with "…"; "covered": a text under a neighbour; "outside": a text beyond what its
   /// parents show; "cell": a table cell whose text is wider than its column; "column": a column that the table can
   /// neither show nor scroll to; "sideways": a form wider than its page, which scrolls sideways; "under bar": part of
-  /// a list row, such as its tick, under the list's scroll bar.
+  /// a list row, such as its tick, under the list's scroll bar; "padding": a header text wider than its section less
+  /// the style's padding; "language": a text in the other language than the interface's, its pictures' texts
+  /// included; "scrolls": a table that scrolls sideways or cuts its last column where what its columns need would fit;
+  /// "under button": a list or table row in sight under a button or the action bar; "drawn outside": what a custom view
+  /// or a graphics view draws beyond its area, beyond what it scrolls to, or where another widget stands; "tap lost":
+  /// a tap that does not arrive after a chooser's ticked item was picked again.
   QString kind;
   QString text;   ///< The text concerned, or for a form the class of its page.
   QString where;  ///< The class of the page or dialog that holds the widget.
@@ -76,6 +82,13 @@ inline void PrintTo(const Flaw& flaw, std::ostream* out) {
 
 /// What looks unfinished among the visible widgets of the root's window inside the root.
 QList<Flaw> flaws(const QWidget* root);
+/// The language whose texts the interface shows, "en" or "zh_CN", for the language check of flaws(), and the texts of
+/// the controller's that pages show as they were typed, such as the robot's name; "en" and none at first.
+void setInterfaceLanguage(const QString& locale, const QStringList& data = {});
+/// Taps the chooser, picks the item that is ticked again, and then taps a text of the same window as the operator does,
+/// through the window; the flaw when that tap does not arrive. Nothing when the chooser opened no choice list with a
+/// ticked item, or the window has no text to tap.
+std::optional<Flaw> tapAfterRepick(QWidget* chooser);
 /// The texts of the flaws that concern texts: those with less room than they need, of labels, buttons, tabs, table
 /// headers and cells.
 QStringList clippedTexts(const QWidget* root);

@@ -6,18 +6,25 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "tests/support/pendant/operator.h"
+
 namespace ui {
 
-/// Installs the language's translation for as long as it lives; "en" needs none. Make it before the pages.
+/// Installs the language's translation for as long as it lives, and makes it the language that flaws() expects; "en"
+/// needs none. Make it before the pages.
 class Language {
  public:
   explicit Language(const QString& locale) {
+    setInterfaceLanguage(locale);
     if (locale == "en") return;
     EXPECT_TRUE(translator_.load(locale, QCoreApplication::applicationDirPath() + "/../bin/locales"))
         << locale.toStdString();
     QCoreApplication::installTranslator(&translator_);
   }
-  ~Language() { QCoreApplication::removeTranslator(&translator_); }
+  ~Language() {
+    QCoreApplication::removeTranslator(&translator_);
+    setInterfaceLanguage("en");
+  }
   Language(const Language&) = delete;
   Language& operator=(const Language&) = delete;
 
