@@ -85,13 +85,6 @@ QPixmap createPixmap(const QString& path, const QString& before, const QString& 
   return drawing ? renderText(drawing->replace(before, after), size) : QPixmap();
 }
 
-QPixmap createPicture(const QString& path, const QList<std::pair<QString, QString>>& texts, QSize size) {
-  std::optional<QString> drawing = readText(path);
-  if (!drawing) return {};
-  for (const auto& [drawn, shown] : texts) drawing->replace('>' + drawn + '<', '>' + shown.toHtmlEscaped() + '<');
-  return renderText(*drawing, size);
-}
-
 QIcon createIcon(const QString& path, int rgb) { return createPixmap(path, rgb); }
 
 QIcon createIcon(const QString& path, const QColor& color) { return createPixmap(path, color); }

@@ -4,10 +4,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QIcon>
-#include <QList>
 #include <QPixmap>
 #include <QString>
-#include <utility>
 
 namespace UIGlobal {
 
@@ -25,9 +23,6 @@ QByteArray drawing(const QString& path);
 
 /// The icon with every `before` in its SVG text replaced by `after`.
 QPixmap createPixmap(const QString& path, const QString& before, const QString& after, QSize size = {});
-/// A drawing with words on it, shown in the interface's language: each pair is a text as the drawing holds it and the
-/// text to show in its place, usually its translation. Only whole texts are replaced, so "P1" leaves "P10" alone.
-QPixmap createPicture(const QString& path, const QList<std::pair<QString, QString>>& texts, QSize size = {});
 
 QIcon createIcon(const QString& path, int rgb = kUntinted);
 QIcon createIcon(const QString& path, const QColor& color);

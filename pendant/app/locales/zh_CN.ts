@@ -1917,10 +1917,6 @@ To cancel switch back to manual mode.</source>
         <translation>标定失败</translation>
     </message>
     <message>
-        <source>about 1 m</source>
-        <translation>约 1 米</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -6776,18 +6772,6 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>User 0 cannot be calibrated.</source>
         <translation>用户坐标系0不能标定。</translation>
-    </message>
-    <message>
-        <source>WidthX</source>
-        <translation>宽度X</translation>
-    </message>
-    <message>
-        <source>LengthY</source>
-        <translation>长度Y</translation>
-    </message>
-    <message>
-        <source>HeightZ</source>
-        <translation>高度Z</translation>
     </message>
 </context>
 <context>

@@ -59,15 +59,14 @@ QLabel* ConveyorSettingsForm::createEncoderLabel(const QString& key) {
   return label;
 }
 
-QWidget* ConveyorSettingsForm::createPicture(const QString& path, const QString& instructions,
-                                             const QList<std::pair<QString, QString>>& texts) {
+QWidget* ConveyorSettingsForm::createPicture(const QString& path, const QString& instructions) {
   // Narrow enough to leave the offsets of the vision calibration their whole width beside the shortcut column.
   auto* side = new QWidget;
   side->setFixedWidth(124);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins({});
   auto* picture = new QLabel;
-  picture->setPixmap(UIGlobal::createPicture(path, texts, {120, 70}));
+  picture->setPixmap(UIGlobal::createPixmap(path, UIGlobal::kUntinted, {120, 70}));
   picture->setAlignment(Qt::AlignCenter);
   column->addWidget(picture);
   column->addWidget(instructionText(instructions), 1);
@@ -108,8 +107,7 @@ QWidget* ConveyorSettingsForm::createPulseCalibView() {
               tr("3. Operate the conveyor belt to move the marker reference object about 1 meter to reach "
                  "P2 point and stop;\n") +
               tr("4. The robot moves to P2 and records the conveyor belt and robot position;\n") +
-              tr("5. \"Calculate\" button updates the conveyor belt pulse resolution."),
-          {{"about 1 m", tr("about 1 m")}}),
+              tr("5. \"Calculate\" button updates the conveyor belt pulse resolution.")),
       2);
   return view;
 }

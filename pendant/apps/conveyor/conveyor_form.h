@@ -59,8 +59,7 @@ class ConveyorSettingsForm : public ActionPage {
   QPushButton* createJumpButton(const QString& name);
   QLabel* createEncoderLabel(const QString& name);
   /// The drawing beside the steps; `texts` are its words and what to show in their place.
-  QWidget* createPicture(const QString& path, const QString& instructions,
-                         const QList<std::pair<QString, QString>>& texts = {});
+  QWidget* createPicture(const QString& path, const QString& instructions);
 
   void readPage();
   void saveSettings();

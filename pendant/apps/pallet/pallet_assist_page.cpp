@@ -61,12 +61,7 @@ PalletAssistPage::PalletAssistPage(QWidget* parent) : QWidget(parent), table_(ne
       table_->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     }
   }
-  picture_->setPixmap(UIGlobal::createPicture(":/assets/images/pallet_assist.svg",
-                                              {{"Reference", tr("Reference")},
-                                               {"Transit", tr("Transit")},
-                                               {"Pre point", tr("Pre point")},
-                                               {"Leave point", tr("Leave point")}},
-                                              kPictureSize));
+  picture_->setPixmap(UIGlobal::createPixmap(":/assets/images/pallet_assist.svg", UIGlobal::kUntinted, kPictureSize));
   picture_->setAlignment(Qt::AlignCenter);
 
   auto* row = new QHBoxLayout(this);

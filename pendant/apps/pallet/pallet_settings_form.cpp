@@ -124,9 +124,7 @@ QWidget* PalletSettingsForm::createBasePage() {
   grid->setColumnStretch(3, 1);
 
   auto* picture = new QLabel;
-  picture->setPixmap(UIGlobal::createPicture(
-      ":/assets/images/pallet.svg", {{"WidthX", tr("WidthX")}, {"LengthY", tr("LengthY")}, {"HeightZ", tr("HeightZ")}},
-      kPictureSize));
+  picture->setPixmap(UIGlobal::createPixmap(":/assets/images/pallet.svg", UIGlobal::kUntinted, kPictureSize));
   picture->setAlignment(Qt::AlignCenter);
   auto* volumes = new QHBoxLayout;
   volumes->setContentsMargins(0, 5, 0, 0);
