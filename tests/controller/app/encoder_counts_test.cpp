@@ -96,6 +96,13 @@ TEST(KeptCounts, ADamagedStoreFallsBackToThePowerOnPositionsAndIsMendedAtTheNext
   }
 }
 
+TEST(KeptCounts, ACountWrittenWithDecimalsIsUsedWithoutThemAndSaidSo) {
+  SimCell cell({.prepare = [](const TempCell& files) { files.write(kStore, "counts: [1000.5, 0, 0, 0, 0, 0]\n"); }});
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{1000, 0, 0, 0, 0, 0}));
+  EXPECT_THAT(cell.log().dump(LogLevel::Warning), HasSubstr("counts[1] holds \"1000.5\""));
+  EXPECT_FALSE(cell.log().has(kDamaged));
+}
+
 TEST(KeptCounts, AFailedSaveIsReportedOnceAndTriedAgainWhenTheDrivesHaveMoved) {
   SimCell cell({.prepare = [](const TempCell& files) { files.block_saving(kStore); }});
   cell.run_for(0.3);
