@@ -1,6 +1,7 @@
 #include "controller/devices/io/io_config.h"
 
 #include "controller/core/yaml_fields.h"
+#include "controller/devices/io/io.h"
 #include "controller/devices/io/io_messages.h"
 
 namespace tesmar {
@@ -14,8 +15,10 @@ constexpr auto kBoardFields =
     yaml::fields(field("comm_type", &Board::comm_type).within(0, static_cast<double>(BoardKind::ModbusRtu)),
                  field("node_id", &Board::node_id), field("scan_rate", &Board::scan_rate), field("host", &Board::host),
                  field("port", &Board::port).within(0, yaml::kLastPort), field("serial_port", &Board::serial_port),
-                 field("slave", &Board::slave), field("dic", &Board::dic), field("doc", &Board::doc),
-                 field("aic", &Board::aic), field("aoc", &Board::aoc), field("dia", &Board::dia),
+                 field("slave", &Board::slave), field("dic", &Board::dic).within(0, kIoDigitalCount),
+                 field("doc", &Board::doc).within(0, kIoDigitalCount),
+                 field("aic", &Board::aic).within(0, kIoAnalogCount),
+                 field("aoc", &Board::aoc).within(0, kIoAnalogCount), field("dia", &Board::dia),
                  field("doa", &Board::doa), field("aia", &Board::aia), field("aoa", &Board::aoa));
 
 constexpr auto kPortFields = yaml::fields(
