@@ -108,6 +108,10 @@ constexpr Message<MainMessage> kRows[] = {
      "文件 %s：%s 的值“%s”无效，按 %s 读取"},
     {ValuesUnnamed, "File %s holds further values that are not values for their keys, beyond the %d named",
      "文件 %s 中另有无效值，已列出前 %d 个，其余不再列出"},
+    {LineDamaged, "File %s, line %d: %s", "文件 %s 第 %d 行：%s"},
+    {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
+     "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
+    {FileEmpty, "File %s is empty", "文件 %s 为空"},
 };
 
 }  // namespace

@@ -87,6 +87,9 @@ enum class MainMessage {
   ValueOutOfRange = 117,
   ValueBent = 118,
   ValuesUnnamed = 119,
+  LineDamaged = 124,
+  FaultsUnnamed = 125,
+  FileEmpty = 126,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -28,10 +28,10 @@ constexpr auto kCommFields = yaml::group(
 constexpr auto kOldModbusFields =
     yaml::fields(field("enabled", &ModbusConfig::enabled), field("start_register", &ModbusConfig::start_register));
 
-/// Keeps the low eight bits.
+/// A value that does not fit the byte is refused with its range, and the byte keeps what it held.
 template <class Byte>
 void read_byte(yaml::Node node, Byte& value) {
-  if (node) value = static_cast<Byte>(static_cast<std::uint8_t>(node.to_int()));
+  value = static_cast<Byte>(node.to_int(static_cast<std::int32_t>(value), {.min = 0, .max = 255}));
 }
 
 /// An item that is no number counts as 0.

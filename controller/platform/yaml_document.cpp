@@ -78,6 +78,10 @@ void report_damage(std::string_view file, std::string_view error) {
   if (g_damage_hook) g_damage_hook(file, error);
 }
 
+void report_refusal(const Refusal& refusal) {
+  if (g_hook) g_hook(refusal);
+}
+
 bool Node::is_scalar() const { return node_of_kind(document_, id_, YAML_SCALAR_NODE) != nullptr; }
 
 bool Node::is_mapping() const { return node_of_kind(document_, id_, YAML_MAPPING_NODE) != nullptr; }
@@ -119,59 +123,64 @@ std::string_view Node::text() const {
   return {reinterpret_cast<const char*>(node->data.scalar.value), node->data.scalar.length};
 }
 
+Reading<double> read_real(std::string_view written, double fallback, Range range) {
+  const std::string text(written);  // strtod wants a terminated text.
+  double value = 0;
+  switch (special_of(text)) {
+    case Special::NotANumber: return {fallback, Verdict::Refused, {}};
+    case Special::Infinity: value = HUGE_VAL; break;
+    case Special::NegativeInfinity: value = -HUGE_VAL; break;
+    case Special::None: {
+      char* end = nullptr;
+      value = std::strtod(text.c_str(), &end);
+      if (end == text.c_str() || std::isnan(value)) return {fallback, Verdict::Refused, {}};
+      if (end != text.c_str() + text.size()) {
+        if (!within(value, range)) break;
+        return {value, Verdict::Bent, std::string(text.c_str(), static_cast<std::size_t>(end - text.c_str()))};
+      }
+    }
+  }
+  if (within(value, range)) return {value, std::nullopt, {}};
+  return {fallback, std::isinf(value) && !range.infinite ? Verdict::Refused : Verdict::OutOfRange, {}};
+}
+
+Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallback, Range range, std::int64_t lowest,
+                                   std::int64_t highest) {
+  const std::string text(written);
+  char* end = nullptr;
+  // Whatever begins with a finite real number reads as an integer, "12.5" and ".5" too; a word does not.
+  const bool finite = special_of(text) == Special::None && std::isfinite(std::strtod(text.c_str(), &end));
+  if (!finite || end == text.c_str()) return {fallback, Verdict::Refused, {}};
+  errno = 0;
+  const long long parsed = std::strtoll(text.c_str(), &end, 10);
+  if (!within(static_cast<double>(parsed), range)) return {fallback, Verdict::OutOfRange, {}};
+  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
+  if (errno == ERANGE || value != parsed || end != text.c_str() + text.size()) {
+    return {value, Verdict::Bent, std::to_string(value)};
+  }
+  return {value, std::nullopt, {}};
+}
+
 double Node::to_double(double fallback, Range range) const {
   if (!*this) return fallback;
   if (!is_scalar()) {
     report(Verdict::Refused, "", range);
     return fallback;
   }
-  const std::string_view written = text();
-  double value = 0;
-  switch (special_of(written)) {
-    case Special::NotANumber: report(Verdict::Refused, "", range); return fallback;
-    case Special::Infinity: value = HUGE_VAL; break;
-    case Special::NegativeInfinity: value = -HUGE_VAL; break;
-    case Special::None: {
-      char* end = nullptr;
-      value = std::strtod(written.data(), &end);
-      if (end == written.data() || std::isnan(value)) {
-        report(Verdict::Refused, "", range);
-        return fallback;
-      }
-      if (end != written.data() + written.size()) {
-        if (!within(value, range)) break;
-        report(Verdict::Bent, std::string_view(written.data(), end), range);
-        return value;
-      }
-    }
-  }
-  if (within(value, range)) return value;
-  report(std::isinf(value) && !range.infinite ? Verdict::Refused : Verdict::OutOfRange, "", range);
-  return fallback;
+  const Reading<double> reading = read_real(text(), fallback, range);
+  if (reading.verdict) report(*reading.verdict, reading.bent_to, range);
+  return reading.value;
 }
 
 std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const {
   if (!*this) return fallback;
-  const std::string_view written = text();
-  char* end = nullptr;
-  // Whatever begins with a finite real number reads as an integer, "12.5" and ".5" too; a word does not.
-  const bool finite =
-      is_scalar() && special_of(written) == Special::None && std::isfinite(std::strtod(written.data(), &end));
-  if (!finite || end == written.data()) {
+  if (!is_scalar()) {
     report(Verdict::Refused, "", range);
     return fallback;
   }
-  errno = 0;
-  const long long parsed = std::strtoll(written.data(), &end, 10);
-  if (!within(static_cast<double>(parsed), range)) {
-    report(Verdict::OutOfRange, "", range);
-    return fallback;
-  }
-  const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
-  if (errno == ERANGE || value != parsed || end != written.data() + written.size()) {
-    report(Verdict::Bent, std::to_string(value), range);
-  }
-  return value;
+  const Reading<std::int64_t> reading = read_integer(text(), fallback, range, lowest, highest);
+  if (reading.verdict) report(*reading.verdict, reading.bent_to, range);
+  return reading.value;
 }
 
 void Node::report(Verdict verdict, std::string_view reading, Range range) const {

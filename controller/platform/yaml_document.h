@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,22 @@ void set_refusal_hook(RefusalHook hook);
 using DamageHook = void (*)(std::string_view file, std::string_view error);
 void set_damage_hook(DamageHook hook);
 void report_damage(std::string_view file, std::string_view error);
+
+/// Passes a refusal met outside any document, in a file of another format, to the hook.
+void report_refusal(const Refusal& refusal);
+
+/// One number written as text, read by the rule above: the value, and the verdict unless it was read as written.
+template <class T>
+struct Reading {
+  T value;  ///< The fallback where the text was refused.
+  std::optional<Verdict> verdict;
+  std::string bent_to;  ///< What a bent reading produced.
+};
+
+Reading<double> read_real(std::string_view written, double fallback, Range range = {});
+/// Decimal; "12.5" reads as 12 and a value beyond `lowest` or `highest` saturates, both bent.
+Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallback, Range range, std::int64_t lowest,
+                                   std::int64_t highest);
 
 /// A node that is missing, or of another kind than asked for, reads as empty: no chain of look-ups can fail.
 class Node {

@@ -28,14 +28,17 @@ rpc_se_file_list SEFileGetFileList_Handler() {
   return list;
 }
 
-bool SEFileNew_Handler(const rpc_se_name& name) { return se_file_new(name.view()) != kNoProgram; }
+/// A program that is made, or an edit, is answered as done only once its file holds it.
+bool stored(int slot) { return slot != kNoProgram && se_file_save_changes(slot); }
+
+bool SEFileNew_Handler(const rpc_se_name& name) { return stored(se_file_new(name.view())); }
 
 bool SEFileNewFromTemplate_Handler(const rpc_se_template_request& request) {
-  return se_file_new_from_template(request.name.view(), request.number) != kNoProgram;
+  return stored(se_file_new_from_template(request.name.view(), request.number));
 }
 
 bool SEFileCopy_Handler(const rpc_se_two_names& names) {
-  return se_file_copy(slot_of(names.name), names.new_name.view()) != kNoProgram;
+  return stored(se_file_copy(slot_of(names.name), names.new_name.view()));
 }
 
 bool SEFileRename_Handler(const rpc_se_two_names& names) {
@@ -49,7 +52,8 @@ rpc_checked_after<rpc_memo> SEFileGetMemo_Handler(const rpc_se_name& name) {
 }
 
 bool SEFileSetMemo_Handler(const rpc_se_memo_request& request) {
-  return se_file_set_memo(slot_of(request.name), request.memo.view());
+  const int slot = slot_of(request.name);
+  return se_file_set_memo(slot, request.memo.view()) && stored(slot);
 }
 
 /// Every save writes a new file, so the two times are one.
@@ -82,17 +86,22 @@ rpc_checked_after<rpc_se_line_block> SEFileGetMultiIns_Handler(const rpc_se_line
 
 template <auto edit>
 bool SEFileEditIns_Handler(const rpc_se_entry_write<rpc_se_prog_ins>& request) {
-  return edit(slot_of(request.entry.name), request.entry.index, request.value.view());
+  const int slot = slot_of(request.entry.name);
+  return edit(slot, request.entry.index, request.value.view()) && stored(slot);
 }
 
-bool SEFileDelIns_Handler(const rpc_se_entry& entry) { return se_file_del_ins(slot_of(entry.name), entry.index); }
+bool SEFileDelIns_Handler(const rpc_se_entry& entry) {
+  const int slot = slot_of(entry.name);
+  return se_file_del_ins(slot, entry.index) && stored(slot);
+}
 
 rpc_checked<rpc_se_point> SEFileGetLPInitValue_Handler(const rpc_se_entry& entry) {
   return checked(se_file_get_LP_init_value(slot_of(entry.name), entry.index));
 }
 
 bool SEFileSetLPInitValue_Handler(const rpc_se_entry_write<rpc_se_point>& request) {
-  return se_file_set_LP_init_value(slot_of(request.entry.name), request.entry.index, request.value);
+  const int slot = slot_of(request.entry.name);
+  return se_file_set_LP_init_value(slot, request.entry.index, request.value) && stored(slot);
 }
 
 template <class GetAll>
@@ -104,7 +113,8 @@ void serve_local_memos(rpc_sock_server& server, LocalTable table, const GetAll& 
     return reply;
   });
   server.RegFunc(set, [table](const rpc_se_local_memo_request& request) {
-    return se_file_local_memo_set(slot_of(request.name), table, request.index, request.memo.view());
+    const int slot = slot_of(request.name);
+    return se_file_local_memo_set(slot, table, request.index, request.memo.view()) && stored(slot);
   });
 }
 
@@ -133,7 +143,10 @@ void rpc_se_programs_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcSeFileModifyIns, SEFileEditIns_Handler<se_file_modify_ins>);
   server.RegFunc(kRpcSeFileInsertIns, SEFileEditIns_Handler<se_file_insert_ins>);
   server.RegFunc(kRpcSeFileDelIns, SEFileDelIns_Handler);
-  server.RegFunc(kRpcSeFileClearIns, SEFileAction_Handler<se_file_clear_ins>);
+  server.RegFunc(kRpcSeFileClearIns, [](const rpc_se_name& name) {
+    const int slot = slot_of(name);
+    return se_file_clear_ins(slot) && stored(slot);
+  });
 
   server.RegFunc(kRpcSeFileGetLpInitValue, SEFileGetLPInitValue_Handler);
   server.RegFunc(kRpcSeFileSetLpInitValue, SEFileSetLPInitValue_Handler);

@@ -15,8 +15,17 @@ auto SEDataGet_Handler(const rpc_word& index) {
   return checked(get(index.value));
 }
 
-template <auto set>
-constexpr auto SEDataSet_Handler = [](const auto& request) { return set(request.index, request.value); };
+/// A change of a global table is answered as done only once its file holds it; local tables are never stored.
+template <DataFile... files>
+bool stored() {
+  bool all = true;
+  ((all &= se_data_save(files)), ...);
+  return all;
+}
+
+template <auto set, DataFile... files>
+constexpr auto SEDataSet_Handler =
+    [](const auto& request) { return set(request.index, request.value) && stored<files...>(); };
 
 template <auto get_all>
 auto SEDataGetAllLocal_Handler() {
@@ -65,9 +74,10 @@ void SEDataGetS_Handler(std::int32_t index, RpcExchange& exchange) {
   if (const auto text = get(index)) exchange.append(text->view());
 }
 
-template <auto set>
+template <auto set, DataFile... files>
 bool SEDataSetS_Handler(const rpc_word& index, RpcExchange& exchange) {
-  return exchange.tail().size() <= kMaxStringLength && set(index.value, field_text(exchange.tail()));
+  return exchange.tail().size() <= kMaxStringLength && set(index.value, field_text(exchange.tail())) &&
+         stored<files...>();
 }
 
 template <auto get>
@@ -106,7 +116,7 @@ rpc_word SEDataGetActive_Handler() {
 
 template <auto set>
 bool SEDataSetActive_Handler(const rpc_word& index) {
-  return set(index.value);
+  return set(index.value) && stored<DataFile::Frames>();
 }
 
 rpc_mot_frame SEGetTargetWithoutOffset_Handler(const rpc_se_offset_request& request) {
@@ -127,13 +137,16 @@ void serve_globals(rpc_sock_server& server) {
   server.RegFunc(kRpcSeDataGetMultiGs, SEDataGetMultiS_Handler<se_data_get_S>);
   server.RegFunc(kRpcSeDataGetGp, SEDataGet_Handler<se_data_get_P>);
   server.RegFunc(kRpcSeDataGetGs, SEDataGetS_Handler<se_data_get_S>);
-  server.RegFunc(kRpcSeDataSetGb, SEDataSet_Handler<se_data_set_B>);
-  server.RegFunc(kRpcSeDataSetGi, SEDataSet_Handler<se_data_set_I>);
-  server.RegFunc(kRpcSeDataSetGd, SEDataSet_Handler<se_data_set_D>);
-  server.RegFunc(kRpcSeDataSetGp, SEDataSet_Handler<se_data_set_P>);
-  server.RegFunc(kRpcSeDataSetGs, SEDataSetS_Handler<se_data_set_S>);
-  server.RegFunc(kRpcSeDataSetClock, SEDataSet_Handler<se_data_set_CLOCK>);
-  server.RegFunc(kRpcSeDataResetGlobalVars, se_data_reset_global_vars);
+  server.RegFunc(kRpcSeDataSetGb, SEDataSet_Handler<se_data_set_B, DataFile::B>);
+  server.RegFunc(kRpcSeDataSetGi, SEDataSet_Handler<se_data_set_I, DataFile::I>);
+  server.RegFunc(kRpcSeDataSetGd, SEDataSet_Handler<se_data_set_D, DataFile::D>);
+  server.RegFunc(kRpcSeDataSetGp, SEDataSet_Handler<se_data_set_P, DataFile::P>);
+  server.RegFunc(kRpcSeDataSetGs, SEDataSetS_Handler<se_data_set_S, DataFile::S>);
+  server.RegFunc(kRpcSeDataSetClock, SEDataSet_Handler<se_data_set_CLOCK, DataFile::Clock>);
+  server.RegFunc(kRpcSeDataResetGlobalVars, [] {
+    using enum DataFile;
+    return se_data_reset_global_vars() && stored<B, I, D, S, Clock, P>();
+  });
 }
 
 void serve_locals(rpc_sock_server& server) {
@@ -162,16 +175,16 @@ void serve_robot_frames(rpc_sock_server& server) {
   server.RegFunc(kRpcSeDataGetGtool, SEDataGet_Handler<se_data_get_TOOL>);
   server.RegFunc(kRpcSeDataGetGuser, SEDataGet_Handler<se_data_get_USER>);
   server.RegFunc(kRpcSeDataGetGload, SEDataGet_Handler<se_data_get_LOAD>);
-  server.RegFunc(kRpcSeDataSetGtool, SEDataSet_Handler<se_data_set_TOOL>);
-  server.RegFunc(kRpcSeDataSetGuser, SEDataSet_Handler<se_data_set_USER>);
-  server.RegFunc(kRpcSeDataSetGload, SEDataSet_Handler<se_data_set_LOAD>);
+  server.RegFunc(kRpcSeDataSetGtool, SEDataSet_Handler<se_data_set_TOOL, DataFile::Frames>);
+  server.RegFunc(kRpcSeDataSetGuser, SEDataSet_Handler<se_data_set_USER, DataFile::Frames>);
+  server.RegFunc(kRpcSeDataSetGload, SEDataSet_Handler<se_data_set_LOAD, DataFile::Frames>);
   server.RegFunc(kRpcSeDataGetActiveTool, SEDataGetActive_Handler<se_data_get_active_TOOL>);
   server.RegFunc(kRpcSeDataGetActiveUser, SEDataGetActive_Handler<se_data_get_active_USER>);
   server.RegFunc(kRpcSeDataGetActiveLoad, SEDataGetActive_Handler<se_data_get_active_LOAD>);
   server.RegFunc(kRpcSeDataSetActiveTool, SEDataSetActive_Handler<se_data_set_active_TOOL>);
   server.RegFunc(kRpcSeDataSetActiveUser, SEDataSetActive_Handler<se_data_set_active_USER>);
   server.RegFunc(kRpcSeDataSetActiveLoad, SEDataSetActive_Handler<se_data_set_active_LOAD>);
-  server.RegFunc(kRpcSeDataResetRobotVars, se_data_reset_robot_vars);
+  server.RegFunc(kRpcSeDataResetRobotVars, [] { return se_data_reset_robot_vars() && stored<DataFile::Frames>(); });
   server.RegFunc(kRpcSeGetTargetWithoutOffset, SEGetTargetWithoutOffset_Handler);
 }
 

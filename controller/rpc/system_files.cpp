@@ -1,8 +1,11 @@
 // The system family: file transfer, and the backup and clearing of folders.
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "controller/core/compression.h"
 #include "controller/core/files.h"
+#include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
 #include "controller/rpc/families.h"
 #include "controller/rpc/folders.h"
@@ -59,14 +62,26 @@ bool start_download(const std::string& temporary, const std::string& path) {
          (!mode || sys_file_set_mode(temporary, *mode));
 }
 
-/// The chunks gather in a temporary file, which replaces the old one only when it is complete.
+/// The chunks gather in a temporary file, which replaces the old one only when it is complete. A failed chunk
+/// removes it, so that the chunks after it, which find none, cannot put a file with a hole in its place.
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
   const auto path = file_path(chunk.folder, chunk.name);
   if (!path || chunk.length > exchange.tail().size()) return false;
   const std::string temporary = *path + ".tmp";
-  if (chunk.first == 1 && !start_download(temporary, *path)) return false;
-  if (!append_to_file(temporary, exchange.tail().substr(0, chunk.length))) return false;
-  return chunk.last != 1 || (sys_file_sync(temporary) && sys_file_rename(temporary, *path));
+  if (chunk.first != 1 && !sys_file_exists(temporary)) {
+    kMainMessages.error(MainMessage::FileNotSaved, *path, "an earlier part of it was not received");
+    return false;
+  }
+  errno = 0;
+  const bool written = (chunk.first != 1 || start_download(temporary, *path)) &&
+                       append_to_file(temporary, exchange.tail().substr(0, chunk.length)) &&
+                       (chunk.last != 1 || (sys_file_sync(temporary) && sys_file_rename(temporary, *path)));
+  if (!written) {
+    const std::string reason = std::generic_category().message(errno);
+    sys_file_del(temporary);
+    kMainMessages.error(MainMessage::FileNotSaved, *path, reason);
+  }
+  return written;
 }
 
 rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExchange& exchange) {

@@ -41,7 +41,7 @@ void read_telegram(std::string_view text, VisionPara camera) {
 }  // namespace
 
 void fuzz_plc(std::string_view input) {
-  const std::optional<PlcProgram> program = plc_compile(input);
+  const std::optional<PlcProgram> program = plc_compile(input).program;
   if (!program) return;
   PlcMachine machine;
   for (int scan = 0; scan < 4; ++scan) {

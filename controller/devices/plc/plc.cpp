@@ -88,7 +88,8 @@ bool plc_reopen() {
   // Read and compiled outside the mutex: the running program goes on scanning meanwhile.
   const std::optional<std::string> source = read_file(g_plc_sys.directory + kProgramFile);
   if (!source) kPlcMessages.info(PlcMessage::NoProgram);
-  std::optional<PlcProgram> program = source ? plc_compile(*source) : std::nullopt;
+  std::optional<PlcProgram> program =
+      source ? plc_compile(*source, g_plc_sys.directory + kProgramFile).program : std::nullopt;
   const bool sound = program || !source;
   install(std::move(program));
   return sound;

@@ -67,7 +67,17 @@ constexpr bool plc_takes_constant(PlcOperation operation, PlcOperand operand) {
 
 using PlcProgram = std::vector<std::uint8_t>;
 
-/// Logs every faulty line with its number. Nothing if there is one, or if the program is too large.
-std::optional<PlcProgram> plc_compile(std::string_view source);
+struct PlcCompilation {
+  /// Nothing if a line is faulty, or if the program is too large.
+  std::optional<PlcProgram> program;
+  bool faulty = false;  ///< A line was refused: the file was not used whole.
+
+  explicit operator bool() const { return program.has_value(); }
+  const PlcProgram& value() const { return program.value(); }
+};
+
+/// Logs every faulty line with its number (the first ten by name, then that more follow). `file` names the source in
+/// the messages that name one.
+PlcCompilation plc_compile(std::string_view source, std::string_view file = "plc_prg.lst");
 
 }  // namespace tesmar

@@ -11,12 +11,12 @@ using yaml::fields;
 using yaml::line;
 using Cfg = rpc_stamp_cfg_t;
 
-/// The robot numbers, one byte each: a larger number keeps its low byte.
+/// The robot numbers, one byte each: one that does not fit is refused with its range and keeps what it held.
 struct RobotIds {
   void read(yaml::Node parent, Cfg& cfg) const {
     const std::vector<yaml::Node> numbers = parent["robot_ids"].items();
     for (std::size_t i = 0; i < numbers.size() && i < cfg.robot_ids.size(); ++i) {
-      cfg.robot_ids[i] = static_cast<std::uint8_t>(numbers[i].to_int64() & 0xFF);
+      cfg.robot_ids[i] = static_cast<std::uint8_t>(numbers[i].to_int(cfg.robot_ids[i], {.min = 0, .max = 255}));
     }
   }
   void write(yaml::Writer& writer, const Cfg& cfg) const {

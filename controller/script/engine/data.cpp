@@ -6,6 +6,7 @@
 #include "controller/script/engine/control.h"
 #include "controller/script/engine/records.h"
 #include "controller/script/engine/state.h"
+#include "controller/script/engine/storage.h"
 
 namespace tesmar {
 namespace {
@@ -167,6 +168,8 @@ bool se_data_set_multi_I(int start, std::span<const std::int32_t> values) {
 bool se_data_set_multi_D(int start, std::span<const double> values) {
   return set_multi(globals.D, DataFile::D, start, values);
 }
+
+bool se_data_save(DataFile file) { return save_data_file(file); }
 
 bool se_data_set_B(int index, bool value) {
   return change_entry(index, kGlobalCount, [&] {

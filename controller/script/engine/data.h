@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/variables.h"
 
 namespace tesmar {
@@ -32,6 +33,11 @@ bool se_data_get_multi_D(std::span<double> out, int start);
 bool se_data_set_multi_B(int start, std::span<const std::uint8_t> values);
 bool se_data_set_multi_I(int start, std::span<const std::int32_t> values);
 bool se_data_set_multi_D(int start, std::span<const double> values);
+
+/// For a caller that answers whether a change is stored, as the pendant's calls do: writes the table's file now if
+/// it has changes, and tells whether the file holds them. A failure is reported, and the change stays in force and
+/// is written with the next periodic save. Not while the engine lock is held.
+bool se_data_save(DataFile file);
 
 bool se_data_set_B(int index, bool value);
 bool se_data_set_I(int index, std::int32_t value);

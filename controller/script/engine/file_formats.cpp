@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "controller/core/format.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
+#include "controller/script/engine/data_lines.h"
 #include "controller/script/engine/messages.h"
 #include "controller/script/engine/records.h"
 #include "controller/script/engine/text_scanner.h"
@@ -17,8 +19,10 @@ constexpr std::string_view kProgramMemoPrefix = "@MEMO_FILE=";
 constexpr std::string_view kInitialPointPrefix = "$LP";
 constexpr std::string_view kEndOfValues = "@";
 constexpr int kDecimals = 6;
-/// Of a value that is reported: a line of the log holds the message.
-constexpr std::size_t kShownValueBytes = 48;
+/// Of a line that is reported: a line of the log holds the message.
+constexpr std::size_t kShownLineBytes = 40;
+/// The active tool, user frame and load: -1 is none.
+constexpr yaml::Range kActiveRange{-1, kFrameCount - 1};
 
 constexpr std::pair<LocalTable, std::string_view> kMemoPrefixes[] = {
     {LocalTable::LB, "@MEMO_LB"}, {LocalTable::LI, "@MEMO_LI"}, {LocalTable::LD, "@MEMO_LD"},
@@ -36,20 +40,11 @@ void write_table(std::string& text, std::string_view name, const auto& table, au
   }
 }
 
-/// If the line is of this table and `parse` can read its value, stores that. A value that cannot be read is reported
-/// with the file it stands in, and the entry keeps what it held.
-void read_entry(std::string_view file, std::string_view line, std::string_view name, auto&& table, auto parse) {
+/// If the line is a memo of this table, stores its text.
+void read_memo_entry(std::string_view line, std::string_view name, auto&& table) {
   TextScanner scanner(line);
   const std::optional<int> index = scanner.read_entry(name);
-  if (!index || *index < 1 || !valid_index(*index - 1, table.size())) return;
-  auto entry = table[*index - 1];
-  if (parse(scanner, entry)) {
-    table[*index - 1] = entry;
-  } else {
-    const std::size_t equals = line.find('=');
-    kMainMessages.error(MainMessage::ValueRefused, file, line.substr(0, equals),
-                        cut_text(first_line(line.substr(equals + 1)), kShownValueBytes));
-  }
+  if (index && *index >= 1 && valid_index(*index - 1, table.size())) table[*index - 1] = first_line(scanner.rest());
 }
 
 bool all_zero(const auto& values) {
@@ -72,46 +67,16 @@ std::string format_record(std::span<double* const> reals, std::initializer_list<
   return text;
 }
 
-/// The integers may be missing.
-bool parse_record(TextScanner& scanner, std::span<double* const> reals,
-                  std::initializer_list<std::int32_t*> integers = {}) {
-  if (!scanner.skip("[") || !scanner.read_list(reals)) return false;
-  for (std::int32_t* integer : integers) {
-    if (!scanner.skip(",") || !scanner.read(*integer)) break;
-  }
-  return true;
-}
-
 std::string format_integer(std::int32_t value) { return value == 0 ? "" : std::to_string(value); }
 std::string format_real(double value) { return value == 0 ? "" : format_fixed(value, kDecimals); }
 
 /// What follows a line break would be read back as lines of its own.
 constexpr auto kFormatText = [](const auto& text) { return std::string(first_line(text)); };
 
-constexpr auto kParseNumber = [](TextScanner& scanner, auto& value) { return scanner.read(value); };
-
-constexpr auto kParseText = [](TextScanner& scanner, auto& text) {
-  text = first_line(scanner.rest());
-  return true;
-};
-
-bool parse_boolean(TextScanner& scanner, std::uint8_t& value) {
-  std::int32_t number = 0;
-  const bool read = scanner.read(number);
-  value = number != 0;
-  return read;
-}
-
-bool parse_point(TextScanner& scanner, rpc_se_point& point) {
-  const std::optional<rpc_se_point> literal = parse_point_literal(scanner.rest());
-  if (literal) point = *literal;
-  return literal.has_value();
-}
-
 void read_memo(std::string_view line, se_prog_file& program) {
   for (const auto& [table, prefix] : kMemoPrefixes) {
     if (!line.starts_with(prefix)) continue;
-    read_entry(program.name.view(), line, prefix, program.memos_of(table), kParseText);
+    read_memo_entry(line, prefix, program.memos_of(table));
     return;
   }
   // Older files have the program's memo straight after the "@".
@@ -120,40 +85,120 @@ void read_memo(std::string_view line, se_prog_file& program) {
   if (!trim(memo).empty()) program.memo = memo;
 }
 
-void read_program_line(std::string_view line, int line_number, se_prog_file& program) {
-  if (line.size() > kMaxLineLength) kSeMessages.error(SeMsg::LineTooLong, program.name.c_str(), line_number);
+void read_program_line(std::string_view line, int line_number, LineValues& values, se_prog_file& program) {
+  std::string kept(line);
+  // A NUL would end the line's text where it stands.
+  if (values.damage_if_control(line, "it is read as a blank")) {
+    std::ranges::replace_if(
+        kept, [](char c) { return is_control_character(c); }, ' ');
+  }
+  if (kept.size() > kMaxLineLength) kSeMessages.error(SeMsg::LineTooLong, program.name.c_str(), line_number);
   if (program.line_count() == kMaxLines) {
     kSeMessages.error(SeMsg::TooManyLines, program.name.c_str(), line_number, kMaxLines);
   } else {
-    program.lines.push_back(parse_prog_line(line));
+    program.lines.push_back(parse_prog_line(kept));
   }
 }
 
-void read_frames_line(std::string_view line, se_global_stack& globals) {
-  const std::string_view file = name_of(DataFile::Frames);
-  read_entry(file, line, "TOOL", globals.TOOL, [](TextScanner& scanner, rpc_se_tool& tool) {
-    return parse_record(scanner, fields_of(tool.pose), {&tool.stationary});
-  });
-  read_entry(file, line, "USER", globals.USER, [](TextScanner& scanner, rpc_se_user& user) {
-    return parse_record(scanner, fields_of(user.pose), {&user.mounting, &user.reserved});
-  });
-  read_entry(file, line, "LOAD", globals.LOAD,
-             [](TextScanner& scanner, rpc_se_load& load) { return parse_record(scanner, fields_of(load)); });
-
-  TextScanner scanner(line);
-  const auto read_active = [&](std::string_view key, std::int32_t& index) {
-    scanner.skip_blanks();
-    return scanner.skip(key) && scanner.read(index);
-  };
-  // What the setters refuse is no active frame either; none of the three is taken then.
-  const auto is_frame = [](std::int32_t index) { return index == kNoFrame || valid_index(index, kFrameCount); };
-  std::int32_t tool = 0, user = 0, load = 0;
-  if (read_active("act_tool=", tool) && read_active("act_user=", user) && read_active("act_load=", load) &&
-      is_frame(tool) && is_frame(user) && is_frame(load)) {
-    globals.active_tool = tool;
-    globals.active_user = user;
-    globals.active_load = load;
+void read_initial_point(LineValues& values, std::string_view line, se_prog_file& program) {
+  const std::optional<DataEntry> entry = split_entry(line);
+  if (!entry || entry->name != kInitialPointPrefix) return;
+  const std::optional<int> index = entry_index(values, *entry, kPointCount);
+  const std::string key = std::string(entry->name) + "[" + std::string(entry->index) + "]";
+  if (index) {
+    if (const std::optional<rpc_se_point> point = read_point(values, key, entry->value))
+      program.lp_init[*index - 1] = *point;
   }
+}
+
+std::string key_of(const DataEntry& entry) { return std::string(entry.name) + "[" + std::string(entry.index) + "]"; }
+
+/// The names of the tables of a file, as its lines begin.
+bool holds_table(DataFile file, std::string_view name) {
+  switch (file) {
+    case DataFile::Frames: return name == "TOOL" || name == "USER" || name == "LOAD";
+    case DataFile::B: return name == "B";
+    case DataFile::I: return name == "I";
+    case DataFile::D: return name == "D";
+    case DataFile::S: return name == "S";
+    case DataFile::Clock: return name == "CLOCK";
+    case DataFile::P: return name == "P";
+  }
+  return false;
+}
+
+/// A record that holds a refused number keeps what it held.
+template <class Record>
+void read_record(LineValues& values, const DataEntry& entry, std::span<Record> table, std::size_t required,
+                 auto places) {
+  const std::optional<int> index = entry_index(values, entry, static_cast<int>(table.size()));
+  if (!index) return;
+  Record record{};
+  const auto [reals, integers] = places(record);
+  if (read_numbers(values, key_of(entry), entry.value, reals, integers, required)) table[*index - 1] = record;
+}
+
+void read_entry(DataFile file, LineValues& values, const DataEntry& entry, se_global_stack& globals) {
+  const std::string key = key_of(entry);
+  const auto number = [&](auto& table, auto read) {
+    if (const std::optional<int> index = entry_index(values, entry, static_cast<int>(table.size()))) {
+      read(table[*index - 1]);
+    }
+  };
+  switch (file) {
+    case DataFile::Frames:
+      if (entry.name == "TOOL") {
+        read_record<rpc_se_tool>(values, entry, globals.TOOL, kFrameElements, [](rpc_se_tool& tool) {
+          return std::pair(fields_of(tool.pose), std::array{&tool.stationary});
+        });
+      } else if (entry.name == "USER") {
+        read_record<rpc_se_user>(values, entry, globals.USER, kFrameElements + 1, [](rpc_se_user& user) {
+          return std::pair(fields_of(user.pose), std::array{&user.mounting, &user.reserved});
+        });
+      } else {
+        read_record<rpc_se_load>(values, entry, globals.LOAD, 7, [](rpc_se_load& load) {
+          return std::pair(fields_of(load), std::array<std::int32_t*, 0>{});
+        });
+      }
+      break;
+    case DataFile::B:
+      number(globals.B,
+             [&](std::uint8_t& value) { value = values.integer<std::int32_t>(key, entry.value, value) != 0; });
+      break;
+    case DataFile::I:
+      number(globals.I, [&](std::int32_t& value) { value = values.integer<std::int32_t>(key, entry.value, value); });
+      break;
+    case DataFile::D: number(globals.D, [&](double& value) { value = values.real(key, entry.value, value); }); break;
+    case DataFile::S: number(globals.S, [&](se_string& text) { text = entry.value; }); break;
+    case DataFile::Clock:
+      number(globals.CLOCK, [&](se_clock& clock) { clock.value = values.real(key, entry.value, clock.value); });
+      break;
+    case DataFile::P:
+      number(globals.P, [&](rpc_se_point& point) { point = read_point(values, key, entry.value).value_or(point); });
+      break;
+  }
+}
+
+/// "act_tool=0 act_user=-1 act_load=2": each index that is refused keeps what it held. False for another line.
+bool read_active(LineValues& values, std::string_view line, se_global_stack& globals) {
+  TextScanner scanner(line);
+  scanner.skip_blanks();
+  if (!scanner.rest().starts_with("act_tool=")) return false;
+  const std::pair<std::string_view, std::int32_t*> keys[] = {
+      {"act_tool", &globals.active_tool}, {"act_user", &globals.active_user}, {"act_load", &globals.active_load}};
+  for (const auto& [key, index] : keys) {
+    scanner.skip_blanks();
+    const std::string_view rest = scanner.rest();
+    const std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
+    if (!scanner.skip(key) || !scanner.skip("=")) {
+      values.refuse(key, word);
+      continue;
+    }
+    const std::string_view value = word.substr(key.size() + 1);
+    *index = values.integer<std::int32_t>(key, value, *index, kActiveRange);
+    scanner.skip(value);
+  }
+  return true;
 }
 
 std::string write_frames(const se_global_stack& globals) {
@@ -172,19 +217,21 @@ std::string write_frames(const se_global_stack& globals) {
 
 }  // namespace
 
-void read_program(std::string_view text, se_prog_file& program) {
+bool read_program(std::string_view text, std::string_view path, se_prog_file& program) {
+  LineValues values(path);
   for (int line_number = 1; !text.empty(); ++line_number) {
+    values.set_line(line_number);
     const std::string_view line = take_line(text);
     if (is_program_line(line)) {
-      read_program_line(line, line_number, program);
+      read_program_line(line, line_number, values, program);
     } else if (line.starts_with('@')) {
       read_memo(line, program);
     } else {
-      read_entry(std::string(program.name.view()).append(kProgramExtension), line, kInitialPointPrefix, program.lp_init,
-                 parse_point);
+      read_initial_point(values, line, program);
     }
   }
   program.lines.shrink_to_fit();
+  return !values.unused();
 }
 
 std::string write_program(const se_prog_file& program) {
@@ -208,20 +255,42 @@ std::string_view name_of(DataFile file) {
   return kNames[static_cast<std::size_t>(file)];
 }
 
-void read_data(DataFile file, std::string_view text, se_global_stack& globals) {
-  const auto parse_clock = [](TextScanner& scanner, se_clock& clock) { return scanner.read(clock.value); };
-  while (!text.empty()) {
-    const std::string_view line = take_line(text);
-    switch (file) {
-      case DataFile::Frames: read_frames_line(line, globals); break;
-      case DataFile::B: read_entry(name_of(file), line, "B", globals.B, parse_boolean); break;
-      case DataFile::I: read_entry(name_of(file), line, "I", globals.I, kParseNumber); break;
-      case DataFile::D: read_entry(name_of(file), line, "D", globals.D, kParseNumber); break;
-      case DataFile::S: read_entry(name_of(file), line, "S", globals.S, kParseText); break;
-      case DataFile::Clock: read_entry(name_of(file), line, "CLOCK", globals.CLOCK, parse_clock); break;
-      case DataFile::P: read_entry(name_of(file), line, "P", globals.P, parse_point); break;
-    }
+bool read_data(std::span<const DataFile> files, std::string_view text, std::string_view path,
+               se_global_stack& globals) {
+  LineValues values(path);
+  if (text.empty()) {
+    kMainMessages.warning(MainMessage::FileEmpty, path);
+    return true;
   }
+  // Each file of its own ends with a last line that the writer always gives it; the older combined file had none.
+  const bool has_end = files.size() == 1;
+  bool ended = false;
+  int line_number = 0;
+  while (!text.empty()) {
+    values.set_line(++line_number);
+    const std::string_view line = take_line(text);
+    ended = false;
+    if (values.damage_if_control(line, "the line is not used") || trim(line).empty()) continue;
+    if (line == kEndOfValues || (files.front() == DataFile::Frames && read_active(values, line, globals))) {
+      ended = true;
+      continue;
+    }
+    const std::optional<DataEntry> entry = split_entry(line);
+    const auto file = entry ? std::ranges::find_if(files, [&](DataFile each) { return holds_table(each, entry->name); })
+                            : files.end();
+    if (file == files.end()) {
+      values.damage(
+          format_text("\"%s\" is no entry of this file; the line is not used", cut_text(line, kShownLineBytes)));
+      continue;
+    }
+    read_entry(*file, values, *entry, globals);
+  }
+  if (has_end && !ended) {
+    values.damage(files.front() == DataFile::Frames
+                      ? "the file ends before its act_tool line; what stands before is used"
+                      : "the file ends before its \"@\"; what stands before is used");
+  }
+  return !values.unused();
 }
 
 std::string write_data(DataFile file, const se_global_stack& globals) {

@@ -2,6 +2,7 @@
 // no state of the engine. The readers take any bytes and skip what they cannot use.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,10 @@ namespace tesmar {
 
 inline constexpr std::string_view kProgramExtension = ".prog";
 
-/// Fills an empty program, whose name is set, from the text of its file. Lines that are too long
-/// or too many are logged.
-void read_program(std::string_view text, se_prog_file& program);
+/// Fills an empty program, whose name is set, from the text of its file, which `path` names in reports. Lines that are
+/// too long or too many are logged, and so is a control character in a line, which is read as a blank. False when a
+/// line or a value was not used as written.
+bool read_program(std::string_view text, std::string_view path, se_prog_file& program);
 std::string write_program(const se_prog_file& program);
 /// The writer ends a program with its memo line and no line break: a text that is empty, or ends inside any other
 /// line, has lost its end.
@@ -26,8 +28,10 @@ inline constexpr DataFile kDataFiles[] = {DataFile::Frames, DataFile::B,     Dat
 
 std::string_view name_of(DataFile file);
 
-/// Takes from `text` the lines that belong to this file's tables.
-void read_data(DataFile file, std::string_view text, se_global_stack& globals);
+/// Takes from `text` the lines that belong to the tables of these files (one, or those that the older combined file
+/// held), with every number read by the one rule for values; `path` names the file in reports. False when a line or a
+/// value was not used, or the file was cut short.
+bool read_data(std::span<const DataFile> files, std::string_view text, std::string_view path, se_global_stack& globals);
 std::string write_data(DataFile file, const se_global_stack& globals);
 
 }  // namespace tesmar

@@ -251,6 +251,13 @@ bool se_file_save(int slot) {
   return require_not_running() && engine.slot(slot) && save_prog_file(*engine.slot(slot));
 }
 
+bool se_file_save_changes(int slot) {
+  const StorageLock lock;
+  ProgramSlot* found = engine.slot(slot);
+  if (!found) return false;
+  return !(found->save.modified || found->save.failing) || save_prog_file(*found);
+}
+
 bool se_file_save_all(bool force) {
   if (const auto lock = lock_engine(); !require_not_running()) return false;
   return save_all_files(force ? SaveScope::Everything : SaveScope::Modified);

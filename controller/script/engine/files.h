@@ -53,6 +53,9 @@ bool se_file_del_all();
 // reaches the file with the next periodic save. A line is cut at its first line break.
 
 bool se_file_save(int slot);
+/// For a caller that answers whether an edit is stored: writes the program now if it has changes, and tells whether
+/// its file holds them. A failure is reported once; the edit stays in force for the next periodic save.
+bool se_file_save_changes(int slot);
 /// The changed programs and global tables; with `force` all of them.
 bool se_file_save_all(bool force);
 bool se_file_modify_ins(int slot, int line, std::string_view text);

@@ -268,6 +268,8 @@ constexpr Message<SeMsg> kRows[] = {
     {BackRunWhileClosed, "Background task %d failed to resume, current state is closed",
      "后台任务%d启动失败，当前处于关闭状态"},
     {BackResumed, "Background task %d resume succeed", "后台任务%d启动成功"},
+    {ProgramsLeftOut, "Only %d programs are loaded; %d more program files, from %s.prog on, are left out",
+     "最多载入 %d 个程序，另有 %d 个程序文件（自 %s.prog 起）未载入"},
 };
 
 }  // namespace

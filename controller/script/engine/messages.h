@@ -211,6 +211,7 @@ enum class SeMsg {
   BackPaused = 202,
   BackRunWhileClosed = 203,
   BackResumed = 204,
+  ProgramsLeftOut = 205,
 };
 
 extern const MessageTable<SeMsg> kSeMessages;

@@ -31,12 +31,17 @@ bool listed_before(const std::string& a, const std::string& b) {
   return first && second && first != second ? first < second : a < b;
 }
 
+/// The programs that the folder holds, at most as many as the engine keeps; those beyond are named.
 std::vector<std::string> program_names() {
   std::vector<std::string> names;
   for (const std::string& file : list_files(engine.prog_dir).value_or(std::vector<std::string>())) {
-    if (!file.ends_with(kProgramExtension) || std::ssize(names) == kMaxPrograms) continue;
+    if (!file.ends_with(kProgramExtension)) continue;
     const std::string name = file.substr(0, file.size() - kProgramExtension.size());
     if (!name.empty() && name.size() <= kMaxNameLength) names.push_back(name);
+  }
+  if (std::ssize(names) > kMaxPrograms) {
+    kSeMessages.error(SeMsg::ProgramsLeftOut, kMaxPrograms, std::ssize(names) - kMaxPrograms, names[kMaxPrograms]);
+    names.resize(kMaxPrograms);
   }
   std::ranges::sort(names, listed_before);
   return names;
@@ -47,10 +52,15 @@ void load_global_data() {
   engine.data_marks = {};
   const std::optional<std::string> combined = read_file(path_of(kCombinedDataFile));
   engine.combined_file_read = combined.has_value();
+  if (combined) {
+    constexpr DataFile kCombined[] = {DataFile::I, DataFile::D, DataFile::S, DataFile::Clock, DataFile::P};
+    read_data(kCombined, *combined, path_of(kCombinedDataFile), engine.global_stack);
+  }
   for (const DataFile file : kDataFiles) {
     const bool convert = combined && file != DataFile::Frames;
-    const std::optional<std::string> text = convert ? combined : read_file(path_of(name_of(file)));
-    if (text) read_data(file, *text, engine.global_stack);
+    const std::string path = path_of(name_of(file));
+    const std::optional<std::string> text = convert ? std::nullopt : read_file(path);
+    if (text) read_data({{file}}, *text, path, engine.global_stack);
     engine.mark(file).modified = convert;
   }
   engine.data_loaded = true;
@@ -71,18 +81,19 @@ bool is_wanted(const SaveMark& mark, SaveScope scope) {
   return mark.modified && (scope == SaveScope::Modified || !mark.failing || sys_get_time_msec() >= mark.retry_ms);
 }
 
-std::vector<PendingFile> collect_pending_files(SaveScope scope) {
+/// With `only`, that data file alone.
+std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<DataFile> only = std::nullopt) {
   const auto lock = lock_engine();
   std::vector<PendingFile> pending;
   for (const auto& slot : engine.files) {
-    if (!is_wanted(slot->save, scope)) continue;
+    if (only || !is_wanted(slot->save, scope)) continue;
     const std::string name(slot->program.name.view());
     pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save});
   }
   // Until the data has been loaded, the tables are empty and the files are the only truth.
   std::shared_ptr<const se_global_stack> copy;
   for (const DataFile file : kDataFiles) {
-    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope)) continue;
+    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope) || (only && file != *only)) continue;
     if (!copy) copy = std::make_shared<const se_global_stack>(engine.global_stack);
     pending.push_back({path_of(name_of(file)), std::string(name_of(file)),
                        [file, copy] { return write_data(file, *copy); }, &engine.mark(file)});
@@ -127,7 +138,7 @@ bool load_prog_file(ProgramSlot& slot) {
   }
   // What is left of a program cut short is loaded all the same, and its file stays as it is.
   if (is_cut_short(*text)) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
-  read_program(*text, slot.program);
+  read_program(*text, program_path(name), slot.program);
   bind_program(slot.program);
   return true;
 }
@@ -143,20 +154,36 @@ void load_prog_file_all() {
 
 bool save_prog_file(ProgramSlot& slot) {
   const bool written = write_file(program_path(slot.program.name), write_program(slot.program));
-  slot.save = {};
+  slot.save = {.failing = slot.save.failing};
   record_outcome(slot.save, slot.program.name, written);
   return written;
 }
 
-bool save_all_files(SaveScope scope) {
-  const std::lock_guard storage_lock(g_SEStorageMutex);
+namespace {
+
+bool write_pending(std::vector<PendingFile> pending) {
   bool all_written = true;
-  for (const PendingFile& file : collect_pending_files(scope)) {
+  for (const PendingFile& file : pending) {
     const bool written = write_file(file.path, file.format());
     all_written &= written;
     const auto lock = lock_engine();
     record_outcome(*file.mark, file.name, written);
   }
+  return all_written;
+}
+
+}  // namespace
+
+bool save_data_file(DataFile file) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file));
+  const auto lock = lock_engine();
+  return written && !engine.mark(file).failing;
+}
+
+bool save_all_files(SaveScope scope) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  const bool all_written = write_pending(collect_pending_files(scope));
   // The storage lock is enough for these two: nothing else changes them.
   if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
     engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/state.h"
 
 namespace tesmar {
@@ -41,5 +42,10 @@ enum class SaveScope {
 
 /// Takes both locks itself, the engine lock only to copy what is to be written.
 bool save_all_files(SaveScope scope);
+
+/// For a caller that must answer whether a change is stored: writes the data file now if it has changes, and tells
+/// whether its file holds them. A failure is reported as the periodic save reports it, and the change stays in force
+/// for the next try. Takes both locks itself.
+bool save_data_file(DataFile file);
 
 }  // namespace tesmar

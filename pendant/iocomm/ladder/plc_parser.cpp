@@ -1,6 +1,7 @@
 #include "pendant/iocomm/ladder/plc_parser.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -70,7 +71,8 @@ bool PlcParser::parseK(int* k, const QString& token) {
 
 bool PlcParser::parseIns(PlcIns* ins, const QString& line) {
   *ins = {};
-  const QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+  static const QRegularExpression kBlanks("[ \\t\\r\\n]+");  // As the controller reads the file.
+  const QStringList parts = line.split(kBlanks, Qt::SkipEmptyParts);
   if (parts.isEmpty()) return false;
   const int type = getInsType(parts[0]);
   switch (type) {

@@ -11,7 +11,10 @@ using enum ParamType;
 
 /// Splits at blanks. A quoted stretch may hold blanks, and its closing quote ends the token.
 QStringList splitTokens(const QString& text) {
-  if (text.startsWith("PRINT ")) return {"PRINT", text.section(' ', 1).trimmed()};
+  static const QRegularExpression kPrint(R"(^PRINT[ \t]+(.*)$)");
+  if (const QRegularExpressionMatch print = kPrint.match(text); print.hasMatch()) {
+    return {"PRINT", print.captured(1).trimmed()};
+  }
   if (text.startsWith('*')) return QStringList("*") + splitTokens(' ' + text);  // A label line has no name before it.
 
   static const QRegularExpression kToken(R"([^ \t"]*"[^"]*"?|[^ \t"]+)");

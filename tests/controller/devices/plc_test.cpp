@@ -70,44 +70,96 @@ TEST_F(Plc, EveryInstructionDoesItsPart) {
 }
 
 TEST_F(Plc, CompilesToItsByteCode) {
-  EXPECT_THAT(plc_compile("LD X10\r\n  ANI  SM300 ignored\n\nOUT M300\nTMR T3 K65786\nLD X8\nEND").value(),
-              ElementsAre(0x24, 8, 0x5E, 44, 0xC9, 44, 0xC6, 3, 0xFA, 0, 0x24, 0, 0xFF, 0x55));
+  EXPECT_THAT(plc_compile("LD X10\r\n  ANI  SM300 ignored\n\nOUT M300\nTMR\tT3 \t K250\r\nLD\tX7\nEND").value(),
+              ElementsAre(0x24, 8, 0x5E, 44, 0xC9, 44, 0xC6, 3, 0xFA, 0, 0x24, 7, 0xFF, 0x55));
   EXPECT_EQ(rig_.log.text_of(103025), "Program warning: enter is null, current line is 3");
 }
 
 TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
-  ASSERT_TRUE(load("LDI X0;OUT Y0"));
-  const std::pair<std::string, int> faults[] = {
-      {"ld X0", 10},
-      {"LD\tX0", 10},
-      {"LD", 11},
-      {"LD SM512", 12},
-      {"LD X400", 13},
-      {"OUT Y400", 14},
-      {"LD T90", 15},
-      {"LD C64", 16},
-      {"LD M-1", 17},
-      {"LD Z1", 18},
-      {"OUT T5", 19},
-      {"OUT X1", 20},
-      {"OUT SM1", 20},
-      {"SET T1", 22},
-      {"SET SM4", 22},
-      {"RST SM10", 23},
-      {"LD M99999999999999999999999", 17},
+  const struct {
+    std::string line;
+    int message;
+    std::string text = "";
+  } faults[] = {
+      {"ld X0", 103010},
+      {"LD", 103011},
+      {"LD SM512", 103012},
+      {"LD X400", 103013, "Program error: index of X is over limit [line=3] [limit=255]"},
+      {"OUT Y400", 103014},
+      {"LD T90", 103015},
+      {"LD C64", 103016},
+      {"LD M-1", 103017},
+      {"LD M99999999999999999999999", 103017},
+      {"LD Z1", 103018},
+      {"OUT T5", 103019},
+      {"OUT X1", 103020},
+      {"OUT SM1", 103020},
+      {"SET T1", 103022},
+      {"SET SM4", 103022},
+      {"RST SM10", 103023},
+      // Numbers that are not what their place holds are refused, not read as far as they go.
+      {"OUT Y8", 201116,
+       "File ../plc/plc_prg.lst, line 3: the element of OUT holds \"Y8\", which is not a value for it; it is not used"},
+      {"LD X18", 201116},
+      {"LD M", 201116},
+      {"LD M1x", 201116},
+      {"TMR T9 Knanny", 201116},
+      {"TMR T9 Knan", 201116},
+      {"TMR T9 K1e999", 201116},
+      {"TMR T9 K-99999999999", 201117},
+      {"CNT C5 K65536", 201117,
+       "File ../plc/plc_prg.lst, line 3: the set value of C5 holds \"65536\", outside 0 to 65535; it is not used"},
+      {std::string("LD X0\0 K1", 10), 201124},
+      {"OUT\x01Y0", 201124,
+       "File ../plc/plc_prg.lst, line 3: the control character 0x01 stands in it; the PLC program does not run"},
   };
-  std::string program = "LDI X0;OUT Y0;";
-  for (const auto& [line, code] : faults) program += line + ';';
-  rig_.log.clear();
-  EXPECT_FALSE(load(program));
-  ASSERT_EQ(rig_.log.records().size(), std::size(faults)) << rig_.log.dump();
-  for (std::size_t i = 0; i < std::size(faults); ++i) {
-    EXPECT_EQ(rig_.log.records()[i].code, faults[i].second) << faults[i].first;
-    EXPECT_THAT(rig_.log.records()[i].text.c_str(), testing::HasSubstr("[line=" + std::to_string(i + 3) + "]"));
+  for (const auto& [line, message, text] : faults) {
+    ASSERT_TRUE(load("LDI X0;OUT Y0"));
+    rig_.log.clear();
+    EXPECT_FALSE(load("LDI X0;OUT Y0;" + line + ";END")) << line;
+    const std::string errors = rig_.log.errors();
+    EXPECT_EQ(rig_.log.count(message), 1) << line << "\n" << errors;
+    EXPECT_THAT(rig_.log.text_of(message),
+                testing::AnyOf(testing::HasSubstr("[line=3]"), testing::HasSubstr("../plc/plc_prg.lst, line 3")))
+        << line;
+    if (!text.empty()) {
+      EXPECT_EQ(rig_.log.text_of(message), text);
+    }
+    EXPECT_EQ(scan("00"), "00") << line << ": the earlier program stops too";
   }
-  EXPECT_EQ(rig_.log.text_of(103013), "Program error: index of X is over limit [line=7] [limit=255]");
-  EXPECT_EQ(scan("00"), "00");
   EXPECT_TRUE(plc_open()) << "the controller still starts";
+}
+
+TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
+  const struct {
+    const char* what;
+    std::string text;
+  } floods[] = {
+      {"a long line", std::string(1 << 20, 'A')},
+      {"NULs", std::string(1 << 20, '\0')},
+      {"faulty lines",
+       [] {
+         std::string text;
+         for (int i = 0; i < 10'000; ++i) text += "LD X9\n";
+         return text;
+       }()},
+      {"blank lines", std::string(1 << 20, ' ')},
+  };
+  for (const auto& [what, text] : floods) {
+    rig_.log.clear();
+    rig_.files.write("plc/plc_prg.lst", text);
+    plc_reopen();
+    EXPECT_LE(rig_.log.records().size(), 12U) << what << "\n" << rig_.log.dump();
+    if (std::string_view(what) != "blank lines") {
+      EXPECT_EQ(rig_.log.text_of(201125), "File ../plc/plc_prg.lst holds further faults, beyond the 10 named") << what;
+    }
+  }
+}
+
+TEST_F(Plc, AnEmptyFileIsNamed) {
+  rig_.log.clear();
+  EXPECT_TRUE(load(""));
+  EXPECT_EQ(rig_.log.text_of(201126), "File ../plc/plc_prg.lst is empty");
 }
 
 TEST_F(Plc, HoldsTwentyThousandStepsAndIdlesWithoutAFile) {

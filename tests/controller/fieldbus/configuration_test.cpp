@@ -43,6 +43,17 @@ TEST(RegisterFile, IsWrittenInItsFixedForm) {
   EXPECT_EQ(cell.read("config/reg.yml"), expected);
 }
 
+TEST(RegisterFile, AByteThatDoesNotFitIsRefusedWithItsRange) {
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.write("config/reg.yml", "retain_mem: 256\nversion: -1\nmappings: {enabled: 1}");
+  }});
+  register_cfg_t cfg;
+  ASSERT_TRUE(register_task_load_cfg(kRegisterConfigPath, cfg));
+  EXPECT_EQ(std::tuple(int{cfg.retain_mem}, static_cast<int>(cfg.version), int{cfg.mappings_enabled}),
+            std::tuple(0, 0, 1));
+  EXPECT_THAT(cell.log().dump(), testing::HasSubstr("retain_mem holds \"256\", outside 0 to 255"));
+}
+
 TEST(RegisterFile, TakesAMappingTextOfAnyLength) {
   const TempCell cell;
   cell.write("config/reg.yml", "mappings: {text: \"" + repeated("-2147483648,", 500) + "\"}");

@@ -67,6 +67,18 @@ TEST_F(RpcFiles, TheOldFileStandsUntilTheNewOneIsComplete) {
   EXPECT_EQ(files.read("temp/a"), "new one");
 }
 
+TEST_F(RpcFiles, AFailedDownloadSaysWhyAndItsLaterChunksCannotReplaceTheFile) {
+  files.write("temp/a", "old");
+  files.block_saving("temp/a");
+  EXPECT_EQ(cell.call(13, chunk(2, "a", 1, 0, "new ")).i64(), 0);
+  EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: Is a directory");
+  files.block_saving("temp/a", false);
+  EXPECT_EQ(cell.call(13, chunk(2, "a", 0, 1, "one")).i64(), 0);
+  EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: an earlier part of it was not received");
+  EXPECT_EQ(files.read("temp/a"), "old");
+  EXPECT_FALSE(files.exists("temp/a.tmp"));
+}
+
 TEST_F(RpcFiles, AReplacedFileKeepsItsModeAndPasswordsStayPrivate) {
   files.write("bin/tool", "old");
   sys_file_set_mode("tool", 0755);

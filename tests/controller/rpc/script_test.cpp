@@ -57,6 +57,36 @@ TEST_F(RpcScript, ProgramsAreCreatedCopiedRenamedAndDeleted) {
   }
 }
 
+TEST_F(RpcScript, AChangeIsAnsweredAsDoneOnlyOnceItsFileHoldsIt) {
+  write_program("a", {"MOVDONE"});
+  const Payload insert = Payload(304).text(0, "a").put(40, 1).text(48, "WAIT T=1");
+  const struct {
+    int id;
+    Payload request;
+    const char* file;
+    int retry = 0;  ///< The call that stores it then, when it is another.
+  } cases[] = {
+      {3032, Payload(8).put(0, 4).put(4, 77), "prog/GI.data"},
+      {3034, Payload(16).put(0, 4).put(8, 2.5), "prog/GD.data"},
+      {3087, Payload(8).put(0, 4).put(4, std::uint8_t{1}), "prog/GB.data"},
+      {3056, Payload(8).put(0, 2), "prog/GlobalTUL.data"},
+      {3017, insert, "prog/a.prog"},
+      {3019, name(40, "a"), "prog/a.prog"},
+      {3010, name(40, "b"), "prog/b.prog", 3005},
+  };
+  for (const auto& [id, request, file, retry] : cases) {
+    cell.files().block_saving(file);
+    cell.log().clear();
+    EXPECT_EQ(cell.call(id, request).i64(), 0) << id;
+    EXPECT_THAT(cell.log().text_of(108'003), testing::HasSubstr("failed")) << id;
+    cell.files().block_saving(file, false);
+    // The change stays in force, and the next call that finds the disk working stores it.
+    EXPECT_EQ(cell.call(retry ? retry : id, request).i64(), 1) << id;
+    EXPECT_TRUE(cell.files().exists(file)) << id;
+  }
+  EXPECT_THAT(cell.files().read("prog/GI.data"), testing::HasSubstr("I[5]=77"));
+}
+
 TEST_F(RpcScript, ANameCannotLeaveTheProgramFolder) {
   write_program("a", {});
   for (const int id : {3009, 3011}) EXPECT_EQ(cell.call(id, name(80, "a").text(40, "../out")).i64(), 0);

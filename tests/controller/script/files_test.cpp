@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "controller/core/format.h"
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/file_formats.h"
 #include "tests/support/programs.h"
@@ -96,6 +97,24 @@ TEST_F(Files, ProgramsAreListedByNumberAndCreatedInAlphabeticalOrder) {
   EXPECT_THAT(names(), ElementsAre("10", "B", "Z", "a1", "c"));
   EXPECT_EQ(lines_of(1), lines_of(4));
   EXPECT_TRUE(se_file_get_time(1));
+}
+
+TEST_F(Files, ProgramsBeyondTheHundredThatAreKeptAreNamed) {
+  for (int i = 0; i < 101; ++i) files_.write(format_text("prog/P%03d.prog", i).view(), "MOVDONE\r\n@MEMO_FILE=");
+  load("prog/GI.data", "@");
+  EXPECT_EQ(se_file_get_num(), 100);
+  EXPECT_EQ(cell_.log().text_of(108'205),
+            "Only 100 programs are loaded; 1 more program files, from P100.prog on, are left out");
+  files_.remove("prog/P100.prog");
+  load("prog/GI.data", "@");
+  EXPECT_FALSE(cell_.log().has(108'205));
+}
+
+TEST_F(Files, AControlCharacterInAProgramLineIsNamedAndReadAsABlank) {
+  load("prog/A.prog", std::string("MOVDONE\r\nWAIT DI[1]\0 T=5\r\n@MEMO_FILE=", 37));
+  EXPECT_THAT(lines_of(0), ElementsAre("MOVDONE", "WAIT DI[1]  T=5"));
+  EXPECT_EQ(cell_.log().text_of(201'124),
+            "File ../prog/A.prog, line 2: the control character 0x00 stands in it; it is read as a blank");
 }
 
 TEST_F(Files, TemplatesHaveTheirLines) {
@@ -215,17 +234,59 @@ TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
   EXPECT_EQ(se_copy_USER(63)->mounting, 101);
 }
 
-TEST_F(Files, AValueThatIsNoNumberIsReportedAndNotTaken) {
-  load("prog/GD.data", "D[1]=nan\r\nD[2]=abc\r\nD[3]=2.5\r\n@");
-  const auto d = se_data_get_all_D();
-  EXPECT_EQ(std::tuple(d[0], d[1], d[2]), std::tuple(0.0, 0.0, 2.5));
-  EXPECT_EQ(cell_.log().count(201'116), 2);
-  EXPECT_EQ(cell_.log().text_of(201'116),
-            "File GD.data: D[2] holds \"abc\", which is not a value for it; it is not used");
-
-  load("prog/GP.data", "P[1]=[[1,inf,3,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n@");
-  EXPECT_EQ(se_data_get_P(0)->robot_values[1], 0);
-  EXPECT_THAT(cell_.log().text_of(201'116), HasSubstr("GP.data: P[1] holds \"[[1,inf,3"));
+TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
+  const struct {
+    const char* file;
+    std::string content;
+    int message;
+    const char* text;
+    const char* expression;  ///< And its value after loading.
+    double value;
+  } cases[] = {
+      {"GI.data", "I[2]=7\r\nI[1]=1e999\r\n@", 201'116,
+       "File ../prog/GI.data, line 2: I[1] holds \"1e999\", which is not a value for it; it is not used", "I[1] + I[2]",
+       7},
+      {"GI.data", "I[1]=2147483648\r\n@", 201'118,
+       "File ../prog/GI.data, line 1: I[1] holds \"2147483648\", which is not a value for it; it is read as 2147483647",
+       "I[1]", 2147483647},
+      {"GI.data", "I[1]=9223372036854775808\r\n@", 201'118, "it is read as 2147483647", "I[1]", 2147483647},
+      {"GI.data", "I[3]=-99999999999\r\n@", 201'118, "it is read as -2147483648", "I[3]", -2147483648.0},
+      {"GI.data", "I[1001]=5\r\nI[0]=5\r\nI[1]=5\r\n@", 201'117,
+       "File ../prog/GI.data, line 2: the index of I holds \"0\", outside 1 to 1000; it is not used", "I[1]", 5},
+      {"GB.data", "B[1]=yes\r\nB[2]=5\r\n@", 201'116, "line 1: B[1] holds \"yes\"", "B[1] + B[2]", 1},
+      {"GD.data", "D[1]=nan\r\nD[2]=abc\r\nD[3]=2.5\r\n@", 201'116, "line 2: D[2] holds \"abc\"", "D[1] + D[2] + D[3]",
+       2.5},
+      {"GClock.data", "CLOCK[1]=-inf\r\nCLOCK[2]=3\r\n@", 201'116, "line 1: CLOCK[1] holds \"-inf\"", "0", 0},
+      {"GP.data",
+       "P[1]=[[1,2,3,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\nP[1]=[[1,inf,3,0,0,0],[0,0,0,0,0,0],[0,0,0],0,0,0,0]"
+       "\r\n@",
+       201'116, "File ../prog/GP.data, line 2: P[1] holds \"inf\"", "P[1.1] + P[1.2]", 3},
+      {"GP.data", "P[1]=[[1,2,3,0,0,0],[0,0,0,0,0,0],[0,0,0],99999999999,0,0,0]\r\n@", 201'118,
+       "P[1] holds \"99999999999\"", "P[1.1]", 1},
+      {"GP.data", "P[2]=[[1,2,3],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n@", 201'116, "P[2] holds \"[1,2,3]\"", "P[2.1]", 0},
+      {"GlobalTUL.data",
+       "TOOL[1]=[1,2,3,4,5,6,0]\r\nTOOL[1]=[1,2,3,4,5,nan,0]\r\nact_tool=0 act_user=-1 act_load=-1\r\n", 201'116,
+       "File ../prog/GlobalTUL.data, line 2: TOOL[1] holds \"nan\"", "0", 0},
+      // Damaged lines and files, each named with its line.
+      {"GI.data", "I[1]=5\r\n\x7F\x45LF\x02\r\nI[2]=6\r\n@", 201'124,
+       "File ../prog/GI.data, line 2: the control character 0x7F stands in it; the line is not used", "I[1] + I[2]",
+       11},
+      {"GI.data", std::string("I[1]=5\0\r\n@", 10), 201'124, "line 1: the control character 0x00 stands in it", "I[1]",
+       0},
+      {"GI.data", "I[1]=5\r\nsome text\r\n@", 201'124,
+       "File ../prog/GI.data, line 2: \"some text\" is no entry of this file; the line is not used", "I[1]", 5},
+      {"GI.data", "I[1]=5\r\nI[2]=6", 201'124,
+       "File ../prog/GI.data, line 2: the file ends before its \"@\"; what stands before is used", "I[1] + I[2]", 11},
+      {"GlobalTUL.data", "TOOL[1]=[1,2,3,4,5,6,0]\r\n", 201'124,
+       "File ../prog/GlobalTUL.data, line 1: the file ends before its act_tool line", "0", 0},
+      {"GI.data", "", 201'126, "File ../prog/GI.data is empty", "I[1]", 0},
+  };
+  for (const auto& each : cases) {
+    for (const DataFile file : kDataFiles) files_.remove(std::string("prog/") += name_of(file));
+    load(std::string("prog/") + each.file, each.content);
+    EXPECT_THAT(cell_.log().text_of(each.message), HasSubstr(each.text)) << each.content << "\n" << cell_.log().dump();
+    EXPECT_EQ(global_value(each.expression), each.value) << each.content;
+  }
 }
 
 TEST_F(Files, AProgramCutShortIsReportedAndLoadedAsFarAsItGoes) {
@@ -239,15 +300,20 @@ TEST_F(Files, AProgramCutShortIsReportedAndLoadedAsFarAsItGoes) {
   EXPECT_EQ(se_file_get_ins_num(0), 1);
 }
 
-TEST_F(Files, ActiveFramesBeyondTheTablesAreNotTaken) {
-  for (const char* line : {"act_tool=64 act_user=1 act_load=1", "act_tool=1 act_user=2147483647 act_load=1",
-                           "act_tool=1 act_user=1 act_load=-2"}) {
-    files_.write("prog/GlobalTUL.data", line + std::string("\r\n"));
-    cell_.restart();
-    EXPECT_EQ(std::tuple(se_data_get_active_TOOL(), se_data_get_active_USER(), se_data_get_active_LOAD()),
-              std::tuple(0, 0, 0))
+TEST_F(Files, AnActiveFrameBeyondTheTablesIsRefusedAndTheOthersAreTaken) {
+  const std::pair<const char*, std::tuple<int, int, int>> cases[] = {
+      {"act_tool=99 act_user=1 act_load=1", {0, 1, 1}},
+      {"act_tool=1 act_user=2147483648 act_load=1", {1, 0, 1}},
+      {"act_tool=1\tact_user=1 act_load=-2", {1, 1, 0}},
+  };
+  for (const auto& [line, active] : cases) {
+    load("prog/GlobalTUL.data", line + std::string("\r\n"));
+    EXPECT_EQ(std::tuple(se_data_get_active_TOOL(), se_data_get_active_USER(), se_data_get_active_LOAD()), active)
         << line;
+    EXPECT_EQ(cell_.log().count(201'117), 1) << line << cell_.log().dump();
   }
+  EXPECT_EQ(cell_.log().text_of(201'117),
+            "File ../prog/GlobalTUL.data, line 1: act_load holds \"-2\", outside -1 to 63; it is not used");
   files_.write("prog/GlobalTUL.data", "act_tool=-1 act_user=63 act_load=1\r\n");
   cell_.restart();
   EXPECT_EQ(std::tuple(se_data_get_active_TOOL(), se_data_get_active_USER(), se_data_get_active_LOAD()),

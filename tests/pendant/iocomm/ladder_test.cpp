@@ -133,7 +133,7 @@ std::uint32_t plcOutputs(const tesmar::PlcProgram& program, unsigned before, uns
 tesmar::PlcProgram compiled(const PlcParser& parser) {
   std::string text;
   for (int i = 0; const PlcIns* ins = parser.ins(i); ++i) text += PlcParser::populate(ins).toStdString() + "\n";
-  auto program = tesmar::plc_compile(text);
+  auto program = tesmar::plc_compile(text).program;
   EXPECT_TRUE(program) << text;
   return program.value_or(tesmar::PlcProgram());
 }

@@ -215,10 +215,13 @@ TEST(StampingRecords, ReadBackFromTheFileAsTheyWereSent) {
 
 TEST(StampingFiles, TakeWhatFitsAndIgnoreTheRest) {
   RpcCell cell({.prepare = [](const TempCell& files) {
-    files.write("config/stamp.yml", "robot_ids: [300, " + std::string(80, '1') + "]\ntime: 5\nspd: {max_lin: 0.1}\n");
+    files.write("config/stamp.yml",
+                "robot_ids: [300, 7, " + std::string(80, '1') + "]\ntime: 5\nspd: {max_lin: 0.1}\n");
   }});
   const rpc_stamp_cfg_t cfg = stamp_get_config();
-  EXPECT_EQ(cfg.robot_ids[0], 44);
+  EXPECT_EQ(std::pair(int{cfg.robot_ids[0]}, int{cfg.robot_ids[1]}), std::pair(0, 7))
+      << "300 is no byte: not wrapped to 44";
+  EXPECT_THAT(cell.log().dump(), testing::HasSubstr("robot_ids[1] holds \"300\", outside 0 to 255"));
   EXPECT_EQ(cfg.work_mode, 2);
   EXPECT_EQ(cfg.max_lin, 0.1F);
   EXPECT_TRUE(cell.log().has(205003));

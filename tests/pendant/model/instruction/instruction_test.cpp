@@ -89,6 +89,7 @@ TEST(LineParser, TidiesSpellingOnly) {
   const std::pair<QString, QString> cases[] = {
       {"  IF I[ 1 ] != +2.50 ", "IF I[1]<>2.5"},
       {"MOVL\tP[01]  V=1e3 Z=0.0", "MOVL P[1] V=1000 Z=0"},
+      {"PRINT\t \"two  words\"", "PRINT \"two  words\""},
       {"SETP P[1] " + zeros + "1,2,1]", "SETP P[1] " + written + "1,2,0,0]"},
       {"SETP P[1] " + zeros + "1,2,1,5]", "SETP P[1] " + written + "1,2,1,5]"},
   };

@@ -1,0 +1,45 @@
+#include "controller/core/line_values.h"
+
+#include <algorithm>
+
+#include "controller/core/format.h"
+#include "controller/core/main_messages.h"
+
+namespace tesmar {
+
+double LineValues::real(std::string_view key, std::string_view text, double fallback, yaml::Range range) {
+  const yaml::Reading<double> reading = yaml::read_real(text, fallback, range);
+  if (reading.verdict) report(key, text, *reading.verdict, reading.bent_to, range);
+  return reading.value;
+}
+
+std::string LineValues::place() const { return file_ + ", line " + std::to_string(line_); }
+
+void LineValues::damage(std::string_view what) {
+  if (named(false)) kMainMessages.error(MainMessage::LineDamaged, file_, line_, what);
+}
+
+bool LineValues::damage_if_control(std::string_view line, std::string_view consequence) {
+  const auto found = std::ranges::find_if(line, is_control_character);
+  if (found == line.end()) return false;
+  damage(format_text<96>("the control character 0x%02X stands in it; %s", static_cast<unsigned char>(*found),
+                         consequence));
+  return true;
+}
+
+bool LineValues::named(bool used) {
+  ++reported_;
+  if (!used) ++unused_;
+  if (reported_ == yaml::kNamedRefusals + 1)
+    kMainMessages.error(MainMessage::FaultsUnnamed, file_, yaml::kNamedRefusals);
+  return reported_ <= yaml::kNamedRefusals;
+}
+
+void LineValues::report(std::string_view key, std::string_view text, yaml::Verdict verdict, std::string_view bent_to,
+                        yaml::Range range) {
+  if (!named(verdict == yaml::Verdict::Bent)) return;
+  const std::string place = this->place();
+  yaml::report_refusal({place, key, text, verdict, bent_to, range});
+}
+
+}  // namespace tesmar

@@ -1,0 +1,77 @@
+/// The numbers of the controller's files that are not YAML (the global data of the programs, the PLC's instruction
+/// list), read by the one rule for values of `platform/yaml_document.h` and reported as a YAML file's are, naming the
+/// file and the line: `File ../prog/GI.data, line 3: I[1] holds "1e999", which is not a value for it; it is not used`.
+///
+/// The first few reports of a file are named, then one says that more follow, then the rest are counted in silence,
+/// so that one file cannot push every other message out of the log.
+///
+/// One per file being read, on the reading thread. Allocates: not for the real-time cycles.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "controller/platform/yaml_document.h"
+
+namespace tesmar {
+
+/// A control character other than a tab or a line end: no text line of the controller's files holds one.
+constexpr bool is_control_character(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return (code < 0x20 && c != '\t' && c != '\r' && c != '\n') || code == 0x7F;
+}
+
+class LineValues {
+ public:
+  explicit LineValues(std::string_view file) : file_(file) {}
+
+  /// Where the values that follow stand, counted from 1.
+  void set_line(int line) { line_ = line; }
+
+  double real(std::string_view key, std::string_view text, double fallback, yaml::Range range = {});
+  template <std::integral T>
+  T integer(std::string_view key, std::string_view text, T fallback, yaml::Range range = {}) {
+    using Limits = std::numeric_limits<T>;
+    constexpr auto kHighest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t highest = std::cmp_greater(Limits::max(), kHighest) ? kHighest : Limits::max();
+    const yaml::Reading<std::int64_t> reading = yaml::read_integer(text, fallback, range, Limits::min(), highest);
+    if (reading.verdict) report(key, text, *reading.verdict, reading.bent_to, range);
+    return static_cast<T>(reading.value);
+  }
+
+  /// A value that no reading can use for a reason of the caller's: an address that is not one.
+  void refuse(std::string_view key, std::string_view text) { report(key, text, yaml::Verdict::Refused, "", {}); }
+  /// A line that is not of the file's form, and what becomes of it: "line 3: "abc" is no entry of this file; the line
+  /// is not used".
+  void damage(std::string_view what);
+  /// Names the first control character of the line other than a tab or a line end and returns true, if it has one.
+  bool damage_if_control(std::string_view line, std::string_view consequence);
+
+  /// Counts a fault that the caller reports in its own words: false once it is past those that are named.
+  bool count_fault() { return named(false); }
+
+  /// Whether a fallback stands in for some value, or a line was damaged, so far; a bent reading is used.
+  bool unused() const { return unused_ != 0; }
+  /// How many values were not used, and lines damaged, so far.
+  std::size_t faults() const { return unused_; }
+  /// Whether some value was refused or bent so far.
+  bool refused() const { return reported_ != 0; }
+  /// "../prog/GI.data, line 3", as the reports name the place.
+  std::string place() const;
+
+ private:
+  /// Counts a report; false once it is past those that are named.
+  bool named(bool used);
+  void report(std::string_view key, std::string_view text, yaml::Verdict verdict, std::string_view bent_to,
+              yaml::Range range);
+
+  std::string file_;
+  int line_ = 0;
+  std::size_t reported_ = 0;
+  std::size_t unused_ = 0;
+};
+
+}  // namespace tesmar
