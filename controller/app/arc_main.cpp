@@ -18,17 +18,13 @@
 #include "controller/core/statistics.h"
 #include "controller/core/system_info.h"
 #include "controller/platform/host.h"
+#include "controller/platform/kept_file.h"
 #include "controller/rpc/folders.h"
 
 namespace tesmar {
 namespace {
 
-/// The signals that end the controller stay blocked in every thread, so that they interrupt no cycle and no call.
-bool end_requested() {
-  sigset_t pending;
-  sigpending(&pending);
-  return sigismember(&pending, SIGTERM) || sigismember(&pending, SIGINT);
-}
+using platform::end_requested;
 
 void prepare_process() {
   for (FILE* stream : {stdout, stderr}) {
@@ -39,6 +35,7 @@ void prepare_process() {
   sigemptyset(&signals);
   sigaddset(&signals, SIGTERM);
   sigaddset(&signals, SIGINT);
+  // They stay blocked in every thread, so that they interrupt no cycle and no call; `end_requested` asks for them.
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 

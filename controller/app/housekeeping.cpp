@@ -83,12 +83,10 @@ void report_kept_counts() {
   const platform::KeptCounts kept = platform::kept_counts();
   using enum platform::KeptCounts::Found;
   if (kept.found == Missing) kMainMessages.info(MainMessage::CountsMissing, kept.file);
+  if (kept.found == Unreadable) kMainMessages.warning(MainMessage::CountsUnreadable, kept.file, kept.reason);
   if (kept.found != Damaged) return;
-  kMainMessages.warning(MainMessage::CountsDamaged, kept.file, kept.reason);
-  // The next rest writes the file anew.
-  if (const std::optional<std::string> text = read_file(kept.file)) {
-    static_cast<void>(save_file(kept.file + ".bad", *text));
-  }
+  kMainMessages.warning(kept.copy_kept ? MainMessage::CountsDamaged : MainMessage::CountsNotKept, kept.file,
+                        kept.reason);
 }
 
 /// A failed save is not offered again until the drives have moved, which would flood the log.

@@ -108,10 +108,32 @@ constexpr Message<MainMessage> kRows[] = {
      "文件 %s：%s 的值“%s”无效，按 %s 读取"},
     {ValuesUnnamed, "File %s holds further values that are not values for their keys, beyond the %d named",
      "文件 %s 中另有无效值，已列出前 %d 个，其余不再列出"},
+<<<<<<< HEAD
     {LineDamaged, "File %s, line %d: %s", "文件 %s 第 %d 行：%s"},
     {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
      "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
     {FileEmpty, "File %s is empty", "文件 %s 为空"},
+=======
+    {FileUnreadable, "File %s cannot be read (%s); it is not used", "文件 %s 无法读取（%s），未采用"},
+    {FileNotKept, "File %s is damaged (%s); no copy of it could be kept", "文件 %s 已损坏（%s），无法另存副本"},
+    {ShapeRefused, "File %s: %s holds %s where %s belongs; it is not used", "文件 %s：%s 的内容为 %s，应为 %s，未采用"},
+    {NullRefused, "File %s: %s holds nothing where %s belongs; it is not used", "文件 %s：%s 为空，应为 %s，未采用"},
+    {KeyRepeated, "File %s: %s is written twice (%s); neither is used", "文件 %s：%s 重复出现（%s），均未采用"},
+    {KeyUnknown, "File %s: %s is not one of its keys; it is not used", "文件 %s：%s 不是有效的键，未采用"},
+    {ValueUnusable, "File %s: %s holds no usable value (%s); it is not used", "文件 %s：%s 的值不可用（%s），未采用"},
+    {PasswordMade, "File %s holds no usable %s; a new one is made", "文件 %s 中没有可用的 %s，已生成新密码"},
+    {PasswordRefused, "The new password of level %d is not usable (%s); the stored one is kept",
+     "级别 %d 的新密码不可用（%s），保留原密码"},
+    {CountsUnreadable,
+     "The encoder counts kept in %s cannot be read (%s); the drives start at their power-on positions",
+     "%s 中保存的编码器计数无法读取（%s），驱动器从上电位置开始"},
+    {CountsNotKept,
+     "The encoder counts kept in %s are damaged (%s); no copy of them could be kept, and the drives start at their "
+     "power-on positions",
+     "%s 中保存的编码器计数已损坏（%s），无法另存副本，驱动器从上电位置开始"},
+    {FileNotWhole, "File %s is not used whole; it is kept with the ending .bad",
+     "文件 %s 未能完整采用，已另存为 .bad 文件"},
+>>>>>>> fix/files-read
 };
 
 }  // namespace

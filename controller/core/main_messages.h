@@ -87,9 +87,24 @@ enum class MainMessage {
   ValueOutOfRange = 117,
   ValueBent = 118,
   ValuesUnnamed = 119,
+<<<<<<< HEAD
   LineDamaged = 124,
   FaultsUnnamed = 125,
   FileEmpty = 126,
+=======
+  FileUnreadable = 120,
+  FileNotKept = 121,
+  ShapeRefused = 122,
+  NullRefused = 123,
+  KeyRepeated = 124,
+  KeyUnknown = 125,
+  ValueUnusable = 126,
+  PasswordMade = 127,
+  FileNotWhole = 128,
+  CountsUnreadable = 129,
+  CountsNotKept = 130,
+  PasswordRefused = 131,
+>>>>>>> fix/files-read
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

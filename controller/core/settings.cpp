@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "controller/core/main_messages.h"
 #include "controller/core/memos.h"
 #include "controller/core/mutex.h"
 #include "controller/core/pendant_store.h"
@@ -13,7 +14,8 @@ namespace tesmar {
 namespace {
 
 constexpr int kLastRole = 6;
-constexpr unsigned kOwnerOnly = 0600;  // The file holds the passwords.
+constexpr double kLeastVelScale = 0.01;  // The motion module's override runs from 1 % to 100 %.
+constexpr unsigned kOwnerOnly = 0600;    // The file holds the passwords.
 
 struct NamedInteger {
   std::string_view name;
@@ -47,17 +49,34 @@ struct NamedIntegerFields {
   }
 };
 
-struct PasswordFields {
-  static constexpr const char* kKeys[] = {"programmer_pwd", "administrator_pwd", "manufacturer_pwd"};
+/// Why a password cannot be typed on the pendant's password pad, which takes at most eight characters.
+std::optional<std::string_view> unusable_password(std::string_view text) {
+  if (text.empty()) return "it is empty";
+  if (text.size() > sizeof(Password)) return "it is longer than 8 characters";
+  if (std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
+    return "it holds a control character";
+  }
+  return std::nullopt;
+}
 
+constexpr const char* kPasswordKeys[] = {"programmer_pwd", "administrator_pwd", "manufacturer_pwd"};
+
+/// A password that is not usable is refused without showing it, and the level has none until one is made.
+struct PasswordFields {
   void read(yaml::Node root, Settings& settings) const {
-    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-      if (root[kKeys[i]].is_scalar()) settings.passwords[i] = PasswordText(root[kKeys[i]].text());
+    for (std::size_t i = 0; i < std::size(kPasswordKeys); ++i) {
+      const yaml::Node node = root[kPasswordKeys[i]];
+      if (!node || !node.expect(yaml::Kind::Value)) continue;
+      if (const auto reason = unusable_password(node.text())) {
+        node.refuse(yaml::Verdict::Unusable, *reason);
+      } else {
+        settings.passwords[i] = PasswordText(node.text());
+      }
     }
   }
   void write(yaml::Writer& writer, const Settings& settings) const {
-    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-      if (settings.passwords[i]) writer.value(kKeys[i], *settings.passwords[i]);
+    for (std::size_t i = 0; i < std::size(kPasswordKeys); ++i) {
+      if (settings.passwords[i]) writer.value(kPasswordKeys[i], *settings.passwords[i]);
     }
   }
 };
@@ -88,7 +107,7 @@ constexpr auto kFields = yaml::fields(
     background_fields<1>("se_back_file2", "se_back_run2"),
     background_fields<2>("se_back_file3", "se_back_run3"),
     background_fields<3>("se_back_file4", "se_back_run4"),
-    yaml::field("vel_scale", [](auto& s) -> auto& { return s.operating.vel_scale; }),
+    yaml::field("vel_scale", [](auto& s) -> auto& { return s.operating.vel_scale; }).within(kLeastVelScale, 1),
     yaml::field("run_mode", [](auto& s) -> auto& { return s.operating.run_mode; }),
     yaml::field("aw_welding_enabled", [](auto& s) -> auto& { return s.operating.welding_enabled; }));
 // clang-format on
@@ -142,16 +161,31 @@ void main_init(std::string_view settings_path, std::string_view pendant_store_pa
 void main_load() {
   const std::lock_guard lock(g_mutex);
   g_settings = {};
-  yaml::read(yaml::load(g_path).root(), g_settings, kFields);
+  const yaml::Document document = yaml::load(g_path);
+  yaml::read(document.root(), g_settings, kFields);
   if (g_settings.language != Language::Chinese) g_settings.language = Language::English;
   sys_set_language(g_settings.language);
+  // Kept before the save below, or the first setter's, writes over it.
+  const bool not_whole = yaml::keep_unless_whole(document);
 
   // A drawn password holds for this run even if it cannot be saved: there is never a level without one.
   const Settings loaded = g_settings;
-  for (auto& password : g_settings.passwords) {
-    if (!password) password = draw_password();
+  for (std::size_t i = 0; i < g_settings.passwords.size(); ++i) {
+    if (g_settings.passwords[i]) continue;
+    g_settings.passwords[i] = draw_password();
+    // A cell's first start makes all three without a word.
+    if (document.status() != yaml::Document::Status::Missing) {
+      kMainMessages.warning(MainMessage::PasswordMade, g_path, kPasswordKeys[i]);
+    }
   }
-  if (g_settings == loaded || !save(g_settings)) sys_file_set_mode(g_path, kOwnerOnly);
+  // What stands in the file's place and cannot be read is not written over, nor a damaged file of which no copy could
+  // be kept.
+  // What was not used is written anew once its copy is kept, so that the next start finds a sound file.
+  if (document.status() != yaml::Document::Status::Unreadable) {
+    const bool damaged = not_whole || document.status() == yaml::Document::Status::Malformed;
+    const bool changed = g_settings != loaded || damaged;
+    if (!changed || (damaged && !document.bad_copy_kept()) || !save(g_settings)) sys_file_set_mode(g_path, kOwnerOnly);
+  }
 
   load_pendant_store(g_pendant_store_path);
   Arc_MemoLoad();
@@ -184,6 +218,10 @@ std::optional<Password> main_get_user_pwd(int level) {
 
 bool main_set_user_pwd(int level, const Password& password) {
   if (level < static_cast<int>(UserLevel::Programmer) || level > static_cast<int>(UserLevel::Administrator)) {
+    return false;
+  }
+  if (const auto reason = unusable_password(field_text(password))) {
+    kMainMessages.error(MainMessage::PasswordRefused, level, *reason);
     return false;
   }
   return update([&](Settings& s) { s.passwords[level - 1] = PasswordText(field_text(password)); });

@@ -62,11 +62,28 @@ void log_refusal(const Refusal& refusal) {
       kMainMessages.warning(MainMessage::ValueBent, refusal.file, refusal.key, shown, refusal.reading);
       break;
     case Verdict::Unnamed: kMainMessages.error(MainMessage::ValuesUnnamed, refusal.file, kNamedRefusals); break;
+    case Verdict::WrongShape:
+      kMainMessages.error(MainMessage::ShapeRefused, refusal.file, refusal.key, refusal.found, refusal.expected);
+      break;
+    case Verdict::Null:
+      kMainMessages.error(MainMessage::NullRefused, refusal.file, refusal.key, refusal.expected);
+      break;
+    case Verdict::Duplicate:
+      kMainMessages.error(MainMessage::KeyRepeated, refusal.file, refusal.key, refusal.reading);
+      break;
+    case Verdict::Unknown: kMainMessages.error(MainMessage::KeyUnknown, refusal.file, refusal.key); break;
+    case Verdict::Unusable:
+      kMainMessages.error(MainMessage::ValueUnusable, refusal.file, refusal.key, refusal.reading);
+      break;
   }
 }
 
-void log_damage(std::string_view file, std::string_view error) {
-  kMainMessages.error(MainMessage::FileMalformed, file, error);
+void log_damage(std::string_view file, std::string_view error, Damage damage) {
+  switch (damage) {
+    case Damage::Kept: kMainMessages.error(MainMessage::FileMalformed, file, error); break;
+    case Damage::NotKept: kMainMessages.error(MainMessage::FileNotKept, file, error); break;
+    case Damage::Unreadable: kMainMessages.error(MainMessage::FileUnreadable, file, error); break;
+  }
 }
 
 // Before main, so that no file is read unheard; the simulator reads its settings below this layer.
@@ -74,16 +91,16 @@ void log_damage(std::string_view file, std::string_view error) {
 
 }  // namespace
 
-Document load(std::string_view path) {
-  if (!sys_file_exists(path)) return {};
-  const std::optional<std::string> text = read_file(path);
-  const Document document = text ? Document::parse_file(*text, path) : Document::malformed("it cannot be read");
-  if (!document) {
-    log_damage(path, document.error());
-    // The copy may hold passwords, as its original may. If it fails, that is logged too.
-    if (text) static_cast<void>(save_file(std::string(path) + ".bad", *text, {.mode = 0600}));
+Document load(std::string_view path, Kind top, std::size_t bound) { return Document::load(path, top, bound); }
+
+bool keep_unless_whole(const Document& document) {
+  if (!document.unused()) return false;
+  if (document.keep_bad_copy()) {
+    kMainMessages.error(MainMessage::FileNotWhole, document.path());
+  } else {
+    kMainMessages.error(MainMessage::FileNotKept, document.path(), "some of it is not used");
   }
-  return document;
+  return true;
 }
 
 std::string quote(std::string_view text) {

@@ -13,9 +13,15 @@
 
 namespace tesmar::yaml {
 
-/// A file that does not parse is reported by name and copied to "<path>.bad", so that the next save destroys nothing.
-/// Like a missing one it has no nodes.
-Document load(std::string_view path);
+/// A file that does not parse is reported by name and copied to "<path>.bad" with its own mode, so that the next save
+/// destroys nothing; one that cannot be read (not a regular file, or over `bound`) is reported as such. Like a missing
+/// one, either has no nodes. A loader that finds the file not used whole calls `document.keep_bad_copy()`.
+Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound);
+
+/// For a loaded file of which some value was not used (`document.unused()`): keeps it as "<path>.bad" and says so, or
+/// says that no copy could be kept. Call it after reading, before anything can save over the file. True when the file
+/// was not used whole.
+bool keep_unless_whole(const Document& document);
 
 /// A double-quoted scalar that reads back as `text`. Bytes that are not UTF-8 come back as Latin-1 characters.
 std::string quote(std::string_view text);

@@ -20,8 +20,19 @@
 ///   yaml::field("timeout", &Settings::timeout, kForever).within(0, kForever, yaml::kInfinite),
 ///
 /// After the read, `document.refused()` or `node.refused()` tells whether any of it was refused.
+///
+/// A description is also the shape its file must have: a field holds a value (a list for a `std::array`), a record or
+/// group a map, a list a list of maps. A node of another kind, or a null, is reported and refused as it is read, and
+/// the member keeps its default. Two wrappers say more of a part:
+///
+///   yaml::closed(fields(...))    // its keys are fixed: any other key of its map is reported and refused
+///   yaml::incidental(record(...)) // a value of it that is not used does not make the record unsound
+///
+/// `description.unused(node)` then tells whether a fallback stands in for a value that is not incidental, for a loader
+/// that must have its record whole: `if (kCfg.unused(document.root())) ...  // no robot`.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <tuple>
@@ -40,6 +51,8 @@ inline constexpr bool kIsArray<std::array<T, N>> = true;
 /// was.
 template <class T>
 void read_value(Node node, T& value, Range range = {}) {
+  constexpr bool kIsText = !kIsArray<T> && !std::is_arithmetic_v<T> && !std::is_enum_v<T>;
+  if (!node.expect(kIsArray<T> ? Kind::List : kIsText ? Kind::Text : Kind::Value)) return;
   if constexpr (kIsArray<T>) {
     const std::vector<Node> items = node.items();
     for (std::size_t i = 0; i < items.size() && i < value.size(); ++i) read_value(items[i], value[i], range);
@@ -97,6 +110,8 @@ struct Field {
     if (const Node node = parent[key]) read_value(node, value, range);
   }
   void write(Writer& writer, const auto& record) const { write_value(writer, key, std::invoke(member, record)); }
+  bool knows(std::string_view name) const { return name == key; }
+  bool unused(Node parent) const { return parent[key].unused(); }
 };
 
 template <class... Descriptions>
@@ -109,6 +124,12 @@ struct Fields {
   void write(Writer& writer, const auto& record) const {
     std::apply([&](const auto&... each) { (each.write(writer, record), ...); }, descriptions);
   }
+  bool knows(std::string_view name) const {
+    return std::apply([&](const auto&... each) { return (each.knows(name) || ...); }, descriptions);
+  }
+  bool unused(Node parent) const {
+    return std::apply([&](const auto&... each) { return (each.unused(parent) || ...); }, descriptions);
+  }
 };
 
 template <class Member, class Inner>
@@ -118,10 +139,16 @@ struct Record {
   Inner inner;
   Style style;
 
-  void read(Node parent, auto& record) const { inner.read(parent[key], std::invoke(member, record)); }
+  void read(Node parent, auto& record) const {
+    const Node node = parent[key];
+    node.expect(Kind::Map);
+    inner.read(node, std::invoke(member, record));
+  }
   void write(Writer& writer, const auto& record) const {
     writer.map(key, style, [&] { inner.write(writer, std::invoke(member, record)); });
   }
+  bool knows(std::string_view name) const { return name == key; }
+  bool unused(Node parent) const { return parent[key].unused_itself() || inner.unused(parent[key]); }
 };
 
 template <class Member, class Inner>
@@ -136,10 +163,22 @@ struct List {
     auto&& elements = std::invoke(member, record);
     for (auto& element : elements) inner.read(Node(), element);
     std::int64_t position = 0;
-    for (const Node item : parent[key].items()) {
+    const Node list = parent[key];
+    list.expect(Kind::List);
+    for (const Node item : list.items()) {
+      if (!item.expect(Kind::Map)) {
+        ++position;
+        continue;
+      }
       const std::int64_t index = numbered ? std::int64_t{item["id"].to_int()} - 1 : position++;
       if (valid_index(index, std::size(elements))) inner.read(item, elements[index]);
     }
+  }
+  bool knows(std::string_view name) const { return name == key; }
+  bool unused(Node parent) const {
+    const Node list = parent[key];
+    return list.unused_itself() ||
+           std::ranges::any_of(list.items(), [&](Node item) { return item.unused_itself() || inner.unused(item); });
   }
   void write(Writer& writer, const auto& record) const {
     int id = 0;
@@ -153,6 +192,46 @@ struct List {
     });
   }
 };
+
+/// A map whose keys are fixed: a key that `inner` does not know is reported and refused, and counts as unused.
+template <class Inner>
+struct Closed {
+  Inner inner;
+
+  void read(Node node, auto& record) const {
+    for (const auto& [name, value] : node.entries()) {
+      if (!inner.knows(name)) value.refuse(Verdict::Unknown);
+    }
+    inner.read(node, record);
+  }
+  void write(Writer& writer, const auto& record) const { inner.write(writer, record); }
+  bool knows(std::string_view name) const { return inner.knows(name); }
+  bool unused(Node node) const {
+    return inner.unused(node) ||
+           std::ranges::any_of(node.entries(), [&](const auto& entry) { return !inner.knows(entry.first); });
+  }
+};
+
+/// A part whose unused values leave the rest of its record sound.
+template <class Inner>
+struct Incidental {
+  Inner inner;
+
+  void read(Node parent, auto& record) const { inner.read(parent, record); }
+  void write(Writer& writer, const auto& record) const { inner.write(writer, record); }
+  bool knows(std::string_view name) const { return inner.knows(name); }
+  bool unused(Node) const { return false; }
+};
+
+template <class Inner>
+constexpr auto closed(Inner inner) {
+  return Closed<Inner>{inner};
+}
+
+template <class Inner>
+constexpr auto incidental(Inner inner) {
+  return Incidental<Inner>{inner};
+}
 
 /// Several descriptions in a row. It is itself one, so a shared run of keys can stand inside another.
 template <class... Descriptions>

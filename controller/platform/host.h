@@ -46,11 +46,12 @@ std::string cpu_name();
 /// encoders keep theirs. A board keeps none: its drives hold their own. The simulator keeps them in
 /// `local/encoders.yml`; `open` restores them, and housekeeping saves what `counts_to_save` offers.
 struct KeptCounts {
-  enum class Found { NotKept, Restored, Missing, Damaged };
+  enum class Found { NotKept, Restored, Missing, Damaged, Unreadable };
 
   Found found = Found::NotKept;
-  std::string file;    ///< As the controller's file functions name it.
-  std::string reason;  ///< Why a damaged file was refused.
+  std::string file;        ///< As the controller's file functions name it.
+  std::string reason;      ///< Why a damaged file was refused, or why it cannot be read.
+  bool copy_kept = false;  ///< A damaged file has been kept as "<file>.bad".
 };
 
 /// What the last `open` found.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace tesmar::yaml {
 
@@ -22,15 +23,36 @@ struct Origin {
 struct DocumentState {
   yaml_document_t document{};
   std::string file;
-  std::vector<Origin> origins;   ///< By node id.
-  std::vector<bool> is_refused;  ///< By node id.
-  std::vector<int> refused;      ///< Node ids, each once.
-  std::vector<int> unused;       ///< Those of them whose fallback stands in: all but the bent.
+  std::vector<Origin> origins;      ///< By node id.
+  std::vector<bool> is_refused;     ///< By node id.
+  std::vector<bool> is_unused;      ///< By node id: refused, not bent.
+  std::vector<bool> is_blocked;     ///< By node id: refused for its shape, so that it reads as missing.
+  std::vector<bool> holds_refused;  ///< By node id: it or a node below it is refused or bent.
+  std::vector<bool> holds_unused;   ///< By node id: it or a node below it is refused.
+  std::size_t refusals = 0;
 
   DocumentState() = default;
   DocumentState(const DocumentState&) = delete;
   DocumentState& operator=(const DocumentState&) = delete;
   ~DocumentState() { yaml_document_delete(&document); }
+
+  Node node(int id) { return Node(this, id); }
+
+  /// False when the node was refused before. Marks it and every node that holds it, up to the root, once, so that
+  /// asking costs nothing however many values are refused.
+  bool note_refusal(int id, bool unused) {
+    if (is_refused[id]) return false;
+    is_refused[id] = true;
+    const auto mark = [&](std::vector<bool>& holds) {
+      for (int node = id; node != 0 && !holds[node]; node = origins[node].parent) holds[node] = true;
+    };
+    mark(holds_refused);
+    if (unused) {
+      mark(holds_unused);
+      is_unused[id] = true;
+    }
+    return true;
+  }
 };
 
 namespace {
@@ -39,8 +61,31 @@ RefusalHook g_hook = nullptr;
 DamageHook g_damage_hook = nullptr;
 
 const yaml_node_t* node_of_kind(DocumentState* state, int id, yaml_node_type_t kind) {
-  const yaml_node_t* node = state ? yaml_document_get_node(&state->document, id) : nullptr;
+  if (!state || id == 0 || state->is_blocked[id]) return nullptr;
+  const yaml_node_t* node = yaml_document_get_node(&state->document, id);
   return node && node->type == kind ? node : nullptr;
+}
+
+std::string_view name_of(Kind kind) {
+  switch (kind) {
+    case Kind::Map: return "a map";
+    case Kind::List: return "a list";
+    case Kind::Value:
+    case Kind::Text: return "a value";
+  }
+  return "";
+}
+
+Kind kind_of(const yaml_node_t& node) {
+  if (node.type == YAML_MAPPING_NODE) return Kind::Map;
+  return node.type == YAML_SEQUENCE_NODE ? Kind::List : Kind::Value;
+}
+
+/// A plain scalar that YAML reads as null: nothing after the colon, "~" or "null".
+bool is_null(const yaml_node_t& node) {
+  if (node.type != YAML_SCALAR_NODE || node.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+  const std::string_view text(reinterpret_cast<const char*>(node.data.scalar.value), node.data.scalar.length);
+  return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
 }
 
 enum class Special { None, NotANumber, Infinity, NegativeInfinity };
@@ -74,13 +119,17 @@ void set_refusal_hook(RefusalHook hook) { g_hook = hook; }
 
 void set_damage_hook(DamageHook hook) { g_damage_hook = hook; }
 
-void report_damage(std::string_view file, std::string_view error) {
-  if (g_damage_hook) g_damage_hook(file, error);
+void report_damage(std::string_view file, std::string_view error, Damage damage) {
+  if (g_damage_hook) g_damage_hook(file, error, damage);
 }
 
+<<<<<<< HEAD
 void report_refusal(const Refusal& refusal) {
   if (g_hook) g_hook(refusal);
 }
+=======
+Node::operator bool() const { return id_ != 0 && !(document_ && document_->is_blocked[id_]); }
+>>>>>>> fix/files-read
 
 bool Node::is_scalar() const { return node_of_kind(document_, id_, YAML_SCALAR_NODE) != nullptr; }
 
@@ -90,7 +139,7 @@ Node Node::operator[](std::string_view key) const {
   Node found;
   if (const yaml_node_t* node = node_of_kind(document_, id_, YAML_MAPPING_NODE)) {
     for (const auto* pair = node->data.mapping.pairs.start; pair != node->data.mapping.pairs.top; ++pair) {
-      if (Node(document_, pair->key).text() == key) found = Node(document_, pair->value);
+      if (Node(document_, pair->key).text() == key) return Node(document_, pair->value);
     }
   }
   return found;
@@ -183,31 +232,40 @@ std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowe
   return reading.value;
 }
 
-void Node::report(Verdict verdict, std::string_view reading, Range range) const {
-  if (document_->is_refused[id_]) return;
-  document_->is_refused[id_] = true;
-  document_->refused.push_back(id_);
-  if (verdict != Verdict::Bent) document_->unused.push_back(id_);
-  if (!g_hook || document_->refused.size() > kNamedRefusals + 1) return;
-  if (document_->refused.size() == kNamedRefusals + 1) verdict = Verdict::Unnamed;
+void Node::report(Verdict verdict, std::string_view reading, Range range, std::string_view expected) const {
+  if (!document_->note_refusal(id_, verdict != Verdict::Bent)) return;
+  const std::size_t count = ++document_->refusals;
+  if (!g_hook || count > kNamedRefusals + 1) return;
+  if (count == kNamedRefusals + 1) verdict = Verdict::Unnamed;
   const std::string key = path();
   const yaml_node_t* node = yaml_document_get_node(&document_->document, id_);
   const std::string_view written = is_scalar() ? text() : placeholder_of(node);
-  g_hook({document_->file, key, written, verdict, reading, range});
+  g_hook({document_->file, key, written, verdict, reading, range, expected, node ? name_of(kind_of(*node)) : ""});
 }
 
-bool Node::refused() const { return document_ && holds_any(document_->refused); }
-
-bool Node::unused() const { return document_ && holds_any(document_->unused); }
-
-bool Node::holds_any(const std::vector<int>& ids) const {
-  for (int id : ids) {
-    // A depth no deeper than the bound, so the climb is short.
-    while (id != 0 && id != id_) id = document_->origins[id].parent;
-    if (id == id_) return true;
-  }
+bool Node::expect(Kind kind) const {
+  if (!document_ || id_ == 0) return true;
+  if (document_->is_blocked[id_]) return false;
+  const yaml_node_t* node = yaml_document_get_node(&document_->document, id_);
+  if (!node) return true;
+  const bool null = is_null(*node) && kind != Kind::Text;
+  if (!null && kind_of(*node) == (kind == Kind::Text ? Kind::Value : kind)) return true;
+  report(null ? Verdict::Null : Verdict::WrongShape, "", {}, name_of(kind));
+  document_->is_blocked[id_] = true;
   return false;
 }
+
+void Node::refuse(Verdict verdict, std::string_view reading) const {
+  if (!document_ || id_ == 0) return;
+  report(verdict, reading, {});
+  document_->is_blocked[id_] = true;
+}
+
+bool Node::refused() const { return document_ && id_ != 0 && document_->holds_refused[id_]; }
+
+bool Node::unused() const { return document_ && id_ != 0 && document_->holds_unused[id_]; }
+
+bool Node::unused_itself() const { return document_ && id_ != 0 && document_->is_unused[id_]; }
 
 std::string Node::path() const {
   if (!document_) return "";
@@ -243,6 +301,7 @@ class Builder {
   /// An error with its line, or nothing.
   std::optional<std::string> take(const yaml_event_t& event) {
     const auto line = [&] { return "line " + std::to_string(event.start_mark.line + 1) + ": "; };
+    line_ = event.start_mark.line + 1;
     switch (event.type) {
       case YAML_SCALAR_EVENT: {
         const auto& scalar = event.data.scalar;
@@ -277,17 +336,29 @@ class Builder {
   }
 
  private:
+  struct FirstKey {
+    int value = 0;  ///< Its value's node, once placed.
+    std::size_t line = 0;
+  };
+
   struct Open {
     int id;
     bool mapping;
     int key = 0;  ///< A mapping's key that waits for its value.
     int count = 0;
+    std::unordered_map<std::string, FirstKey> keys;  ///< Those written so far, by their text.
+    FirstKey* waiting = nullptr;                     ///< The waiting key's entry in `keys`.
+    bool repeated = false;                           ///< The waiting key was written before.
   };
 
   std::optional<std::string> placed(int id, const yaml_char_t* anchor, const auto& line) {
     if (id == 0) return line() + "out of memory";
     state_.origins.resize(id + 1);
     state_.is_refused.resize(id + 1);
+    state_.is_unused.resize(id + 1);
+    state_.holds_refused.resize(id + 1);
+    state_.holds_unused.resize(id + 1);
+    state_.is_blocked.resize(id + 1);
     if (anchor) anchors_[reinterpret_cast<const char*>(anchor)] = id;
     return place(id);
   }
@@ -301,16 +372,46 @@ class Builder {
       if (!yaml_document_append_sequence_item(&state_.document, parent.id, id)) return "out of memory";
     } else if (parent.key == 0) {
       parent.key = id;
+      note_key(parent, id);
     } else {
       origin.key = std::exchange(parent.key, 0);
       if (!yaml_document_append_mapping_pair(&state_.document, parent.id, origin.key, id)) return "out of memory";
     }
     // Of a node that aliases repeat, the first place names it.
     if (state_.origins[id].parent == 0) state_.origins[id] = origin;
+    if (origin.key != 0) refuse_repeated(parent, id);
     return std::nullopt;
   }
 
+  void note_key(Open& parent, int key) {
+    parent.waiting = nullptr;
+    const yaml_node_t* node = yaml_document_get_node(&state_.document, key);
+    if (!node || node->type != YAML_SCALAR_NODE) return;
+    const std::string text(reinterpret_cast<const char*>(node->data.scalar.value), node->data.scalar.length);
+    const auto [entry, first] = parent.keys.try_emplace(text, FirstKey{.line = line_});
+    parent.waiting = &entry->second;
+    parent.repeated = !first;
+    if (!first) key_line_ = line_;
+  }
+
+  /// Neither value of a key written twice is used: which of them was meant, nobody can tell.
+  void refuse_repeated(Open& parent, int value) {
+    FirstKey* first = std::exchange(parent.waiting, nullptr);
+    if (!first) return;
+    if (!parent.repeated) {
+      first->value = value;
+      return;
+    }
+    const std::string lines = "lines " + std::to_string(first->line) + " and " + std::to_string(key_line_);
+    // Named once, by the first.
+    state_.node(first->value).refuse(Verdict::Duplicate, lines);
+    state_.note_refusal(value, true);
+    state_.is_blocked[value] = true;
+  }
+
   DocumentState& state_;
+  std::size_t line_ = 0;
+  std::size_t key_line_ = 0;
   std::vector<Open> open_;
   std::map<std::string, int, std::less<>> anchors_;
 };
@@ -328,7 +429,14 @@ Document Document::parse(std::string_view text, std::string_view file) {
   state->file = file;
   if (!yaml_document_initialize(&state->document, nullptr, nullptr, nullptr, 1, 1)) return malformed("out of memory");
   Builder builder(*state);
-  for (bool done = false; !done;) {
+  // A long document is given up as soon as the process is told to end; asking costs a system call.
+  constexpr int kEventsBetweenQuestions = 4096;
+  for (int events = 0, done = 0; !done; ++events) {
+    if (events % kEventsBetweenQuestions == kEventsBetweenQuestions - 1 && platform::end_requested()) {
+      Document ended;
+      ended.status_ = Status::Ended;
+      return ended;
+    }
     yaml_event_t event;
     if (!yaml_parser_parse(&parser, &event)) {
       return malformed("line " + std::to_string(parser.problem_mark.line + 1) + ": " +
@@ -344,10 +452,44 @@ Document Document::parse(std::string_view text, std::string_view file) {
   return document;
 }
 
-Document Document::parse_file(std::string_view text, std::string_view file) {
+Document Document::parse_file(std::string_view text, std::string_view file, Kind top) {
   Document document = parse(text, file);
-  if (document && (!document.root() || document.root().is_scalar())) return malformed("it holds no keys");
+  if (!document) return document;
+  const Node root = document.root();
+  if (!root || root.is_scalar()) return malformed(top == Kind::List ? "it holds no list" : "it holds no keys");
+  if (top == Kind::Map && !root.is_mapping()) return malformed("it holds a list where keys belong");
+  if (top == Kind::List && root.is_mapping()) return malformed("it holds keys where a list belongs");
   return document;
+}
+
+Document Document::load(std::string_view path, Kind top, std::size_t bound) {
+  auto file = std::make_shared<platform::KeptFile>(platform::read_kept_file(path, bound));
+  Document document;
+  switch (file->status) {
+    case platform::KeptFile::Status::Missing: return document;
+    case platform::KeptFile::Status::Ended: document.status_ = Status::Ended; return document;
+    case platform::KeptFile::Status::Unreadable:
+      document.status_ = Status::Unreadable;
+      document.error_ = file->reason;
+      report_damage(path, document.error_, Damage::Unreadable);
+      return document;
+    case platform::KeptFile::Status::Read: break;
+  }
+  document = parse_file(file->text(), path, top);
+  document.path_ = path;
+  if (document.status_ == Status::Malformed) {
+    // Kept before anything can save over it.
+    *document.bad_kept_ = platform::keep_bad_copy(path, *file);
+    report_damage(path, document.error_, *document.bad_kept_ ? Damage::Kept : Damage::NotKept);
+  } else if (document.status_ == Status::Loaded) {
+    document.file_ = std::move(file);
+  }
+  return document;
+}
+
+bool Document::keep_bad_copy() const {
+  if (file_ && platform::keep_bad_copy(path_, *file_)) *bad_kept_ = true;
+  return *bad_kept_;
 }
 
 Document Document::malformed(std::string error) {
@@ -361,6 +503,6 @@ Node Document::root() const {
   return document_ && yaml_document_get_root_node(&document_->document) ? Node(document_.get(), 1) : Node();
 }
 
-std::size_t Document::refusals() const { return document_ ? document_->refused.size() : 0; }
+std::size_t Document::refusals() const { return document_ ? document_->refusals : 0; }
 
 }  // namespace tesmar::yaml

@@ -16,6 +16,12 @@
 ///   const yaml::Node robot = document["robot"];
 ///   joint.pos_max = robot["joints"].items()[4]["pos_max"].to_double(joint.pos_max, {.min = -10, .max = 10});
 ///   if (robot.refused()) ...  // some value at or below "robot" was refused or bent
+///
+/// The shape is read by the same rule. A key written twice in one mapping, at any level, is refused where the
+/// document is parsed: neither value is used. A node of another kind than its reader expects (`Node::expect`), a null
+/// where a value belongs, and a key that a mapping with fixed keys does not know (`Node::refuse`) are refused and
+/// reported with their key path too. A node refused for its shape reads as missing, and it and every node that holds
+/// it count as unused. The field descriptions of `core/yaml_fields.h` expect their shapes themselves.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +32,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "controller/platform/kept_file.h"
 
 namespace tesmar::yaml {
 
@@ -46,6 +54,11 @@ enum class Verdict {
   /// Once a document has named `kNamedRefusals` values, the next one only says that more follow; the rest are counted
   /// in silence, so that one file cannot push every other message out of the log.
   Unnamed,
+  WrongShape,  ///< A node of another kind than `expected`: a map, a list or a value.
+  Null,        ///< Nothing where `expected` belongs.
+  Duplicate,   ///< A key written twice in its mapping; `reading` holds the lines of both.
+  Unknown,     ///< A key that its mapping, whose keys are fixed, does not know.
+  Unusable,    ///< A value that its reader cannot use, for the reason in `reading`; its text is not shown.
 };
 
 inline constexpr std::size_t kNamedRefusals = 10;
@@ -58,6 +71,8 @@ struct Refusal {
   Verdict verdict;
   std::string_view reading;  ///< What a bent reading produced.
   Range range;
+  std::string_view expected;  ///< What belongs where a shape was refused: "a map", "a list" or "a value".
+  std::string_view found;     ///< What stands there instead.
 };
 
 /// Called for every value refused or bent, once per value, on the reading thread. Without a hook nothing is said, but
@@ -65,11 +80,20 @@ struct Refusal {
 using RefusalHook = void (*)(const Refusal&);
 void set_refusal_hook(RefusalHook hook);
 
-/// Called for a file that does not parse and has been kept as "<file>.bad", when it is read below the layer that
-/// logs; `core/yaml.h` reports those it loads itself.
-using DamageHook = void (*)(std::string_view file, std::string_view error);
+/// What became of a file that was not used.
+enum class Damage {
+  Kept,        ///< It does not parse and has been kept as "<file>.bad".
+  NotKept,     ///< It does not parse, and no copy of it could be kept.
+  Unreadable,  ///< It cannot be read at all (`error` says why), so there is nothing to keep.
+};
+
+/// Called for every file that `Document::load` finds damaged or cannot read, on the reading thread.
+using DamageHook = void (*)(std::string_view file, std::string_view error, Damage damage);
 void set_damage_hook(DamageHook hook);
-void report_damage(std::string_view file, std::string_view error);
+void report_damage(std::string_view file, std::string_view error, Damage damage);
+
+/// What a reader expects at a node. A text is a value of which a null reads as the empty text.
+enum class Kind { Map, List, Value, Text };
 
 /// Passes a refusal met outside any document, in a file of another format, to the hook.
 void report_refusal(const Refusal& refusal);
@@ -92,11 +116,12 @@ class Node {
  public:
   Node() = default;
 
-  explicit operator bool() const { return id_ != 0; }
+  /// False for a missing node and for one that has been refused.
+  explicit operator bool() const;
   bool is_scalar() const;
   bool is_mapping() const;
 
-  /// The value of a mapping's key; of repeated keys the last.
+  /// The value of a mapping's key. A key written twice gives the first, which is refused and reads as missing.
   Node operator[](std::string_view key) const;
   std::vector<std::pair<std::string_view, Node>> entries() const;
   std::vector<Node> items() const;
@@ -116,20 +141,30 @@ class Node {
     return static_cast<T>(integer(static_cast<std::int64_t>(fallback), range, Limits::min(), highest));
   }
 
+  /// Whether the node is of the kind its reader expects. A missing node is; a refused one is not. A node of another
+  /// kind, or a null where a map, list or value belongs, is refused and reported. A text that is meant to be empty is
+  /// written in quotes.
+  bool expect(Kind kind) const;
+  /// Refuses the node and reports it, so that it reads as missing: `Verdict::Unknown` for a key that its mapping does
+  /// not know, `Verdict::Unusable` with the reason for a value that a reader checks by itself.
+  void refuse(Verdict verdict, std::string_view reading = {}) const;
+
   /// Whether a value at or below this node has been refused or bent so far.
   bool refused() const;
   /// The same without the bent: whether a fallback stands in for a value at or below this node.
   bool unused() const;
+  /// Whether this very node stands refused, not one below it: a duplicate, a wrong shape or a refused value.
+  bool unused_itself() const;
   /// Where this node stands in its document, as a refusal names it; empty for the root.
   std::string path() const;
 
  private:
   friend class Document;
+  friend struct DocumentState;
   Node(DocumentState* document, int id) : document_(document), id_(id) {}
 
   std::int64_t integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const;
-  void report(Verdict verdict, std::string_view reading, Range range) const;
-  bool holds_any(const std::vector<int>& ids) const;
+  void report(Verdict verdict, std::string_view reading, Range range, std::string_view expected = {}) const;
 
   DocumentState* document_ = nullptr;
   int id_ = 0;
@@ -137,7 +172,13 @@ class Node {
 
 class Document {
  public:
-  enum class Status { Loaded, Missing, Malformed };
+  enum class Status {
+    Loaded,
+    Missing,
+    Malformed,   ///< It does not parse, or its top is of another kind than its reader expects.
+    Unreadable,  ///< It is not a regular file, or larger than its bound: `error` says which.
+    Ended,       ///< The process was told to end while it was read.
+  };
 
   /// Deeper nesting than this is damage, refused before it costs time: no file of the controller comes near it.
   static constexpr int kMaxDepth = 64;
@@ -145,12 +186,19 @@ class Document {
   Document() = default;  ///< A missing one.
   /// Its first document. `file` names it in reports.
   static Document parse(std::string_view text, std::string_view file = {});
-  /// As `parse`, for a whole file, which holds a mapping: one that is emptied or cut short has no root, or a scalar.
-  static Document parse_file(std::string_view text, std::string_view file);
+  /// As `parse`, for a whole file, which holds a mapping, or a list where `top` says so: one that is emptied or cut
+  /// short has no root, or a scalar.
+  static Document parse_file(std::string_view text, std::string_view file, Kind top = Kind::Map);
   static Document malformed(std::string error);
+
+  /// Reads and parses a file the controller keeps (`platform/kept_file.h`), and reports by the damage hook what
+  /// cannot be read or does not parse; one that does not parse is kept as "<path>.bad" first. Missing, it is empty.
+  static Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound);
 
   Status status() const { return status_; }
   explicit operator bool() const { return status_ == Status::Loaded; }
+  /// Malformed or unreadable: the file stood there but gave nothing.
+  bool damaged() const { return status_ == Status::Malformed || status_ == Status::Unreadable; }
   /// Why it is malformed, with the line.
   const std::string& error() const { return error_; }
 
@@ -160,11 +208,24 @@ class Document {
   /// How many of its values have been refused or bent so far.
   std::size_t refusals() const;
   bool refused() const { return refusals() != 0; }
+  /// Whether a fallback stands in for some value of it: the file was not used whole.
+  bool unused() const { return root().unused(); }
+
+  /// Keeps the file as it was read as "<path>.bad" (`platform::keep_bad_copy`), for a loaded file that was not used
+  /// whole; call it before anything can save over the file. False when nothing was kept: nobody may then say it was.
+  bool keep_bad_copy() const;
+  /// Whether this file, or the malformed one that `load` found, has been kept as "<path>.bad".
+  bool bad_copy_kept() const { return *bad_kept_; }
+  /// The file it was loaded from, as its reports name it.
+  const std::string& path() const { return path_; }
 
  private:
   Status status_ = Status::Missing;
   std::string error_;
   std::shared_ptr<DocumentState> document_;
+  std::shared_ptr<const platform::KeptFile> file_;  ///< A loaded file as it was read, for its ".bad" copy.
+  std::string path_;
+  std::shared_ptr<bool> bad_kept_ = std::make_shared<bool>(false);
 };
 
 }  // namespace tesmar::yaml

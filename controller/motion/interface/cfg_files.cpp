@@ -12,6 +12,7 @@ namespace {
 using yaml::field;
 using yaml::fields;
 using yaml::group;
+using yaml::incidental;
 using yaml::numbered;
 using yaml::record;
 constexpr auto kFlow = yaml::Style::Flow;
@@ -29,6 +30,10 @@ struct Keyed {
   }
   void write(yaml::Writer& writer, const auto& owner) const {
     for (std::size_t i = 0; i < N; ++i) describe(keys[i]).write(writer, std::invoke(member, owner)[i]);
+  }
+  bool knows(std::string_view name) const { return std::ranges::count(keys, name) != 0; }
+  bool unused(yaml::Node parent) const {
+    return std::ranges::any_of(keys, [&](const char* key) { return describe(key).unused(parent); });
   }
 };
 
@@ -88,17 +93,20 @@ constexpr auto kGeometry = fields(
     group("length", keyed_values(&mot_cfg_robot::length, "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"),
           kFlow));
 
+// What is incidental says nothing of the robot's geometry, limits or transmission: a value of it that is not used
+// leaves the robot. Any other leaves none (`describes_robot_unsoundly`).
 constexpr auto kRobot = fields(
-    field("name", &mot_cfg_robot::name), field("dof", &mot_cfg_robot::dof), kGeometry,
+    incidental(field("name", &mot_cfg_robot::name)), field("dof", &mot_cfg_robot::dof), kGeometry,
     field("vmax", &mot_cfg_robot::vmax), field("couple32", &mot_cfg_robot::couple32),
     field("couple34", &mot_cfg_robot::couple34), field("couple54", &mot_cfg_robot::couple54),
     field("couple64", &mot_cfg_robot::couple64), field("couple65", &mot_cfg_robot::couple65),
     record("base", &mot_cfg_robot::base, kPose, kFlow), numbered("joints", &mot_cfg_robot::joints, kJoint, kBlock),
-    numbered("dynamics", &mot_cfg_robot::dynamics,
-             fields(group("dyn_joint", kDynJoint, kFlow), group("dyn_motor", kDynMotor, kFlow)), kBlock),
-    numbered("drag_go", &mot_cfg_robot::drag_go, kDragGo), numbered("col_sup", &mot_cfg_robot::col_sup, kColSup),
-    record("spring_J2", &mot_cfg_robot::spring_J2, kSpring, kFlow),
-    record("spring_J3", &mot_cfg_robot::spring_J3, kSpring, kFlow));
+    incidental(numbered("dynamics", &mot_cfg_robot::dynamics,
+                        fields(group("dyn_joint", kDynJoint, kFlow), group("dyn_motor", kDynMotor, kFlow)), kBlock)),
+    incidental(numbered("drag_go", &mot_cfg_robot::drag_go, kDragGo)),
+    incidental(numbered("col_sup", &mot_cfg_robot::col_sup, kColSup)),
+    incidental(record("spring_J2", &mot_cfg_robot::spring_J2, kSpring, kFlow)),
+    incidental(record("spring_J3", &mot_cfg_robot::spring_J3, kSpring, kFlow)));
 
 constexpr auto kExt =
     fields(field("dof", &mot_cfg_ext::dof).within(0, kMaxExtAxes),
@@ -159,44 +167,40 @@ constexpr auto kZoneSettings = fields(numbered("rob_j_zone", joint_zones(0, kMax
                                       numbered("cart_zone", &mot_cfg_zones::cart, kCartZone),
                                       group("general", field("signal_mode", &mot_cfg_zones::signal_mode), kFlow));
 
-constexpr auto kCfg =
-    fields(record("robot", &mot_cfg::robot, kRobot), record("ext_joint", &mot_cfg::ext, kExt),
-           base_axis(0, "base_x", "bx_home"), base_axis(1, "base_y", "by_home"), base_axis(2, "base_z", "bz_home"),
-           record("motion", &mot_cfg::motion, kMotion), record("interference_zone", &mot_cfg::zones, kZoneSettings));
+constexpr auto kCfg = fields(record("robot", &mot_cfg::robot, kRobot), record("ext_joint", &mot_cfg::ext, kExt),
+                             base_axis(0, "base_x", "bx_home"), base_axis(1, "base_y", "by_home"),
+                             base_axis(2, "base_z", "bz_home"), incidental(record("motion", &mot_cfg::motion, kMotion)),
+                             incidental(record("interference_zone", &mot_cfg::zones, kZoneSettings)));
 
-constexpr auto kMotorZero = Keyed{std::identity(), kSlotNames, kValue};
+constexpr auto kMotorZero = yaml::closed(Keyed{std::identity(), kSlotNames, kValue});
 
 constexpr auto kCompensationRow = fields(keyed_values(&mot_joint_compensation::friction, "v1", "v5", "v10", "v20",
                                                       "v30", "v40", "v50", "v60", "v70", "v80", "v90", "v100"),
                                          field("inertia", &mot_joint_compensation::inertia));
 constexpr auto kCompensation = keyed_records(std::identity(), kCompensationRow, "J1", "J2", "J3", "J4", "J5", "J6");
 
-/// Nothing for a file that does not parse, or in which `is_damaged` finds damage.
+/// Whether the file stood there but could not be used at all: it does not parse, cannot be read, or the process ends.
+bool gives_nothing(const yaml::Document& document) {
+  return document.damaged() || document.status() == yaml::Document::Status::Ended;
+}
+
+/// Nothing for a file that gives nothing, or in which `is_damaged` finds damage.
 template <typename Record>
 std::optional<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged) {
   const yaml::Document document = yaml::load(path);
-  if (document.status() == yaml::Document::Status::Malformed) return std::nullopt;
+  if (gives_nothing(document)) return std::nullopt;
   Record loaded{};
   description.read(document.root(), loaded);
   if (!is_damaged(document)) return loaded;
-  keep_damaged_copy(path);
+  static_cast<void>(document.keep_bad_copy());
   return std::nullopt;
 }
 
-/// The sections of the robot that say nothing of its geometry, limits or transmission.
-constexpr std::array<std::string_view, 6> kRobotModelSections = {"name",    "dynamics",  "drag_go",
-                                                                 "col_sup", "spring_J2", "spring_J3"};
+/// A value that was not used, since it was not one of its key's or its shape was wrong, leaves no robot where it
+/// describes one.
+bool describes_robot_unsoundly(const yaml::Document& document) { return kCfg.unused(document.root()); }
 
-/// A value that was not used, since it was not one of its key's, leaves no robot where it describes one.
-bool describes_robot_unsoundly(const yaml::Document& document) {
-  for (const auto& [key, node] : document["robot"].entries()) {
-    if (std::ranges::count(kRobotModelSections, key) == 0 && node.unused()) return true;
-  }
-  return std::ranges::any_of(std::array{"ext_joint", "base_x", "base_y", "base_z"},
-                             [&](const char* key) { return document[key].unused(); });
-}
-
-bool holds_unused_value(const yaml::Document& document) { return document.root().unused(); }
+bool holds_unused_value(const yaml::Document& document) { return document.unused(); }
 
 /// The keys that lead from `node` to a number which is not finite.
 std::optional<std::string> find_non_finite(yaml::Node node) {
@@ -219,9 +223,7 @@ std::optional<std::string> find_non_finite(yaml::Node node) {
 
 void keep_damaged_copy(std::string_view path) {
   // As that of a file which does not parse: the next save destroys nothing.
-  if (const std::optional<std::string> text = read_file(path)) {
-    static_cast<void>(save_file(std::string(path) + ".bad", *text, {.mode = 0600}));
-  }
+  static_cast<void>(platform::keep_bad_copy(path, platform::read_kept_file(path, platform::kSettingsFileBound)));
 }
 
 std::optional<mot_cfg> load_cfg_file(std::string_view path) {
@@ -232,9 +234,11 @@ bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::sav
 
 bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   const yaml::Document document = yaml::load(path);
+  // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
+  if (gives_nothing(document)) return false;
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
   if (!holds_unused_value(document)) return true;
-  keep_damaged_copy(path);
+  static_cast<void>(document.keep_bad_copy());
   return false;
 }
 

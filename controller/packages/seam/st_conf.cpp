@@ -81,7 +81,7 @@ constexpr auto kSearchFields = fields(
 template <class Record>
 bool load(std::string_view path, std::span<Record> table, const auto& item_fields, StMsg loaded, StMsg failed) {
   const yaml::Document document = yaml::load(path);
-  if (document.status() == yaml::Document::Status::Malformed) kStMessages.error(failed);
+  if (document.damaged()) kStMessages.error(failed);
   if (!document) return false;
   for (auto record = table.begin(); const yaml::Node item : document["items"].items()) {
     if (record == table.end()) break;

@@ -53,7 +53,7 @@ rpc_stamp_cfg_t stamp_default_config() { return {.work_mode = 2}; }
 
 std::optional<rpc_stamp_cfg_t> stamp_load_config(std::string_view path) {
   const yaml::Document document = yaml::load(path);
-  if (document.status() == yaml::Document::Status::Malformed) kStampMessages.error(StampMsg::LoadFailed);
+  if (document.damaged()) kStampMessages.error(StampMsg::LoadFailed);
   if (!document) return std::nullopt;
   rpc_stamp_cfg_t cfg = stamp_default_config();
   yaml::read(document.root(), cfg, kFields);

@@ -99,7 +99,7 @@ constexpr auto kOptionFields =
 /// A missing file fails without a message.
 bool load(std::string_view path, auto& destination, const auto& description, AwMsg loaded, AwMsg malformed) {
   const yaml::Document document = yaml::load(path);
-  if (document.status() == yaml::Document::Status::Malformed) kAwMessages.error(malformed);
+  if (document.damaged()) kAwMessages.error(malformed);
   if (!document) return false;
   yaml::read(document.root(), destination, description);
   kAwMessages.info(loaded);

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "controller/platform/sim/bus_settings.h"
 #include "controller/platform/sim/kept_counts.h"
@@ -54,16 +53,9 @@ std::optional<std::string> open() {
   g_host.program = std::filesystem::read_symlink("/proc/self/exe", ignored);
   std::filesystem::create_directory(kRootFolder, ignored);
 
-  if (std::ifstream file{kSettingsFile}) {
-    std::ostringstream text;
-    text << file.rdbuf();
-    g_host.settings = yaml::Document::parse_file(text.str(), kSettingsFile);
-    // The simulated hardware then has its defaults, as without the file, and the damaged one stays for mending.
-    if (!g_host.settings) {
-      std::ofstream(std::string(kSettingsFile) + ".bad", std::ios::binary | std::ios::trunc) << text.str();
-      yaml::report_damage(kSettingsFile, g_host.settings.error());
-    }
-  }
+  // Where it cannot be used the simulated hardware has its defaults, as without the file, and the damaged one stays
+  // for mending.
+  g_host.settings = yaml::Document::load(kSettingsFile);
   // Were it let through, a mistyped address would open every server to the whole network.
   if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";

@@ -1,11 +1,10 @@
 #include "controller/platform/sim/kept_counts.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 
 #include "controller/platform/host.h"
+#include "controller/platform/kept_file.h"
 #include "controller/platform/realtime.h"
 #include "controller/platform/sim/bus_settings.h"
 
@@ -32,10 +31,11 @@ Kept g_kept;
 void sim::restore_kept_counts(bus::Description& description) {
   KeptCounts found{.found = KeptCounts::Found::Missing, .file = kCountsFile};
   std::vector<std::int32_t> restored;
-  if (std::ifstream file{kCountsFile}) {
-    std::ostringstream text;
-    text << file.rdbuf();
-    const yaml::Document document = yaml::Document::parse(text.str(), kCountsFile);
+  const KeptFile file = read_kept_file(kCountsFile, kSettingsFileBound);
+  if (file.status == KeptFile::Status::Unreadable) {
+    found = {.found = KeptCounts::Found::Unreadable, .file = kCountsFile, .reason = file.reason};
+  } else if (file.status == KeptFile::Status::Read) {
+    const yaml::Document document = yaml::Document::parse(file.text(), kCountsFile);
     try {
       if (!document) throw std::invalid_argument(document.error());
       bus::read_kept_counts(document.root(), description);
@@ -44,7 +44,11 @@ void sim::restore_kept_counts(bus::Description& description) {
         restored.insert(restored.end(), slave.positions.begin(), slave.positions.begin() + slave.axes);
       }
     } catch (const std::invalid_argument& error) {
-      found = {.found = KeptCounts::Found::Damaged, .file = kCountsFile, .reason = error.what()};
+      // Kept before the next rest writes the file anew.
+      found = {.found = KeptCounts::Found::Damaged,
+               .file = kCountsFile,
+               .reason = error.what(),
+               .copy_kept = keep_bad_copy(kCountsFile, file)};
     }
   }
   const std::lock_guard lock(g_mutex);

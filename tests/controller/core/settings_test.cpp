@@ -44,6 +44,116 @@ TEST_F(Settings, PasswordsAreDrawnOnceAndKeptPrivate) {
             perms::owner_read | perms::owner_write);
 }
 
+TEST_F(Settings, AFileNotUsedWholeIsKeptAndNamedBeforeItIsWrittenAnew) {
+  constexpr const char* kPasswords =
+      "programmer_pwd: \"1111\"\nadministrator_pwd: \"2222\"\nmanufacturer_pwd: \"3333\"\n";
+  const std::string kDrawn = "drawn";
+  struct Case {
+    std::string content;
+    std::vector<std::string> messages;
+    std::array<std::string, 3> passwords;
+    double vel_scale;
+  };
+  const std::string file = "File ../config/main.yml";
+  const Case kCases[] = {
+      {"- 1\n- 2\n",
+       {file + " is damaged (it holds a list where keys belong); it is kept with the ending .bad",
+        file + " holds no usable programmer_pwd; a new one is made",
+        file + " holds no usable manufacturer_pwd; a new one is made"},
+       {kDrawn, kDrawn, kDrawn},
+       0.1},
+      {"programmer_pwd: [1, 2]\nadministrator_pwd: \"2222\"\nmanufacturer_pwd: \"3333\"\n",
+       {file + ": programmer_pwd holds a list where a value belongs; it is not used",
+        file + " holds no usable programmer_pwd; a new one is made",
+        file + " is not used whole; it is kept with the ending .bad"},
+       {kDrawn, "2222", "3333"},
+       0.1},
+      {"programmer_pwd: \"123456789\"\nadministrator_pwd: \"\"\nmanufacturer_pwd: \"3333\"\n",
+       {file + ": programmer_pwd holds no usable value (it is longer than 8 characters); it is not used",
+        file + ": administrator_pwd holds no usable value (it is empty); it is not used"},
+       {kDrawn, kDrawn, "3333"},
+       0.1},
+      {std::string(kPasswords) + "vel_scale: 7\n",
+       {file + ": vel_scale holds \"7\", outside 0.01 to 1; it is not used"},
+       {"1111", "2222", "3333"},
+       0.1},
+      {std::string(kPasswords) + "vel_scale: 2^63\n",
+       {file + ": vel_scale holds \"2^63\", outside 0.01 to 1"},
+       {"1111", "2222", "3333"},
+       0.1},
+      {std::string(kPasswords) + "vel_scale: -99999999999\n",
+       {file + ": vel_scale holds \"-99999999999\", outside 0.01 to 1"},
+       {"1111", "2222", "3333"},
+       0.1},
+      {std::string(kPasswords) + "vel_scale: 0.5\nprogrammer_pwd: \"4444\"\n",
+       {file + ": programmer_pwd is written twice (lines 1 and 5); neither is used",
+        file + " holds no usable programmer_pwd; a new one is made"},
+       {kDrawn, "2222", "3333"},
+       0.5},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.content);
+    cell.write("config/main.yml", each.content);
+    log.clear();
+    start();
+    for (const std::string& message : each.messages) EXPECT_THAT(log.dump(), testing::HasSubstr(message));
+    EXPECT_EQ(cell.read("config/main.yml.bad"), each.content);
+    EXPECT_THAT(log.dump(), testing::Not(testing::HasSubstr("123456789")));
+    for (int level = 1; level <= 3; ++level) {
+      const std::string password(field_text(main_get_user_pwd(level).value()));
+      const std::string& expected = each.passwords[level - 1];
+      if (expected == kDrawn) {
+        EXPECT_THAT(password, testing::MatchesRegex("[0-9]{8}"));
+      } else {
+        EXPECT_EQ(password, expected);
+      }
+    }
+    EXPECT_EQ(main_get_operating_state().vel_scale, each.vel_scale);
+    cell.remove("config/main.yml.bad");
+
+    // What was written anew loads without a word.
+    log.clear();
+    start();
+    EXPECT_EQ(log.dump(), "");
+  }
+}
+
+TEST_F(Settings, WhatCannotBeReadIsNamedAndNotWrittenOver) {
+  cell.remove("config/main.yml");
+  std::filesystem::create_directory(cell.path("config/main.yml"));
+  log.clear();
+  start();
+  EXPECT_THAT(log.dump(), testing::HasSubstr("201120 File ../config/main.yml cannot be read (it is a directory)"));
+  EXPECT_THAT(log.dump(), testing::HasSubstr("holds no usable programmer_pwd; a new one is made"));
+  EXPECT_TRUE(main_get_user_pwd(1));
+  EXPECT_TRUE(std::filesystem::is_directory(cell.path("config/main.yml")));
+  EXPECT_FALSE(cell.exists("config/main.yml.bad"));
+}
+
+TEST_F(Settings, AHandWrittenFileLoadsWithoutAWord) {
+  cell.write("config/main.yml",
+             "\xEF\xBB\xBF---\r\nlang:\t1\r\nprogrammer_pwd: 0011\r\nadministrator_pwd: \"22\"\r\n"
+             "manufacturer_pwd: \"33\"\r\nvel_scale: 0.01\r\n");
+  log.clear();
+  start();
+  EXPECT_EQ(log.dump(), "");
+  EXPECT_EQ(field_text(*main_get_user_pwd(1)), "0011");
+  EXPECT_EQ(main_get_operating_state().vel_scale, 0.01);
+  EXPECT_FALSE(cell.exists("config/main.yml.bad"));
+}
+
+TEST_F(Settings, AnUnusablePasswordIsRefusedAndTheStoredOneKept) {
+  ASSERT_TRUE(main_set_user_pwd(1, {'1', '2'}));
+  EXPECT_FALSE(main_set_user_pwd(1, {}));
+  EXPECT_FALSE(main_set_user_pwd(2, {'1', '\t'}));
+  EXPECT_THAT(log.dump(),
+              testing::HasSubstr("The new password of level 1 is not usable (it is empty); the stored one is kept"));
+  EXPECT_THAT(log.dump(), testing::HasSubstr("password of level 2 is not usable (it holds a control character)"));
+  EXPECT_EQ(log.count(201131), 2);
+  start();
+  EXPECT_EQ(field_text(*main_get_user_pwd(1)), "12");
+}
+
 TEST_F(Settings, SurviveARestartButForTheOperatorLevel) {
   const InterfaceAddresses addresses{{{192, 168, 1, 7}}};
   EXPECT_TRUE(main_set_lang(5));

@@ -119,7 +119,8 @@ TEST(YamlValues, ThoseNotOfTheirKeyAreReportedAndKeepTheirDefault) {
     EXPECT_EQ(limits.pos_max, each.pos_max);
     EXPECT_EQ(plain["real"].to_double(7), each.real);
     EXPECT_EQ(limits.port, each.port);
-    EXPECT_EQ(log.count(201116) + log.count(201117) + log.count(201118), each.messages) << log.dump();
+    EXPECT_EQ(log.count(201116) + log.count(201117) + log.count(201118) + log.count(201123), each.messages)
+        << log.dump();
     EXPECT_EQ(log.count(201118), each.bent) << log.dump();
     EXPECT_EQ(plain.refused(), each.messages != 0);
   }
@@ -195,11 +196,14 @@ TEST(YamlDocument, NestingBeyondTheBoundIsDamageAndCostsNoTime) {
   EXPECT_FALSE(yaml::Document::parse("a: " + std::string(2'000'000, '{')));
 }
 
-TEST(YamlDocument, AliasesAndRepeatedKeysReadAsBefore) {
+TEST(YamlDocument, AliasesReadAsBeforeAndARepeatedKeyIsRefusedThroughThem) {
   const yaml::Document document = yaml::Document::parse("a: &x {b: 1, b: 2}\nc: *x\nd: *y\n");
   EXPECT_FALSE(document);
-  const yaml::Document aliased = yaml::Document::parse("a: &x {b: 1, b: 2}\nc: [*x]\n");
-  EXPECT_EQ(aliased["c"].items()[0]["b"].to_int(), 2);
+  const yaml::Document aliased = yaml::Document::parse("a: &x {b: 1, e: 2}\nc: [*x]\n");
+  EXPECT_EQ(aliased["c"].items()[0]["e"].to_int(), 2);
+  const yaml::Document repeated = yaml::Document::parse("a: &x {b: 1, b: 2}\nc: [*x]\n");
+  EXPECT_EQ(repeated["c"].items()[0]["b"].to_int(-1), -1);
+  EXPECT_TRUE(repeated["a"].unused());
 }
 
 TEST(Yaml, ADamagedFileIsReportedAndKept) {
@@ -219,6 +223,72 @@ TEST(Yaml, ADamagedFileIsReportedAndKept) {
     EXPECT_EQ(yaml::load("../config/a.yml").status(), yaml::Document::Status::Malformed);
     EXPECT_THAT(log.errors(), testing::HasSubstr("File ../config/a.yml is damaged (it holds no keys)"));
   }
+}
+
+TEST(YamlShape, AWrongShapeANullARepeatedOrAnUnknownKeyIsNamedByItsPathAndTheDefaultStands) {
+  constexpr auto kClosed = yaml::fields(yaml::closed(kFields));
+  struct Case {
+    std::string_view text;
+    std::string_view message;
+  };
+  const Case kCases[] = {
+      {"basic: [1, 2]", "201122 File ../config/x.yml: basic holds a list where a map belongs; it is not used"},
+      {"basic: {count: {a: 1}}", "201122 File ../config/x.yml: basic.count holds a map where a value belongs"},
+      {"pins: 5", "201122 File ../config/x.yml: pins holds a value where a list belongs"},
+      {"pins: [1, [2]]", "201122 File ../config/x.yml: pins[2] holds a list where a value belongs"},
+      {"zones: {id: 1}", "201122 File ../config/x.yml: zones holds a map where a list belongs"},
+      {"zones:\n- 7\n- {id: 2, max: 1}", "201122 File ../config/x.yml: zones[1] holds a value where a map belongs"},
+      {"basic: {count: }",
+       "201123 File ../config/x.yml: basic.count holds nothing where a value belongs; it is not "
+       "used"},
+      {"basic: ~", "201123 File ../config/x.yml: basic holds nothing where a map belongs"},
+      {"zones:\n- {id: 1, max: null}", "201123 File ../config/x.yml: zones[1].max holds nothing where a value"},
+      {"basic: {count: 1, ratio: 1,\n  count: 2}",
+       "201124 File ../config/x.yml: basic.count is written twice (lines 1 and 2); neither is used"},
+      {"basic: {count: 5}\nbasic: {ratio: 1}", "201124 File ../config/x.yml: basic is written twice (lines 1 and 2)"},
+      {"zones:\n- {id: 2, max: 1, max: 3}", "201124 File ../config/x.yml: zones[2].max is written twice"},
+      {"Name: arm", "201125 File ../config/x.yml: Name is not one of its keys; it is not used"},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.text);
+    test::LogWatcher log;
+    const yaml::Document document = yaml::Document::parse(std::string(each.text) + "\n", "../config/x.yml");
+    Sample sample;
+    yaml::read(document.root(), sample, kClosed);
+    EXPECT_THAT(log.errors(), testing::HasSubstr(each.message));
+    EXPECT_EQ(log.count(201122) + log.count(201123) + log.count(201124) + log.count(201125), 1) << log.dump();
+    EXPECT_TRUE(document.unused());
+    EXPECT_TRUE(kClosed.unused(document.root()));
+    // What was refused keeps its default; what stands beside it is read.
+    EXPECT_EQ(sample.count, 0);
+    EXPECT_EQ(sample.pins, (std::array<int, 2>{each.text == "pins: [1, [2]]" ? 1 : 0, 0}));
+    EXPECT_EQ(sample.zones[0].max, 9.0);
+    EXPECT_EQ(sample.zones[1].max, each.text.starts_with("zones:\n- 7") ? 1.0 : 9.0);
+  }
+}
+
+TEST(YamlShape, AnEmptyTextAndAnIncidentalPartLeaveTheRecordSound) {
+  test::LogWatcher log;
+  constexpr auto kSound =
+      yaml::fields(yaml::field("name", &Sample::name), yaml::incidental(yaml::field("pins", &Sample::pins)));
+  const yaml::Document document = yaml::Document::parse("name:\npins: {a: 1}\n", "../config/x.yml");
+  Sample sample{.name = "before"};
+  yaml::read(document.root(), sample, kSound);
+  EXPECT_EQ(sample.name, "");
+  EXPECT_EQ(log.count(201122), 1);
+  EXPECT_TRUE(document.unused());
+  EXPECT_FALSE(kSound.unused(document.root()));
+}
+
+TEST(YamlShape, AFileDeclaresWhatItsTopHolds) {
+  const auto error_of = [](std::string_view text, yaml::Kind top) {
+    return yaml::Document::parse_file(text, "x", top).error();
+  };
+  EXPECT_EQ(error_of("- 1\n- 2\n", yaml::Kind::Map), "it holds a list where keys belong");
+  EXPECT_EQ(error_of("a: 1\n", yaml::Kind::List), "it holds keys where a list belongs");
+  EXPECT_EQ(error_of("- 1\n", yaml::Kind::List), "");
+  EXPECT_EQ(error_of("a: 1\n", yaml::Kind::Map), "");
+  EXPECT_EQ(error_of("7\n", yaml::Kind::List), "it holds no list");
 }
 
 }  // namespace

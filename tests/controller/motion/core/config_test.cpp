@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <limits>
 
 #include "controller/motion/interface/mot_kinematics.h"
@@ -54,10 +57,12 @@ TEST(MotionConfig, SurvivesARestartWithItsZerosCompensationAndOverride) {
 
 TEST(MotionConfig, CalibratedLengthsCountOnlyForTheirOwnRobotType) {
   const std::pair<const char*, double> cases[] = {
-      {"", 0.15}, {"type: 601\nlength: {L1: 0.151}", 0.151}, {"type: 401\nlength: {L1: 0.4}", 0.15}};
+      {nullptr, 0.15}, {"type: 601\nlength: {L1: 0.151}", 0.151}, {"type: 401\nlength: {L1: 0.4}", 0.15}};
   for (const auto& each : cases) {
-    const SimCell cell({.prepare = [&](const TempCell& files) { files.write("config/robot_calib.conf", each.first); }});
-    EXPECT_EQ(mot_get_cfg().robot.length[0], each.second) << each.first;
+    const SimCell cell({.prepare = [&](const TempCell& files) {
+      if (each.first) files.write("config/robot_calib.conf", each.first);
+    }});
+    EXPECT_EQ(mot_get_cfg().robot.length[0], each.second) << (each.first ? each.first : "no file");
     EXPECT_EQ(mot_get_cfg().robot.length[1], 0.64);
   }
 }
@@ -103,27 +108,61 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
   const auto written = [](const char* file, const char* text) {
     return [=](const TempCell& files) { files.write(file, text); };
   };
+  // Something else than a file in its place.
+  const auto made = [](const char* file, auto make) {
+    return [=](const TempCell& files) {
+      files.remove(file);
+      make(files.path(file));
+    };
+  };
+  const auto fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+  const auto folder = [](const std::string& path) { std::filesystem::create_directory(path); };
+  const auto zeros = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
   constexpr auto kMotion = "config/motion.yml";
   constexpr auto kZero = "config/motor_zero.conf";
+  constexpr auto kCalib = "config/robot_calib.conf";
   constexpr auto kPosMax = "pos_max: 2.181661565";
-  // How each file is damaged, and what the message says.
-  const std::pair<std::function<void(const TempCell&)>, std::string> damages[] = {
-      {[](const TempCell& files) { files.remove("config/motion.yml"); }, ""},
-      {replaced(kMotion, "dof: 6", "dof: 60"), "invalid: dof"},
-      {replaced(kMotion, kPosMax, "pos_max: .nan"), "motion.yml: robot.joints[5].pos_max holds \".nan\""},
-      {replaced(kMotion, kPosMax, "pos_max: abc"), "motion.yml: robot.joints[5].pos_max holds \"abc\""},
-      {replaced(kMotion, kPosMax, "pos_max: .inf"), "motion.yml: robot.joints[5].pos_max holds \".inf\""},
-      {replaced(kMotion, "pos_min: -2.181661565", "pos_min: abc"), "robot.joints[5].pos_min holds \"abc\""},
-      {replaced(kMotion, "acc_time: 0.25", "acc_time: 5"), "robot.joints[4].acc_time holds \"5\", outside 0 to 1"},
-      {written(kZero, "J1: [1, "), "motor_zero.conf is damaged"},
-      {written(kZero, "J5: .nan"), "motor_zero.conf: J5 holds \".nan\""},
-      {written(kZero, "J5: abc"), "motor_zero.conf: J5 holds \"abc\""},
+  // How each file is damaged, what the message says, and whether the file is kept with the ending .bad.
+  const struct {
+    std::function<void(const TempCell&)> damage;
+    std::string message;
+    const char* file;
+    bool kept;
+  } damages[] = {
+      {[](const TempCell& files) { files.remove("config/motion.yml"); }, "", kMotion, false},
+      {replaced(kMotion, "dof: 6", "dof: 60"), "invalid: dof", kMotion, true},
+      {replaced(kMotion, kPosMax, "pos_max: .nan"), "motion.yml: robot.joints[5].pos_max holds \".nan\"", kMotion,
+       true},
+      {replaced(kMotion, kPosMax, "pos_max: abc"), "motion.yml: robot.joints[5].pos_max holds \"abc\"", kMotion, true},
+      {replaced(kMotion, kPosMax, "pos_max: .inf"), "motion.yml: robot.joints[5].pos_max holds \".inf\"", kMotion,
+       true},
+      {replaced(kMotion, "pos_min: -2.181661565", "pos_min: abc"), "robot.joints[5].pos_min holds \"abc\"", kMotion,
+       true},
+      {replaced(kMotion, "acc_time: 0.25", "acc_time: 5"), "robot.joints[4].acc_time holds \"5\", outside 0 to 1",
+       kMotion, true},
+      {replaced(kMotion, "pos_max: 2.967059728", "pos_max: 2.967059728\n    pos_max: 99"),
+       "motion.yml: robot.joints[1].pos_max is written twice (lines 18 and 19); neither is used", kMotion, true},
+      {replaced(kMotion, "dof: 6", "dof: [6]"), "motion.yml: robot.dof holds a list where a value belongs", kMotion,
+       true},
+      {replaced(kMotion, "  joints:\n", "  joints: 7\n  old_joints:\n"),
+       "motion.yml: robot.joints holds a value where a list belongs", kMotion, true},
+      {written(kMotion, "- robot\n"), "motion.yml is damaged (it holds a list where keys belong)", kMotion, true},
+      {written(kZero, "J1: [1, "), "motor_zero.conf is damaged", kZero, true},
+      {written(kZero, "J5: .nan"), "motor_zero.conf: J5 holds \".nan\"", kZero, true},
+      {written(kZero, "J5: abc"), "motor_zero.conf: J5 holds \"abc\"", kZero, true},
       {written(kZero, "---\n# The simulated motors start at 0. With this z"),
-       "motor_zero.conf is damaged (it holds no keys)"},
-      {written("config/robot_calib.conf", "type: 601\nlength: {L1: 0.15, L2: abc}"),
-       "robot_calib.conf: length.L2 holds \"abc\""},
+       "motor_zero.conf is damaged (it holds no keys)", kZero, true},
+      {written(kZero, "- 1\n- 2\n"), "motor_zero.conf is damaged (it holds a list where keys belong)", kZero, true},
+      {written(kZero, "J5: -127.2345\nJ5: 0\n"), "motor_zero.conf: J5 is written twice (lines 1 and 2)", kZero, true},
+      {written(kZero, "j5: -127.2345\n"), "motor_zero.conf: j5 is not one of its keys; it is not used", kZero, true},
+      {made(kZero, fifo), "motor_zero.conf cannot be read (it is a FIFO)", kZero, false},
+      {written(kCalib, "type: 601\nlength: {L1: 0.15, L2: abc}"), "robot_calib.conf: length.L2 holds \"abc\"", kCalib,
+       true},
+      {written(kCalib, "\x93\xff[{\x01 type"), "robot_calib.conf is damaged", kCalib, true},
+      {made(kCalib, folder), "robot_calib.conf cannot be read (it is a directory)", kCalib, false},
+      {made(kCalib, zeros), "robot_calib.conf cannot be read (it is a device)", kCalib, false},
   };
-  for (const auto& [damage, message] : damages) {
+  for (const auto& [damage, message, file, kept] : damages) {
     SimCell cell({.prepare = damage});
     io_write_sys_di(kSysDiAutoMode, true);
     cell.run_for(0.1);
@@ -131,6 +170,7 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     EXPECT_FALSE(mot_auto_enable()) << message;
     EXPECT_TRUE(cell.log().has(number_of(MotMsg::NoRobot)));
     EXPECT_EQ(status().state, MOT_STATE_DISABLE);
+    EXPECT_EQ(cell.files().exists(std::string(file) + ".bad"), kept) << message;
 
     mot_cfg cfg = mot_get_cfg();
     cfg.robot = arm;

@@ -50,7 +50,8 @@ TEST(PalletFiles, ReadWhatTheyCanAndLeaveTheRestAtZero) {
             (Style{.styleType = 1, .objNum = 12, .col = 3, .row = 4, .colSpacing = 12.5, .rowSpacing = 2.5}));
   EXPECT_EQ(pallet.styles[1], Style{});
   EXPECT_EQ(pallet.styles[2].paras, (std::vector<Stack>{{.objP = {1, 0, 0, 30}, .useAssist = 1}, {}}));
-  EXPECT_EQ(pallet.layerHeight, (std::vector<double>{1, 2, 3}));
+  // Written twice, so that nobody can tell which is meant: neither is used.
+  EXPECT_EQ(pallet.layerHeight, std::vector<double>{});
   EXPECT_EQ(pallet.reference.P, (std::array<double, 6>{0, 5, 0, 0, 0, 6}));
   EXPECT_EQ(pallet.plate, (PalletVolume{.height = 1, .lenght = 3}));
   EXPECT_EQ(std::pair(pallets.getPara(2)->palletType, pallets.getPara(2)->tool), std::pair(0, 2));

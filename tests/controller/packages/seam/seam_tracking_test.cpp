@@ -319,7 +319,9 @@ TEST(SeamFiles, FillTheirTablesByPosition) {
   EXPECT_EQ(st_get_sensordata(2)->cps[2].pose.x, 0);
   EXPECT_EQ(st_get_sensordata(0)->mat[15], 16);
   EXPECT_EQ(st_get_sensordata(5), st_default_sensordata());
-  EXPECT_TRUE(cell.log().has(211008));
+  // A list where the file's keys belong is damage.
+  EXPECT_TRUE(cell.log().has(211009));
+  EXPECT_TRUE(cell.log().has(201003));
 }
 
 TEST(SeamRecords, TravelAtTheirOffsets) {

@@ -1,0 +1,54 @@
+/// Every file that the controller keeps, YAML or one of its line formats, is read and set aside through here, so that
+/// its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader:
+///
+///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
+///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason
+///   if (file.status != platform::KeptFile::Status::Read) ...        // go on with the file's defaults
+///   parse(file.text());                                            // without its byte-order mark
+///   if (not used whole) platform::keep_bad_copy(path, file);        // before anything can save over it
+///
+/// YAML files go through `yaml::load` (`core/yaml.h`), which does all of this and reports; a reader of another
+/// format calls these itself. Only a regular file is read: a directory, device, FIFO or socket in its place is never
+/// opened for reading, so none can hang the start or fill the memory. Not for the real-time cycles.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tesmar::platform {
+
+/// The largest file of each kind that is read; docs/architecture.md lists them. Far above any that the controller
+/// writes, so that only a file that is not what its name says reaches one.
+inline constexpr std::size_t kSettingsFileBound = std::size_t{4} << 20;  ///< A YAML file of config/ or local/.
+
+struct KeptFile {
+  enum class Status {
+    Read,
+    Missing,
+    Unreadable,  ///< Not a regular file, larger than its bound, or refused by the system: `reason` says which.
+    Ended,       ///< The process was told to end while the file was read.
+  };
+
+  Status status = Status::Missing;
+  std::string content;  ///< The file's bytes as they stand.
+  std::string reason;
+  unsigned mode = 0;  ///< Its permission bits.
+
+  /// The content without a byte-order mark at its start.
+  std::string_view text() const;
+};
+
+/// `path` as the controller names it; it is resolved by the platform.
+KeptFile read_kept_file(std::string_view path, std::size_t bound);
+
+/// Keeps what was read as "<path>.bad", with the file's own mode, written to a temporary file, synced and renamed, so
+/// that a copy is either whole or not there. False when there was nothing to copy (no regular file was read) or the
+/// copy could not be written; nobody may then say that it was kept.
+bool keep_bad_copy(std::string_view path, const KeptFile& file);
+
+/// Whether the process has been told to end (SIGTERM or SIGINT), which the controller keeps blocked in every thread
+/// and asks for. A long load asks too, and stops.
+bool end_requested();
+
+}  // namespace tesmar::platform
