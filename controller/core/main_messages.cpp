@@ -108,12 +108,6 @@ constexpr Message<MainMessage> kRows[] = {
      "文件 %s：%s 的值“%s”无效，按 %s 读取"},
     {ValuesUnnamed, "File %s holds further values that are not values for their keys, beyond the %d named",
      "文件 %s 中另有无效值，已列出前 %d 个，其余不再列出"},
-<<<<<<< HEAD
-    {LineDamaged, "File %s, line %d: %s", "文件 %s 第 %d 行：%s"},
-    {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
-     "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
-    {FileEmpty, "File %s is empty", "文件 %s 为空"},
-=======
     {FileUnreadable, "File %s cannot be read (%s); it is not used", "文件 %s 无法读取（%s），未采用"},
     {FileNotKept, "File %s is damaged (%s); no copy of it could be kept", "文件 %s 已损坏（%s），无法另存副本"},
     {ShapeRefused, "File %s: %s holds %s where %s belongs; it is not used", "文件 %s：%s 的内容为 %s，应为 %s，未采用"},
@@ -133,7 +127,10 @@ constexpr Message<MainMessage> kRows[] = {
      "%s 中保存的编码器计数已损坏（%s），无法另存副本，驱动器从上电位置开始"},
     {FileNotWhole, "File %s is not used whole; it is kept with the ending .bad",
      "文件 %s 未能完整采用，已另存为 .bad 文件"},
->>>>>>> fix/files-read
+    {LineDamaged, "File %s, line %d: %s", "文件 %s 第 %d 行：%s"},
+    {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
+     "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
+    {FileEmpty, "File %s is empty", "文件 %s 为空"},
 };
 
 }  // namespace

@@ -87,11 +87,6 @@ enum class MainMessage {
   ValueOutOfRange = 117,
   ValueBent = 118,
   ValuesUnnamed = 119,
-<<<<<<< HEAD
-  LineDamaged = 124,
-  FaultsUnnamed = 125,
-  FileEmpty = 126,
-=======
   FileUnreadable = 120,
   FileNotKept = 121,
   ShapeRefused = 122,
@@ -104,7 +99,9 @@ enum class MainMessage {
   CountsUnreadable = 129,
   CountsNotKept = 130,
   PasswordRefused = 131,
->>>>>>> fix/files-read
+  LineDamaged = 132,
+  FaultsUnnamed = 133,
+  FileEmpty = 134,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

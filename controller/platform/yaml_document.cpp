@@ -123,13 +123,11 @@ void report_damage(std::string_view file, std::string_view error, Damage damage)
   if (g_damage_hook) g_damage_hook(file, error, damage);
 }
 
-<<<<<<< HEAD
 void report_refusal(const Refusal& refusal) {
   if (g_hook) g_hook(refusal);
 }
-=======
+
 Node::operator bool() const { return id_ != 0 && !(document_ && document_->is_blocked[id_]); }
->>>>>>> fix/files-read
 
 bool Node::is_scalar() const { return node_of_kind(document_, id_, YAML_SCALAR_NODE) != nullptr; }
 

@@ -34,7 +34,9 @@ void read(yaml::Node parent, const char* key, T& value, double least = std::nume
 
 template <typename T>
 void read_list(yaml::Node parent, const char* key, std::vector<T>& values) {
-  for (const yaml::Node item : parent[key].items()) {
+  const yaml::Node list = parent[key];
+  if (!list.expect(yaml::Kind::List)) return;
+  for (const yaml::Node item : list.items()) {
     read_number(item, values.emplace_back(), std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
   }
 }
@@ -66,15 +68,21 @@ int drive_count(const Description& description) {
 
 Description read_description(yaml::Node section) {
   Description description = default_description();
+  if (!section.expect(yaml::Kind::Map)) return description;
   read(section, "clock_drift_ppm", description.clock_drift_ppm, -kMostDriftPpm, kMostDriftPpm);
-  if (section["slaves"]) description.slaves.clear();
-  for (const yaml::Node slave : section["slaves"].items()) description.slaves.push_back(read_slave(slave));
+  // A list that is not one leaves the default slaves; a slave that is not a map is left out.
+  const yaml::Node slaves = section["slaves"];
+  if (!slaves || !slaves.expect(yaml::Kind::List)) return description;
+  description.slaves.clear();
+  for (const yaml::Node slave : slaves.items()) {
+    if (slave.expect(yaml::Kind::Map)) description.slaves.push_back(read_slave(slave));
+  }
   return description;
 }
 
 void read_kept_counts(yaml::Node root, Description& description) {
   const yaml::Node list = root["counts"];
-  if (!list || list.is_scalar()) throw std::invalid_argument("it has no list of counts");
+  if (!list || !list.expect(yaml::Kind::List)) throw std::invalid_argument("it has no list of counts");
   std::vector<std::int32_t> counts;
   read_list(root, "counts", counts);
   // A count written with decimals is reported as bent and used without them.

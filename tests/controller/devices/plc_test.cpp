@@ -109,8 +109,8 @@ TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
       {"TMR T9 K-99999999999", 201117},
       {"CNT C5 K65536", 201117,
        "File ../plc/plc_prg.lst, line 3: the set value of C5 holds \"65536\", outside 0 to 65535; it is not used"},
-      {std::string("LD X0\0 K1", 10), 201124},
-      {"OUT\x01Y0", 201124,
+      {std::string("LD X0\0 K1", 10), 201132},
+      {"OUT\x01Y0", 201132,
        "File ../plc/plc_prg.lst, line 3: the control character 0x01 stands in it; the PLC program does not run"},
   };
   for (const auto& [line, message, text] : faults) {
@@ -151,7 +151,7 @@ TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
     plc_reopen();
     EXPECT_LE(rig_.log.records().size(), 12U) << what << "\n" << rig_.log.dump();
     if (std::string_view(what) != "blank lines") {
-      EXPECT_EQ(rig_.log.text_of(201125), "File ../plc/plc_prg.lst holds further faults, beyond the 10 named") << what;
+      EXPECT_EQ(rig_.log.text_of(201133), "File ../plc/plc_prg.lst holds further faults, beyond the 10 named") << what;
     }
   }
 }
@@ -159,7 +159,7 @@ TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
 TEST_F(Plc, AnEmptyFileIsNamed) {
   rig_.log.clear();
   EXPECT_TRUE(load(""));
-  EXPECT_EQ(rig_.log.text_of(201126), "File ../plc/plc_prg.lst is empty");
+  EXPECT_EQ(rig_.log.text_of(201134), "File ../plc/plc_prg.lst is empty");
 }
 
 TEST_F(Plc, HoldsTwentyThousandStepsAndIdlesWithoutAFile) {

@@ -113,7 +113,7 @@ TEST_F(Files, ProgramsBeyondTheHundredThatAreKeptAreNamed) {
 TEST_F(Files, AControlCharacterInAProgramLineIsNamedAndReadAsABlank) {
   load("prog/A.prog", std::string("MOVDONE\r\nWAIT DI[1]\0 T=5\r\n@MEMO_FILE=", 37));
   EXPECT_THAT(lines_of(0), ElementsAre("MOVDONE", "WAIT DI[1]  T=5"));
-  EXPECT_EQ(cell_.log().text_of(201'124),
+  EXPECT_EQ(cell_.log().text_of(201'132),
             "File ../prog/A.prog, line 2: the control character 0x00 stands in it; it is read as a blank");
 }
 
@@ -268,18 +268,18 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
        "TOOL[1]=[1,2,3,4,5,6,0]\r\nTOOL[1]=[1,2,3,4,5,nan,0]\r\nact_tool=0 act_user=-1 act_load=-1\r\n", 201'116,
        "File ../prog/GlobalTUL.data, line 2: TOOL[1] holds \"nan\"", "0", 0},
       // Damaged lines and files, each named with its line.
-      {"GI.data", "I[1]=5\r\n\x7F\x45LF\x02\r\nI[2]=6\r\n@", 201'124,
+      {"GI.data", "I[1]=5\r\n\x7F\x45LF\x02\r\nI[2]=6\r\n@", 201'132,
        "File ../prog/GI.data, line 2: the control character 0x7F stands in it; the line is not used", "I[1] + I[2]",
        11},
-      {"GI.data", std::string("I[1]=5\0\r\n@", 10), 201'124, "line 1: the control character 0x00 stands in it", "I[1]",
+      {"GI.data", std::string("I[1]=5\0\r\n@", 10), 201'132, "line 1: the control character 0x00 stands in it", "I[1]",
        0},
-      {"GI.data", "I[1]=5\r\nsome text\r\n@", 201'124,
+      {"GI.data", "I[1]=5\r\nsome text\r\n@", 201'132,
        "File ../prog/GI.data, line 2: \"some text\" is no entry of this file; the line is not used", "I[1]", 5},
-      {"GI.data", "I[1]=5\r\nI[2]=6", 201'124,
+      {"GI.data", "I[1]=5\r\nI[2]=6", 201'132,
        "File ../prog/GI.data, line 2: the file ends before its \"@\"; what stands before is used", "I[1] + I[2]", 11},
-      {"GlobalTUL.data", "TOOL[1]=[1,2,3,4,5,6,0]\r\n", 201'124,
+      {"GlobalTUL.data", "TOOL[1]=[1,2,3,4,5,6,0]\r\n", 201'132,
        "File ../prog/GlobalTUL.data, line 1: the file ends before its act_tool line", "0", 0},
-      {"GI.data", "", 201'126, "File ../prog/GI.data is empty", "I[1]", 0},
+      {"GI.data", "", 201'134, "File ../prog/GI.data is empty", "I[1]", 0},
   };
   for (const auto& each : cases) {
     for (const DataFile file : kDataFiles) files_.remove(std::string("prog/") += name_of(file));
