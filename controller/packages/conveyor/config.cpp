@@ -67,10 +67,12 @@ std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
   for (const auto& entry : document.root().entries()) {
     // Every key but those of the first three conveyors stands for the fourth.
     const auto index = std::find(kRecordKeys.begin(), kRecordKeys.end() - 1, entry.first) - kRecordKeys.begin();
+    if (!entry.second.expect(yaml::Kind::Map)) continue;
     visit_fields(cfgs[index], [&](std::string_view key, auto& field, std::string_view /*format*/) {
       if (const yaml::Node node = entry.second[key]) yaml::read_value(node, field);
     });
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   return cfgs;
 }
 
