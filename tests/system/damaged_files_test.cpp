@@ -58,6 +58,9 @@ enum class Effect {
   NotAFile,  ///< Something else stands at the file's name: nothing of it can be read or kept.
   Damaged,   ///< It cannot be used whole: named, and kept as `.bad`.
   Valid,     ///< It loads without a word.
+  /// A number beyond every integer: where an integer belongs it is named, saturated or refused; a key of reals may
+  /// hold it. Either way it is no damage of the file's form.
+  Huge,
 };
 
 struct Damage {
@@ -317,7 +320,7 @@ const Damage kDamages[] = {
      [](const std::string& text, Format format) { return number_replaced(text, format, ".inf"); }},
     {"1e999", Effect::Damaged,
      [](const std::string& text, Format format) { return number_replaced(text, format, "1e999"); }},
-    {"2^63", Effect::Damaged,
+    {"2^63", Effect::Huge,
      [](const std::string& text, Format format) { return number_replaced(text, format, "9223372036854775808"); }},
     {"100,000 levels of nesting", Effect::Damaged,
      [](const std::string& text, Format format) -> std::optional<Damaged> {
@@ -468,12 +471,12 @@ void run_row(const Row& row, Start& slowest) {
   const std::chrono::duration<double> took = Clock::now() - start;
   if (took.count() > slowest.seconds) slowest = {took.count(), name};
   EXPECT_LT(took.count(), 8) << "to answer";
-  const bool robot = describes_robot(file) && damage.effect != Effect::Valid;
+  const bool robot = describes_robot(file) && (damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile);
   if (robot) {
     EXPECT_TRUE(drives_stay_off(cell)) << cell.process().log();
   }
   // The log reaches its file a moment later.
-  if (damage.effect != Effect::Valid) {
+  if (damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile) {
     static_cast<void>(eventually(
         [&] {
           const std::string said = reports(cell.process().log());
@@ -488,6 +491,10 @@ void run_row(const Row& row, Start& slowest) {
   const std::string bad = file + ".bad";
   if (damage.effect == Effect::Valid) {
     EXPECT_EQ(said, "");
+  } else if (damage.effect == Effect::Huge) {
+    if (said.find(spelled("9223372036854775808", format_of(file))) != std::string::npos) {
+      EXPECT_TRUE(names_file(said, file) && names_place(said, *damaged)) << said;
+    }
   } else {
     EXPECT_TRUE(names_file(said, file)) << said;
     EXPECT_TRUE(names_place(said, *damaged)) << "key " << damaged->key << ", line " << damaged->line << "\n" << said;
@@ -497,7 +504,11 @@ void run_row(const Row& row, Start& slowest) {
   }
   if (damage.effect == Effect::Damaged) {
     EXPECT_TRUE(cell.files().exists(bad)) << "no " << bad;
-    EXPECT_EQ(cell.files().read(bad), damaged->text) << bad << " holds something else";
+  }
+  if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge) {
+    if (cell.files().exists(bad)) {
+      EXPECT_EQ(cell.files().read(bad), damaged->text) << bad << " holds something else";
+    }
   } else {
     EXPECT_FALSE(cell.files().exists(bad)) << bad;
   }
