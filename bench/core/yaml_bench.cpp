@@ -24,6 +24,12 @@ std::string flat_file(std::size_t records) {
   return text;
 }
 
+/// The same, with every key written twice, so that each is refused.
+std::string repeated_file(std::size_t records) {
+  const std::string once = flat_file(records / 2);
+  return once + once.substr(4);
+}
+
 /// Deep lists just within the bound, side by side.
 std::string bounded_file(std::size_t lists) {
   const std::size_t depth = yaml::Document::kMaxDepth - 2;
@@ -59,6 +65,7 @@ bool meets_goal(const char* name, std::string (*file)(std::size_t), std::size_t 
 
 bool meets_all_goals() {
   bool met = meets_goal("ordinary keys", flat_file, 4'000);
+  met &= meets_goal("every key written twice", repeated_file, 4'000);
   met &= meets_goal("lists nested just within bound", bounded_file, 100);
   met &= meets_goal("a list nested beyond the bound", nested_file, 20'000);
   return met;

@@ -1,9 +1,11 @@
 #include "controller/core/memos.h"
 
 #include "controller/core/files.h"
+#include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/text.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
@@ -15,6 +17,9 @@ struct Table {
 
   std::string path() const { return std::string(kProgramFolder) + file; }
 };
+
+/// Far above the longest table: a thousand lines of a memo each.
+constexpr std::size_t kMemoFileBound = std::size_t{1} << 20;
 
 sys_mutex_t g_mutex;
 
@@ -35,8 +40,11 @@ Memo to_memo(std::string_view text) {
 void Arc_MemoLoad() {
   const std::lock_guard lock(g_mutex);
   for (Table& table : g_tables) {
-    const std::string content = read_file(table.path()).value_or("");
-    std::string_view rest = content;
+    const platform::KeptFile file = platform::read_kept_file(table.path(), kMemoFileBound);
+    if (file.status == platform::KeptFile::Status::Unreadable) {
+      kMainMessages.error(MainMessage::FileUnreadable, table.path(), file.reason);
+    }
+    std::string_view rest = file.text();
     for (Memo& memo : table.memos) memo = to_memo(take_line(rest));
   }
 }

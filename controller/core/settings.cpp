@@ -167,6 +167,14 @@ void main_load() {
   sys_set_language(g_settings.language);
   // Kept before the save below, or the first setter's, writes over it.
   const bool not_whole = yaml::keep_unless_whole(document);
+  // The copy holds the passwords, as the file does, which is its owner's alone from now on.
+  if (document.bad_copy_kept()) sys_file_set_mode(g_path + ".bad", kOwnerOnly);
+
+  // Nothing is said or written over where the end of the process cut the reading short, nor where something stands
+  // in the file's place that cannot be read.
+  using enum yaml::Document::Status;
+  const bool ended = document.status() == Ended;
+  const bool read = !ended && document.status() != Unreadable;
 
   // A drawn password holds for this run even if it cannot be saved: there is never a level without one.
   const Settings loaded = g_settings;
@@ -174,15 +182,14 @@ void main_load() {
     if (g_settings.passwords[i]) continue;
     g_settings.passwords[i] = draw_password();
     // A cell's first start makes all three without a word.
-    if (document.status() != yaml::Document::Status::Missing) {
+    if (document.status() != Missing && !ended) {
       kMainMessages.warning(MainMessage::PasswordMade, g_path, kPasswordKeys[i]);
     }
   }
-  // What stands in the file's place and cannot be read is not written over, nor a damaged file of which no copy could
-  // be kept.
-  // What was not used is written anew once its copy is kept, so that the next start finds a sound file.
-  if (document.status() != yaml::Document::Status::Unreadable) {
-    const bool damaged = not_whole || document.status() == yaml::Document::Status::Malformed;
+  // What was not used is written anew once its copy is kept, so that the next start finds a sound file; a damaged file
+  // of which no copy could be kept stays.
+  if (read) {
+    const bool damaged = not_whole || document.status() == Malformed;
     const bool changed = g_settings != loaded || damaged;
     if (!changed || (damaged && !document.bad_copy_kept()) || !save(g_settings)) sys_file_set_mode(g_path, kOwnerOnly);
   }

@@ -215,6 +215,12 @@ constexpr Message<MotMsg> kRows[] = {
      "Motor zero %s: %s of motor_zero.conf makes no sense: it puts the joint at %.4f, far outside its limits %.4f to "
      "%.4f",
      "motor_zero.conf的电机零点%s: %s不合理：关节将位于%.4f，远超其限位%.4f至%.4f"},
+    {NegativeStepSpeed, "Jog error, the speed of an increment must be above 0, the increment gives the direction",
+     "点动错误，增量点动的速度必须大于0，方向由增量给出"},
+    {IncrementTooSmall, "Jog error, the increment is too small to move, it must be more than 0.001 mm or 0.000057°",
+     "点动错误，增量太小无法运动，必须大于0.001 mm或0.000057°"},
+    {JogAtUpperLimit, "Jog of %s stops at its upper soft limit %.3f%s", "%s的点动停在其软上限位%.3f%s"},
+    {JogAtLowerLimit, "Jog of %s stops at its lower soft limit %.3f%s", "%s的点动停在其软下限位%.3f%s"},
 };
 
 /// Advice, and refusals that leave the robot as it was.
@@ -227,7 +233,8 @@ constexpr MotMsg kWarnings[] = {SplineBecameLine,    ArcTooShort,        ArcTooL
                                 InvalidBaseJoints,   InvalidFrame,       InvalidCentre,      InvalidCircleAxis,
                                 InvalidRotation,     ZoneDisabled,       InvalidSearch,      SearchNotTriggered,
                                 InvalidSearchLength, InvalidSearchSpeed, CfgNeedsDisable,    InvalidEgmSample,
-                                RefusedWhileGuided,  OutsideLimits};
+                                RefusedWhileGuided,  OutsideLimits,      NegativeStepSpeed,  IncrementTooSmall,
+                                JogAtUpperLimit,     JogAtLowerLimit};
 
 }  // namespace
 

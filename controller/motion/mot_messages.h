@@ -139,6 +139,10 @@ enum class MotMsg {
   IkPalletiserElbow = 272,
   OutsideLimits = 273,
   SenselessMotorZero = 274,
+  NegativeStepSpeed = 275,
+  IncrementTooSmall = 276,
+  JogAtUpperLimit = 277,
+  JogAtLowerLimit = 278,
 };
 
 extern const MessageTable<MotMsg> kMotionMessages;

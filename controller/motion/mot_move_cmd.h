@@ -24,6 +24,9 @@ inline constexpr mot_move_id kMoveWrongState = -1;    ///< Neither READY nor MOV
 inline constexpr mot_move_id kMoveInvalidInput = -2;  ///< A message has said what is wrong.
 inline constexpr mot_move_id kMoveGuided = -3;        ///< External guidance has the robot.
 
+/// A shorter travel is none, in metres or radians: the planners move nothing for it.
+inline constexpr double kShortestTravel = 1e-6;
+
 enum class mot_move_type {
   Coord = 0,
   Joint = 1,
@@ -167,6 +170,7 @@ struct mot_move_cmd {
   bool speed_lock = false;
   double acc_scale = 1;
   bool jog = false;
+  mot_move_id jog_press = 0;  ///< Of each increment of a continuous jog: the jog's identifier. 0 for any other move.
   int flag = 0;
 
   std::optional<mot_path_event> event{};

@@ -200,6 +200,8 @@ bool mot_set_cfg_Handler(const rpc_mot_cfg& request) {
                 MainMessage::MotionConfigNotSaved);
 }
 
+rpc_mot_motor_zero mot_get_motor_zero_Handler() { return std::bit_cast<rpc_mot_motor_zero>(mot_get_motor_zero()); }
+
 bool mot_set_motor_zero_Handler(const rpc_mot_motor_zero& request) {
   if (refuse_while_motion_enabled()) return false;
   const auto zero = std::bit_cast<mot_motor_zero>(request);
@@ -226,7 +228,7 @@ RpcStatus MotClearMultyCyc_Handler(const rpc_mot_axis_flags& flags) {
 void rpc_mot_config_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcMotGetCfg, mot_get_cfg_Handler);
   server.RegFunc(kRpcMotSetCfg, mot_set_cfg_Handler);
-  server.RegFunc(kRpcMotGetMotorZero, [] { return std::bit_cast<rpc_mot_motor_zero>(mot_get_motor_zero()); });
+  server.RegFunc(kRpcMotGetMotorZero, mot_get_motor_zero_Handler);
   server.RegFunc(kRpcMotSetMotorZero, mot_set_motor_zero_Handler);
   server.RegFunc(kRpcMotClearEncMultiCycle, MotClearMultyCyc_Handler);
 }

@@ -2,6 +2,7 @@
 
 #include "controller/devices/io/io.h"
 #include "controller/motion/interface/mot.h"
+#include "controller/motion/interface/mot_config.h"
 #include "controller/rpc/rpc_server.h"
 
 namespace tesmar::test {
@@ -33,6 +34,16 @@ bool RpcCell::make_ready() {
   mot_set_vel_scale(1);
   return run_until(mot_auto_enable, 1) &&
          run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, 5) && mot_get_ready(mot_wait::Yes);
+}
+
+bool RpcCell::add_other_axes() {
+  mot_cfg cfg = mot_get_cfg();
+  mot_cfg_joint axis = cfg.robot.joints[0];
+  axis.node_id = 0;
+  cfg.ext.dof = 1;
+  cfg.ext.joints[0] = axis;
+  cfg.base[1] = {true, axis};
+  return mot_set_cfg(cfg);
 }
 
 }  // namespace tesmar::test

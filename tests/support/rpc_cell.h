@@ -28,6 +28,10 @@ class RpcCell : public SimCell {
   /// Automatic mode, servos on, ready for moves at full override. False when the robot does not get there.
   [[nodiscard]] bool make_ready();
 
+  /// Adds a rotary external axis and the base axis Y, both virtual and set up as the robot's joint 1. False when the
+  /// configuration is refused, as it is with the servos on.
+  [[nodiscard]] static bool add_other_axes();
+
  private:
   std::unique_ptr<rpc_sock_server> server_;
   std::jthread thread_;

@@ -1,5 +1,7 @@
 #include "tests/support/temp_cell.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include "controller/core/log.h"
 #include "controller/platform/host.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar::test {
 
@@ -48,6 +51,24 @@ std::string TempCell::read(std::string_view name) const {
 bool TempCell::exists(std::string_view name) const { return fs::exists(path(name)); }
 
 void TempCell::remove(std::string_view name) const { fs::remove_all(path(name)); }
+
+void TempCell::put(std::string_view name, Impostor impostor) const {
+  remove(name);
+  const std::string where = path(name);
+  fs::create_directories(fs::path(where).parent_path());
+  switch (impostor) {
+    case Impostor::Fifo:
+      if (mkfifo(where.c_str(), 0644) != 0) throw std::runtime_error("no FIFO at " + where);
+      break;
+    case Impostor::Directory: fs::create_directory(where); break;
+    case Impostor::LinkToZeros: fs::create_symlink("/dev/zero", where); break;
+    case Impostor::LinkToRandom: fs::create_symlink("/dev/urandom", where); break;
+    case Impostor::Oversized:
+      std::ofstream{where};
+      fs::resize_file(where, platform::kSettingsFileBound + 1);
+      break;
+  }
+}
 
 void TempCell::replace(std::string_view name, std::string_view old_text, std::string_view new_text) const {
   std::string content = read(name);

@@ -32,6 +32,17 @@ class TempCell {
   /// Replaces the first occurrence of a text in a file; throws when there is none.
   void replace(std::string_view name, std::string_view old_text, std::string_view new_text) const;
 
+  /// What may stand in a file's place without being a file that can be read.
+  enum class Impostor {
+    Fifo,
+    Directory,
+    LinkToZeros,   ///< To /dev/zero, which never ends.
+    LinkToRandom,  ///< To /dev/urandom.
+    Oversized,     ///< A sparse file one byte over the bound of a settings file: it costs no disk.
+  };
+  /// Replaces the file, or whatever stands in its place, by the impostor.
+  void put(std::string_view name, Impostor impostor) const;
+
   /// Makes every save of that file fail, even for root, or lets it work again.
   void block_saving(std::string_view name, bool blocked = true) const;
 

@@ -28,6 +28,7 @@ mot_move_cmd JogFeeder::next_increment(double vel_scale) const {
 
   mot_move_cmd cmd = rates_;
   cmd.id = increase_move_id();
+  cmd.jog_press = rates_.id;
   cmd.speed_scale = vel_scale;
   cmd.increment = {axes.robot * time, axes.ext * time, axes.base * time};
   cmd.pose_increment = {pose.x * time, pose.y * time, pose.z * time, pose.rx * time, pose.ry * time, pose.rz * time};

@@ -191,9 +191,8 @@ std::optional<Record> load_record(std::string_view path, const auto& description
   if (gives_nothing(document)) return std::nullopt;
   Record loaded{};
   description.read(document.root(), loaded);
-  if (!is_damaged(document)) return loaded;
-  static_cast<void>(document.keep_bad_copy());
-  return std::nullopt;
+  yaml::keep_unless_whole(document);
+  return is_damaged(document) ? std::nullopt : std::optional(loaded);
 }
 
 /// A value that was not used, since it was not one of its key's or its shape was wrong, leaves no robot where it
@@ -237,9 +236,7 @@ bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
   if (gives_nothing(document)) return false;
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
-  if (!holds_unused_value(document)) return true;
-  static_cast<void>(document.keep_bad_copy());
-  return false;
+  return !yaml::keep_unless_whole(document);
 }
 
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {

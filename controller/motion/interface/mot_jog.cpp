@@ -23,8 +23,15 @@ constexpr double mot_pose::*kRotations[] = {&mot_pose::rx, &mot_pose::ry, &mot_p
 /// How far a jog goes; nothing for a continuous one.
 using Increment = std::optional<double>;
 
-bool is_sound(Increment increment, double speed) {
-  return speed != 0 && std::isfinite(speed) && std::isfinite(increment.value_or(0));
+/// What is wrong with the speed and the increment of a jog, if anything; `invalid` for what makes no sense at all. The
+/// speed of a continuous jog gives its direction. That of an increment is only how fast: the increment has the sign.
+std::optional<MotMsg> complaint_about(Increment increment, double speed, MotMsg invalid) {
+  if (speed == 0 || !std::isfinite(speed) || !std::isfinite(increment.value_or(0))) return invalid;
+  if (!increment) return std::nullopt;
+  if (speed < 0) return MotMsg::NegativeStepSpeed;
+  // The planners would move nothing, or nothing in some directions as rounding falls.
+  if (std::abs(*increment) <= kShortestTravel) return MotMsg::IncrementTooSmall;
+  return std::nullopt;
 }
 
 /// The increment with the sign of the speed; for a continuous jog, what `rate` covers in a second.
@@ -70,7 +77,8 @@ mot_move_id jog_axis(AxisGroup group, int axis, const rob_load_data& load, mot_p
 
   const rob_joint& joint = common.joints[group.first + axis];
   const double manual_limit = joint.is_linear() ? common.cfg.motion.joint_vel_linear : common.cfg.motion.joint_vel_rot;
-  mot_move_cmd& cmd = move.require(is_sound(increment, factor), MotMsg::InvalidAxisJog).by({}).cmd();
+  const std::optional<MotMsg> complaint = complaint_about(increment, factor, MotMsg::InvalidAxisJog);
+  mot_move_cmd& cmd = move.require(!complaint, complaint.value_or(MotMsg::InvalidAxisJog)).by({}).cmd();
   cmd.speed = kJogShare * std::min(std::abs(factor), 1.0);
   cmd.speed_lock = increment.has_value();
   cmd.increment.at_slot(group.first + axis) =
@@ -83,8 +91,12 @@ mot_move_id jog_tool(mot_move_type type, mot_jog_type_enum direction, const MATH
                      const MATH64_Frame3& tool, Increment increment, double speed, const rob_load_data& load) {
   MoveBuilder move(type, {.load = load});
   const int code = static_cast<int>(direction);
-  const bool sound = is_sound(increment, speed) && valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame);
-  mot_move_cmd& cmd = move.require(sound, MotMsg::InvalidCartesianJog).by({}).in({user, tool}).cmd();
+  const std::optional<MotMsg> complaint = valid_index(code, std::size(kJogFrames) * kDirectionsPerFrame)
+                                              ? complaint_about(increment, speed, MotMsg::InvalidCartesianJog)
+                                              : MotMsg::InvalidCartesianJog;
+  const bool sound = !complaint;
+  mot_move_cmd& cmd =
+      move.require(sound, complaint.value_or(MotMsg::InvalidCartesianJog)).by({}).in({user, tool}).cmd();
   if (sound) {
     const bool linear = type == mot_move_type::IncLinear;
     const mot_cfg_motion& limits = move.interface().common.cfg.motion;

@@ -1,9 +1,11 @@
 // The motion interface: jogging. Any thread may call; the answers are those of a move.
 //
 // A jog runs at 0.45 of its speed within the limits of manual mode: a continuous jog times the override, an
-// increment whatever the override is. The speed of an axis jog is a factor of the axis's manual limit; a negative
-// speed or increment reverses. The planner takes the next increment while one runs; one that comes before the last
-// has been taken is busy (0).
+// increment whatever the override is. The speed of an axis jog is a factor of the axis's manual limit. A continuous
+// jog's speed has its direction: a negative one reverses. An increment has the direction, and its speed must be above
+// 0; an increment of kShortestTravel or less moves nothing and is refused. The planner takes the next increment while
+// one runs; one that comes before the last has been taken is busy (0). An axis jog that a soft limit cuts short ends
+// on the limit and warns once for each call, or for each continuous jog.
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
 // until `mot_stop`, and begins to stop by itself 300 ms after the last repeat.

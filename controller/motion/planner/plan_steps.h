@@ -8,9 +8,6 @@
 
 namespace tesmar {
 
-/// A shorter travel is none, in metres or radians.
-inline constexpr double kShortestTravel = 1e-6;
-
 /// The upper end of the range of path and rotation speeds; in effect, as fast as the axes can.
 inline constexpr double kFastestSpeed = 100;
 

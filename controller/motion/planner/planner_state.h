@@ -67,6 +67,8 @@ struct tp_state {
   double cnv_trak_pos = 0;  ///< The conveyor offset at the newest point, m.
   std::optional<tp_cnv_rates> cnv_filter{};
 
+  mot_move_id limit_warned = 0;  ///< The latest jog press that has been told that a soft limit stops it.
+
   bool plan_error = false;  ///< No further move is planned until `clear_move_info`.
   mot_move_err move_err = mot_move_err::None;
 

@@ -120,9 +120,8 @@ PointRange next_range(const tp_state& state, double step_time) {
   const double part_end = from < segment.blend_in ? segment.blend_in : from < segment.blend_out ? segment.blend_out : 1;
   if (from <= 0 && segment.blends_in()) step_time /= 2;
 
-  const double whole_time = segment.duration(state.inputs.manual) / segment.speed_scale;
-  const double step = std::min(
-      {whole_time > 0 ? step_time / whole_time : kLongestStep, kLongestStep, (part_end - part_start) / kPointsPerPart});
+  const double whole_time = segment.run_time(state.inputs.manual);
+  const double step = std::min({step_time / whole_time, kLongestStep, (part_end - part_start) / kPointsPerPart});
   const double to = from + kSnapReach * step >= part_end ? part_end : from + step;
   return {from, to, (to - from) * whole_time};
 }

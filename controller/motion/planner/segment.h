@@ -2,11 +2,13 @@
 // `int_segment_to_point` cuts it into path points. A plain value in metres, radians and seconds.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
+#include "controller/core/system_info.h"
 #include "controller/motion/mot_move_cmd.h"
 #include "controller/motion/profile/path_point.h"
 
@@ -110,6 +112,11 @@ struct tp_seg_data {
   bool travels() const { return kind >= tp_seg_kind::Line; }
 
   double duration(bool manual) const { return manual ? min_time_capped : min_time; }
+
+  /// The duration at the override that the segment runs at, and never under one motion cycle. The floor belongs here,
+  /// after the override: on the duration at full override, the override would stretch it too, and a short move (as a
+  /// continuous jog is made of) would crawl at a low override.
+  double run_time(bool manual) const { return std::max(duration(manual) / speed_scale, ECAT_SRV_LOOP_TIME); }
 };
 
 /// The segments in hand, in the order of the path.

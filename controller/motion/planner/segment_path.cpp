@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controller/core/system_info.h"
 #include "controller/motion/planner/frames.h"
 #include "controller/motion/planner/joint_space.h"
 
@@ -26,7 +25,7 @@ TravelTime programmed_time(const mot_common& common, const tp_seg_data& segment)
 
   const auto time_at = [&](double speed, double rot_speed) {
     const double turning = rot_speed > 0 ? std::abs(segment.rot_angle) / rot_speed : 0;
-    return std::max({segment.length / speed, turning, ECAT_SRV_LOOP_TIME});
+    return std::max(segment.length / speed, turning);
   };
   return {time_at(segment.speed, segment.rot_speed), time_at(segment.speed_capped, segment.rot_speed_capped)};
 }
@@ -129,7 +128,7 @@ double get_io_data_seg_pos(bool manual, const tp_seg_data& segment) {
   if (!segment.event) return 0;
   const double offset = segment.event->offset;
   const auto share_of = [offset](double whole) { return whole > 0 ? std::clamp(offset / whole, 0.0, 1.0) : 0; };
-  const double of_time = share_of(segment.duration(manual) / segment.speed_scale);
+  const double of_time = share_of(segment.run_time(manual));
   const double of_length = segment.travels() ? share_of(segment.length) : 0;
 
   switch (segment.event->trigger) {

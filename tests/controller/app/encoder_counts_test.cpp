@@ -103,6 +103,39 @@ TEST(KeptCounts, ACountWrittenWithDecimalsIsUsedWithoutThemAndSaidSo) {
   EXPECT_FALSE(cell.log().has(kDamaged));
 }
 
+// Read below the controller's core, these once hung the start on a FIFO and filled the memory from /dev/zero.
+TEST(KeptCounts, TheSimulatorsFilesThatCannotBeReadAreNamedAndTheStartGoesOnWithoutThem) {
+  using enum TempCell::Impostor;
+  const std::pair<TempCell::Impostor, std::string> kImpostors[] = {
+      {Fifo, "it is a FIFO"},
+      {Directory, "it is a directory"},
+      {LinkToZeros, "it is a device"},
+      {LinkToRandom, "it is a device"},
+      {Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
+  };
+  const struct {
+    const char* file;
+    std::string message;
+  } kReaders[] = {
+      {"local/sim.yml", "201120 File ../local/sim.yml cannot be read (%s); it is not used"},
+      {kStore,
+       "201129 The encoder counts kept in ../local/encoders.yml cannot be read (%s); the drives start at "
+       "their power-on positions"},
+  };
+  for (const auto& reader : kReaders) {
+    for (const auto& [impostor, reason] : kImpostors) {
+      SCOPED_TRACE(std::string(reader.file) + ": " + reason);
+      SimCell cell({.prepare = [&](const TempCell& files) { files.put(reader.file, impostor); }});
+      std::string message = reader.message;
+      message.replace(message.find("%s"), 2, reason);
+      EXPECT_THAT(cell.log().dump(), HasSubstr(message));
+      // The six drives of the simulator's defaults, or of the cell's sim.yml, at their power-on positions.
+      EXPECT_EQ(positions(), (std::vector<std::int32_t>(6, 0)));
+      EXPECT_FALSE(cell.files().exists(std::string(reader.file) + ".bad"));
+    }
+  }
+}
+
 TEST(KeptCounts, AFailedSaveIsReportedOnceAndTriedAgainWhenTheDrivesHaveMoved) {
   SimCell cell({.prepare = [](const TempCell& files) { files.block_saving(kStore); }});
   cell.run_for(0.3);

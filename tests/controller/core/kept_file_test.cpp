@@ -3,14 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include "controller/core/yaml.h"
 #include "controller/platform/kept_file.h"
 #include "tests/support/log_watcher.h"
+#include "tests/support/pending_term.h"
 #include "tests/support/temp_cell.h"
 
 namespace tesmar {
@@ -22,42 +21,27 @@ using testing::HasSubstr;
 constexpr const char* kName = "config/a.yml";
 constexpr const char* kPath = "../config/a.yml";
 
-/// Puts something other than a readable file where `kName` belongs.
-struct Impostor {
-  const char* kind;
-  std::function<void(const std::string& path)> make;
-  const char* reason;
-};
+using Impostor = test::TempCell::Impostor;
 
-const Impostor kImpostors[] = {
-    {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "it is a FIFO"},
-    {"directory", [](const std::string& path) { std::filesystem::create_directory(path); }, "it is a directory"},
-    {"link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
-     "it is a device"},
-    {"link to /dev/urandom", [](const std::string& path) { std::filesystem::create_symlink("/dev/urandom", path); },
-     "it is a device"},
-    // Sparse: it costs no disk, and only its size is ever looked at.
-    {"file over its bound",
-     [](const std::string& path) {
-       std::ofstream{path};
-       std::filesystem::resize_file(path, platform::kSettingsFileBound + 1);
-     },
-     "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
-    {"link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
-     "Too many levels of symbolic links"},
+/// What stands in the file's place, and why it cannot be read.
+const std::pair<Impostor, std::string_view> kImpostors[] = {
+    {Impostor::Fifo, "it is a FIFO"},
+    {Impostor::Directory, "it is a directory"},
+    {Impostor::LinkToZeros, "it is a device"},
+    {Impostor::LinkToRandom, "it is a device"},
+    {Impostor::Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
 };
 
 // A FIFO opened for reading without O_NONBLOCK would wait here for ever; ctest's time-out then ends the test.
 TEST(KeptFile, OnlyARegularFileIsReadAndAnythingElseCannotBeReadAtOnceNorIsKept) {
-  for (const Impostor& impostor : kImpostors) {
-    SCOPED_TRACE(impostor.kind);
+  for (const auto& [impostor, reason] : kImpostors) {
+    SCOPED_TRACE(reason);
     const test::TempCell cell;
-    std::filesystem::create_directories(cell.path("config"));
-    impostor.make(cell.path(kName));
+    cell.put(kName, impostor);
 
     const KeptFile file = platform::read_kept_file(kPath, platform::kSettingsFileBound);
     EXPECT_EQ(file.status, KeptFile::Status::Unreadable);
-    EXPECT_EQ(file.reason, impostor.reason);
+    EXPECT_EQ(file.reason, reason);
     EXPECT_TRUE(file.content.empty());
     EXPECT_FALSE(platform::keep_bad_copy(kPath, file));
 
@@ -66,7 +50,7 @@ TEST(KeptFile, OnlyARegularFileIsReadAndAnythingElseCannotBeReadAtOnceNorIsKept)
     EXPECT_EQ(document.status(), yaml::Document::Status::Unreadable);
     EXPECT_FALSE(document.keep_bad_copy());
     EXPECT_EQ(log.errors(),
-              std::string("201120 File ../config/a.yml cannot be read (") + impostor.reason + "); it is not used\n");
+              "201120 File ../config/a.yml cannot be read (" + std::string(reason) + "); it is not used\n");
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad")));
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad.tmp")));
   }
@@ -116,26 +100,6 @@ TEST(KeptFile, AByteOrderMarkCarriageReturnsAndTabsLoadWithoutAReport) {
   EXPECT_EQ(file.content.size(), file.text().size() + 3);
 }
 
-/// SIGTERM pending in this thread, as the controller keeps it blocked; taken back when it ends.
-class PendingTerm {
- public:
-  PendingTerm() {
-    sigemptyset(&term_);
-    sigaddset(&term_, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &term_, &earlier_);
-    pthread_kill(pthread_self(), SIGTERM);
-  }
-  ~PendingTerm() {
-    const timespec now{};
-    sigtimedwait(&term_, nullptr, &now);
-    pthread_sigmask(SIG_SETMASK, &earlier_, nullptr);
-  }
-
- private:
-  sigset_t term_;
-  sigset_t earlier_;
-};
-
 TEST(KeptFile, ALoadEndsWhenTheProcessIsToldToEnd) {
   const test::TempCell cell;
   std::string many;
@@ -143,7 +107,7 @@ TEST(KeptFile, ALoadEndsWhenTheProcessIsToldToEnd) {
   cell.write(kName, many);
   EXPECT_FALSE(platform::end_requested());
   {
-    const PendingTerm term;
+    const test::PendingTerm term;
     EXPECT_TRUE(platform::end_requested());
     EXPECT_EQ(platform::read_kept_file(kPath, platform::kSettingsFileBound).status, KeptFile::Status::Ended);
     EXPECT_EQ(yaml::load(kPath).status(), yaml::Document::Status::Ended);

@@ -7,6 +7,7 @@
 #include "controller/core/memos.h"
 #include "controller/core/pendant_store.h"
 #include "tests/support/log_watcher.h"
+#include "tests/support/pending_term.h"
 #include "tests/support/temp_cell.h"
 
 namespace tesmar {
@@ -98,6 +99,8 @@ TEST_F(Settings, AFileNotUsedWholeIsKeptAndNamedBeforeItIsWrittenAnew) {
     start();
     for (const std::string& message : each.messages) EXPECT_THAT(log.dump(), testing::HasSubstr(message));
     EXPECT_EQ(cell.read("config/main.yml.bad"), each.content);
+    EXPECT_EQ(std::filesystem::status(cell.path("config/main.yml.bad")).permissions(),
+              perms::owner_read | perms::owner_write);
     EXPECT_THAT(log.dump(), testing::Not(testing::HasSubstr("123456789")));
     for (int level = 1; level <= 3; ++level) {
       const std::string password(field_text(main_get_user_pwd(level).value()));
@@ -128,6 +131,18 @@ TEST_F(Settings, WhatCannotBeReadIsNamedAndNotWrittenOver) {
   EXPECT_TRUE(main_get_user_pwd(1));
   EXPECT_TRUE(std::filesystem::is_directory(cell.path("config/main.yml")));
   EXPECT_FALSE(cell.exists("config/main.yml.bad"));
+}
+
+TEST_F(Settings, ALoadThatTheEndOfTheProcessCutsShortWritesNothing) {
+  cell.write("config/main.yml", "programmer_pwd: [1]\n");
+  log.clear();
+  {
+    const test::PendingTerm term;
+    start();
+  }
+  EXPECT_EQ(cell.read("config/main.yml"), "programmer_pwd: [1]\n");
+  EXPECT_FALSE(cell.exists("config/main.yml.bad"));
+  EXPECT_EQ(log.dump(), "");
 }
 
 TEST_F(Settings, AHandWrittenFileLoadsWithoutAWord) {
@@ -225,6 +240,18 @@ TEST_F(Settings, AMemoStaysOneLineInItsOwnPlace) {
   EXPECT_EQ(field_text(memos[0]), "door");
   EXPECT_EQ(field_text(memos[1]), "");
   EXPECT_EQ(field_text(memos[30]), longest);
+}
+
+TEST_F(Settings, AMemoTableReadsPastAByteOrderMarkAndNamesWhatCannotBeRead) {
+  cell.write("prog/DI.memo",
+             "\xEF\xBB\xBF"
+             "door\r\nwindow\r\n");
+  cell.put("prog/DO.memo", test::TempCell::Impostor::LinkToZeros);
+  log.clear();
+  start();
+  EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DI)[0]), "door");
+  EXPECT_EQ(log.errors(), "201120 File ../prog/DO.memo cannot be read (it is a device); it is not used\n");
+  EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DO)[0]), "");
 }
 
 }  // namespace

@@ -59,16 +59,7 @@ class RpcMotion : public testing::Test {
     se_data_set_TOOL(kToolIndex, {{10, 0, 120}});
   }
 
-  /// A rotary external axis and the base axis Y, both virtual.
-  void add_other_axes() {
-    mot_cfg cfg = mot_get_cfg();
-    mot_cfg_joint axis = cfg.robot.joints[0];
-    axis.node_id = 0;
-    cfg.ext.dof = 1;
-    cfg.ext.joints[0] = axis;
-    cfg.base[1] = {true, axis};
-    ASSERT_TRUE(mot_set_cfg(cfg));
-  }
+  void add_other_axes() { ASSERT_TRUE(RpcCell::add_other_axes()); }
 
   void go_to_posture() {
     ASSERT_TRUE(cell.make_ready());

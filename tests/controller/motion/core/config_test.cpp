@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <sys/stat.h>
-
-#include <filesystem>
 #include <limits>
 
 #include "controller/motion/interface/mot_kinematics.h"
@@ -109,15 +106,10 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     return [=](const TempCell& files) { files.write(file, text); };
   };
   // Something else than a file in its place.
-  const auto made = [](const char* file, auto make) {
-    return [=](const TempCell& files) {
-      files.remove(file);
-      make(files.path(file));
-    };
+  const auto made = [](const char* file, TempCell::Impostor impostor) {
+    return [=](const TempCell& files) { files.put(file, impostor); };
   };
-  const auto fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
-  const auto folder = [](const std::string& path) { std::filesystem::create_directory(path); };
-  const auto zeros = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
+  using enum TempCell::Impostor;
   constexpr auto kMotion = "config/motion.yml";
   constexpr auto kZero = "config/motor_zero.conf";
   constexpr auto kCalib = "config/robot_calib.conf";
@@ -155,12 +147,12 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
       {written(kZero, "- 1\n- 2\n"), "motor_zero.conf is damaged (it holds a list where keys belong)", kZero, true},
       {written(kZero, "J5: -127.2345\nJ5: 0\n"), "motor_zero.conf: J5 is written twice (lines 1 and 2)", kZero, true},
       {written(kZero, "j5: -127.2345\n"), "motor_zero.conf: j5 is not one of its keys; it is not used", kZero, true},
-      {made(kZero, fifo), "motor_zero.conf cannot be read (it is a FIFO)", kZero, false},
+      {made(kZero, Fifo), "motor_zero.conf cannot be read (it is a FIFO)", kZero, false},
       {written(kCalib, "type: 601\nlength: {L1: 0.15, L2: abc}"), "robot_calib.conf: length.L2 holds \"abc\"", kCalib,
        true},
       {written(kCalib, "\x93\xff[{\x01 type"), "robot_calib.conf is damaged", kCalib, true},
-      {made(kCalib, folder), "robot_calib.conf cannot be read (it is a directory)", kCalib, false},
-      {made(kCalib, zeros), "robot_calib.conf cannot be read (it is a device)", kCalib, false},
+      {made(kCalib, Directory), "robot_calib.conf cannot be read (it is a directory)", kCalib, false},
+      {made(kCalib, LinkToZeros), "robot_calib.conf cannot be read (it is a device)", kCalib, false},
   };
   for (const auto& [damage, message, file, kept] : damages) {
     SimCell cell({.prepare = damage});
@@ -191,6 +183,22 @@ TEST(MotionConfig, AHugeLimitIsTheUsersChoiceAndABentReadingIsReportedAndKept) {
             "File ../config/motion.yml: robot.joints[5].node_id holds \"5.0\", which is not a value for it; it is read "
             "as 5");
   EXPECT_EQ(cell.log().errors(), "");
+  io_write_sys_di(kSysDiAutoMode, true);
+  cell.run_for(0.1);
+  EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();
+}
+
+TEST(MotionConfig, APartThatDoesNotDescribeTheRobotIsRefusedAloneAndTheFileIsKept) {
+  SimCell cell({.prepare = [](const TempCell& files) {
+    files.replace("config/motion.yml", "name: \"Example 6-1400\"", "name: [Example]");
+    files.replace("config/motion.yml", "dyn_joint: {mass: 32,", "dyn_joint: {mass: 32, mass: 33,");
+  }});
+  EXPECT_THAT(cell.log().errors(), testing::HasSubstr("motion.yml: robot.name holds a list where a value belongs"));
+  EXPECT_THAT(cell.log().errors(),
+              testing::HasSubstr("motion.yml: robot.dynamics[1].dyn_joint.mass is written twice (lines 85 and 85)"));
+  EXPECT_THAT(cell.log().errors(), testing::HasSubstr("File ../config/motion.yml is not used whole; it is kept"));
+  EXPECT_TRUE(cell.files().exists("config/motion.yml.bad"));
+  EXPECT_EQ(mot_get_cfg().robot.dynamics[0].mass, 0);
   io_write_sys_di(kSysDiAutoMode, true);
   cell.run_for(0.1);
   EXPECT_TRUE(switch_drives_on(cell)) << cell.log().dump();

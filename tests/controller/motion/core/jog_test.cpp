@@ -135,8 +135,8 @@ TEST(Jog, ACoordinatedAxisTakesTheToolAlong) {
 TEST(Jog, AnIncrementMovesExactlyThatFar) {
   MotionRig rig({.mode = mot_op_mode::Manual});
   const MATH64_Frame3 start = rig.pose();
-  for (const double speed : {kLinearLimit, kLinearLimit, -kLinearLimit}) {
-    ASSERT_GT(rig.queue([&] { return mot_jog_linear_inc(BaseZ, {}, {}, 0.00001, speed, {}); }), 0);
+  for (const double increment : {0.00001, 0.00001, -0.00001}) {
+    ASSERT_GT(rig.queue([&] { return mot_jog_linear_inc(BaseZ, {}, {}, increment, kLinearLimit, {}); }), 0);
   }
   ASSERT_TRUE(rig.finish());
   EXPECT_NEAR(rig.pose().pos.z - start.pos.z, 0.00001, 1e-7);
@@ -206,7 +206,7 @@ TEST(Jog, AnIncrementArrivesInTimeAtTheLowestOverrideAndNoFasterThanAFullJog) {
       {"turntable", axis_gauge(6), MATH_DegToRad, kShare * kJointLimit,
        [](double increment) { return mot_jog_ext_joint_inc(0, {}, kAlone, increment, 1); }},
       {"gantry z", axis_gauge(9), 0.001, kShare * kLinearLimit / 2,
-       [](double increment) { return mot_jog_base_joint_inc(2, {}, kAlone, increment, -0.5); }},
+       [](double increment) { return mot_jog_base_joint_inc(2, {}, kAlone, -increment, 0.5); }},
       {"base x",
        {Gauge::Kind::Travel},
        0.001,
