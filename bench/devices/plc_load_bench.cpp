@@ -1,12 +1,8 @@
 // What compiling the PLC's instruction list costs as it grows from 1 to 16 MB: per byte, the larger may cost little
-// more, whether the file holds one long line or ordinary ones.
-//
-// The two sizes take turns and the best round of each counts, so the ratio holds on a busy machine too.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+// more, whether the file holds one long line or short ones.
 #include <string>
 
+#include "bench/size_ratio.h"
 #include "controller/devices/plc/plc_program.h"
 
 namespace tesmar {
@@ -14,8 +10,6 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr std::size_t kSmall = 1 << 20;
-constexpr std::size_t kGrowth = 16;
-constexpr double kGoal = 2;  // Of the cost per byte: a cost with the square of the size would give 16.
 
 std::string one_line(std::size_t size) { return std::string(size, 'A'); }
 
@@ -26,25 +20,9 @@ std::string faulty_lines(std::size_t size) {
   return text;
 }
 
-double nanoseconds_per_byte(const std::string& text) {
-  const auto start = std::chrono::steady_clock::now();
-  const PlcCompilation compiled = plc_compile(text);
-  const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / static_cast<double>(text.size());
-}
-
 bool meets_goal(const char* name, std::string (*file)(std::size_t)) {
-  const std::string small = file(kSmall), large = file(kSmall * kGrowth);
-  double best_small = 1e300, best_large = 1e300;
-  for (int round = 0; round < kRounds; ++round) {
-    best_small = std::min(best_small, nanoseconds_per_byte(small));
-    best_large = std::min(best_large, nanoseconds_per_byte(large));
-  }
-  const double ratio = best_large / best_small;
-  std::printf("%-32s %3zu MB: %6.2f ns/byte, %3zu MB: %6.2f ns/byte: %.2f times (goal: at most %.0f)%s\n", name,
-              small.size() >> 20, best_small, large.size() >> 20, best_large, ratio, kGoal,
-              ratio <= kGoal ? "" : "   MISSED");
-  return ratio <= kGoal;
+  return bench::grows_with_size(name, file, kSmall, kRounds,
+                                [](const std::string& text) { const PlcCompilation compiled = plc_compile(text); });
 }
 
 }  // namespace

@@ -135,12 +135,13 @@ bool make_folder(std::string_view path) {
   return std::filesystem::is_directory(platform::resolve_path(path), error);
 }
 
-std::optional<std::vector<std::string>> list_files(std::string_view folder) {
+std::optional<std::vector<std::string>> list_files(std::string_view folder, Entries entries) {
   std::vector<std::string> names;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(platform::resolve_path(folder), error), end; !error && entry != end;
        entry.increment(error)) {
-    if (std::error_code vanished; entry->is_regular_file(vanished)) names.push_back(entry->path().filename());
+    std::error_code vanished;
+    if (entries == Entries::All || entry->is_regular_file(vanished)) names.push_back(entry->path().filename());
   }
   if (error) return std::nullopt;
   std::ranges::sort(names);

@@ -53,7 +53,12 @@ bool append_to_file(std::string_view path, std::string_view content);
 /// True when the folder exists afterwards.
 bool make_folder(std::string_view path);
 
-/// The names of a folder's regular files, sorted; nothing when it cannot be read.
-std::optional<std::vector<std::string>> list_files(std::string_view folder);
+enum class Entries {
+  Files,  ///< Regular files, and links to them.
+  All,    ///< Also folders, devices, FIFOs and whatever else stands there.
+};
+
+/// The names of a folder's regular files, or of all its entries, sorted; nothing when it cannot be read.
+std::optional<std::vector<std::string>> list_files(std::string_view folder, Entries entries = Entries::Files);
 
 }  // namespace tesmar

@@ -27,6 +27,23 @@ bool LineValues::damage_if_control(std::string_view line, std::string_view conse
   return true;
 }
 
+platform::KeptFile read_line_file(std::string_view path) {
+  platform::KeptFile file = platform::read_kept_file(path, platform::kLineFileBound);
+  if (file.status == platform::KeptFile::Status::Unreadable) {
+    kMainMessages.error(MainMessage::FileUnreadable, path, file.reason);
+  }
+  return file;
+}
+
+void keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole) {
+  if (whole) return;
+  if (platform::keep_bad_copy(path, file)) {
+    kMainMessages.error(MainMessage::FileNotWhole, path);
+  } else {
+    kMainMessages.error(MainMessage::FileNotKept, path, "some of it is not used");
+  }
+}
+
 bool LineValues::named(bool used) {
   ++reported_;
   if (!used) ++unused_;

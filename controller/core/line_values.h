@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "controller/platform/kept_file.h"
 #include "controller/platform/yaml_document.h"
 
 namespace tesmar {
@@ -73,5 +75,13 @@ class LineValues {
   std::size_t reported_ = 0;
   std::size_t unused_ = 0;
 };
+
+/// A file of a line format, read through the one path for kept files. One that cannot be read (not a regular file,
+/// over its bound) is reported; its status says so, and whether it was missing or the process is ending.
+platform::KeptFile read_line_file(std::string_view path);
+
+/// For a file of which something was not used: keeps it as "<path>.bad" and says so, or says that no copy could be
+/// kept. Call it after reading, before anything can save over the file.
+void keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
 
 }  // namespace tesmar

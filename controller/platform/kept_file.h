@@ -21,6 +21,8 @@ namespace tesmar::platform {
 /// The largest file of each kind that is read; docs/architecture.md lists them. Far above any that the controller
 /// writes, so that only a file that is not what its name says reaches one.
 inline constexpr std::size_t kSettingsFileBound = std::size_t{4} << 20;  ///< A YAML file of config/ or local/.
+/// A file of one of the controller's line formats: a program or a data file of prog/, the PLC's instruction list.
+inline constexpr std::size_t kLineFileBound = std::size_t{4} << 20;
 
 struct KeptFile {
   enum class Status {

@@ -16,7 +16,8 @@ RpcStatus RecPlaySetMemo_Handler(const rpc_recplay_memo_request& request) {
 void rpc_app_recplay_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcRecPlayLoad, [](const rpc_recplay_slot& request) { return recplay_load(request.slot); });
   server.RegFunc(kRpcRecPlayUnload, recplay_unload);
-  server.RegFunc(kRpcRecPlaySave, recplay_save);
+  // The reply has no room for a verdict: a save that fails gives the error response.
+  server.RegFunc(kRpcRecPlaySave, [] { return RpcStatus{recplay_save()}; });
   server.RegFunc(kRpcRecPlayGetInfo, recplay_get_info);
 
   server.RegFunc(kRpcRecPlayStartRecord, recplay_record_start);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/system_info.h"
@@ -86,12 +87,15 @@ bool plc_open() {
 
 bool plc_reopen() {
   // Read and compiled outside the mutex: the running program goes on scanning meanwhile.
-  const std::optional<std::string> source = read_file(g_plc_sys.directory + kProgramFile);
-  if (!source) kPlcMessages.info(PlcMessage::NoProgram);
-  std::optional<PlcProgram> program =
-      source ? plc_compile(*source, g_plc_sys.directory + kProgramFile).program : std::nullopt;
-  const bool sound = program || !source;
-  install(std::move(program));
+  const std::string path = g_plc_sys.directory + kProgramFile;
+  const platform::KeptFile source = read_line_file(path);
+  const bool read = source.status == platform::KeptFile::Status::Read;
+  if (!read) kPlcMessages.info(PlcMessage::NoProgram);
+  PlcCompilation compiled = read ? plc_compile(source.text(), path) : PlcCompilation{};
+  if (read) keep_unless_whole(path, source, !compiled.faulty);
+  // A file that is not there leaves the PLC idle as it should be; one that cannot be read is a fault.
+  const bool sound = compiled || source.status == platform::KeptFile::Status::Missing;
+  install(std::move(compiled.program));
   return sound;
 }
 

@@ -91,12 +91,15 @@ void drop_record() {
 }
 
 /// The slot to write, if a save is possible and has anything to do.
+/// The slot whose record is to be written; 0 when it holds nothing new, nothing when a save is refused.
 std::optional<int> slot_to_save() {
   const std::lock_guard lock(g_mutex);
   if (!is_idle(RecPlayMessage::SaveNotIdle)) return std::nullopt;
-  if (g_data.status.slot == 0) kRecPlayMessages.error(RecPlayMessage::NothingLoaded);
-  if (g_data.status.slot == 0 || !g_data.status.modified) return std::nullopt;
-  return g_data.status.slot;
+  if (g_data.status.slot == 0) {
+    kRecPlayMessages.error(RecPlayMessage::NothingLoaded);
+    return std::nullopt;
+  }
+  return g_data.status.modified ? g_data.status.slot : 0;
 }
 
 /// ID=slot, where 0 unloads
@@ -191,16 +194,18 @@ void recplay_unload() {
   if (g_data.status.state != State::Stopping) drop_record();
 }
 
-void recplay_save() {
+bool recplay_save() {
   const std::lock_guard file_lock(g_file_mutex);
   const std::optional<int> slot = slot_to_save();
-  if (!slot) return;
+  if (!slot || *slot == 0) return slot.has_value();
   if (!write_record(*slot, g_data.memos[*slot - 1], *g_data.record)) {
-    return kRecPlayMessages.error(RecPlayMessage::NotSaved, *slot);
+    kRecPlayMessages.error(RecPlayMessage::NotSaved, *slot);
+    return false;
   }
   const std::lock_guard lock(g_mutex);
   g_data.status.modified = false;
   kRecPlayMessages.info(RecPlayMessage::Saved, *slot);
+  return true;
 }
 
 bool recplay_record_start() {

@@ -26,8 +26,8 @@ rpc_recplay_info recplay_get_info();
 bool recplay_load(int slot);
 /// Drops the record, saved or not. A playback is stopped first.
 void recplay_unload();
-/// Only while idle, and only what has been recorded since the last save.
-void recplay_save();
+/// Only while idle, and only what has been recorded since the last save. False when refused or not written.
+bool recplay_save();
 
 /// Replaces the loaded record. Recording ends by itself after 60000 samples.
 bool recplay_record_start();

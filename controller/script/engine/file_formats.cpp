@@ -269,9 +269,10 @@ bool read_data(std::span<const DataFile> files, std::string_view text, std::stri
   while (!text.empty()) {
     values.set_line(++line_number);
     const std::string_view line = take_line(text);
+    if (trim(line).empty()) continue;  // Also after the last line, where an editor may leave one.
     ended = false;
-    if (values.damage_if_control(line, "the line is not used") || trim(line).empty()) continue;
-    if (line == kEndOfValues || (files.front() == DataFile::Frames && read_active(values, line, globals))) {
+    if (values.damage_if_control(line, "the line is not used")) continue;
+    if (trim(line) == kEndOfValues || (files.front() == DataFile::Frames && read_active(values, line, globals))) {
       ended = true;
       continue;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/text_scanner.h"
 
@@ -31,12 +32,18 @@ bool listed_before(const std::string& a, const std::string& b) {
   return first && second && first != second ? first < second : a < b;
 }
 
-/// The programs that the folder holds, at most as many as the engine keeps; those beyond are named.
+/// The programs that the folder holds, at most as many as the engine keeps; those beyond are named, and so is what
+/// bears a program's name without being a file.
 std::vector<std::string> program_names() {
+  const std::vector<std::string> files = list_files(engine.prog_dir).value_or(std::vector<std::string>());
   std::vector<std::string> names;
-  for (const std::string& file : list_files(engine.prog_dir).value_or(std::vector<std::string>())) {
-    if (!file.ends_with(kProgramExtension)) continue;
-    const std::string name = file.substr(0, file.size() - kProgramExtension.size());
+  for (const std::string& entry : list_files(engine.prog_dir, Entries::All).value_or(std::vector<std::string>())) {
+    if (!entry.ends_with(kProgramExtension)) continue;
+    if (!std::ranges::binary_search(files, entry)) {
+      static_cast<void>(read_line_file(path_of(entry)));  // Which says why it cannot be read.
+      continue;
+    }
+    const std::string name = entry.substr(0, entry.size() - kProgramExtension.size());
     if (!name.empty() && name.size() <= kMaxNameLength) names.push_back(name);
   }
   if (std::ssize(names) > kMaxPrograms) {
@@ -50,18 +57,26 @@ std::vector<std::string> program_names() {
 void load_global_data() {
   clear_in_place(engine.global_stack);
   engine.data_marks = {};
-  const std::optional<std::string> combined = read_file(path_of(kCombinedDataFile));
-  engine.combined_file_read = combined.has_value();
-  if (combined) {
+  const std::string combined_path = path_of(kCombinedDataFile);
+  const platform::KeptFile combined = read_line_file(combined_path);
+  const bool convert = combined.status == platform::KeptFile::Status::Read;
+  engine.combined_file_read = convert;
+  if (convert) {
     constexpr DataFile kCombined[] = {DataFile::I, DataFile::D, DataFile::S, DataFile::Clock, DataFile::P};
-    read_data(kCombined, *combined, path_of(kCombinedDataFile), engine.global_stack);
+    keep_unless_whole(combined_path, combined,
+                      read_data(kCombined, combined.text(), combined_path, engine.global_stack));
   }
   for (const DataFile file : kDataFiles) {
-    const bool convert = combined && file != DataFile::Frames;
+    const bool converted = convert && file != DataFile::Frames;
     const std::string path = path_of(name_of(file));
-    const std::optional<std::string> text = convert ? std::nullopt : read_file(path);
-    if (text) read_data({{file}}, *text, path, engine.global_stack);
-    engine.mark(file).modified = convert;
+    if (!converted) {
+      // A file that is not used whole is kept as it was before the next save writes what was taken of it.
+      const platform::KeptFile text = read_line_file(path);
+      if (text.status == platform::KeptFile::Status::Read) {
+        keep_unless_whole(path, text, read_data({{file}}, text.text(), path, engine.global_stack));
+      }
+    }
+    engine.mark(file).modified = converted;
   }
   engine.data_loaded = true;
   publish_user_frames();
@@ -106,9 +121,13 @@ bool write_file(const std::string& path, std::string_view text) {
   return save_file(path, text, {.mode = {}, .log_failure = false});
 }
 
-/// Keeps a file that could not be written marked, and reports a run of failures once.
-void record_outcome(SaveMark& mark, std::string_view name, bool written) {
-  if (!written && !mark.failing) kSeMessages.error(SeMsg::SaveFailed, name);
+/// Whether a failure that has been reported is reported again: each save that a caller asked for gets its answer in
+/// the log, the periodic save reports a run of failures once.
+enum class Report { Once, Always };
+
+/// Keeps a file that could not be written marked.
+void record_outcome(SaveMark& mark, std::string_view name, bool written, Report report) {
+  if (!written && (!mark.failing || report == Report::Always)) kSeMessages.error(SeMsg::SaveFailed, name);
   mark.failing = !written;
   mark.modified |= !written;
   mark.retry_ms = sys_get_time_msec() + kRetryAfterMs;
@@ -131,14 +150,15 @@ bool load_prog_file(ProgramSlot& slot) {
   const se_name name = slot.program.name;
   slot = {};
   slot.program.name = name;
-  const std::optional<std::string> text = read_file(program_path(name));
-  if (!text) {
+  const std::string path = program_path(name);
+  const platform::KeptFile file = read_line_file(path);
+  if (file.status != platform::KeptFile::Status::Read) {
     kSeMessages.error(SeMsg::LoadFailed, name.c_str());
     return false;
   }
   // What is left of a program cut short is loaded all the same, and its file stays as it is.
-  if (is_cut_short(*text)) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
-  read_program(*text, program_path(name), slot.program);
+  if (is_cut_short(file.text())) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
+  keep_unless_whole(path, file, read_program(file.text(), path, slot.program));
   bind_program(slot.program);
   return true;
 }
@@ -155,19 +175,19 @@ void load_prog_file_all() {
 bool save_prog_file(ProgramSlot& slot) {
   const bool written = write_file(program_path(slot.program.name), write_program(slot.program));
   slot.save = {.failing = slot.save.failing};
-  record_outcome(slot.save, slot.program.name, written);
+  record_outcome(slot.save, slot.program.name, written, Report::Always);
   return written;
 }
 
 namespace {
 
-bool write_pending(std::vector<PendingFile> pending) {
+bool write_pending(std::vector<PendingFile> pending, Report report) {
   bool all_written = true;
   for (const PendingFile& file : pending) {
     const bool written = write_file(file.path, file.format());
     all_written &= written;
     const auto lock = lock_engine();
-    record_outcome(*file.mark, file.name, written);
+    record_outcome(*file.mark, file.name, written, report);
   }
   return all_written;
 }
@@ -176,14 +196,15 @@ bool write_pending(std::vector<PendingFile> pending) {
 
 bool save_data_file(DataFile file) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
-  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file));
+  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file), Report::Always);
   const auto lock = lock_engine();
   return written && !engine.mark(file).failing;
 }
 
 bool save_all_files(SaveScope scope) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
-  const bool all_written = write_pending(collect_pending_files(scope));
+  const bool all_written =
+      write_pending(collect_pending_files(scope), scope == SaveScope::Due ? Report::Once : Report::Always);
   // The storage lock is enough for these two: nothing else changes them.
   if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
     engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));

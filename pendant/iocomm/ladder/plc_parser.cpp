@@ -63,8 +63,10 @@ bool PlcParser::parseEle(PlcEle* ele, const QString& token) {
 
 bool PlcParser::parseK(int* k, const QString& token) {
   if (!token.startsWith('K')) return false;
+  // A set value is a 16-bit word, as the controller reads it.
   bool ok = false;
   const int value = token.mid(1).toInt(&ok, 10);
+  ok = ok && value >= 0 && value <= 0xFFFF;
   if (ok) *k = value;
   return ok;
 }

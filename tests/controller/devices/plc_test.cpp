@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 #include "controller/core/compression.h"
@@ -154,6 +155,26 @@ TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
       EXPECT_EQ(rig_.log.text_of(201133), "File ../plc/plc_prg.lst holds further faults, beyond the 10 named") << what;
     }
   }
+}
+
+TEST_F(Plc, AFileThatIsNoneIsNamedAFaultyOneKeptAndABomSkipped) {
+  using enum TempCell::Impostor;
+  for (const TempCell::Impostor impostor : {Fifo, Directory, LinkToZeros, LinkToRandom, Oversized}) {
+    rig_.files.put("plc/plc_prg.lst", impostor);
+    rig_.log.clear();
+    EXPECT_FALSE(plc_reopen());
+    EXPECT_THAT(rig_.log.text_of(201120), testing::HasSubstr("File ../plc/plc_prg.lst cannot be read"));
+    EXPECT_FALSE(rig_.files.exists("plc/plc_prg.lst.bad"));
+    std::filesystem::remove_all(rig_.files.path("plc/plc_prg.lst"));
+  }
+  EXPECT_FALSE(load("LD X0;OUT Y8"));
+  EXPECT_EQ(rig_.files.read("plc/plc_prg.lst.bad"), "LD X0\nOUT Y8");
+  EXPECT_EQ(rig_.log.text_of(201128), "File ../plc/plc_prg.lst is not used whole; it is kept with the ending .bad");
+
+  rig_.log.clear();
+  ASSERT_TRUE(load("\xEF\xBB\xBFLD X0;OUT Y0"));
+  EXPECT_EQ(rig_.log.dump(LogLevel::Warning), "");
+  EXPECT_EQ(scan("01"), "01");
 }
 
 TEST_F(Plc, AnEmptyFileIsNamed) {

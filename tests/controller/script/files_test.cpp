@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "controller/core/format.h"
@@ -108,6 +109,18 @@ TEST_F(Files, ProgramsBeyondTheHundredThatAreKeptAreNamed) {
   files_.remove("prog/P100.prog");
   load("prog/GI.data", "@");
   EXPECT_FALSE(cell_.log().has(108'205));
+}
+
+TEST_F(Files, WhatBearsAProgramsNameWithoutBeingAFileIsNamedAndLeftOut) {
+  using enum TempCell::Impostor;
+  files_.write("prog/A.prog", "MOVDONE\r\n@MEMO_FILE=");
+  files_.put("prog/B.prog", Directory);
+  files_.put("prog/C.prog", Fifo);
+  files_.put("prog/D.prog", LinkToZeros);
+  load("prog/GI.data", "@");
+  EXPECT_THAT(names(), ElementsAre("A"));
+  EXPECT_EQ(cell_.log().count(201'120), 3) << cell_.log().dump();
+  EXPECT_EQ(cell_.log().text_of(201'120), "File ../prog/D.prog cannot be read (it is a device); it is not used");
 }
 
 TEST_F(Files, AControlCharacterInAProgramLineIsNamedAndReadAsABlank) {
@@ -275,6 +288,7 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
        0},
       {"GI.data", "I[1]=5\r\nsome text\r\n@", 201'132,
        "File ../prog/GI.data, line 2: \"some text\" is no entry of this file; the line is not used", "I[1]", 5},
+      {"GI.data", "I[1]=5\nI[2]=6\n@\n\n", 0, "", "I[1] + I[2]", 11},
       {"GI.data", "I[1]=5\r\nI[2]=6", 201'132,
        "File ../prog/GI.data, line 2: the file ends before its \"@\"; what stands before is used", "I[1] + I[2]", 11},
       {"GlobalTUL.data", "TOOL[1]=[1,2,3,4,5,6,0]\r\n", 201'132,
@@ -284,9 +298,57 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
   for (const auto& each : cases) {
     for (const DataFile file : kDataFiles) files_.remove(std::string("prog/") += name_of(file));
     load(std::string("prog/") + each.file, each.content);
-    EXPECT_THAT(cell_.log().text_of(each.message), HasSubstr(each.text)) << each.content << "\n" << cell_.log().dump();
+    if (each.message == 0) {
+      EXPECT_EQ(cell_.log().dump(LogLevel::Warning), "") << each.content;
+    } else {
+      EXPECT_THAT(cell_.log().text_of(each.message), HasSubstr(each.text)) << each.content << "\n"
+                                                                           << cell_.log().dump();
+    }
     EXPECT_EQ(global_value(each.expression), each.value) << each.content;
   }
+}
+
+TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
+  using enum TempCell::Impostor;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int message;
+    bool kept;
+  } cases[] = {
+      {"a FIFO", [&] { files_.put("prog/GI.data", Fifo); }, 201'120, false},
+      {"a directory", [&] { files_.put("prog/GI.data", Directory); }, 201'120, false},
+      {"a link to /dev/urandom", [&] { files_.put("prog/GI.data", LinkToRandom); }, 201'120, false},
+      {"a link to /dev/zero", [&] { files_.put("prog/GI.data", LinkToZeros); }, 201'120, false},
+      {"a file over its bound", [&] { files_.put("prog/GI.data", Oversized); }, 201'120, false},
+      {"random bytes", [&] { files_.write("prog/GI.data", "I[1]=5\r\n\x93\xF1z\x01\x80=\r\n\xFF[3]=\r\n@"); }, 201'128,
+       true},
+  };
+  for (const auto& [what, make, message, kept] : cases) {
+    make();
+    cell_.log().clear();
+    ASSERT_TRUE(se_reload_all());
+    EXPECT_THAT(cell_.log().text_of(message), HasSubstr("../prog/GI.data")) << what << "\n" << cell_.log().dump();
+    EXPECT_EQ(files_.exists("prog/GI.data.bad"), kept) << what;
+    if (kept) {
+      const std::string damaged = files_.read("prog/GI.data");
+      EXPECT_EQ(files_.read("prog/GI.data.bad"), damaged);
+      ASSERT_TRUE(se_data_set_I(1, 7) && se_data_save(DataFile::I));
+      EXPECT_EQ(files_.read("prog/GI.data.bad"), damaged) << "the save wrote over the copy";
+      EXPECT_EQ(files_.read("prog/GI.data"), "I[1]=5\r\nI[2]=7\r\n@");
+    }
+    std::filesystem::remove_all(files_.path("prog/GI.data"));
+    files_.remove("prog/GI.data.bad");
+  }
+}
+
+TEST_F(Files, AByteOrderMarkBeforeAValidFileIsSkipped) {
+  load("prog/GI.data", "\xEF\xBB\xBFI[1]=5\r\n@");
+  files_.write("prog/A.prog", "\xEF\xBB\xBFMOVDONE\r\n@MEMO_FILE=");
+  load("prog/GD.data", "\xEF\xBB\xBF@");
+  EXPECT_EQ(global_value("I[1]"), 5);
+  EXPECT_THAT(lines_of(0), ElementsAre("MOVDONE"));
+  EXPECT_EQ(cell_.log().dump(LogLevel::Warning), "");
 }
 
 TEST_F(Files, AProgramCutShortIsReportedAndLoadedAsFarAsItGoes) {

@@ -32,6 +32,9 @@ TEST(PlcParser, ReadsEachLineAsTheControllerDoes) {
       {"OUT Y0 K5", false, {}},
       {"TMR T0", false, {}},
       {"TMR T0 10", false, {}},
+      {"TMR T0 K65536", false, {}},
+      {"CNT C0 K-1", false, {}},
+      {"CNT C0 K65535", true, {PlcIns::CNT, {PlcEle::C, 0}, 65535}},
       {"LD Q1", false, {}},
   };
   for (const auto& [line, parses, expected] : cases) {
