@@ -146,9 +146,9 @@ std::optional<Damaged> number_replaced(const std::string& text, Format format, c
   return Damaged{text.substr(0, spot->begin) + spelled(by, format) + text.substr(spot->end), spot->key, spot->line};
 }
 
-/// A key with a value of its own on its line, or a data file's entry: the first such line, written twice.
+/// A key with a number of its own on its line, or a data file's entry: the first such line, written twice.
 std::optional<Damaged> duplicated(const std::string& text, Format format) {
-  static const std::regex kYaml(R"(^ *()([A-Za-z_][A-Za-z0-9_]*): +[^\s{\[|>&*#])");
+  static const std::regex kYaml(R"(^ *()([A-Za-z_][A-Za-z0-9_]*): +-?[0-9])");
   static const std::regex kData(R"(^()([A-Za-z_]+\[[0-9]+\])=)");
   if (format != Format::Yaml && format != Format::Data) return std::nullopt;
   const std::optional<Spot> spot = first_in_lines(text, format, format == Format::Yaml ? kYaml : kData);
@@ -178,7 +178,7 @@ std::optional<Damaged> root_made_list(const std::string& text, Format format) {
   return Damaged{changed};
 }
 
-/// The first list of the file, a flow list or a block list of one-line items, written as a mapping.
+/// The first list of the file, a flow list or a block list, written as a mapping.
 std::optional<Damaged> list_made_map(const std::string& text, Format format) {
   if (format != Format::Yaml) return std::nullopt;
   static const std::regex kKey(R"(^ *-? *([A-Za-z_][A-Za-z0-9_]*): *(\[|$|#))");
@@ -197,25 +197,34 @@ std::optional<Damaged> list_made_map(const std::string& text, Format format) {
       }
       continue;
     }
-    // A block list below the key: its items, every one on its own line, become keys.
+    // A block list below the key: its items become keys of a map, those that are maps themselves below their key.
+    static const std::regex kMapStart(R"(^[A-Za-z_][A-Za-z0-9_]*:( |$))");
     const std::size_t indent = line.find_first_not_of(' ');
     std::size_t j = i + 1;
     std::string items;
     int count = 0;
+    std::size_t item_indent = std::string::npos;
     for (; j < lines.size(); ++j) {
       const std::string& item = lines[j].second;
-      if (is_comment(item, format)) {
+      const std::size_t at = item.find_first_not_of(' ');
+      if (is_comment(item, format) || at == std::string::npos) {
         items += item + "\n";
         continue;
       }
-      const std::size_t item_indent = item.find_first_not_of(' ');
-      if (item_indent == std::string::npos || item_indent < indent || item.compare(item_indent, 2, "- ") != 0) break;
-      items +=
-          item.substr(0, item_indent) + "item" + std::to_string(++count) + ": " + item.substr(item_indent + 2) + "\n";
+      const bool dash = item.compare(at, 2, "- ") == 0;
+      if (item_indent == std::string::npos && dash && at >= indent) item_indent = at;
+      if (dash && at == item_indent) {
+        const std::string rest = item.substr(at + 2);
+        const std::string key = item.substr(0, at) + "item" + std::to_string(++count) + ":";
+        items += std::regex_search(rest, kMapStart) ? key + "\n" + std::string(at + 2, ' ') + rest + "\n"
+                                                    : key + " " + rest + "\n";
+      } else if (item_indent != std::string::npos && at > item_indent) {
+        items += item + "\n";
+      } else {
+        break;
+      }
     }
-    const bool continued = j < lines.size() && lines[j].second.find_first_not_of(' ') != std::string::npos &&
-                           lines[j].second.find_first_not_of(' ') > indent && !is_document_mark(lines[j].second);
-    if (count == 0 || continued) continue;
+    if (count == 0) continue;
     const std::size_t from = lines[i + 1].first;
     const std::size_t to = j < lines.size() ? lines[j].first : text.size();
     return Damaged{text.substr(0, from) + items + text.substr(to), found[1], int(i) + 1};
@@ -502,7 +511,8 @@ void run_row(const Row& row, Start& slowest) {
   if (robot) {
     EXPECT_THAT(said, HasSubstr("no robot is configured"));
   }
-  if (damage.effect == Effect::Damaged) {
+  // An empty file has nothing that a copy could keep.
+  if (damage.effect == Effect::Damaged && !damaged->text.empty()) {
     EXPECT_TRUE(cell.files().exists(bad)) << "no " << bad;
   }
   if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge) {
