@@ -3,7 +3,6 @@
 // changes no other file, and keeps the drives off where the file describes the robot. A file written by hand in
 // another editor's way (a byte order mark, CRLF, tabs) loads without a word.
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,8 +67,8 @@ struct Damage {
   Effect effect;
   /// Nothing where the file has nothing that this damage could hit.
   std::optional<Damaged> (*apply)(const std::string& text, Format format);
-  /// For `NotAFile`: puts the thing at the path.
-  void (*place)(const fs::path& path) = nullptr;
+  /// For `NotAFile`: what stands in the file's place.
+  std::optional<TempCell::Impostor> impostor = std::nullopt;
 };
 
 std::optional<Damaged> whole(const std::string&, Format) { return Damaged{}; }
@@ -290,10 +289,9 @@ std::optional<Damaged> crlf(const std::string& text, Format) {
 }
 
 const Damage kDamages[] = {
-    {"a FIFO", Effect::NotAFile, whole, [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
-    {"a directory", Effect::NotAFile, whole, [](const fs::path& path) { fs::create_directory(path); }},
-    {"a link to /dev/zero", Effect::NotAFile, whole,
-     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+    {"a FIFO", Effect::NotAFile, whole, TempCell::Impostor::Fifo},
+    {"a directory", Effect::NotAFile, whole, TempCell::Impostor::Directory},
+    {"a link to /dev/zero", Effect::NotAFile, whole, TempCell::Impostor::LinkToZeros},
     {"empty", Effect::Damaged, whole},
     {"cut in half", Effect::Damaged,
      [](const std::string& text, Format) -> std::optional<Damaged> {
@@ -467,9 +465,8 @@ void run_row(const Row& row, Start& slowest) {
   Clock::time_point start;
   std::map<std::string, std::string> before;
   RunningCell cell([&](const TempCell& files) {
-    if (damage.place) {
-      files.remove(file);
-      damage.place(files.path(file));
+    if (damage.impostor) {
+      files.put(file, *damage.impostor);
     } else {
       files.write(file, damaged->text);
     }
