@@ -123,7 +123,8 @@ std::optional<Spot> first_in_lines(const std::string& text, Format format, const
 std::optional<Spot> first_number(const std::string& text, Format format) {
   static const std::regex kYaml(R"(([A-Za-z_][A-Za-z0-9_]*): *(-?[0-9][0-9.eE+-]*)(?=[\s,}]|$))");
   static const std::regex kData(R"(^([A-Za-z_]+\[[0-9]+\])=\[*(-?[0-9][0-9.eE+-]*))");
-  static const std::regex kProgram(R"(()[A-Za-z]+=(-?[0-9][0-9.]*)(?=\s|$))");
+  // A program's numbers are its taught points; its instructions' operands are code, checked when it is opened.
+  static const std::regex kProgram(R"(^\$(LP\[[0-9]+\])=\[*(-?[0-9][0-9.eE+-]*))");
   static const std::regex kPlc(R"(() K(-?[0-9]+)(?=\s|$))");
   switch (format) {
     case Format::Yaml: return first_in_lines(text, format, kYaml);
@@ -342,9 +343,13 @@ const Damage kDamages[] = {
 };
 
 /// Whether the reports name the file, or give the file's own message for one that parses but lacks what it must hold.
+/// A program may be named by its name alone.
 bool names_file(const std::string& said, const std::string& file) {
   const bool own = file == "config/cnvtrack.yml" && said.find("Conveyor track load config file's") != std::string::npos;
-  return own || said.find(fs::path(file).filename().string()) != std::string::npos;
+  const fs::path path(file);
+  const bool program = format_of(file) == Format::Program &&
+                       std::regex_search(said, std::regex("prog file " + path.stem().string() + "\\b"));
+  return own || program || said.find(path.filename().string()) != std::string::npos;
 }
 
 /// Whether the reports name the key or the line that the damage hit.
