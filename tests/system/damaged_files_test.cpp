@@ -513,8 +513,12 @@ void run_row(const Row& row, Start& slowest) {
   if (robot) {
     EXPECT_THAT(said, HasSubstr("no robot is configured"));
   }
-  // An empty file has nothing that a copy could keep.
-  if (damage.effect == Effect::Damaged && !damaged->text.empty()) {
+  // An empty file has nothing that a copy could keep. What is left of a program cut short is loaded, and its file is
+  // left as it is, for the operator to mend.
+  const bool cut_program = format_of(file) == Format::Program && std::string_view(damage.name).starts_with("cut");
+  if (cut_program) {
+    EXPECT_EQ(cell.files().read(file), damaged->text) << file << " has changed";
+  } else if (damage.effect == Effect::Damaged && !damaged->text.empty()) {
     EXPECT_TRUE(cell.files().exists(bad)) << "no " << bad;
   }
   if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge) {
