@@ -34,13 +34,15 @@ class LineValues {
   void set_line(int line) { line_ = line; }
 
   double real(std::string_view key, std::string_view text, double fallback, yaml::Range range = {});
+  /// `written` is the text as the file has it, where the number is only a part of it ("K10").
   template <std::integral T>
-  T integer(std::string_view key, std::string_view text, T fallback, yaml::Range range = {}) {
+  T integer(std::string_view key, std::string_view text, T fallback, yaml::Range range = {},
+            std::string_view written = {}) {
     using Limits = std::numeric_limits<T>;
     constexpr auto kHighest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t highest = std::cmp_greater(Limits::max(), kHighest) ? kHighest : Limits::max();
     const yaml::Reading<std::int64_t> reading = yaml::read_integer(text, fallback, range, Limits::min(), highest);
-    if (reading.verdict) report(key, text, *reading.verdict, reading.bent_to, range);
+    if (reading.verdict) report(key, written.empty() ? text : written, *reading.verdict, reading.bent_to, range);
     return static_cast<T>(reading.value);
   }
 

@@ -153,8 +153,8 @@ class Compiler {
     if (constant.empty()) return fail(NoConstant);
     const std::size_t faults = values_.faults();
     // After the K, which the editor writes. A value outside the word is refused, not wrapped.
-    const auto value =
-        values_.integer<long long>("the set value of " + std::string(element), constant.substr(1), 0, kConstantRange);
+    const auto value = values_.integer<long long>("the set value of " + std::string(element), constant.substr(1), 0,
+                                                  kConstantRange, constant);
     if (values_.faults() != faults) faulty_ = true;
     if (!faulty_) emit({code, *number, value, value >> 8});
   }
