@@ -70,13 +70,18 @@ void load_pendant_store(std::string_view path) {
   const std::lock_guard lock(g_mutex);
   g_path = path;
   const yaml::Document document = yaml::load(path);
+  // Each shelf is a list of maps, each with a text "key" and a text "value".
   for (Shelf* shelf : {&g_strings, &g_texts}) {
     shelf->values.clear();
-    for (const yaml::Node entry : document[shelf->name].items()) {
-      const std::string_view key = entry["key"].text();
-      if (shelf->takes(key, entry["value"].text())) shelf->values[std::string(key)] = entry["value"].text();
+    const yaml::Node list = document[shelf->name];
+    if (!list.expect(yaml::Kind::List)) continue;
+    for (const yaml::Node entry : list.items()) {
+      const yaml::Node key = entry["key"], value = entry["value"];
+      if (!entry.expect(yaml::Kind::Map) || !key.expect(yaml::Kind::Text) || !value.expect(yaml::Kind::Text)) continue;
+      if (shelf->takes(key.text(), value.text())) shelf->values[std::string(key.text())] = value.text();
     }
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
 }
 
 std::string main_get_tpu_string(std::string_view key) { return get(g_strings, key); }

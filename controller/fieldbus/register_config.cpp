@@ -75,8 +75,13 @@ yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg) {
   yaml::read(document.root(), cfg,
              yaml::fields(field("timeout", &register_cfg_t::timeout),
                           yaml::list("progs", &register_cfg_t::progs, field("prog", std::identity()))));
-  read_byte(document["mappings"]["enabled"], cfg.mappings_enabled);
-  read_mapping_text(document["mappings"]["text"].text(), cfg.mappings);
+  const yaml::Node mappings = document["mappings"];
+  if (mappings.expect(yaml::Kind::Map)) {
+    read_byte(mappings["enabled"], cfg.mappings_enabled);
+    if (const yaml::Node text = mappings["text"]; text.expect(yaml::Kind::Text)) {
+      read_mapping_text(text.text(), cfg.mappings);
+    }
+  }
   return document;
 }
 
@@ -87,12 +92,14 @@ bool register_task_load_cfg(std::string_view path, register_cfg_t& cfg) {
   read_byte(document["retain_mem"], cfg.retain_mem);
   read_byte(document["version"], cfg.version);
   yaml::read(document.root(), cfg, kCommFields);
+  static_cast<void>(yaml::keep_unless_whole(document));
   return static_cast<bool>(document);
 }
 
 bool register_task_load_old_mb_cfg(std::string_view path, register_cfg_t& cfg) {
   const yaml::Document document = load_common_keys(path, cfg);
   yaml::read(document.root(), cfg.modbus, kOldModbusFields);
+  static_cast<void>(yaml::keep_unless_whole(document));
   return static_cast<bool>(document);
 }
 

@@ -1,15 +1,21 @@
-// The example cell's own files, damaged as a bad card, a hand edit or a cut-off upload would damage them, under the
-// real program: it starts, names the file and the key, changes no other file, and keeps the drives off where the file
-// describes the robot.
+// Every file that the controller keeps, replaced or damaged as a bad card, a hand edit or a cut-off upload would do it,
+// under the real program: it starts, names the file and the key or line, keeps what it could not use whole as `.bad`,
+// changes no other file, and keeps the drives off where the file describes the robot. A file written by hand in
+// another editor's way (a byte order mark, CRLF, tabs) loads without a word.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -24,27 +30,206 @@
 namespace tesmar::test {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
 
-/// What a damage did to a file's text, and the key whose value it spoiled, if any.
+/// How a file's text is laid out, which decides what a damage can hit in it.
+enum class Format { Yaml, Data, Program, Plc };
+
+Format format_of(const std::string& file) {
+  if (file.ends_with(".data")) return Format::Data;
+  if (file.ends_with(".prog")) return Format::Program;
+  if (file.ends_with(".lst")) return Format::Plc;
+  return Format::Yaml;
+}
+
+/// What a damage did to a file's text, and where: the key whose value it spoiled, or the line (counted from 1).
 struct Damaged {
   std::string text;
   std::string key;
+  int line = 0;
 };
 
-/// Nothing where the file has nothing that this damage could hit.
-using Damage = std::optional<Damaged> (*)(const std::string& text);
+/// What the controller is to make of a row.
+enum class Effect {
+  NotAFile,  ///< Something else stands at the file's name: nothing of it can be read or kept.
+  Damaged,   ///< It cannot be used whole: named, and kept as `.bad`.
+  Valid,     ///< It loads without a word.
+  /// A number beyond every integer: where an integer belongs it is named, saturated or refused; a key of reals may
+  /// hold it. Either way it is no damage of the file's form.
+  Huge,
+};
 
-/// The first value that is a number, and its key.
-const std::regex kNumber(R"(([A-Za-z_][A-Za-z0-9_]*): *(-?[0-9][0-9.eE+-]*)(?=[\s,}]))");
+struct Damage {
+  const char* name;
+  Effect effect;
+  /// Nothing where the file has nothing that this damage could hit.
+  std::optional<Damaged> (*apply)(const std::string& text, Format format);
+  /// For `NotAFile`: what stands in the file's place.
+  std::optional<TempCell::Impostor> impostor = std::nullopt;
+};
 
-std::optional<Damaged> number_replaced(const std::string& text, const std::string& by) {
-  std::smatch found;
-  if (!std::regex_search(text, found, kNumber)) return std::nullopt;
-  const auto value = found[2];
-  return Damaged{std::string(text.begin(), value.first) + by + std::string(value.second, text.end()), found[1]};
+std::optional<Damaged> whole(const std::string&, Format) { return Damaged{}; }
+
+/// The text's lines, each with the offset at which it starts.
+std::vector<std::pair<std::size_t, std::string>> lines_of(const std::string& text) {
+  std::vector<std::pair<std::size_t, std::string>> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.emplace_back(start, text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string_view comment_of(Format format) {
+  switch (format) {
+    case Format::Yaml: return "#";
+    case Format::Program: return "//";
+    default: return "";
+  }
+}
+
+bool is_comment(const std::string& line, Format format) {
+  const std::string_view comment = comment_of(format);
+  const std::size_t first = line.find_first_not_of(" \t");
+  return !comment.empty() && first != std::string::npos && std::string_view(line).substr(first).starts_with(comment);
+}
+
+/// A stretch of the text and what names it.
+struct Spot {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string key;
+  int line = 0;
+};
+
+/// The first line outside comments that the pattern matches; its group 1 is the key (perhaps empty), group 2 the spot.
+std::optional<Spot> first_in_lines(const std::string& text, Format format, const std::regex& pattern) {
+  int number = 0;
+  for (const auto& [offset, line] : lines_of(text)) {
+    ++number;
+    std::smatch found;
+    if (is_comment(line, format) || !std::regex_search(line, found, pattern)) continue;
+    const std::size_t begin = offset + static_cast<std::size_t>(found.position(2));
+    return Spot{begin, begin + static_cast<std::size_t>(found.length(2)), found[1], number};
+  }
+  return std::nullopt;
+}
+
+/// The first number of the file: a YAML value, a data file's entry, a program's or the PLC's operand.
+std::optional<Spot> first_number(const std::string& text, Format format) {
+  static const std::regex kYaml(R"(([A-Za-z_][A-Za-z0-9_]*): *(-?[0-9][0-9.eE+-]*)(?=[\s,}]|$))");
+  static const std::regex kData(R"(^([A-Za-z_]+\[[0-9]+\])=\[*(-?[0-9][0-9.eE+-]*))");
+  // A program's numbers are its taught points; its instructions' operands are code, checked when it is opened.
+  static const std::regex kProgram(R"(^\$(LP\[[0-9]+\])=\[*(-?[0-9][0-9.eE+-]*))");
+  static const std::regex kPlc(R"(() K(-?[0-9]+)(?=\s|$))");
+  switch (format) {
+    case Format::Yaml: return first_in_lines(text, format, kYaml);
+    case Format::Data: return first_in_lines(text, format, kData);
+    case Format::Program: return first_in_lines(text, format, kProgram);
+    case Format::Plc: return first_in_lines(text, format, kPlc);
+  }
+  return std::nullopt;
+}
+
+std::string spelled(const std::string& yaml_text, Format format) {
+  // The line formats spell numbers as C does.
+  return format != Format::Yaml && yaml_text.starts_with('.') ? yaml_text.substr(1) : yaml_text;
+}
+
+std::optional<Damaged> number_replaced(const std::string& text, Format format, const std::string& by) {
+  const std::optional<Spot> spot = first_number(text, format);
+  if (!spot) return std::nullopt;
+  return Damaged{text.substr(0, spot->begin) + spelled(by, format) + text.substr(spot->end), spot->key, spot->line};
+}
+
+/// A key with a number of its own on its line, or a data file's entry: the first such line, written twice.
+std::optional<Damaged> duplicated(const std::string& text, Format format) {
+  static const std::regex kYaml(R"(^ *()([A-Za-z_][A-Za-z0-9_]*): +-?[0-9])");
+  static const std::regex kData(R"(^()([A-Za-z_]+\[[0-9]+\])=)");
+  if (format != Format::Yaml && format != Format::Data) return std::nullopt;
+  const std::optional<Spot> spot = first_in_lines(text, format, format == Format::Yaml ? kYaml : kData);
+  if (!spot) return std::nullopt;
+  const std::size_t line_start =
+      text.rfind('\n', spot->begin) == std::string::npos ? 0 : text.rfind('\n', spot->begin) + 1;
+  const std::size_t line_end = std::min(text.find('\n', spot->begin), text.size());
+  const std::string line = text.substr(line_start, line_end - line_start);
+  const std::string key = text.substr(spot->begin, spot->end - spot->begin);
+  return Damaged{text.substr(0, line_end) + "\n" + line + text.substr(line_end), key, spot->line + 1};
+}
+
+bool is_document_mark(const std::string& line) { return line.starts_with("---") || line.starts_with("..."); }
+
+/// The root's keys, each made an item of a list: the mapping that the file is becomes a list of little ones.
+std::optional<Damaged> root_made_list(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  std::string changed;
+  bool hit = false;
+  for (const auto& [offset, line] : lines_of(text)) {
+    const bool content = !line.empty() && !is_document_mark(line) && !is_comment(line, format);
+    const bool key = content && std::isalpha(static_cast<unsigned char>(line[0]));
+    hit |= key;
+    changed += (key ? "- " : content ? "  " : "") + line + "\n";
+  }
+  if (!hit) return std::nullopt;
+  return Damaged{changed};
+}
+
+/// The first list of the file, a flow list or a block list, written as a mapping.
+std::optional<Damaged> list_made_map(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  static const std::regex kKey(R"(^ *-? *([A-Za-z_][A-Za-z0-9_]*): *(\[|$|#))");
+  const auto lines = lines_of(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::smatch found;
+    const std::string& line = lines[i].second;
+    if (is_comment(line, format) || !std::regex_search(line, found, kKey)) continue;
+    if (found[2] == "[") {
+      // A flow list: up to its closing bracket, on this line.
+      const std::size_t open = lines[i].first + static_cast<std::size_t>(found.position(2));
+      int depth = 0;
+      for (std::size_t at = open; at < lines[i].first + line.size(); ++at) {
+        depth += text[at] == '[' ? 1 : text[at] == ']' ? -1 : 0;
+        if (depth == 0) return Damaged{text.substr(0, open) + "{a: 1}" + text.substr(at + 1), found[1], int(i) + 1};
+      }
+      continue;
+    }
+    // A block list below the key: its items become keys of a map, those that are maps themselves below their key.
+    static const std::regex kMapStart(R"(^[A-Za-z_][A-Za-z0-9_]*:( |$))");
+    const std::size_t indent = line.find_first_not_of(' ');
+    std::size_t j = i + 1;
+    std::string items;
+    int count = 0;
+    std::size_t item_indent = std::string::npos;
+    for (; j < lines.size(); ++j) {
+      const std::string& item = lines[j].second;
+      const std::size_t at = item.find_first_not_of(' ');
+      if (is_comment(item, format) || at == std::string::npos) {
+        items += item + "\n";
+        continue;
+      }
+      const bool dash = item.compare(at, 2, "- ") == 0;
+      if (item_indent == std::string::npos && dash && at >= indent) item_indent = at;
+      if (dash && at == item_indent) {
+        const std::string rest = item.substr(at + 2);
+        const std::string key = item.substr(0, at) + "item" + std::to_string(++count) + ":";
+        items += std::regex_search(rest, kMapStart) ? key + "\n" + std::string(at + 2, ' ') + rest + "\n"
+                                                    : key + " " + rest + "\n";
+      } else if (item_indent != std::string::npos && at > item_indent) {
+        items += item + "\n";
+      } else {
+        break;
+      }
+    }
+    if (count == 0) continue;
+    const std::size_t from = lines[i + 1].first;
+    const std::size_t to = j < lines.size() ? lines[j].first : text.size();
+    return Damaged{text.substr(0, from) + items + text.substr(to), found[1], int(i) + 1};
+  }
+  return std::nullopt;
 }
 
 /// Deeper than any bound for nesting: this many flow sequences, each inside the one before.
@@ -54,56 +239,167 @@ std::string deeply_nested() {
   return "nest: " + std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']') + "\n";
 }
 
-const std::pair<const char*, Damage> kDamages[] = {
-    {"empty", [](const std::string&) -> std::optional<Damaged> { return Damaged{}; }},
-    {"cut in half",
-     [](const std::string& text) -> std::optional<Damaged> { return Damaged{text.substr(0, text.size() / 2)}; }},
-    {"cut inside its first comment",
-     [](const std::string& text) -> std::optional<Damaged> {
-       const std::size_t comment = text.find('#');
+std::string random_bytes() {
+  std::mt19937 generator(20261229);
+  std::string bytes(4096, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(generator());
+  return bytes;
+}
+
+/// A tab where a space separates words: after the colon of every key in YAML, after the first word of every line in
+/// the programs and the PLC's list.
+std::optional<Damaged> tabbed(const std::string& text, Format format) {
+  if (format == Format::Data) return std::nullopt;
+  std::string changed;
+  for (const auto& [offset, line] : lines_of(text)) {
+    std::string tabbed_line = line;
+    if (!is_comment(line, format)) {
+      if (format == Format::Yaml) {
+        char quote = 0;
+        for (std::size_t at = 0; at + 1 < tabbed_line.size(); ++at) {
+          const char c = tabbed_line[at];
+          if (quote) {
+            quote = c == quote ? 0 : quote;
+          } else if (c == '"' || c == '\'') {
+            quote = c;
+          } else if (c == '#') {
+            break;
+          } else if (c == ':' && tabbed_line[at + 1] == ' ') {
+            tabbed_line[at + 1] = '\t';
+          }
+        }
+      } else if (const std::size_t word = line.find_first_not_of(' '); word != std::string::npos) {
+        if (const std::size_t space = line.find(' ', word); space != std::string::npos) tabbed_line[space] = '\t';
+      }
+    }
+    changed += tabbed_line + "\n";
+  }
+  if (!text.ends_with('\n')) changed.pop_back();
+  if (changed == text) return std::nullopt;
+  return Damaged{changed};
+}
+
+std::optional<Damaged> crlf(const std::string& text, Format) {
+  std::string changed;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) changed += '\r';
+    changed += text[at];
+  }
+  if (changed == text) return std::nullopt;
+  return Damaged{changed};
+}
+
+const Damage kDamages[] = {
+    {"a FIFO", Effect::NotAFile, whole, TempCell::Impostor::Fifo},
+    {"a directory", Effect::NotAFile, whole, TempCell::Impostor::Directory},
+    {"a link to /dev/zero", Effect::NotAFile, whole, TempCell::Impostor::LinkToZeros},
+    {"empty", Effect::Damaged, whole},
+    {"cut in half", Effect::Damaged,
+     [](const std::string& text, Format) -> std::optional<Damaged> {
+       return Damaged{text.substr(0, text.size() / 2)};
+     }},
+    {"cut inside its first comment", Effect::Damaged,
+     [](const std::string& text, Format format) -> std::optional<Damaged> {
+       const std::string_view marker = comment_of(format);
+       const std::size_t comment = marker.empty() ? std::string::npos : text.find(marker);
        if (comment == std::string::npos) return std::nullopt;
-       const std::size_t end = text.find('\n', comment);
+       const std::size_t end = std::min(text.find('\n', comment), text.size());
        return Damaged{text.substr(0, comment + (end - comment) / 2)};
      }},
     // A NUL, bytes that are no UTF-8, an escape and unbalanced brackets, in the middle.
-    {"garbage bytes",
-     [](const std::string& text) -> std::optional<Damaged> {
+    {"garbage bytes", Effect::Damaged,
+     [](const std::string& text, Format) -> std::optional<Damaged> {
        using namespace std::string_literals;
        const std::size_t middle = text.size() / 2;
        return Damaged{text.substr(0, middle) + "\x00\xff\xfe\x1b[\xc3(:{\x80\x9f\""s + text.substr(middle)};
      }},
-    {"a word for a number", [](const std::string& text) { return number_replaced(text, "abc"); }},
-    {".nan", [](const std::string& text) { return number_replaced(text, ".nan"); }},
-    {".inf", [](const std::string& text) { return number_replaced(text, ".inf"); }},
-    {"100,000 levels of nesting",
-     [](const std::string& text) -> std::optional<Damaged> {
+    {"random bytes", Effect::Damaged,
+     [](const std::string&, Format) -> std::optional<Damaged> { return Damaged{random_bytes()}; }},
+    {"a list where a map belongs", Effect::Damaged, root_made_list},
+    {"a map where a list belongs", Effect::Damaged, list_made_map},
+    {"a null value", Effect::Damaged,
+     [](const std::string& text, Format format) { return number_replaced(text, format, ""); }},
+    {"a duplicate key or entry", Effect::Damaged, duplicated},
+    {"a word for a number", Effect::Damaged,
+     [](const std::string& text, Format format) { return number_replaced(text, format, "abc"); }},
+    {".nan", Effect::Damaged,
+     [](const std::string& text, Format format) { return number_replaced(text, format, ".nan"); }},
+    {".inf", Effect::Damaged,
+     [](const std::string& text, Format format) { return number_replaced(text, format, ".inf"); }},
+    {"1e999", Effect::Damaged,
+     [](const std::string& text, Format format) { return number_replaced(text, format, "1e999"); }},
+    {"2^63", Effect::Huge,
+     [](const std::string& text, Format format) { return number_replaced(text, format, "9223372036854775808"); }},
+    {"100,000 levels of nesting", Effect::Damaged,
+     [](const std::string& text, Format format) -> std::optional<Damaged> {
+       if (format != Format::Yaml) return std::nullopt;
        const std::size_t start = text.starts_with("---\n") ? 4 : 0;
        return Damaged{text.substr(0, start) + deeply_nested() + text.substr(start)};
      }},
+    {"a byte order mark", Effect::Valid,
+     [](const std::string& text, Format) -> std::optional<Damaged> { return Damaged{"\xEF\xBB\xBF" + text}; }},
+    {"CRLF line ends", Effect::Valid, crlf},
+    {"tabs between words", Effect::Valid, tabbed},
 };
 
 /// Whether the reports name the file, or give the file's own message for one that parses but lacks what it must hold.
+/// A program may be named by its name alone.
 bool names_file(const std::string& said, const std::string& file) {
   const bool own = file == "config/cnvtrack.yml" && said.find("Conveyor track load config file's") != std::string::npos;
-  return own || said.find(std::filesystem::path(file).filename().string()) != std::string::npos;
+  const fs::path path(file);
+  const bool program = format_of(file) == Format::Program &&
+                       std::regex_search(said, std::regex("prog file " + path.stem().string() + "\\b"));
+  return own || program || said.find(path.filename().string()) != std::string::npos;
+}
+
+/// Whether the reports name the key or the line that the damage hit.
+bool names_place(const std::string& said, const Damaged& damaged) {
+  if (damaged.key.empty() && damaged.line == 0) return true;
+  if (!damaged.key.empty() && said.find(damaged.key) != std::string::npos) return true;
+  return damaged.line > 0 && std::regex_search(said, std::regex("line " + std::to_string(damaged.line) + "\\b"));
 }
 
 /// The files that describe the robot: without them sound, the drives stay off.
 bool describes_robot(const std::string& file) {
-  return file == "config/motion.yml" || file == "config/motor_zero.conf";
+  return file == "config/motion.yml" || file == "config/motor_zero.conf" || file == "config/robot_calib.conf";
 }
 
-/// Every file of the cell's own folders, by name relative to the cell. The log and the controller's copy do not count.
-std::map<std::string, std::string> cell_files(const TempCell& cell) {
+/// The files of a cell that the controller keeps, by name relative to the cell.
+bool is_kept(const std::string& name) {
+  if (name.ends_with(".bad") || name.ends_with(".tmp")) return false;
+  if (name.starts_with("prog/")) return name.ends_with(".prog") || name.ends_with(".data");
+  return name.starts_with("config/") || name.starts_with("local/") || name.starts_with("plc/");
+}
+
+/// Every regular file of a cell's own folders, by name relative to the cell.
+std::map<std::string, std::string> files_below(const fs::path& cell) {
   std::map<std::string, std::string> files;
   for (const char* folder : {"config", "prog", "plc", "local"}) {
-    if (!cell.exists(folder)) continue;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(cell.path(folder))) {
+    if (!fs::exists(cell / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(cell / folder)) {
       if (!entry.is_regular_file()) continue;
-      const std::string name = std::filesystem::relative(entry.path(), cell.path()).string();
-      files[name] = cell.read(name);
+      std::ostringstream content;
+      content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      files[fs::relative(entry.path(), cell).string()] = content.str();
     }
   }
+  return files;
+}
+
+/// The files that the controller keeps: those of the example cell, and those that it writes when everything is saved,
+/// each with the text it has there.
+const std::map<std::string, std::string>& kept_files() {
+  static const std::map<std::string, std::string> files = [] {
+    std::string folder = fs::temp_directory_path() / "tesmar-written-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a folder for the written cell");
+    const std::string command = "'" + build_path("tests/written_cell") + "' '" + folder + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+    std::map<std::string, std::string> kept = files_below(source_path("examples/cell"));
+    kept.merge(files_below(folder));  // The example's own text stands where both have a file.
+    fs::remove_all(folder);
+    std::erase_if(kept, [](const auto& file) { return !is_kept(file.first); });
+    return kept;
+  }();
   return files;
 }
 
@@ -128,78 +424,137 @@ bool drives_stay_off(RunningCell& cell) {
   return cell.motion().state <= rpc_mot_state_enum::Disable;
 }
 
-/// The example cell's files, as the cell names them.
-std::vector<std::string> example_files() {
-  std::vector<std::string> names;
-  for (const char* folder : {"config", "local"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(source_path(std::string("examples/cell/") + folder))) {
-      names.push_back(std::string(folder) + "/" + entry.path().filename().string());
-    }
-  }
-  std::ranges::sort(names);
-  return names;
+/// Asks the controller to end, as the system does, and waits a bounded time. False when it had to be killed.
+bool ends_when_asked(ControllerProcess& process) {
+  if (process.pid() > 0) kill(process.pid(), SIGTERM);
+  if (eventually([&] { return !process.running(); }, 8)) return process.wait() == 0;
+  static_cast<void>(process.stop(SIGKILL));
+  return false;
 }
 
-class DamagedFile : public testing::TestWithParam<std::string> {};
+/// The rows run side by side in this many parts; each part takes every so-many-th row.
+constexpr int kShards = 24;
 
-TEST_P(DamagedFile, IsNamedChangesNoOtherFileAndLeavesNoRobotWhereItDescribesOne) {
-  const std::string& file = GetParam();
-  for (const auto& [damage_name, damage] : kDamages) {
-    const std::optional<Damaged> damaged = damage(TempCell(TempCell::Content::Example).read(file));
-    if (!damaged) {
-      std::cout << file << ", " << damage_name << ": the file has nothing that this damage could hit\n";
-      continue;
+struct Row {
+  std::string file;
+  const Damage* damage;
+};
+
+std::vector<Row> rows_of_shard(int shard) {
+  std::vector<Row> rows;
+  int index = 0;
+  for (const auto& [file, text] : kept_files()) {
+    for (const Damage& damage : kDamages) {
+      if (index++ % kShards == shard) rows.push_back({file, &damage});
     }
-    SCOPED_TRACE(file + ", " + damage_name);
-    Clock::time_point start;
-    std::map<std::string, std::string> before;
-    RunningCell cell([&](const TempCell& files) {
+  }
+  return rows;
+}
+
+struct Start {
+  double seconds = 0;
+  std::string row;
+};
+
+void run_row(const Row& row, Start& slowest) {
+  const std::string& file = row.file;
+  const Damage& damage = *row.damage;
+  const std::string& original = kept_files().at(file);
+  const std::optional<Damaged> damaged = damage.apply(original, format_of(file));
+  const std::string name = file + ", " + damage.name;
+  if (!damaged) {
+    std::cout << name << ": the file has nothing that this damage could hit\n";
+    return;
+  }
+  SCOPED_TRACE(name);
+  Clock::time_point start;
+  std::map<std::string, std::string> before;
+  RunningCell cell([&](const TempCell& files) {
+    if (damage.impostor) {
+      files.put(file, *damage.impostor);
+    } else {
       files.write(file, damaged->text);
-      before = cell_files(files);
-      start = Clock::now();
-    });
-    // It has read every file once it answers. The drives, and with them the motor zeros, take longer.
-    const std::chrono::duration<double> took = Clock::now() - start;
-    if (describes_robot(file)) {
-      ASSERT_TRUE(drives_stay_off(cell)) << cell.process().log();
     }
-    // The log reaches its file a moment later.
-    const auto names_it = [&](const std::string& said) {
-      return names_file(said, file) && said.find(damaged->key) != std::string::npos;
-    };
-    static_cast<void>(eventually([&] { return names_it(reports(cell.process().log())); }, 3));
-    const std::string said = reports(cell.process().log());
-    std::cout << file << ", " << damage_name << ": answers after " << took.count() << " s\n" << said;
-    EXPECT_TRUE(names_file(said, file)) << said;
-    if (!damaged->key.empty()) {
-      EXPECT_THAT(said, HasSubstr(damaged->key));
-    }
-    if (describes_robot(file)) {
-      EXPECT_THAT(said, HasSubstr("no robot is configured"));
-    }
-
-    EXPECT_EQ(cell.process().stop(), 0);
-    std::map<std::string, std::string> after = cell_files(cell.files());
-    after.erase(file);
-    after.erase(file + ".bad");
-    // The simulated drives keep where they stand whenever they come to rest, damage or none.
-    after.erase("local/encoders.yml");
-    for (const auto& [other, content] : before) {
-      if (other != file) {
-        EXPECT_EQ(after[other], content) << other;
-      }
-    }
-    for (const auto& [other, content] : after) EXPECT_TRUE(before.contains(other)) << other << " is new";
+    before = files_below(files.path());
+    start = Clock::now();
+  });
+  // It has read every file once it answers. The drives, and with them the motor zeros, take longer.
+  const std::chrono::duration<double> took = Clock::now() - start;
+  if (took.count() > slowest.seconds) slowest = {took.count(), name};
+  EXPECT_LT(took.count(), 8) << "to answer";
+  const bool robot = describes_robot(file) && (damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile);
+  if (robot) {
+    EXPECT_TRUE(drives_stay_off(cell)) << cell.process().log();
   }
+  // The log reaches its file a moment later.
+  if (damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile) {
+    static_cast<void>(eventually(
+        [&] {
+          const std::string said = reports(cell.process().log());
+          return names_file(said, file) && names_place(said, *damaged);
+        },
+        3));
+  }
+  EXPECT_TRUE(ends_when_asked(cell.process()));
+  const std::string said = reports(cell.process().log());
+  std::cout << name << ": answers after " << took.count() << " s\n" << said;
+
+  const std::string bad = file + ".bad";
+  if (damage.effect == Effect::Valid) {
+    EXPECT_EQ(said, "");
+  } else if (damage.effect == Effect::Huge) {
+    if (said.find(spelled("9223372036854775808", format_of(file))) != std::string::npos) {
+      EXPECT_TRUE(names_file(said, file) && names_place(said, *damaged)) << said;
+    }
+  } else {
+    EXPECT_TRUE(names_file(said, file)) << said;
+    EXPECT_TRUE(names_place(said, *damaged)) << "key " << damaged->key << ", line " << damaged->line << "\n" << said;
+  }
+  if (robot) {
+    EXPECT_THAT(said, HasSubstr("no robot is configured"));
+  }
+  // An empty file has nothing that a copy could keep. What is left of a program cut short is loaded, and its file is
+  // left as it is, for the operator to mend.
+  const bool cut_program = format_of(file) == Format::Program && std::string_view(damage.name).starts_with("cut");
+  if (cut_program) {
+    EXPECT_EQ(cell.files().read(file), damaged->text) << file << " has changed";
+  } else if (damage.effect == Effect::Damaged && !damaged->text.empty()) {
+    EXPECT_TRUE(cell.files().exists(bad)) << "no " << bad;
+  }
+  if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge) {
+    if (cell.files().exists(bad)) {
+      EXPECT_EQ(cell.files().read(bad), damaged->text) << bad << " holds something else";
+    }
+  } else {
+    EXPECT_FALSE(cell.files().exists(bad)) << bad;
+  }
+  if (!cell.files().exists(bad)) {
+    EXPECT_THAT(said, testing::Not(HasSubstr(".bad"))) << "it says that a .bad is kept, which is not there";
+  }
+
+  std::map<std::string, std::string> after = files_below(cell.files().path());
+  after.erase(file);
+  after.erase(bad);
+  // The simulated drives keep where they stand whenever they come to rest, damage or none.
+  before.erase("local/encoders.yml");
+  after.erase("local/encoders.yml");
+  for (const auto& [other, content] : before) {
+    if (other != file) {
+      EXPECT_EQ(after[other], content) << other << " has changed";
+    }
+  }
+  for (const auto& [other, content] : after) EXPECT_TRUE(before.contains(other)) << other << " is new";
 }
 
-INSTANTIATE_TEST_SUITE_P(ExampleCell, DamagedFile, testing::ValuesIn(example_files()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           std::ranges::replace_if(
-                               name, [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+class DamagedFile : public testing::TestWithParam<int> {};
+
+TEST_P(DamagedFile, IsNamedKeptChangesNoOtherFileAndLeavesNoRobotWhereItDescribesOne) {
+  Start slowest;
+  for (const Row& row : rows_of_shard(GetParam())) run_row(row, slowest);
+  std::cout << "The slowest start of these rows: " << slowest.seconds << " s, " << slowest.row << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKeptFile, DamagedFile, testing::Range(0, kShards));
 
 TEST(RemoteRoute, AnUploadedDeepMainYmlIsRefusedAtOnceAfterARemoteReboot) {
   RunningCell cell;

@@ -1,6 +1,7 @@
 #include "controller/devices/io/io_config.h"
 
 #include "controller/core/yaml_fields.h"
+#include "controller/devices/io/io.h"
 #include "controller/devices/io/io_messages.h"
 
 namespace tesmar {
@@ -10,13 +11,14 @@ using Board = IoBoardConfig;
 using Port = SerialPortConfig;
 using yaml::field;
 
-constexpr auto kBoardFields =
-    yaml::fields(field("comm_type", &Board::comm_type).within(0, static_cast<double>(BoardKind::ModbusRtu)),
-                 field("node_id", &Board::node_id), field("scan_rate", &Board::scan_rate), field("host", &Board::host),
-                 field("port", &Board::port).within(0, yaml::kLastPort), field("serial_port", &Board::serial_port),
-                 field("slave", &Board::slave), field("dic", &Board::dic), field("doc", &Board::doc),
-                 field("aic", &Board::aic), field("aoc", &Board::aoc), field("dia", &Board::dia),
-                 field("doa", &Board::doa), field("aia", &Board::aia), field("aoa", &Board::aoa));
+constexpr auto kBoardFields = yaml::fields(
+    field("comm_type", &Board::comm_type).within(0, static_cast<double>(BoardKind::ModbusRtu)),
+    field("node_id", &Board::node_id), field("scan_rate", &Board::scan_rate), field("host", &Board::host),
+    field("port", &Board::port).within(0, yaml::kLastPort), field("serial_port", &Board::serial_port),
+    field("slave", &Board::slave), field("dic", &Board::dic).within(0, kIoDigitalCount),
+    field("doc", &Board::doc).within(0, kIoDigitalCount), field("aic", &Board::aic).within(0, kIoAnalogCount),
+    field("aoc", &Board::aoc).within(0, kIoAnalogCount), field("dia", &Board::dia), field("doa", &Board::doa),
+    field("aia", &Board::aia), field("aoa", &Board::aoa));
 
 constexpr auto kPortFields = yaml::fields(
     field("name", &Port::name), field("serial", &Port::serial), field("baud", &Port::baud), field("dbit", &Port::dbit),
@@ -33,9 +35,16 @@ void for_each_wire(auto& sys_io, const auto& visit) {
 }
 
 SystemIoConfig read_system_io(yaml::Node node) {
+  if (!node.expect(yaml::Kind::Map)) return {};
   SystemIoConfig sys_io{.enable = node["enable"].to_int(), .cab_mode_pin = node["cab_mode_pin"].to_int()};
   for_each_wire(sys_io, [&](std::string_view key, int& wire) { wire = node[key].to_int(); });
   return sys_io;
+}
+
+/// Items beyond the table's size are reported, and not used.
+void refuse_surplus(yaml::Node list, std::size_t size, std::string_view reason) {
+  const std::vector<yaml::Node> items = list.items();
+  for (std::size_t i = size; i < items.size(); ++i) items[i].refuse(yaml::Verdict::Unusable, reason);
 }
 
 // The file is written line by line, since its spacing is not that of the common writer.
@@ -68,8 +77,15 @@ std::string system_io_line(const SystemIoConfig& sys_io) {
 io_cfg io_load_cfg(const std::string& path) {
   const yaml::Document document = yaml::load(path);
   if (document.status() == yaml::Document::Status::Malformed) kIoMessages.error(IoMessage::ConfigMalformed);
-  io_cfg cfg{.sys_io = read_system_io(document["sys_io"])};
+  const yaml::Node sys_io = document["sys_io"];
+  // The file always holds it as the controller writes it: without it, the stop inputs are read from the first pins.
+  if (document && !sys_io && !sys_io.unused_itself()) kIoMessages.warning(IoMessage::SystemIoMissing, path);
+  io_cfg cfg{.sys_io = read_system_io(sys_io)};
   yaml::read(document.root(), cfg, kFields);
+  refuse_surplus(document["boards"], kIoMaxBoards, "there are 16 boards at most");
+  refuse_surplus(document["enc_flt"], kIoEncoderCount, "there are 8 encoders");
+  refuse_surplus(document["serial_ports"], kIoSerialPortCount, "there are 8 serial ports");
+  static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }
 

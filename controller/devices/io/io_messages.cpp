@@ -35,6 +35,8 @@ constexpr Message<IoMessage> kRows[] = {
     {ConfigInitFailed, "Initialize IO config failed", "初始化IO配置失败"},
     {ConfigMalformed, "Failed to parse IO config file", "解析IO配置失败"},
     {ConfigNotSaved, "Failed to open IO config file", "打开IO配置文件失败"},
+    {SystemIoMissing, "File %s holds no sys_io; the system inputs and outputs are pins 0 to 7",
+     "文件 %s 中没有 sys_io，系统输入输出为引脚 0 至 7"},
 };
 
 }  // namespace

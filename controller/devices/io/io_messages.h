@@ -31,6 +31,7 @@ enum class IoMessage {
   ConfigInitFailed = 24,
   ConfigMalformed = 25,
   ConfigNotSaved = 26,
+  SystemIoMissing = 27,
 };
 
 extern const MessageTable<IoMessage> kIoMessages;

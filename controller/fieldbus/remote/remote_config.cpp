@@ -36,7 +36,9 @@ constexpr auto kFields =
 
 Arc_RemoteAppCfg app_remote_load_cfg() {
   Cfg cfg;
-  yaml::read(yaml::load(kPath).root(), cfg, kFields);
+  const yaml::Document document = yaml::load(kPath);
+  yaml::read(document.root(), cfg, kFields);
+  static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }
 

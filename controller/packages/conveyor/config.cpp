@@ -67,10 +67,16 @@ std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
   for (const auto& entry : document.root().entries()) {
     // Every key but those of the first three conveyors stands for the fourth.
     const auto index = std::find(kRecordKeys.begin(), kRecordKeys.end() - 1, entry.first) - kRecordKeys.begin();
+    if (!entry.second.expect(yaml::Kind::Map)) continue;
     visit_fields(cfgs[index], [&](std::string_view key, auto& field, std::string_view /*format*/) {
       if (const yaml::Node node = entry.second[key]) yaml::read_value(node, field);
     });
+    // Such a conveyor is refused as a whole when it is set, so the file is not used whole.
+    if (const std::optional<std::string_view> invalid = find_invalid_field(cfgs[index])) {
+      entry.second.refuse(yaml::Verdict::Unusable, std::string(*invalid) + " is not a value for it");
+    }
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   return cfgs;
 }
 

@@ -4,7 +4,7 @@
 
 #include "controller/core/format.h"
 #include "controller/core/numbers.h"
-#include "controller/core/yaml.h"
+#include "controller/core/yaml_fields.h"
 #include "controller/packages/pallet/messages.h"
 #include "controller/packages/pallet/pallet_sys.h"
 
@@ -52,44 +52,56 @@ constexpr std::pair<const char*, std::int32_t PalletPara::*> kIntegers[] = {
     {"styleNum", &PalletPara::styleNum},
 };
 
-// Reading. Keys that are not known are skipped, and so is a value of the wrong kind.
+// Reading. Keys that are not known are skipped; a value, map or list of the wrong kind is reported and keeps what it
+// held.
 
 void read_values(yaml::Node node, std::span<const char* const> keys, std::span<double> values) {
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (const yaml::Node value = node[keys[i]]) values[i] = value.to_double();
-  }
+  if (!node.expect(yaml::Kind::Map)) return;
+  for (std::size_t i = 0; i < keys.size(); ++i) yaml::read_value(node[keys[i]], values[i]);
 }
 
 void readStackP(yaml::Node node, StackP& offset) { read_values(node, kStackPKeys, std::span(&offset.X, 4)); }
 
 void readStack(yaml::Node node, Stack& stack) {
+  if (!node.expect(yaml::Kind::Map)) return;
   readStackP(node["preP"], stack.preP);
   readStackP(node["objP"], stack.objP);
   readStackP(node["levP"], stack.levP);
-  if (const yaml::Node value = node["useAssist"]) stack.useAssist = value.to_int();
+  yaml::read_value(node["useAssist"], stack.useAssist);
 }
 
 void readPalletP(yaml::Node node, PalletP& point) {
   read_values(node, kPalletPKeys, std::span(&point.X, 15));
-  if (const yaml::Node value = node["CONFIG"]) point.CONFIG = value.to_int();
+  yaml::read_value(node["CONFIG"], point.CONFIG);
 }
 
 void readP4(yaml::Node node, std::array<PalletP, 4>& corners) {
+  if (!node.expect(yaml::Kind::Map)) return;
   for (std::size_t i = 0; i < corners.size(); ++i) readPalletP(node[kCornerKeys[i]], corners[i]);
+}
+
+/// The items of a list. Each is a map, but one that is not still holds its place, with the defaults.
+std::vector<yaml::Node> items_of(yaml::Node list) {
+  if (!list.expect(yaml::Kind::List)) return {};
+  std::vector<yaml::Node> items = list.items();
+  for (yaml::Node& item : items) {
+    if (!item.expect(yaml::Kind::Map)) item = {};
+  }
+  return items;
 }
 
 void readStyle(yaml::Node node, Style& style) {
   for (const auto& [key, value] : node.entries()) {
-    if (key == "styleType") style.styleType = value.to_int();
-    if (key == "objNum") style.objNum = value.to_int();
-    if (key == "col") style.col = value.to_int();
-    if (key == "row") style.row = value.to_int();
-    if (key == "colSpacing") style.colSpacing = value.to_double();
-    if (key == "rowSpacing") style.rowSpacing = value.to_double();
+    if (key == "styleType") yaml::read_value(value, style.styleType);
+    if (key == "objNum") yaml::read_value(value, style.objNum);
+    if (key == "col") yaml::read_value(value, style.col);
+    if (key == "row") yaml::read_value(value, style.row);
+    if (key == "colSpacing") yaml::read_value(value, style.colSpacing);
+    if (key == "rowSpacing") yaml::read_value(value, style.rowSpacing);
     if (key == "firstStack") readStack(value, style.firstStack);
     if (key == "point4") readP4(value, style.point4);
     if (key == "paras") {
-      for (const yaml::Node item : value.items()) readStack(item, style.paras.emplace_back());
+      for (const yaml::Node item : items_of(value)) readStack(item, style.paras.emplace_back());
     }
   }
   if (style.styleType == kColRowStyle || style.styleType == kFourPointStyle) {
@@ -97,27 +109,24 @@ void readStyle(yaml::Node node, Style& style) {
   }
 }
 
+/// A value that is refused still holds its place in the list, as 0.
 template <class T>
 void append_list(yaml::Node node, std::vector<T>& list) {
-  for (const yaml::Node item : node.items()) {
-    if constexpr (std::integral<T>) {
-      list.push_back(item.to_int());
-    } else {
-      list.push_back(item.to_double());
-    }
-  }
+  if (!node.expect(yaml::Kind::List)) return;
+  for (const yaml::Node item : node.items()) yaml::read_value(item, list.emplace_back());
 }
 
 void read_volume(yaml::Node node, PalletVolume& volume) {
-  if (const yaml::Node value = node["lenght"]) volume.lenght = value.to_double();
-  if (const yaml::Node value = node["width"]) volume.width = value.to_double();
-  if (const yaml::Node value = node["height"]) volume.height = value.to_double();
+  if (!node.expect(yaml::Kind::Map)) return;
+  yaml::read_value(node["lenght"], volume.lenght);
+  yaml::read_value(node["width"], volume.width);
+  yaml::read_value(node["height"], volume.height);
 }
 
 void read_pallet(yaml::Node node, PalletPara& pallet) {
   for (const auto& [key, value] : node.entries()) {
     for (const auto& [name, member] : kIntegers) {
-      if (key == name) pallet.*member = value.to_int();
+      if (key == name) yaml::read_value(value, pallet.*member);
     }
     for (const PoseKeys& keys : kPoses) {
       PalletPose& pose = pallet.*keys.pose;
@@ -125,16 +134,16 @@ void read_pallet(yaml::Node node, PalletPara& pallet) {
       if (key == keys.J) read_values(value, kJointKeys, pose.J);
       if (key == keys.EXT) read_values(value, kJointKeys, pose.EXT);
       if (key == keys.BASE) read_values(value, std::span(kJointKeys).first(3), pose.BASE);
-      if (key == keys.CONFIG) pose.CONFIG = value.to_int();
+      if (key == keys.CONFIG) yaml::read_value(value, pose.CONFIG);
     }
-    if (key == "memo") pallet.memo = rpc_text<256>(value.text());
+    if (key == "memo" && value.expect(yaml::Kind::Text)) pallet.memo = rpc_text<256>(value.text());
     if (key == "plate") read_volume(value, pallet.plate);
     if (key == "object") read_volume(value, pallet.object);
     if (key == "layerHeight") append_list(value, pallet.layerHeight);
     if (key == "transitHeight") append_list(value, pallet.transitHeight);
     if (key == "layerStyle") append_list(value, pallet.layerStyle);
     if (key == "styles") {
-      for (const yaml::Node item : value.items()) readStyle(item, pallet.styles.emplace_back());
+      for (const yaml::Node item : items_of(value)) readStyle(item, pallet.styles.emplace_back());
     }
   }
 }
@@ -264,8 +273,9 @@ void write_pallet(std::string& text, const PalletPara& pallet) {
 bool PalletSys::load() {
   init();
   const yaml::Document document = yaml::load(kConfigPath);
-  const std::vector<yaml::Node> items = document["items"].items();
+  const std::vector<yaml::Node> items = items_of(document["items"]);
   for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) read_pallet(items[p], pallets_[p]);
+  static_cast<void>(yaml::keep_unless_whole(document));
   loadInfo();
   return true;
 }
@@ -273,10 +283,11 @@ bool PalletSys::load() {
 bool PalletSys::loadInfo() {
   const yaml::Document document = yaml::load(kInfoPath);
   if (!document) return false;
-  const std::vector<yaml::Node> items = document["items"].items();
+  const std::vector<yaml::Node> items = items_of(document["items"]);
   for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) {
-    if (const yaml::Node index = items[p]["index"]) pallets_[p].index = index.to_int();
+    yaml::read_value(items[p]["index"], pallets_[p].index);
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   return true;
 }
 

@@ -28,11 +28,14 @@ struct CalibPairs {
   }
 
   void read(yaml::Node parent, Sensor& sensor) const {
-    const std::vector<yaml::Node> rows = parent["cps"].items();
+    const yaml::Node list = parent["cps"];
+    if (!list.expect(yaml::Kind::List)) return;
+    const std::vector<yaml::Node> rows = list.items();
     for (std::size_t i = 0; i < rows.size() && i < sensor.cps.size(); ++i) {
+      if (!rows[i].expect(yaml::Kind::List)) continue;
       const std::vector<yaml::Node> values = rows[i].items();
       const std::array<double*, 9> into = numbers(sensor.cps[i]);
-      for (std::size_t k = 0; k < values.size() && k < into.size(); ++k) *into[k] = values[k].to_double();
+      for (std::size_t k = 0; k < values.size() && k < into.size(); ++k) yaml::read_value(values[k], *into[k]);
     }
   }
   void write(yaml::Writer& writer, const Sensor& sensor) const {
@@ -83,10 +86,15 @@ bool load(std::string_view path, std::span<Record> table, const auto& item_field
   const yaml::Document document = yaml::load(path);
   if (document.damaged()) kStMessages.error(failed);
   if (!document) return false;
-  for (auto record = table.begin(); const yaml::Node item : document["items"].items()) {
+  const yaml::Node items = document["items"];
+  for (auto record = table.begin();
+       const yaml::Node item : items.expect(yaml::Kind::List) ? items.items() : std::vector<yaml::Node>{}) {
     if (record == table.end()) break;
-    item_fields.read(item, *record++);
+    // An item that is not a record keeps its place, and the record its defaults.
+    if (item.expect(yaml::Kind::Map)) item_fields.read(item, *record);
+    ++record;
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   kStMessages.info(loaded);
   return true;
 }

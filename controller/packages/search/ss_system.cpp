@@ -43,7 +43,9 @@ struct NumberedKeys {
       int number = 0;
       const std::string_view digits = key.substr(prefix.size());
       if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc{}) continue;
-      if (valid_index(number - 1, table.size())) inner.read(value, table[static_cast<std::size_t>(number - 1)]);
+      if (valid_index(number - 1, table.size()) && value.expect(yaml::Kind::Map)) {
+        inner.read(value, table[static_cast<std::size_t>(number - 1)]);
+      }
     }
   }
   void write(yaml::Writer& writer, const auto& table) const {
@@ -81,6 +83,7 @@ bool load(std::string_view path, Table& table, const auto& description, SsMsg ma
   }
   Table parsed{};
   yaml::read(document.root(), parsed, description);
+  static_cast<void>(yaml::keep_unless_whole(document));
   const std::lock_guard lock(g_sensor_search.mutex);
   table = parsed;
   return true;

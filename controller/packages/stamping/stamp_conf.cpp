@@ -14,7 +14,9 @@ using Cfg = rpc_stamp_cfg_t;
 /// The robot numbers, one byte each: one that does not fit is refused with its range and keeps what it held.
 struct RobotIds {
   void read(yaml::Node parent, Cfg& cfg) const {
-    const std::vector<yaml::Node> numbers = parent["robot_ids"].items();
+    const yaml::Node list = parent["robot_ids"];
+    if (!list.expect(yaml::Kind::List)) return;
+    const std::vector<yaml::Node> numbers = list.items();
     for (std::size_t i = 0; i < numbers.size() && i < cfg.robot_ids.size(); ++i) {
       cfg.robot_ids[i] = static_cast<std::uint8_t>(numbers[i].to_int(cfg.robot_ids[i], {.min = 0, .max = 255}));
     }
@@ -57,6 +59,7 @@ std::optional<rpc_stamp_cfg_t> stamp_load_config(std::string_view path) {
   if (!document) return std::nullopt;
   rpc_stamp_cfg_t cfg = stamp_default_config();
   yaml::read(document.root(), cfg, kFields);
+  static_cast<void>(yaml::keep_unless_whole(document));
   kStampMessages.info(StampMsg::Loaded);
   return cfg;
 }

@@ -53,11 +53,15 @@ bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common) {
 std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
   const yaml::Document document = yaml::load(kPath);
   if (!document) return std::nullopt;
-  rpc_autotune_cfg cfg{.warm_up_time = document[kWarmUpKey].to_int()};
+  rpc_autotune_cfg cfg{};
+  yaml::read_value(document[kWarmUpKey], cfg.warm_up_time);
   for (const auto& [key, pose] : kPoses) {
+    const yaml::Node joints = document[key];
+    if (!joints.expect(yaml::Kind::Map)) continue;
     for (int joint = 0; joint < kMaxRobotJoints; ++joint)
-      (cfg.*pose)[joint] = document[key][joint_key(joint)].to_double();
+      yaml::read_value(joints[joint_key(joint)], (cfg.*pose)[joint]);
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }
 

@@ -67,13 +67,17 @@ std::optional<VisionSystemV2> read_vision_file() {
   const yaml::Document document = yaml::load(kPath);
   if (!document) return std::nullopt;
   VisionSystemV2 system{};
-  const std::vector<yaml::Node> items = document["items"].items();
+  const yaml::Node list = document["items"];
+  const std::vector<yaml::Node> items = list.expect(yaml::Kind::List) ? list.items() : std::vector<yaml::Node>{};
   for (std::size_t slot = 0; slot < std::min(items.size(), system.size()); ++slot) {
+    // A camera that is not a map keeps its place, with the defaults.
+    if (!items[slot].expect(yaml::Kind::Map)) continue;
     visit_fields(system[slot], [&](std::string_view key, auto& field) {
       const yaml::Range range = key == "commport" ? yaml::Range{0, yaml::kLastPort} : yaml::Range{};
       if (const yaml::Node node = items[slot][key]) yaml::read_value(node, field, range);
     });
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   return system;
 }
 

@@ -35,7 +35,9 @@ struct Curve {
   aw_curve Welder::*member;
 
   void read(yaml::Node parent, Welder& welder) const {
-    const std::vector<yaml::Node> numbers = parent[key].items();
+    const yaml::Node list = parent[key];
+    if (!list.expect(yaml::Kind::List)) return;
+    const std::vector<yaml::Node> numbers = list.items();
     aw_curve& curve = welder.*member;
     for (std::size_t i = 0; i < curve.size() && 2 * i + 1 < numbers.size(); ++i) {
       yaml::read_value(numbers[2 * i], curve[i].analog);
@@ -72,7 +74,7 @@ constexpr auto kWelderFields = fields(
     field("work_mode", &Welder::work_mode),
     line("comm", field("type", &Welder::comm_type), field("protocol", &Welder::protocol), field("host", &Welder::host),
          field("port", &Welder::port).within(0, yaml::kLastPort), field("serial_port", &Welder::serial_port),
-         field("slave", &Welder::slave), field("timeout", &Welder::timeout)),
+         field("slave", &Welder::slave).within(0, 255), field("timeout", &Welder::timeout)),
     line("time", field("ign_max", &Welder::ign_max), field("ign_check", &Welder::ign_check),
          field("exting_check", &Welder::exting_check), field("arcoff_timeout", &Welder::arcoff_timeout)),
     pins("do_pin", field("ign", &Pins::do_ign), field("wf_fwd", &Pins::do_wf_fwd), field("wf_bwd", &Pins::do_wf_bwd),
@@ -102,6 +104,7 @@ bool load(std::string_view path, auto& destination, const auto& description, AwM
   if (document.damaged()) kAwMessages.error(malformed);
   if (!document) return false;
   yaml::read(document.root(), destination, description);
+  static_cast<void>(yaml::keep_unless_whole(document));
   kAwMessages.info(loaded);
   return true;
 }
@@ -193,12 +196,14 @@ bool aw_load_welderdatas(std::string_view path, std::span<Welder> table) {
   std::ranges::fill(table, Welder{});
   const yaml::Document document = yaml::load(path);
   if (!document) return false;
-  for (auto welder = table.begin(); const yaml::Node item : document["items"].items()) {
-    const bool is_mapping = !item.is_scalar() && item.items().empty();
-    if (!is_mapping || welder == table.end()) break;
-    yaml::read(item, *welder, kWelderFields);
-    welder++->slave &= 0xFF;
+  const yaml::Node items = document["items"];
+  // The table ends at the first item that is not a welder.
+  for (auto welder = table.begin();
+       const yaml::Node item : items.expect(yaml::Kind::List) ? items.items() : std::vector<yaml::Node>{}) {
+    if (welder == table.end() || !item.expect(yaml::Kind::Map)) break;
+    yaml::read(item, *welder++, kWelderFields);
   }
+  static_cast<void>(yaml::keep_unless_whole(document));
   std::ranges::for_each(table.first(std::min<std::size_t>(table.size(), kAwActiveWelders)), complete);
   return true;
 }

@@ -40,7 +40,7 @@ void record(const std::string& action) {
 
 std::string setting(std::string_view key, std::string_view fallback) {
   const yaml::Node node = sim::settings()[key];
-  return std::string(node ? node.text() : fallback);
+  return std::string(node && node.expect(yaml::Kind::Text) ? node.text() : fallback);
 }
 
 }  // namespace
@@ -60,7 +60,13 @@ std::optional<std::string> open() {
   if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";
   }
+  static_cast<void>(setting("os_version", ""));
   sim::bus::Description description = sim::bus::read_description(sim::settings()["ethercat"]);
+  // Every key has been read: a file of which some part took its default is kept before anything is saved.
+  if (g_host.settings.unused()) {
+    const bool kept = g_host.settings.keep_bad_copy();
+    yaml::report_damage(kSettingsFile, "some of it is not used", kept ? yaml::Damage::Kept : yaml::Damage::NotKept);
+  }
   sim::restore_kept_counts(description);
   sim::bus::power_on(description);
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "controller/script/engine/file_formats.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "controller/core/format.h"
@@ -266,6 +267,7 @@ bool read_data(std::span<const DataFile> files, std::string_view text, std::stri
   const bool has_end = files.size() == 1;
   bool ended = false;
   int line_number = 0;
+  std::map<std::pair<std::string_view, std::string_view>, int> first_lines;  // Of each entry, by name and index.
   while (!text.empty()) {
     values.set_line(++line_number);
     const std::string_view line = take_line(text);
@@ -283,6 +285,12 @@ bool read_data(std::span<const DataFile> files, std::string_view text, std::stri
       values.damage(
           format_text("\"%s\" is no entry of this file; the line is not used", cut_text(line, kShownLineBytes)));
       continue;
+    }
+    // The writer gives each entry one line: a second one is named, and read over the first, as it always was.
+    if (const auto [first, fresh] = first_lines.try_emplace({entry->name, entry->index}, line_number); !fresh) {
+      values.damage(format_text("%s[%s] is written again, first in line %d; this line stands",
+                                cut_text(entry->name, kShownLineBytes), cut_text(entry->index, kShownLineBytes),
+                                first->second));
     }
     read_entry(*file, values, *entry, globals);
   }

@@ -96,6 +96,13 @@ TEST(KeptCounts, ADamagedStoreFallsBackToThePowerOnPositionsAndIsMendedAtTheNext
   }
 }
 
+TEST(KeptCounts, ACountWrittenWithDecimalsIsUsedWithoutThemAndSaidSo) {
+  SimCell cell({.prepare = [](const TempCell& files) { files.write(kStore, "counts: [1000.5, 0, 0, 0, 0, 0]\n"); }});
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{1000, 0, 0, 0, 0, 0}));
+  EXPECT_THAT(cell.log().dump(LogLevel::Warning), HasSubstr("counts[1] holds \"1000.5\""));
+  EXPECT_FALSE(cell.log().has(kDamaged));
+}
+
 // Read below the controller's core, these once hung the start on a FIFO and filled the memory from /dev/zero.
 TEST(KeptCounts, TheSimulatorsFilesThatCannotBeReadAreNamedAndTheStartGoesOnWithoutThem) {
   using enum TempCell::Impostor;

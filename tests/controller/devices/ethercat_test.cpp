@@ -7,6 +7,7 @@
 #include "controller/core/compression.h"
 #include "controller/devices/ethercat/ecat_probe.h"
 #include "controller/platform/host.h"
+#include "controller/platform/sim/bus_settings.h"
 #include "tests/controller/devices/device_rig.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/controller_process.h"
@@ -255,6 +256,19 @@ TEST(SimulatedBus, IsDescribedInTheCell) {
   ASSERT_EQ(platform::open(), std::nullopt);
   EXPECT_THAT(log.errors(), HasSubstr("File ../local/sim.yml: ethercat.slaves[1].axes holds \"many\""));
   EXPECT_THAT(log.errors(), HasSubstr("ethercat.slaves[2].axes holds \"9\", outside 0 to 8"));
+
+  // A drive whose count of axes is refused keeps its one axis; an integer written with decimals is read without them,
+  // and said so.
+  const yaml::Document bent = yaml::Document::parse(
+      "ethercat: {slaves: [{axes: 9, encoder_bits: 17.5, positions: [1000.5], inputs: 0x100}]}", "sim.yml");
+  const bus::Description description = bus::read_description(bent["ethercat"]);
+  ASSERT_EQ(description.slaves.size(), 1);
+  EXPECT_EQ(description.slaves[0].axes, 1);
+  EXPECT_EQ(description.slaves[0].encoder_bits, 17);
+  EXPECT_EQ(description.slaves[0].positions, std::vector<std::int32_t>{1000});
+  EXPECT_EQ(description.slaves[0].inputs, 0x100);
+  EXPECT_THAT(log.dump(LogLevel::Warning), HasSubstr("ethercat.slaves[1].encoder_bits holds \"17.5\""));
+  EXPECT_THAT(log.dump(LogLevel::Warning), HasSubstr("ethercat.slaves[1].positions[1] holds \"1000.5\""));
 
   rig.files.write("local/sim.yml", "ethercat: {slaves: " + std::string(70, '['));
   ASSERT_EQ(platform::open(), std::nullopt);

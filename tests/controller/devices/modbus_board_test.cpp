@@ -100,10 +100,12 @@ TEST_F(ModbusBoards, OneWithSenselessSettingsKeepsNoOtherFromWorking) {
   ModbusPeer peer;
   peer.set(0, 77);
   peer.set(255, 1);
-  configure(rtu_board(1, "") + ", " + rtu_board(8, "") + ", " + rtu_board(0, "scan_rate: -1") + ", {comm_type: 3}, " +
-            tcp_board(peer.port(), "aic: 300, aia: -1, dic: 16, dia: 255"));
+  configure(rtu_board(1, "") + ", " + rtu_board(8, "") + ", " + rtu_board(0, "scan_rate: -1, aic: 300") +
+            ", {comm_type: 3}, " + tcp_board(peer.port(), "aic: 2, aia: -1, dic: 16, dia: 255"));
   EXPECT_TRUE(poll_until([] { return io_read_ext_ai(1) == 77 && io_read_ext_di(0) && online(4); }));
   EXPECT_FALSE(online(0) || online(1) || online(2) || online(3));
+  // More analogue inputs than there are is no count for a board: it has none.
+  EXPECT_THAT(rig_.log.dump(), testing::HasSubstr("boards[3].aic holds \"300\", outside 0 to 64"));
 }
 
 TEST_F(ModbusBoards, NeitherASilentBoardNorAReloadBehindItHoldsUpTheCycle) {

@@ -289,6 +289,8 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
       {"GI.data", "I[1]=5\r\nsome text\r\n@", 201'132,
        "File ../prog/GI.data, line 2: \"some text\" is no entry of this file; the line is not used", "I[1]", 5},
       {"GI.data", "I[1]=5\nI[2]=6\n@\n\n", 0, "", "I[1] + I[2]", 11},
+      {"GI.data", "I[1]=5\r\nI[1]=6\r\n@", 201'132,
+       "File ../prog/GI.data, line 2: I[1] is written again, first in line 1; this line stands", "I[1]", 6},
       {"GI.data", "I[1]=5\r\nI[2]=6", 201'132,
        "File ../prog/GI.data, line 2: the file ends before its \"@\"; what stands before is used", "I[1] + I[2]", 11},
       {"GlobalTUL.data", "TOOL[1]=[1,2,3,4,5,6,0]\r\n", 201'132,

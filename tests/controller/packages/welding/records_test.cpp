@@ -147,8 +147,9 @@ TEST(WeldingFiles, AMissingOneNeitherHidesTheLaterOnesNorClearsTheDefaultWelder)
                                                   .work_mode = aw_work_mode::Single,
                                                   .comm_type = aw_comm_type::Io,
                                                   .timeout = 1000,
-                                                  .ao_curr_map = {{{1, 2}}},
-                                                  .slave = 44}));
+                                                  .ao_curr_map = {{{1, 2}}}}));
+  // A slave address is a byte: one beyond it is refused with its range, not wrapped.
+  EXPECT_THAT(log.dump(), testing::HasSubstr("items[1].comm.slave holds \"300\", outside 0 to 255"));
   EXPECT_EQ(data.welders[2].id, 0);
   EXPECT_EQ(data.models.user[4], rpc_aw_welderdata_t{.id = 5});
   EXPECT_EQ(data.options, (rpc_aw_system_config_t{1, 1, 1, 0, 4}));
