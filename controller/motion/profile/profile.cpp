@@ -231,7 +231,7 @@ void vp_update_vel_scale(vp_state& state, double vel_scale) {
   vel_scale = std::clamp(vel_scale, kLeastVelScale, 1.0);
   for (vp_point_id id = state.points.head(); id <= state.points.tail(); ++id) {
     vp_point& point = state.points[id];
-    if (!point.moves() || state.rev_covered(id)) continue;
+    if (!point.moves()) continue;
     vp_update_point_limit(point, vel_scale, point.acc_scale);
     update_point_s_time(state.manual, point);
   }

@@ -136,7 +136,7 @@ struct vp_state {
   /// From `vp_move_init` until the last point has been passed.
   bool running() const { return cur.point != kNoPoint; }
 
-  /// Whether the deceleration curve reaches this point. Its limits must then stay as they are.
+  /// Whether the deceleration curve reaches this point.
   bool rev_covered(vp_point_id id) const { return !rev_curve.empty() && id <= rev_curve.front().point; }
 };
 
