@@ -110,6 +110,14 @@ bool keep_unless_whole(const Document& document) {
   return true;
 }
 
+void set_aside_refused(std::string_view path, std::size_t bound) {
+  if (platform::keep_bad_copy(path, platform::read_kept_file(path, bound))) {
+    kMainMessages.error(MainMessage::FileRefused, path);
+  } else {
+    kMainMessages.error(MainMessage::FileNotKept, path, "its values do not pass the checks named before");
+  }
+}
+
 std::string quote(std::string_view text) {
   std::string quoted = "\"";
   while (!text.empty()) {

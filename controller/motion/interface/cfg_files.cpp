@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <span>
 
-#include "controller/core/main_messages.h"
 #include "controller/core/yaml_fields.h"
 
 namespace tesmar {
@@ -228,15 +227,6 @@ std::optional<std::string> find_non_finite(yaml::Node node) {
 }
 
 }  // namespace
-
-void set_aside_refused(std::string_view path) {
-  // As that of a file which does not parse: the next save destroys nothing.
-  if (platform::keep_bad_copy(path, platform::read_kept_file(path, platform::kSettingsFileBound))) {
-    kMainMessages.error(MainMessage::FileRefused, path);
-  } else {
-    kMainMessages.error(MainMessage::FileNotKept, path, "its values do not pass the checks named before");
-  }
-}
 
 std::optional<mot_cfg> load_cfg_file(std::string_view path) {
   return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg, describes_robot_unsoundly, Reading::Exact)

@@ -23,10 +23,6 @@ inline constexpr double kLongestServoDelay = 1;    ///< s
 inline constexpr int kHighestNode = 31;
 inline constexpr int kMostEncoderBits = 31;
 
-/// For a file whose values the checks refused, after they have named what: keeps a copy beside it, ending in ".bad",
-/// and says so, naming the file.
-void set_aside_refused(std::string_view path);
-
 /// Nothing without the file, too. Only the sections of geometry, limits and transmission are robot.
 std::optional<mot_cfg> load_cfg_file(std::string_view path);
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
