@@ -456,8 +456,12 @@ class Builder {
 std::string error_of(const yaml_parser_t& parser, std::string_view text) {
   std::size_t line = parser.problem_mark.line + 1;
   if (parser.error == YAML_READER_ERROR) {
-    line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + std::min(parser.problem_offset,
-                                                                                          text.size()), '\n'));
+    // Counted as YAML counts them: a CR alone ends a line too.
+    const std::string_view before = text.substr(0, std::min(parser.problem_offset, text.size()));
+    line = 1;
+    for (std::size_t at = 0; at < before.size(); ++at) {
+      line += before[at] == '\n' || (before[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+    }
   }
   return "line " + std::to_string(line) + ": " + (parser.problem ? parser.problem : "unreadable");
 }

@@ -325,7 +325,7 @@ TEST(YamlShape, ASecondDocumentBeforeOrAfterTheRealOneIsDamageNamedByTheLineWher
 
 TEST(YamlShape, AByteThatIsNotUtf8IsNamedByItsOwnLine) {
   for (const std::string_view text : {"a: 1\nb: 2\nc: \xff\n", "a: 1\r\nb: \"x\"\r\n# \xc3\x28\r\n",
-                                      "a: 1\nb: |\n  x\n  \xe2\x82\n"}) {
+                                      "a: 1\rb: 2\rc: \xff\r", "a: 1\nb: |\n  x\n  \xe2\x82\n"}) {
     SCOPED_TRACE(text);
     const yaml::Document document = yaml::Document::parse(text);
     EXPECT_EQ(document.status(), yaml::Document::Status::Malformed);
