@@ -55,7 +55,8 @@ void log_refusal(const Refusal& refusal) {
   while (whole.ends_with('\n') || whole.ends_with('\r')) whole.remove_suffix(1);
   const std::string_view text = cut_text(whole, kShownBytes);
   std::string shown = text.size() < whole.size() ? std::string(text) + "..." : std::string(text);
-  std::ranges::replace_if(shown, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::ranges::replace_if(
+      shown, [](char c) { return c == '\n' || c == '\r'; }, ' ');
   switch (refusal.verdict) {
     case Verdict::Refused: kMainMessages.error(MainMessage::ValueRefused, refusal.file, refusal.key, shown); break;
     case Verdict::OutOfRange:

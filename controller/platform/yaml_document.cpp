@@ -234,24 +234,20 @@ Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallba
   return {value, std::nullopt, {}};
 }
 
+bool Node::holds_number_text(Range range) const {
+  if (is_scalar() && !is_text()) return true;
+  report(is_scalar() ? Verdict::Text : Verdict::Refused, text_mark(), range);
+  return false;
+}
+
 double Node::to_double(double fallback, Range range) const {
-  if (!*this) return fallback;
-  if (!is_scalar() || is_text()) {
-    report(is_scalar() ? Verdict::Text : Verdict::Refused, text_mark(), range);
-    return fallback;
-  }
-  const Reading<double> reading = read_real(text(), fallback, range);
-  return verdict_on(reading, fallback, range);
+  if (!*this || !holds_number_text(range)) return fallback;
+  return verdict_on(read_real(text(), fallback, range), fallback, range);
 }
 
 std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const {
-  if (!*this) return fallback;
-  if (!is_scalar() || is_text()) {
-    report(is_scalar() ? Verdict::Text : Verdict::Refused, text_mark(), range);
-    return fallback;
-  }
-  const Reading<std::int64_t> reading = read_integer(text(), fallback, range, lowest, highest);
-  return verdict_on(reading, fallback, range);
+  if (!*this || !holds_number_text(range)) return fallback;
+  return verdict_on(read_integer(text(), fallback, range, lowest, highest), fallback, range);
 }
 
 template <class T>

@@ -24,10 +24,11 @@
 ///
 /// The shape is read by the same rule. A key written twice in one mapping, at any level, is refused where the
 /// document is parsed: neither value is used. So is a file of more than one document, a second one before or after
-/// the real one: the whole file is malformed, named by the line where the second document begins. A node of another kind than its reader expects (`Node::expect`), a null
-/// where a value belongs, and a key that a mapping with fixed keys does not know (`Node::refuse`) are refused and
-/// reported with their key path too. A node refused for its shape reads as missing, and it and every node that holds
-/// it count as unused. The field descriptions of `core/yaml_fields.h` expect their shapes themselves.
+/// the real one: the whole file is malformed, named by the line where the second document begins. A node of another
+/// kind than its reader expects (`Node::expect`), a null where a value belongs, and a key that a mapping with fixed
+/// keys does not know (`Node::refuse`) are refused and reported with their key path too. A node refused for its shape
+/// reads as missing, and it and every node that holds it count as unused. The field descriptions of
+/// `core/yaml_fields.h` expect their shapes themselves.
 #pragma once
 
 #include <cstdint>
@@ -164,8 +165,6 @@ class Node {
   bool unused_itself() const;
   /// Where this node stands in its document, as a refusal names it; empty for the root.
   std::string path() const;
-  /// Whether YAML makes this scalar a text whatever it spells: tagged as one, or a block text.
-  bool is_text() const;
 
  private:
   friend class Document;
@@ -173,8 +172,12 @@ class Node {
   Node(DocumentState* document, int id) : document_(document), id_(id) {}
 
   std::int64_t integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const;
+  /// Whether YAML makes this scalar a text whatever it spells: tagged as one, or a block text.
+  bool is_text() const;
   /// How a text is marked ("!!str", "|"), or nothing.
   std::string_view text_mark() const;
+  /// Whether the node is a scalar that may spell a number; if not, it is reported as refused.
+  bool holds_number_text(Range range) const;
   /// Reports a reading that was not as written, and gives the value to use.
   template <class T>
   T verdict_on(const Reading<T>& reading, T fallback, Range range) const;

@@ -230,7 +230,7 @@ std::optional<std::string> find_non_finite(yaml::Node node) {
 
 std::optional<mot_cfg> load_cfg_file(std::string_view path) {
   return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg, describes_robot_unsoundly, Reading::Exact)
-                                : std::nullopt;
+                               : std::nullopt;
 }
 
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::save(path, cfg, kCfg); }
@@ -257,8 +257,8 @@ bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
 }
 
 std::optional<mot_compensation> load_compensation_file(std::string_view path) {
-  return load_record<mot_compensation>(path, kCompensation, [](const yaml::Document&) { return false; },
-                                       Reading::Lenient);
+  return load_record<mot_compensation>(
+      path, kCompensation, [](const yaml::Document&) { return false; }, Reading::Lenient);
 }
 
 bool save_compensation_file(std::string_view path, const mot_compensation& table) {

@@ -316,8 +316,8 @@ TEST(YamlShape, ASecondDocumentBeforeOrAfterTheRealOneIsDamageNamedByTheLineWher
       continue;
     }
     EXPECT_FALSE(document);
-    EXPECT_EQ(log.text_of(201003), "File ../config/a.yml is damaged (" + std::string(error) +
-                                       "); it is kept with the ending .bad");
+    EXPECT_EQ(log.text_of(201003),
+              "File ../config/a.yml is damaged (" + std::string(error) + "); it is kept with the ending .bad");
     EXPECT_EQ(cell.read("config/a.yml.bad"), text);
     cell.remove("config/a.yml.bad");
   }
@@ -367,9 +367,10 @@ TEST(YamlValues, ATextIsNoNumberWhateverItSpells) {
     }
     EXPECT_EQ(std::tuple(real, integer), std::tuple(7.0, 7));
     EXPECT_EQ(log.count(201140), 2) << log.dump();
-    EXPECT_THAT(log.errors(), testing::HasSubstr("201140 File ../config/motor_zero.conf: J5 holds a text where a number "
-                                                 "belongs " +
-                                                 std::string(each.shown) + "; it is not used"));
+    EXPECT_THAT(log.errors(),
+                testing::HasSubstr("201140 File ../config/motor_zero.conf: J5 holds a text where a number "
+                                   "belongs " +
+                                   std::string(each.shown) + "; it is not used"));
     EXPECT_TRUE(document.unused());
   }
 }
@@ -389,7 +390,8 @@ TEST(YamlValues, ADocumentDemandedExactRefusesWhatWouldBeReadLeniently) {
     EXPECT_EQ(document.refusals(), 2U);
     EXPECT_EQ(log.count(exact ? 201116 : 201118), 2) << log.dump();
     if (exact) {
-      EXPECT_EQ(log.text_of(201116), "File ../config/x.yml: d holds \"1 mm\", which is not a value for it; it is not used");
+      EXPECT_EQ(log.text_of(201116),
+                "File ../config/x.yml: d holds \"1 mm\", which is not a value for it; it is not used");
     }
   }
 }
