@@ -289,6 +289,44 @@ std::optional<Damaged> crlf(const std::string& text, Format) {
   return Damaged{changed};
 }
 
+/// A stray document before the file, as a hand edit that kept an old value leaves it: "J5: 0", "---", the file.
+std::optional<Damaged> document_before(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  const std::optional<Spot> spot = first_number(text, format);
+  return Damaged{(spot ? spot->key : "x") + ": 0\n---\n" + text, "", 2};
+}
+
+/// The file, then a copy of itself as a second document.
+std::optional<Damaged> document_after(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  const std::string first = text.ends_with('\n') ? text : text + "\n";
+  return Damaged{first + "---\n" + text, "", static_cast<int>(std::ranges::count(first, '\n')) + 1};
+}
+
+/// The first number of the file tagged as a text, which it then is whatever it spells.
+std::optional<Damaged> tagged_text(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  const std::optional<Spot> spot = first_number(text, format);
+  if (!spot) return std::nullopt;
+  const std::string tagged = "!!str " + text.substr(spot->begin, spot->end - spot->begin);
+  return Damaged{text.substr(0, spot->begin) + tagged + text.substr(spot->end), spot->key, spot->line};
+}
+
+/// The first number that stands alone on its line written as a block text below its key.
+std::optional<Damaged> block_text(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  static const std::regex kAlone(R"(^( *)([A-Za-z_][A-Za-z0-9_]*): +(-?[0-9][0-9.eE+-]*) *$)");
+  int number = 0;
+  for (const auto& [offset, line] : lines_of(text)) {
+    ++number;
+    std::smatch found;
+    if (is_comment(line, format) || !std::regex_search(line, found, kAlone)) continue;
+    const std::string block = found[1].str() + found[2].str() + ": |\n" + found[1].str() + "  " + found[3].str();
+    return Damaged{text.substr(0, offset) + block + text.substr(offset + line.size()), found[2], number};
+  }
+  return std::nullopt;
+}
+
 const Damage kDamages[] = {
     {"a FIFO", Effect::NotAFile, whole, TempCell::Impostor::Fifo},
     {"a directory", Effect::NotAFile, whole, TempCell::Impostor::Directory},
@@ -336,6 +374,10 @@ const Damage kDamages[] = {
        const std::size_t start = text.starts_with("---\n") ? 4 : 0;
        return Damaged{text.substr(0, start) + deeply_nested() + text.substr(start)};
      }},
+    {"a second document before the real one", Effect::Damaged, document_before},
+    {"a second document after the real one", Effect::Damaged, document_after},
+    {"a number tagged as a text", Effect::Damaged, tagged_text},
+    {"a block text where a number belongs", Effect::Damaged, block_text},
     {"a byte order mark", Effect::Valid,
      [](const std::string& text, Format) -> std::optional<Damaged> { return Damaged{"\xEF\xBB\xBF" + text}; }},
     {"CRLF line ends", Effect::Valid, crlf},
