@@ -48,7 +48,8 @@ bool read_memos(Table& table, std::string_view text) {
     values.set_line(++line);
     const std::string_view written = first_line(take_line(text));
     memo = to_memo(written);
-    if (const std::size_t kept = field_text(memo).size(); kept < written.size()) values.cut("the memo", written.size(), kept);
+    if (const std::size_t kept = field_text(memo).size(); kept < written.size())
+      values.cut("the memo", written.size(), kept);
   }
   for (; !text.empty(); ++line) {
     values.set_line(line + 1);

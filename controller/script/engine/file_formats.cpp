@@ -52,8 +52,9 @@ void read_memo_entry(LineValues& values, std::string_view line, std::string_view
   TextScanner scanner(line);
   const std::optional<int> index = scanner.read_entry(name);
   if (index && *index >= 1 && valid_index(*index - 1, table.size())) {
-    read_text(values, "the memo of " + std::string(name.substr(std::string_view("@MEMO_").size())) + "[" +
-                          std::to_string(*index) + "]",
+    read_text(values,
+              "the memo of " + std::string(name.substr(std::string_view("@MEMO_").size())) + "[" +
+                  std::to_string(*index) + "]",
               table[*index - 1], first_line(scanner.rest()));
   }
 }
@@ -96,8 +97,8 @@ void read_memo(LineValues& values, std::string_view line, se_prog_file& program)
   if (!trim(memo).empty()) read_text(values, "the memo of the program", program.memo, memo);
 }
 
-/// The program lines of a file, up to the bound of a program. Each line beyond it is the one fault of a program that is
-/// too long, which is named at the first.
+/// The program lines of a file, up to the bound of a program. The lines beyond it are the one fault of a program that
+/// is too long, named at the first.
 class ProgramLines {
  public:
   ProgramLines(LineValues& values, se_prog_file& program) : values_(values), program_(program) {}
@@ -115,8 +116,10 @@ class ProgramLines {
     if (program_.line_count() < kMaxLines) {
       program_.lines.push_back(parse_prog_line(kept));
     } else if (!dropped_) {
+      // Named even past the bound of the file's reports: it is one line, and the loss is the largest.
       dropped_ = true;
-      if (values_.count_fault()) kSeMessages.error(SeMsg::TooManyLines, program_.name.c_str(), line_number, kMaxLines);
+      static_cast<void>(values_.count_fault());
+      kSeMessages.error(SeMsg::TooManyLines, program_.name.c_str(), line_number, kMaxLines);
     }
   }
 
@@ -195,9 +198,7 @@ void read_entry(DataFile file, LineValues& values, const DataEntry& entry, se_gl
       number(globals.I, [&](std::int32_t& value) { value = values.integer<std::int32_t>(key, entry.value, value); });
       break;
     case DataFile::D: number(globals.D, [&](double& value) { value = values.real(key, entry.value, value); }); break;
-    case DataFile::S:
-      number(globals.S, [&](se_string& text) { read_text(values, key, text, entry.value); });
-      break;
+    case DataFile::S: number(globals.S, [&](se_string& text) { read_text(values, key, text, entry.value); }); break;
     case DataFile::Clock:
       number(globals.CLOCK, [&](se_clock& clock) { clock.value = values.real(key, entry.value, clock.value); });
       break;

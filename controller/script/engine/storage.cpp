@@ -105,8 +105,8 @@ std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<Da
   for (const auto& slot : engine.files) {
     if (only || !is_wanted(slot->save, scope)) continue;
     const std::string name(slot->program.name.view());
-    pending.push_back(
-        {program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save, slot->save.held});
+    pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save,
+                       slot->save.held});
   }
   // Until the data has been loaded, the tables are empty and the files are the only truth.
   std::shared_ptr<const se_global_stack> copy;
