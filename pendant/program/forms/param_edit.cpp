@@ -137,10 +137,13 @@ bool UIParamEdit::isModified() const { return populateParameter(param_) != value
 
 void UIParamEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return clearFocus();
+  if (event->matches(QKeySequence::SelectAll)) return selectAll();
   const QString key = event->key() == Qt::Key_Backspace ? "del" : event->text();
   if (key.isEmpty() || !key.front().isPrint() || !takesKeys()) return;
 
-  type(key);
+  // The field holds one value: what is typed over a selection replaces it, and erasing a selection empties it.
+  if (hasSelectedText()) typed_.clear();
+  if (!hasSelectedText() || key != "del") type(key);
   setParameterValue(typed_);
   if (validate(false)) typed_ = getParameterValue();
   showText(populateParameterInEdit(param_, typed_, nameVisible_, displayStyle()));
@@ -171,6 +174,8 @@ void UIParamEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void UIParamEdit::updateText() {
+  // Read-only as a line edit, but a field that is typed into: the flag says so to whoever routes keys.
+  setAttribute(Qt::WA_InputMethodEnabled, takesKeys());
   typed_ = getParameterValue();
   const DisplayStyle style = displayStyle();
   showText(nameVisible_ ? populateParameterWithName(param_, style) : populateParameter(param_, style));
