@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -154,6 +155,16 @@ TEST_F(Keypad, PcKeysJogUnlessTheyAreTypedIntoAField) {
   view->setTextInteractionFlags(Qt::TextEditorInteraction);
   QTest::keyClick(screen.windowHandle(), 'w');
   EXPECT_EQ(view->toPlainText(), "w");
+
+  // A list keeps the focus after the dialog or the page above it has closed; its type-ahead search is no typing.
+  auto* list = new QListWidget(&screen);
+  list->addItems({"A", "Q"});
+  list->show();
+  list->setFocus();
+  QTest::keyPress(screen.windowHandle(), Qt::Key_Q);
+  EXPECT_TRUE(becomes(Key::a1Minus, true));
+  QTest::keyRelease(screen.windowHandle(), Qt::Key_Q);
+  EXPECT_TRUE(becomes(Key::a1Minus, false));
 }
 
 TEST_F(Keypad, TheEmergencyStopIsInReachUnderEveryKindOfDialog) {
