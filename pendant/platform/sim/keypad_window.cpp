@@ -57,8 +57,8 @@ void paintLed(QPainter& painter, const KeypadLed& led) {
 }
 
 /// Whether the widget is a field being edited. A text view that only shows text, such as the program editor, keeps
-/// the input method flag of its class; lists and tables hold it for their type-ahead search, which is no editing, and
-/// the focus stays with them after a dialog or a page above them has closed.
+/// the input method flag of its class; a list or table holds it while its current item could be edited, and keeps the
+/// focus after a dialog or a page above it has closed, but nothing is typed into it.
 bool takesTyping(const QWidget& widget) {
   if (!widget.testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<const QAbstractItemView*>(&widget)) return false;
   if (const auto* view = qobject_cast<const QPlainTextEdit*>(&widget))

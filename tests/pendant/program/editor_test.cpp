@@ -158,6 +158,7 @@ TEST_F(Editor, ScrollsSidewaysOnlyToALineWiderThanTheView) {
   tapAndConfirm("Delete");
   ASSERT_TRUE(hasLines({}));
   EXPECT_FALSE(editor().horizontalScrollBar()->isVisible());
+  for (const ui::Flaw& flaw : ui::flaws(cell.screen())) EXPECT_NE(flaw.kind, "idle bar") << flaw.text.toStdString();
 }
 
 TEST_F(Editor, ARefusedEditChangesNothingAndIsReported) {
