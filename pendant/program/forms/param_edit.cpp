@@ -138,12 +138,16 @@ bool UIParamEdit::isModified() const { return populateParameter(param_) != value
 void UIParamEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return clearFocus();
   if (event->matches(QKeySequence::SelectAll)) return selectAll();
-  const QString key = event->key() == Qt::Key_Backspace ? "del" : event->text();
+  QString key = event->key() == Qt::Key_Backspace ? "del" : event->text();
   if (key.isEmpty() || !key.front().isPrint() || !takesKeys()) return;
 
-  // The field holds one value: what is typed over a selection replaces it, and erasing a selection empties it.
-  if (hasSelectedText()) typed_.clear();
-  if (!hasSelectedText() || key != "del") type(key);
+  // The field holds one value: a selection is typed over as a whole, and erasing it empties the field.
+  if (hasSelectedText()) {
+    deselect();
+    typed_.clear();
+    if (key == "del") key = "Delete";
+  }
+  type(key);
   setParameterValue(typed_);
   if (validate(false)) typed_ = getParameterValue();
   showText(populateParameterInEdit(param_, typed_, nameVisible_, displayStyle()));

@@ -128,9 +128,9 @@ TEST_F(Editor, TheEditMenuWorksOnSelections) {
 TEST_F(Editor, APcKeyboardTypesIntoTheParameterBeingEdited) {
   openProgram({"MOVL LP[1] V=20 Z=0", "MOVL LP[2] V=30 Z=0", "MOVL LP[3] V=40 Z=0"});
   QWindow* keys = cell.keypad();
-  const auto typeOnKeyboard = [keys](const char* text) {
+  const auto typeOnKeyboard = [keys](const char* text, bool erase = true) {
     QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(keys, Qt::Key_Backspace);
+    if (erase) QTest::keyClick(keys, Qt::Key_Backspace);
     for (const char* key = text; *key; ++key) QTest::keyClick(keys, *key);
   };
 
@@ -148,6 +148,10 @@ TEST_F(Editor, APcKeyboardTypesIntoTheParameterBeingEdited) {
   typeOnKeyboard("200");
   EXPECT_EQ(ui::fieldText(cell.screen(), "Speed(mm/s)"), "200");
   EXPECT_EQ(QApplication::focusWidget(), speed) << "A digit moved the focus to an axis as its jog key does";
+  // A selection is typed over as a whole, also where the first digit is what the field showed.
+  typeOnKeyboard("2");
+  typeOnKeyboard("25", false);
+  EXPECT_EQ(ui::fieldText(cell.screen(), "Speed(mm/s)"), "25");
 }
 
 TEST_F(Editor, ScrollsSidewaysOnlyToALineWiderThanTheView) {
