@@ -8,6 +8,7 @@
 
 #include "pendant/frame/read_out.h"
 #include "pendant/kit/vutils.h"
+#include "pendant/model/jog_proxy.h"
 #include "pendant/model/vsystem.h"
 
 namespace {
@@ -76,6 +77,11 @@ void UIPosItem::setReachLimit(Limit limit) {
   }
 }
 
+void UIPosItem::mousePressEvent(QMouseEvent*) {
+  setFocus();
+  emit picked();
+}
+
 bool UIPosItem::hasWheel() const {
   const QWidget* active = QApplication::activeWindow();
   return (!active || active == window()) && window()->focusWidget() == this;
@@ -97,9 +103,12 @@ PositionColumn::PositionColumn(QWidget* parent) : QWidget(parent), arrow_(new QT
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 5, 0, 10);
   layout->setSpacing(28);
-  for (UIPosItem*& item : items_) {
+  for (int place = 0; UIPosItem * &item : items_) {
     item = new UIPosItem;
     layout->addWidget(item);
+    // The wheel's old axis must not run on under a new one.
+    connect(item, &UIPosItem::picked, this, [place] { VSystem::instance().jogProxy->pickWheelAxis(place + 1); });
+    ++place;
   }
   layout->addWidget(arrow_, 1, Qt::AlignHCenter | Qt::AlignBottom);
   layout->setAlignment(Qt::AlignTop);

@@ -26,8 +26,12 @@ class UIPosItem : public QFrame {
   /// is active. On a workstation, whose drawn keypad takes no focus, the screen may also be inactive.
   bool hasWheel() const;
 
+ signals:
+  /// The operator has tapped it.
+  void picked();
+
  protected:
-  void mousePressEvent(QMouseEvent*) override { setFocus(); }
+  void mousePressEvent(QMouseEvent*) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

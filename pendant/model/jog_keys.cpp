@@ -89,6 +89,7 @@ void JogProxy::wheelScroll(int key) {
   if (key == 0 || std::abs(key) > jogAxisCount() || !canJog()) return;
   const Manner manner{unit_, frame_, JogMode::Tenth};
   const int axis = std::abs(key);
+  pickWheelAxis(axis);
   if (wheelSteps_.empty() || wheelSteps_.back().axis != axis || wheelSteps_.back().manner != manner) {
     wheelSteps_.push_back({axis, manner, 0});
   }
@@ -145,10 +146,22 @@ void JogProxy::sendWheelNotches() {
   }
 }
 
+void JogProxy::pickWheelAxis(int axis) {
+  if (std::exchange(wheelAxis_, axis) != axis) endOldJog();
+}
+
 void JogProxy::forgetWheel() {
   wheelTimer_.stop();
   wheelSteps_.clear();
   wheelDue_ = {};
+}
+
+void JogProxy::endOldJog() {
+  // Until the wheel's stop, the robot may still be running what the controller took from it.
+  const bool wheelFollowed = wheelTimer_.isActive() || !wheelSteps_.empty();
+  forgetWheel();
+  if (jogKey_ != 0) return cancelKeyJog();
+  if (wheelFollowed && !system_.scriptEngineProxy->isRunning()) stopMove();
 }
 
 int JogProxy::jogAxisCount() const {

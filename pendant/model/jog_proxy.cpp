@@ -38,19 +38,32 @@ JogProxy::JogProxy(VSystem& system) : system_(system) {
 
 bool JogProxy::hasUnit(MechUnit unit) const { return unit == MechUnit::Robot || !system_.axesOf(unit).empty(); }
 
-void JogProxy::setMechUnit(MechUnit unit) { unit_ = hasUnit(unit) ? unit : MechUnit::Robot; }
+template <typename Value>
+void JogProxy::pick(Value& value, Value pick) {
+  if (std::exchange(value, pick) != pick) endOldJog();
+}
+
+void JogProxy::setMechUnit(MechUnit unit) { pick(unit_, hasUnit(unit) ? unit : MechUnit::Robot); }
 
 void JogProxy::switchMechUnit() {
+  MechUnit next = unit_;
   do {
-    unit_ = unit_ == MechUnit::Base ? MechUnit::Robot : shifted(unit_, 1);
-  } while (!hasUnit(unit_));
+    next = next == MechUnit::Base ? MechUnit::Robot : shifted(next, 1);
+  } while (!hasUnit(next));
+  pick(unit_, next);
   emit dataSynced();
 }
 
+void JogProxy::setFrame(JogFrame frame) { pick(frame_, frame); }
+
 void JogProxy::switchFrame() {
-  frame_ = frame_ == JogFrame::Tool ? JogFrame::Joint : shifted(frame_, 1);
+  pick(frame_, frame_ == JogFrame::Tool ? JogFrame::Joint : shifted(frame_, 1));
   emit dataSynced();
 }
+
+void JogProxy::setJogMode(JogMode mode) { pick(mode_, mode); }
+
+void JogProxy::setAxisCoord(AxisCoordItem item) { pick(axisCoord_, item); }
 
 QStringList JogProxy::frameNames() {
   return {tr("Joint Coordinate"), tr("Cart Coordinate"), tr("User Coordinate"), tr("Tool Coordinate")};
@@ -63,7 +76,7 @@ QString JogProxy::incrementName(JogMode mode) {
 void JogProxy::switchExtAxisCoord() {
   const QList<int> items = system_.getAxisCoordItems().values;
   const int place = items.indexOf(static_cast<int>(axisCoord_));
-  if (place >= 0) axisCoord_ = AxisCoordItem{items[(place + 1) % items.size()]};
+  if (place >= 0) pick(axisCoord_, AxisCoordItem{items[(place + 1) % items.size()]});
   emit dataSynced();
 }
 
@@ -74,12 +87,16 @@ rpc_mot_path_type_enum JogProxy::pathType() const {
 }
 
 void JogProxy::setUserId(int id, bool apply) {
-  if (std::exchange(userId_, validId(id)) == id || !apply) return;
+  if (std::exchange(userId_, validId(id)) == userId_) return;
+  endOldJog();
+  if (!apply) return;
   if (!rpc_se_data_set_active_user(system_.rpc, userId_)) system_.warn(tr("Set active user failed"));
 }
 
 void JogProxy::setToolId(int id, bool apply) {
-  if (std::exchange(toolId_, validId(id)) == id || !apply) return;
+  if (std::exchange(toolId_, validId(id)) == toolId_) return;
+  endOldJog();
+  if (!apply) return;
   if (!rpc_se_data_set_active_tool(system_.rpc, toolId_)) system_.warn(tr("Set active tool failed"));
 }
 
@@ -139,12 +156,12 @@ void JogProxy::changeRatio(double newRatio) {
 
 void JogProxy::speedUp() {
   if (mode_ == JogMode::Continuous) return changeRatio(nextRatio(+1));
-  mode_ = shifted(mode_, 1);
+  setJogMode(shifted(mode_, 1));
 }
 
 void JogProxy::speedDown() {
   if (mode_ == JogMode::Continuous && ratio() > kLowestRatio + VUtils::kEpsilon) return changeRatio(nextRatio(-1));
-  if (mode_ != JogMode::Hundredth) mode_ = shifted(mode_, -1);
+  if (mode_ != JogMode::Hundredth) setJogMode(shifted(mode_, -1));
 }
 
 void JogProxy::switchDragGo() {

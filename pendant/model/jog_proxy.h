@@ -42,12 +42,16 @@ class JogProxy : public QObject {
   // The jog state (jog_proxy.cpp)
 
   MechUnit mechUnit() const { return unit_; }
+  // A pick of another unit, frame, increment, coordinated axes, tool or user frame ends what still moves the robot in
+  // the old one, with the braking of a released key, and drops the notches that wait: the new one starts from rest. A
+  // held key takes a new press.
+
   /// A unit that the robot does not have selects the robot.
   void setMechUnit(MechUnit unit);
   void switchMechUnit();
 
   JogFrame frame() const { return frame_; }
-  void setFrame(JogFrame frame) { frame_ = frame; }
+  void setFrame(JogFrame frame);
   void switchFrame();
   /// In the order of `JogFrame`.
   static QStringList frameNames();
@@ -55,11 +59,11 @@ class JogProxy : public QObject {
   bool isCartesian() const { return unit_ == MechUnit::Robot && frame_ != JogFrame::Joint; }
 
   JogMode jogMode() const { return mode_; }
-  void setJogMode(JogMode mode) { mode_ = mode; }
+  void setJogMode(JogMode mode);
   static QString incrementName(JogMode mode);
 
   AxisCoordItem axisCoord() const { return axisCoord_; }
-  void setAxisCoord(AxisCoordItem item) { axisCoord_ = item; }
+  void setAxisCoord(AxisCoordItem item);
   void switchExtAxisCoord();
   rpc_mot_path_type_enum pathType() const;
 
@@ -100,6 +104,8 @@ class JogProxy : public QObject {
   /// One notch of the hand wheel: 0.1 mm or degree. The robot stops 500 ms after the controller took the last one.
   /// Notches that the controller cannot take yet are summed, up to what the axis runs in that time.
   void wheelScroll(int key);
+  /// The wheel has been given the axis of key `axis`, from 1; the old one's motion ends as at a pick of another frame.
+  void pickWheelAxis(int axis);
 
   // Moves and steps (jog_moves.cpp). A move returns as soon as the controller has taken it; a refusal is logged.
 
@@ -162,6 +168,11 @@ class JogProxy : public QObject {
   void sendWheelNotches();
   /// A move or a step takes over from the wheel.
   void forgetWheel();
+  /// What has been picked no longer moves the robot.
+  void endOldJog();
+  /// `value` becomes `pick`; a change ends the old jog.
+  template <typename Value>
+  void pick(Value& value, Value pick);
 
   bool getReady();
   bool moveGroups(AxisGroups groups, const rpc_mot_joint_target& goal);
@@ -187,4 +198,5 @@ class JogProxy : public QObject {
   std::deque<WheelStep> wheelSteps_;
   /// When the axes will have run all that the controller took from the wheel, at their increment speeds.
   std::chrono::steady_clock::time_point wheelDue_{};
+  int wheelAxis_ = 0;  ///< The key whose axis the wheel last turned, from 1, or 0.
 };

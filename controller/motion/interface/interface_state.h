@@ -16,7 +16,9 @@ struct InterfaceState {
   std::optional<int> egm_mode{};  ///< Set while external guidance has the robot.
   cnv_target tracked{};
   int targets_taken = 0;
-  mot_move_cmd last_jog{};  ///< The latest continuous jog, to know its repeats by.
+  /// The latest move while it is a jog, continuous or by an increment: its repeats are known by it, and a jog of
+  /// anything else ends it.
+  std::optional<QueuedMove> last_jog{};
 };
 
 /// Holds the interface mutex while it lives. That is taken before the exchange's, and never held

@@ -34,25 +34,46 @@ double signed_travel(Increment increment, double speed, double rate) {
   return increment.value_or(rate) * MATH_sign(speed);
 }
 
-bool is_same_jog(const mot_move_cmd& a, const mot_move_cmd& b) {
-  return a.type == b.type && a.inc_frame == b.inc_frame && a.frames == b.frames && a.increment == b.increment &&
-         a.pose_increment == b.pose_increment;
+/// Whether two jogs move the same axis, or along or about the same axis of the same frame.
+bool moves_same_axis(const mot_move_cmd& a, const mot_move_cmd& b) {
+  for (int slot = 0; slot < kMaxAxes; ++slot) {
+    if ((a.increment.at_slot(slot) != 0) != (b.increment.at_slot(slot) != 0)) return false;
+  }
+  const mot_pose& p = a.pose_increment;
+  const mot_pose& q = b.pose_increment;
+  const auto moves = [](double value) { return value != 0; };
+  return moves(p.x) == moves(q.x) && moves(p.y) == moves(q.y) && moves(p.z) == moves(q.z) &&
+         moves(p.rx) == moves(q.rx) && moves(p.ry) == moves(q.ry) && moves(p.rz) == moves(q.rz);
+}
+
+/// Whether `next` goes on with the jog `last`: the same axis in the same frame and coordinate system, both continuous
+/// or both by increments. A continuous jog must also keep its direction and speed, for its repeats carry no
+/// identifier; increments of either sign join up, as the notches of a wheel turned back do.
+bool goes_on_with(const QueuedMove& next, const QueuedMove& last) {
+  const mot_move_cmd& a = next.cmd;
+  const mot_move_cmd& b = last.cmd;
+  if (next.continuous_jog != last.continuous_jog || a.type != b.type || a.inc_frame != b.inc_frame ||
+      a.frames != b.frames || !moves_same_axis(a, b))
+    return false;
+  return !next.continuous_jog || (a.increment == b.increment && a.pose_increment == b.pose_increment);
 }
 
 mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
   move.cmd().jog = true;
-  if (increment) return move.queue();
-
-  const mot_move_id running = motion_exchange().report().running_jog;
-  if (running == 0) return move.queue_continuous_jog();
-  if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
-  if (!is_same_jog(move.cmd(), move.interface().last_jog)) {
-    // What is planned for the old direction would run out first. A later repeat starts the new one.
+  const MotionReport report = motion_exchange().report();
+  const std::optional<QueuedMove>& last = move.interface().last_jog;
+  if (last && report.info.busy && !goes_on_with({move.cmd(), !increment}, *last)) {
+    if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
+    // The old axis brakes as from a released key, and what was queued for it is dropped. A later try starts the new
+    // one from rest.
     motion_exchange().post(MotionCommand::StopToReady);
     return kMoveBusy;
   }
+  if (increment) return move.queue();
+  if (report.running_jog == 0) return move.queue_continuous_jog();
+  if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
   motion_exchange().change_settings([](MotionSettings& settings) { ++settings.jog_repeats; });
-  return running;
+  return report.running_jog;
 }
 
 /// A group of axis slots.

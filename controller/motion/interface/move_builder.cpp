@@ -107,14 +107,14 @@ std::optional<mot_move_id> MoveBuilder::refusal() const {
 mot_move_id MoveBuilder::queue() {
   if (const std::optional<mot_move_id> refused = refusal()) return *refused;
   const bool door = cmd().type == mot_move_type::DoorJoint || cmd().type == mot_move_type::DoorPoint;
-  return motion_exchange().post(move_, door ? kDoorStages : 1);
+  const mot_move_id id = motion_exchange().post(move_, door ? kDoorStages : 1);
+  if (id > 0) interface_->last_jog = cmd().jog ? std::optional{move_} : std::nullopt;
+  return id;
 }
 
 mot_move_id MoveBuilder::queue_continuous_jog() {
   move_.continuous_jog = true;
-  const mot_move_id id = queue();
-  if (id > 0) interface_->last_jog = cmd();
-  return id;
+  return queue();
 }
 
 }  // namespace tesmar

@@ -49,6 +49,9 @@ struct PathAccLimits {
 
   /// From one cycle to the next.
   double change() const { return joint * ratio <= torque ? ratio * joint_inc : torque_inc / ratio; }
+
+  /// From one cycle to the next, in braking that must be.
+  double hard_change() const { return joint <= torque ? joint_inc : torque_inc; }
 };
 PathAccLimits path_acc_limits(const vp_point& point, double s, bool manual);
 

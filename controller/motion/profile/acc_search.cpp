@@ -37,8 +37,11 @@ class StopSimulation {
     const PathAccLimits limits = path_acc_limits(point, at.s, state_.manual);
     AccRange range = drive_range(common_, point, at.s, at.v);
     range.intersect({-limits.hard(), limits.gentle()});
-    // Braking may always be let go at once.
-    if (jerk_ == Jerk::Limited) range.intersect({at.a - limits.change(), std::max(at.a + limits.change(), 0.0)});
+    // Braking may always be let go at once. Above the speed limit, as after the override has been lowered, it may grow
+    // as fast as a stop that must be.
+    const bool above = state_.slowing_down && at.v > point.speed_limit(at.s, state_.manual);
+    const double change = above ? limits.hard_change() : limits.change();
+    if (jerk_ == Jerk::Limited) range.intersect({at.a - change, std::max(at.a + change, 0.0)});
     if (!point.weave_hold)
       range.hi = std::min(range.hi, std::max(top_speed(at.point) - at.v, 0.0) / ECAT_SRV_LOOP_TIME);
     return range;

@@ -151,6 +151,7 @@ void vp_move_clear(vp_state& state) {
   state.rev_curve.clear();
   state.plan.clear();
   state.stop_method = vp_stop_method::Unprepared;
+  state.slowing_down = false;
   static_cast<vp_path_state&>(state.cur) = {};
 }
 
@@ -179,7 +180,9 @@ bool vp_move(const mot_common& common, vp_state& state, bool manual) {
   state.manual = manual;
   state.stop_method = vp_stop_method::Unprepared;
   if (!state.running()) return false;
-  if (!state.points[state.cur.point].moves()) {
+  const vp_point& here = state.points[state.cur.point];
+  state.slowing_down = state.slowing_down && here.moves() && state.cur.v > here.speed_limit(state.cur.s, manual);
+  if (!here.moves()) {
     stand_1_step(common, state);
     return true;
   }
@@ -229,9 +232,10 @@ void vp_pause_move(const mot_common& common, vp_state& state, vp_point_kind kind
 
 void vp_update_vel_scale(vp_state& state, double vel_scale) {
   vel_scale = std::clamp(vel_scale, kLeastVelScale, 1.0);
+  state.slowing_down = true;
   for (vp_point_id id = state.points.head(); id <= state.points.tail(); ++id) {
     vp_point& point = state.points[id];
-    if (!point.moves() || state.rev_covered(id)) continue;
+    if (!point.moves()) continue;
     vp_update_point_limit(point, vel_scale, point.acc_scale);
     update_point_s_time(state.manual, point);
   }

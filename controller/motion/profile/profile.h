@@ -41,7 +41,10 @@ void vp_hold(vp_state& state);
 /// `Stop` or `Reverse`.
 void vp_pause_move(const mot_common& common, vp_state& state, vp_point_kind kind);
 
-/// Applies a new speed override (0.01 to 1) to the points beyond the deceleration curve.
+/// Applies a new speed override (0.01 to 1) to every point ahead, those under the deceleration curve too, so that it
+/// acts within a cycle or two: above a lower limit no acceleration is admissible, and the robot brakes along the stop
+/// that the last cycle planned, its braking changing as fast as in a stop that must be, until it is back under it; a
+/// higher limit lets it speed up as soon as the curve is moved on.
 void vp_update_vel_scale(vp_state& state, double vel_scale);
 
 /// Puts the output at `positions` and clears its conveyor data.

@@ -128,6 +128,9 @@ struct vp_state {
   std::optional<vp_two_phase> two_phase{};
   vp_stop_method stop_method = vp_stop_method::Unprepared;
   bool manual = false;
+  /// A new override has come. Until the robot is under the speed limit again, it may change its braking as fast as in
+  /// a stop that must be, and not only as gently as the new speed would have it.
+  bool slowing_down = false;
 
   vp_step cur{};                            ///< At the end of the last cycle; without a point once the path has ended.
   std::array<vp_step, kMaxSubSteps> sub{};  ///< The last cycle's output: `ECAT_SRV_INT_NUM` steps.
@@ -136,7 +139,7 @@ struct vp_state {
   /// From `vp_move_init` until the last point has been passed.
   bool running() const { return cur.point != kNoPoint; }
 
-  /// Whether the deceleration curve reaches this point. Its limits must then stay as they are.
+  /// Whether the deceleration curve reaches this point.
   bool rev_covered(vp_point_id id) const { return !rev_curve.empty() && id <= rev_curve.front().point; }
 };
 

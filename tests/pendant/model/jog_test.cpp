@@ -65,7 +65,6 @@ TEST_F(Jog, AHeldKeyIsRepeatedEveryFifthTickAndStoppedOnce) {
   EXPECT_EQ(first.joint, 1);
   EXPECT_EQ(first.amount.speed, 1);
 
-  jog.setFrame(JogFrame::Tool);  // Only for the next press.
   hold(+2, true, 11);
   EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(3));
 
@@ -137,22 +136,14 @@ TEST_F(Jog, NotchesThatFindTheControllerBusyAreSummedAndAnIncrementIsNotCutShort
     return sent;
   };
   tap.answer(kRpcMotJogJointInc, 0);
-  tap.answer(kRpcMotJogLineInc2, 0);
   for (const int notch : {+1, +1, +1, -1}) jog.wheelScroll(notch);
-  jog.setFrame(JogFrame::Tool);  // Notches wait in the manner they were turned in.
-  jog.wheelScroll(+1);
   jog.updateJog();
   // Each notch and the tick try what waits.
-  EXPECT_THAT(increments(), ElementsAre(Near(0.1), Near(0.2), Near(0.3), Near(0.2), Near(0.2), Near(0.2)));
-  EXPECT_THAT(tap.take(kRpcMotJogLineInc2), IsEmpty());  // It waits behind the joint's.
+  EXPECT_THAT(increments(), ElementsAre(Near(0.1), Near(0.2), Near(0.3), Near(0.2), Near(0.2)));
   tap.answer(kRpcMotJogJointInc, 7);
-  tap.answer(kRpcMotJogLineInc2, 8);
   jog.updateJog();
   jog.updateJog();
   EXPECT_THAT(increments(), ElementsAre(Near(0.2)));
-  const auto line = only(kRpcMotJogLineInc2);
-  EXPECT_EQ(line.direction, rpc_mot_jog_enum::ToolX);
-  EXPECT_DOUBLE_EQ(line.amount.increment, 0.0001);
   EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
   QTest::qWait(600);
   EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
@@ -165,6 +156,65 @@ TEST_F(Jog, NotchesThatFindTheControllerBusyAreSummedAndAnIncrementIsNotCutShort
   hold(+2, true);
   hold(+3, true);
   EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+}
+
+TEST_F(Jog, APickOfAnotherAxisOrMannerStopsWhatTheOldOneStillRunsAndDropsWhatWaits) {
+  struct Case {
+    const char* name;
+    std::function<void()> pick;
+  };
+  const Case cases[] = {
+      {"another read-out", [&] { jog.pickWheelAxis(6); }},
+      {"another frame", [&] { jog.switchFrame(); }},
+      {"another increment", [&] { jog.setJogMode(JogMode::Whole); }},
+      {"another increment by the speed key", [&] { jog.speedDown(); }},
+      {"another tool", [&] { jog.setToolId(3); }},
+      {"another user frame", [&] { jog.setUserId(2); }},
+      {"other coordinated axes", [&] { jog.setAxisCoord(AxisCoordItem::Ext1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    jog.setFrame(JogFrame::Joint);
+    jog.setJogMode(JogMode::Tenth);
+    jog.setToolId(JogProxy::kNone);
+    jog.setUserId(JogProxy::kNone);
+    jog.setAxisCoord(AxisCoordItem::None);
+    QTest::qWait(600);
+    tap.take(kRpcMotStop);
+
+    tap.answer(kRpcMotJogJointInc, 7);
+    jog.wheelScroll(+1);
+    tap.answer(kRpcMotJogJointInc, 0);
+    jog.wheelScroll(+1);
+    ASSERT_THAT(tap.take(kRpcMotJogJointInc), SizeIs(2));
+    jog.pickWheelAxis(1);  // The same axis.
+    EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+
+    c.pick();
+    EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+    tap.answer(kRpcMotJogJointInc, 7);
+    jog.updateJog();
+    EXPECT_THAT(tap.take(kRpcMotJogJointInc), IsEmpty()) << "the notch that waited is dropped";
+    QTest::qWait(600);
+    EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+  }
+
+  // Nothing moves: nothing to stop.
+  jog.switchFrame();
+  EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+
+  // A held key is stopped, and moves in the new frame only after a new press.
+  jog.setFrame(JogFrame::Joint);
+  jog.setJogMode(JogMode::Continuous);
+  hold(+1, true);
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1));
+  jog.setFrame(JogFrame::Tool);
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+  for (int tick = 0; tick < 10; ++tick) jog.updateJog();
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
+  EXPECT_THAT(tap.take(kRpcMotJogLine2), IsEmpty());
+  hold(+1, true);
+  EXPECT_EQ(only(kRpcMotJogLine2).direction, rpc_mot_jog_enum::ToolX);
 }
 
 // The example cell's manual limits are 30 degrees a second for a joint, 250 mm/s and 45 degrees a second for the
