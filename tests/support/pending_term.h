@@ -15,7 +15,7 @@ class PendingTerm {
     sigemptyset(&term_);
     sigaddset(&term_, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &term_, &earlier_);
-    pthread_kill(pthread_self(), SIGTERM);
+    std::raise(SIGTERM);  // To this thread alone, where it stays pending as long as the mask blocks it.
   }
   ~PendingTerm() {
     const timespec now{};

@@ -190,7 +190,7 @@ bool save_prog_file(ProgramSlot& slot) {
 
 namespace {
 
-bool write_pending(std::vector<PendingFile> pending, Report report) {
+bool write_pending(const std::vector<PendingFile>& pending, Report report) {
   bool all_written = true;
   for (const PendingFile& file : pending) {
     const bool written = write_file(file.path, file.format(), file.held, reported(*file.mark, report));

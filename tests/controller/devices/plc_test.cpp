@@ -112,7 +112,8 @@ TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
       {"TMR T9 K-99999999999", 201117},
       {"CNT C5 K65536", 201117,
        "File ../plc/plc_prg.lst, line 3: the set value of C5 holds \"K65536\", outside 0 to 65535; it is not used"},
-      {std::string("LD X0\0 K1", 10), 201132},
+      {std::string("LD X0\0 K1", 9), 201132,
+       "File ../plc/plc_prg.lst, line 3: the control character 0x00 stands in it; the PLC program does not run"},
       {"OUT\x01Y0", 201132,
        "File ../plc/plc_prg.lst, line 3: the control character 0x01 stands in it; the PLC program does not run"},
   };

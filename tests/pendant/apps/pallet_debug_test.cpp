@@ -1,4 +1,6 @@
 // Trying a pallet out: choosing a layer and a stack, and driving the simulated robot to its points.
+#include <QPainter>
+
 #include "pendant/apps/pallet/pallet_debug_form.h"
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/kit/widgets/action_bar.h"

@@ -435,7 +435,7 @@ TEST(Ladder, ShowsTheElementsThatAreOn) {
 }
 
 /// The rows of the cell's middle column, from its top, that are painted in that colour.
-std::vector<int> rowsOf(UILDBlock& block, QColor colour) {
+std::vector<int> rowsOf(UILDBlock& block, const QColor& colour) {
   QImage picture(UILDBlock::kWidth, UILDBlock::kHeight, QImage::Format_RGB32);
   QPainter painter(&picture);
   block.paint(&painter, nullptr, nullptr);
