@@ -29,10 +29,13 @@ bool LineValues::damage_if_control(std::string_view line, std::string_view conse
 
 platform::KeptFile read_line_file(std::string_view path) {
   platform::KeptFile file = platform::read_kept_file(path, platform::kLineFileBound);
-  if (file.status == platform::KeptFile::Status::Unreadable) {
-    kMainMessages.error(MainMessage::FileUnreadable, path, file.reason);
-  }
+  report_unreadable(path, file);
   return file;
+}
+
+void report_unreadable(std::string_view path, const platform::KeptFile& file) {
+  if (file.status != platform::KeptFile::Status::Unreadable) return;
+  kMainMessages.error(file.set_aside ? MainMessage::FileSetAside : MainMessage::FileUnreadable, path, file.reason);
 }
 
 void keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole) {

@@ -131,6 +131,12 @@ constexpr Message<MainMessage> kRows[] = {
     {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
      "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
     {FileEmpty, "File %s is empty", "文件 %s 为空"},
+    {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",
+     "文件 %s 无法读取（%s），未采用，已改名为 .bad 文件"},
+    {CountsSetAside,
+     "The encoder counts kept in %s cannot be read (%s); they are set aside with the ending .bad, and the drives start "
+     "at their power-on positions",
+     "%s 中保存的编码器计数无法读取（%s），已改名为 .bad 文件，驱动器从上电位置开始"},
 };
 
 }  // namespace

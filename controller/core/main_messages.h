@@ -102,6 +102,8 @@ enum class MainMessage {
   LineDamaged = 132,
   FaultsUnnamed = 133,
   FileEmpty = 134,
+  FileSetAside = 135,
+  CountsSetAside = 136,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

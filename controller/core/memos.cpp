@@ -1,6 +1,7 @@
 #include "controller/core/memos.h"
 
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
@@ -41,9 +42,7 @@ void Arc_MemoLoad() {
   const std::lock_guard lock(g_mutex);
   for (Table& table : g_tables) {
     const platform::KeptFile file = platform::read_kept_file(table.path(), kMemoFileBound);
-    if (file.status == platform::KeptFile::Status::Unreadable) {
-      kMainMessages.error(MainMessage::FileUnreadable, table.path(), file.reason);
-    }
+    report_unreadable(table.path(), file);
     std::string_view rest = file.text();
     for (Memo& memo : table.memos) memo = to_memo(take_line(rest));
   }

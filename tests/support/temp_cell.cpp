@@ -67,6 +67,12 @@ void TempCell::put(std::string_view name, Impostor impostor) const {
       std::ofstream{where};
       fs::resize_file(where, platform::kSettingsFileBound + 1);
       break;
+    case Impostor::LinkLoop:
+      fs::remove(where + ".loop");
+      fs::create_symlink(fs::path(where).filename().string() + ".loop", where);
+      fs::create_symlink(fs::path(where).filename(), where + ".loop");
+      break;
+    case Impostor::LinkToNothing: fs::create_symlink(fs::path(where).filename().string() + ".gone", where); break;
   }
 }
 
