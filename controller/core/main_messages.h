@@ -102,8 +102,9 @@ enum class MainMessage {
   LineDamaged = 132,
   FaultsUnnamed = 133,
   FileEmpty = 134,
-  FileSetAside = 135,
-  CountsSetAside = 136,
+  FileSetAside = 137,
+  CountsSetAside = 138,
+  FileOnlyBad = 139,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -76,6 +76,12 @@ void TempCell::put(std::string_view name, Impostor impostor) const {
   }
 }
 
+void TempCell::link(std::string_view name, std::string_view target) const {
+  remove(name);
+  const fs::path where = path(name);
+  fs::create_symlink(fs::path(path(target)).lexically_relative(where.parent_path()), where);
+}
+
 void TempCell::replace(std::string_view name, std::string_view old_text, std::string_view new_text) const {
   std::string content = read(name);
   const std::size_t at = content.find(old_text);

@@ -44,6 +44,9 @@ class TempCell {
   };
   /// Replaces the file, or whatever stands in its place, by the impostor.
   void put(std::string_view name, Impostor impostor) const;
+  /// Replaces the file, or whatever stands in its place, by a link to another file of the cell, written as a path
+  /// relative to the link's folder.
+  void link(std::string_view name, std::string_view target) const;
 
   /// Makes every save of that file fail, even for root, or lets it work again.
   void block_saving(std::string_view name, bool blocked = true) const;

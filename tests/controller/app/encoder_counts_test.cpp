@@ -121,11 +121,11 @@ TEST(KeptCounts, TheSimulatorsFilesThatCannotBeReadAreNamedAndTheStartGoesOnWith
     std::string set_aside;
   } kReaders[] = {
       {"local/sim.yml", "201120 File ../local/sim.yml cannot be read (%s); it is not used",
-       "201135 File ../local/sim.yml cannot be read (%s); it is not used, and it is set aside with the ending .bad"},
+       "201137 File ../local/sim.yml cannot be read (%s); it is not used, and it is set aside with the ending .bad"},
       {kStore,
        "201129 The encoder counts kept in ../local/encoders.yml cannot be read (%s); the drives start at "
        "their power-on positions",
-       "201136 The encoder counts kept in ../local/encoders.yml cannot be read (%s); they are set aside with the "
+       "201138 The encoder counts kept in ../local/encoders.yml cannot be read (%s); they are set aside with the "
        "ending .bad, and the drives start at their power-on positions"},
   };
   for (const auto& reader : kReaders) {
