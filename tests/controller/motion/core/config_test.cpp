@@ -158,8 +158,7 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
       {made(kZero, Oversized), "motor_zero.conf cannot be read (it holds 4194305 bytes", kZero, true},
       {[](const TempCell& files) { std::filesystem::rename(files.path(kZero), files.path(kZero) + ".bad"); },
        "motor_zero.conf is missing, and its .bad stands beside it", kZero, true},
-      {made(kCalib, LinkToNothing), "robot_calib.conf cannot be read (it is a link to robot_calib.conf.gone", kCalib,
-       true},
+      {made(kCalib, Oversized), "robot_calib.conf cannot be read (it holds 4194305 bytes", kCalib, true},
       {written("config/robot_calib.conf.bad", "type: 601\n"),
        "robot_calib.conf is missing, and its .bad stands beside it", kCalib, true},
   };
