@@ -102,9 +102,12 @@ enum class MainMessage {
   LineDamaged = 132,
   FaultsUnnamed = 133,
   FileEmpty = 134,
+  FileHeld = 135,
   FileSetAside = 137,
   CountsSetAside = 138,
   FileOnlyBad = 139,
+  ValueIsText = 140,
+  FileRefused = 141,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;
