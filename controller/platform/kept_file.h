@@ -42,7 +42,7 @@ struct KeptFile {
   Status status = Status::Missing;
   std::string content;  ///< The file's bytes as they stand.
   std::string reason;
-  unsigned mode = 0;        ///< Its permission bits.
+  unsigned mode = 0;       ///< Its permission bits.
   bool set_aside = false;  ///< Unreadable, and renamed to "<path>.bad".
 
   /// The content without a byte-order mark at its start.

@@ -39,15 +39,13 @@ std::optional<UserIds> user_without_rights() {
 
 ControllerProcess::ControllerProcess(const TempCell& cell, const std::string& program, std::string emulator,
                                      std::optional<UserIds> user)
-    : cell_(cell),
-      program_(std::filesystem::path(program).filename()),
-      emulator_(std::move(emulator)),
-      user_(user) {
+    : cell_(cell), program_(std::filesystem::path(program).filename()), emulator_(std::move(emulator)), user_(user) {
   std::filesystem::copy_file(build_path("bin/" + program), cell_.path("bin/" + program_),
                              std::filesystem::copy_options::overwrite_existing);
   if (user_ && user_->uid != geteuid()) {
     const auto own = [&](const std::filesystem::path& path) {
-      if (lchown(path.c_str(), user_->uid, user_->gid) != 0) throw std::runtime_error("cannot hand over " + path.string());
+      if (lchown(path.c_str(), user_->uid, user_->gid) != 0)
+        throw std::runtime_error("cannot hand over " + path.string());
     };
     own(cell_.path());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(cell_.path())) own(entry.path());

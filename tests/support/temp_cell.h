@@ -36,11 +36,11 @@ class TempCell {
   enum class Impostor {
     Fifo,
     Directory,
-    LinkToZeros,   ///< To /dev/zero, which never ends.
-    LinkToRandom,  ///< To /dev/urandom.
-    Oversized,     ///< A sparse file one byte over the bound of a settings file: it costs no disk.
-    LinkLoop,      ///< A link to "<name>.loop", which links back to the name.
-    LinkToNothing, ///< A link to "<name>.gone", which does not exist.
+    LinkToZeros,    ///< To /dev/zero, which never ends.
+    LinkToRandom,   ///< To /dev/urandom.
+    Oversized,      ///< A sparse file one byte over the bound of a settings file: it costs no disk.
+    LinkLoop,       ///< A link to "<name>.loop", which links back to the name.
+    LinkToNothing,  ///< A link to "<name>.gone", which does not exist.
   };
   /// Replaces the file, or whatever stands in its place, by the impostor.
   void put(std::string_view name, Impostor impostor) const;

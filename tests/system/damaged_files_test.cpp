@@ -66,7 +66,7 @@ enum class Effect {
   /// The name is a link to another file of the cell, which is read as this one. Where that does not fit, it is named as
   /// this file and the `.bad` copy of what it read is announced; the other file is never written through the link.
   Linked,
-  Valid,     ///< It loads without a word.
+  Valid,  ///< It loads without a word.
   /// A number beyond every integer: where an integer belongs it is named, saturated or refused; a key of reals may
   /// hold it. Either way it is no damage of the file's form.
   Huge,
@@ -95,8 +95,10 @@ std::optional<Damaged> whole(const std::string&, Format) { return Damaged{}; }
 
 std::optional<Damaged> as_it_stands(const std::string& text, Format) { return Damaged{text}; }
 
-/// The file that a row of `Placing::LinkedToOther` leads to: one of another shape than any other file of the cell.
-std::string other_of(const std::string& file) { return file == "config/io.yml" ? "config/motion.yml" : "config/io.yml"; }
+/// The file that a row of `Placing::LinkedToOther` leads to: the I/O configuration, or for that one the motion's.
+std::string other_of(const std::string& file) {
+  return file == "config/io.yml" ? "config/motion.yml" : "config/io.yml";
+}
 
 /// The text's lines, each with the offset at which it starts.
 std::vector<std::pair<std::size_t, std::string>> lines_of(const std::string& text) {
@@ -642,8 +644,8 @@ void run_row(const Row& row, Start& slowest) {
   const std::chrono::duration<double> took = Clock::now() - start;
   if (took.count() > slowest.seconds) slowest = {took.count(), name};
   EXPECT_LT(took.count(), 8) << "to answer";
-  const bool harmful = damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile ||
-                       damage.effect == Effect::SetAside;
+  const bool harmful =
+      damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile || damage.effect == Effect::SetAside;
   // A robot file read through a link to another file may hold nothing that it knows, as a file of another robot's
   // calibration does; what it does with that is the rule of its own content.
   const bool robot = describes_robot(file) && harmful;
@@ -733,8 +735,9 @@ void run_row(const Row& row, Start& slowest) {
         << "the bytes that stood at " << file << " are lost: it is now " << now.substr(0, 80) << "..., its .bad "
         << aside.substr(0, 80) << "...";
     const bool in_bad = aside == standing || aside == read;
-    std::cout << name << ": after every save, " << (standing.starts_with("a link") ? "the link" : "its bytes")
-              << " stand as " << (in_bad ? bad : file) << " ("
+    std::cout << name << ": after every save, "
+              << (standing.starts_with("a link") ? "the link stands" : "its bytes stand") << " as "
+              << (in_bad ? bad : file) << " ("
               << (standing.starts_with("a link") ? standing
                                                  : std::to_string(standing.size() - file_entry("").size()) + " bytes")
               << ")\n";

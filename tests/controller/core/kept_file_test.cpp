@@ -76,8 +76,8 @@ TEST(KeptFile, OnlyARegularFileIsReadAndWhatCannotBeReadIsNamedAndSetAsideWhereI
     EXPECT_EQ(document.status(), yaml::Document::Status::Unreadable);
     EXPECT_EQ(document.bad_copy_kept(), set_aside);
     const std::string said = "File ../config/a.yml cannot be read (" + std::string(reason) + "); it is not used";
-    EXPECT_EQ(log.errors(), set_aside ? "201137 " + said + ", and it is set aside with the ending .bad\n"
-                                      : "201120 " + said + "\n");
+    EXPECT_EQ(log.errors(),
+              set_aside ? "201137 " + said + ", and it is set aside with the ending .bad\n" : "201120 " + said + "\n");
     EXPECT_EQ(yaml::load(kPath).status(),
               set_aside ? yaml::Document::Status::Missing : yaml::Document::Status::Unreadable);
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad.tmp")));
