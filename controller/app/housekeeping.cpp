@@ -83,7 +83,10 @@ void report_kept_counts() {
   const platform::KeptCounts kept = platform::kept_counts();
   using enum platform::KeptCounts::Found;
   if (kept.found == Missing) kMainMessages.info(MainMessage::CountsMissing, kept.file);
-  if (kept.found == Unreadable) kMainMessages.warning(MainMessage::CountsUnreadable, kept.file, kept.reason);
+  if (kept.found == Unreadable) {
+    kMainMessages.warning(kept.copy_kept ? MainMessage::CountsSetAside : MainMessage::CountsUnreadable, kept.file,
+                          kept.reason);
+  }
   if (kept.found != Damaged) return;
   kMainMessages.warning(kept.copy_kept ? MainMessage::CountsDamaged : MainMessage::CountsNotKept, kept.file,
                         kept.reason);

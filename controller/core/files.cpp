@@ -45,7 +45,10 @@ bool write_durably(std::string_view path, std::string_view content, unsigned mod
 
 }  // namespace
 
-bool sys_file_exists(std::string_view path) { return examine(path).has_value(); }
+bool sys_file_exists(std::string_view path) {
+  struct stat status {};
+  return examine(path).has_value() || lstat(platform::resolve_path(path).c_str(), &status) == 0;
+}
 
 bool sys_file_del(std::string_view path) {
   return unlink(platform::resolve_path(path).c_str()) == 0 || errno == ENOENT;

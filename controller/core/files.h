@@ -19,6 +19,7 @@ inline constexpr const char* kPlcFolder = "../plc/";
 inline constexpr const char* kTempFolder = "../temp/";
 inline constexpr const char* kLocalFolder = "../local/";
 
+/// Whether anything stands at the name: also a link that leads nowhere or round in a loop, which its reader names.
 bool sys_file_exists(std::string_view path);
 /// True when the file is gone afterwards, also if it never existed.
 bool sys_file_del(std::string_view path);

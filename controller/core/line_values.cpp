@@ -34,10 +34,13 @@ void LineValues::cut(std::string_view what, std::size_t length, std::size_t kept
 
 platform::KeptFile read_line_file(std::string_view path) {
   platform::KeptFile file = platform::read_kept_file(path, platform::kLineFileBound);
-  if (file.status == platform::KeptFile::Status::Unreadable) {
-    kMainMessages.error(MainMessage::FileUnreadable, path, file.reason);
-  }
+  report_unreadable(path, file);
   return file;
+}
+
+void report_unreadable(std::string_view path, const platform::KeptFile& file) {
+  if (file.status != platform::KeptFile::Status::Unreadable) return;
+  kMainMessages.error(file.set_aside ? MainMessage::FileSetAside : MainMessage::FileUnreadable, path, file.reason);
 }
 
 bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole) {

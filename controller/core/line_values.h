@@ -85,8 +85,12 @@ class LineValues {
 };
 
 /// A file of a line format, read through the one path for kept files. One that cannot be read (not a regular file,
-/// over its bound) is reported; its status says so, and whether it was missing or the process is ending.
+/// over its bound, refused, a link that leads nowhere) is reported; its status says so, and whether it was missing or
+/// the process is ending.
 platform::KeptFile read_line_file(std::string_view path);
+
+/// Says that a file cannot be read, and why, and that it has been set aside where it was; nothing for one read.
+void report_unreadable(std::string_view path, const platform::KeptFile& file);
 
 /// For a file of which something was not used: keeps it as "<path>.bad" and says so, or says that no copy could be
 /// kept. Call it after reading, before anything can save over the file. False when the file may not be written over:

@@ -138,6 +138,14 @@ constexpr Message<MainMessage> kRows[] = {
     {FileRefused,
      "File %s is not used: its values do not pass the checks named before; it is kept with the ending .bad",
      "文件 %s 未采用：其中的值未通过上述检查，已另存为 .bad 文件"},
+    {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",
+     "文件 %s 无法读取（%s），未采用，已改名为 .bad 文件"},
+    {CountsSetAside,
+     "The encoder counts kept in %s cannot be read (%s); they are set aside with the ending .bad, and the drives start "
+     "at their power-on positions",
+     "%s 中保存的编码器计数无法读取（%s），已改名为 .bad 文件，驱动器从上电位置开始"},
+    {FileOnlyBad, "File %s is missing, and its .bad stands beside it; it counts as damaged until it is written anew",
+     "文件 %s 缺失，但其 .bad 文件仍在；在重新写入之前视为已损坏"},
 };
 
 }  // namespace

@@ -103,6 +103,9 @@ enum class MainMessage {
   FaultsUnnamed = 133,
   FileEmpty = 134,
   FileHeld = 135,
+  FileSetAside = 137,
+  CountsSetAside = 138,
+  FileOnlyBad = 139,
   ValueIsText = 140,
   FileRefused = 141,
 };

@@ -66,9 +66,7 @@ void Arc_MemoLoad() {
   for (Table& table : g_tables) {
     const std::string path = table.path();
     const platform::KeptFile file = platform::read_kept_file(path, kMemoFileBound);
-    if (file.status == platform::KeptFile::Status::Unreadable) {
-      kMainMessages.error(MainMessage::FileUnreadable, path, file.reason);
-    }
+    report_unreadable(path, file);
     table.held = !keep_unless_whole(path, file, read_memos(table, file.text()));
   }
 }

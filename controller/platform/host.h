@@ -51,7 +51,7 @@ struct KeptCounts {
   Found found = Found::NotKept;
   std::string file;        ///< As the controller's file functions name it.
   std::string reason;      ///< Why a damaged file was refused, or why it cannot be read.
-  bool copy_kept = false;  ///< A damaged file has been kept as "<file>.bad".
+  bool copy_kept = false;  ///< A damaged file has been kept, or one that cannot be read set aside, as "<file>.bad".
 };
 
 /// What the last `open` found.

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "controller/platform/file_descriptor.h"
@@ -33,6 +35,49 @@ KeptFile unreadable(std::string reason) {
   return {.status = KeptFile::Status::Unreadable, .content = {}, .reason = std::move(reason)};
 }
 
+/// What a link at `path` says, or nothing when no link stands there.
+std::optional<std::string> link_target(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+  if (length < 0) return std::string("?");
+  target.resize(length);
+  return target;
+}
+
+/// Whether a regular file or a link stands at `path` itself: what may be set aside.
+bool may_be_set_aside(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
+}
+
+void sync_folder_of(const std::string& path) {
+  // A new name is durable only once its folder is. Some file systems refuse this sync and need none.
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  if (const FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); handle) {
+    fsync(handle.get());
+  }
+}
+
+/// Renames what stands at `path` to "<path>.bad", so that no save can write over bytes that were never read.
+KeptFile set_aside(const std::string& path, KeptFile file) {
+  if (may_be_set_aside(path) && std::rename(path.c_str(), (path + ".bad").c_str()) == 0) {
+    sync_folder_of(path);
+    file.set_aside = true;
+  }
+  return file;
+}
+
+/// Why the file at `path` could not be opened: the system's reason, or for a link that leads nowhere, where it leads.
+std::string open_failure(const std::string& path, int error) {
+  const std::optional<std::string> target = error == ENOENT || error == ELOOP ? link_target(path) : std::nullopt;
+  if (target && error == ENOENT) return "it is a link to " + *target + ", which does not exist";
+  if (target) return "it is a link to " + *target + ", which leads round in a loop";
+  return system_reason(error);
+}
+
 std::string too_large(std::uint64_t size, std::size_t bound) {
   return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(bound) +
          " that a file of its kind may hold";
@@ -55,17 +100,22 @@ std::string_view KeptFile::text() const {
   return all.starts_with(kByteOrderMark) ? all.substr(kByteOrderMark.size()) : all;
 }
 
-KeptFile read_kept_file(std::string_view path, std::size_t bound) {
+namespace {
+
+KeptFile read_file(const std::string& path, std::size_t bound) {
   // Without O_NONBLOCK, opening a FIFO that bears a file's name would wait for a writer for ever.
-  const FileDescriptor file(::open(resolve_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (!file) {
-    if (errno == ENOENT) return {};
-    return unreadable(system_reason(errno));
+    const int error = errno;
+    if (error == ENOENT && !link_target(path)) return {};
+    return set_aside(path, unreadable(open_failure(path, error)));
   }
   struct stat status {};
-  if (fstat(file.get(), &status) != 0) return unreadable(system_reason(errno));
+  if (fstat(file.get(), &status) != 0) return set_aside(path, unreadable(system_reason(errno)));
   if (!S_ISREG(status.st_mode)) return unreadable(std::string(kind_of(status.st_mode)));
-  if (static_cast<std::uint64_t>(status.st_size) > bound) return unreadable(too_large(status.st_size, bound));
+  if (static_cast<std::uint64_t>(status.st_size) > bound) {
+    return set_aside(path, unreadable(too_large(status.st_size, bound)));
+  }
 
   KeptFile kept{.status = KeptFile::Status::Read, .mode = static_cast<unsigned>(status.st_mode & kPermissionBits)};
   kept.content.reserve(status.st_size);
@@ -74,12 +124,18 @@ KeptFile read_kept_file(std::string_view path, std::size_t bound) {
     const ssize_t count = read(file.get(), chunk, sizeof chunk);
     if (count == 0) return kept;
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return unreadable(system_reason(errno));
+    if (count < 0) return set_aside(path, unreadable(system_reason(errno)));
     // A file that grows while it is read is held to the same bound.
-    if (kept.content.size() + count > bound) return unreadable(too_large(kept.content.size() + count, bound));
+    if (kept.content.size() + count > bound) {
+      return set_aside(path, unreadable(too_large(kept.content.size() + count, bound)));
+    }
     kept.content.append(chunk, count);
   }
 }
+
+}  // namespace
+
+KeptFile read_kept_file(std::string_view path, std::size_t bound) { return read_file(resolve_path(path), bound); }
 
 bool keep_bad_copy(std::string_view path, const KeptFile& file) {
   if (file.status != KeptFile::Status::Read) return false;
@@ -95,12 +151,7 @@ bool keep_bad_copy(std::string_view path, const KeptFile& file) {
     unlink(temporary.c_str());
     return false;
   }
-  // The new name is durable only once its folder is. Some file systems refuse this sync and need none.
-  const std::size_t slash = copy.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : copy.substr(0, slash + 1);
-  if (const FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); handle) {
-    fsync(handle.get());
-  }
+  sync_folder_of(copy);
   return true;
 }
 

@@ -2,7 +2,8 @@
 /// its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader:
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
-///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason
+///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and
+///                                                                  // that it is set aside when file.set_aside
 ///   if (file.status != platform::KeptFile::Status::Read) ...        // go on with the file's defaults
 ///   parse(file.text());                                            // without its byte-order mark
 ///   if (not used whole) platform::keep_bad_copy(path, file);        // before anything can save over it
@@ -10,6 +11,12 @@
 /// YAML files go through `yaml::load` (`core/yaml.h`), which does all of this and reports; a reader of another
 /// format calls these itself. Only a regular file is read: a directory, device, FIFO or socket in its place is never
 /// opened for reading, so none can hang the start or fill the memory. Not for the real-time cycles.
+///
+/// Nothing may save over bytes that were never read. So a file that cannot be read at all, whose bytes therefore
+/// cannot be copied, is set aside by renaming it to "<path>.bad" before the reader returns: a regular file that the
+/// system refuses or that is larger than its bound, and a link that leads nowhere or round in a loop (the link itself
+/// is renamed, never what it leads to). A directory, FIFO, device or socket at the name, or a link to one, stays where
+/// it is: it holds no bytes of the file that a save could destroy, and a save over a directory fails.
 #pragma once
 
 #include <cstddef>
@@ -35,7 +42,8 @@ struct KeptFile {
   Status status = Status::Missing;
   std::string content;  ///< The file's bytes as they stand.
   std::string reason;
-  unsigned mode = 0;  ///< Its permission bits.
+  unsigned mode = 0;       ///< Its permission bits.
+  bool set_aside = false;  ///< Unreadable, and renamed to "<path>.bad".
 
   /// The content without a byte-order mark at its start.
   std::string_view text() const;

@@ -518,7 +518,8 @@ Document Document::load(std::string_view path, Kind top, std::size_t bound) {
     case platform::KeptFile::Status::Unreadable:
       document.status_ = Status::Unreadable;
       document.error_ = file->reason;
-      report_damage(path, document.error_, Damage::Unreadable);
+      *document.bad_kept_ = file->set_aside;
+      report_damage(path, document.error_, file->set_aside ? Damage::SetAside : Damage::Unreadable);
       return document;
     case platform::KeptFile::Status::Read: break;
   }

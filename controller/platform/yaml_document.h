@@ -93,6 +93,7 @@ enum class Damage {
   Kept,        ///< It does not parse and has been kept as "<file>.bad".
   NotKept,     ///< It does not parse, and no copy of it could be kept.
   Unreadable,  ///< It cannot be read at all (`error` says why), so there is nothing to keep.
+  SetAside,    ///< It cannot be read at all, and what stood at its name has been renamed "<file>.bad".
 };
 
 /// Called for every file that `Document::load` finds damaged or cannot read, on the reading thread.

@@ -1,5 +1,7 @@
 #include "tests/support/controller_process.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,10 +29,27 @@ bool eventually(const std::function<bool()>& condition, double limit_seconds) {
   return true;
 }
 
-ControllerProcess::ControllerProcess(const TempCell& cell, const std::string& program, std::string emulator)
-    : cell_(cell), program_(std::filesystem::path(program).filename()), emulator_(std::move(emulator)) {
+std::optional<UserIds> user_without_rights() {
+  if (geteuid() != 0) return UserIds{geteuid(), getegid()};
+  if (const passwd* nobody = getpwnam("nobody"); nobody && nobody->pw_uid != 0) {
+    return UserIds{nobody->pw_uid, nobody->pw_gid};
+  }
+  return std::nullopt;
+}
+
+ControllerProcess::ControllerProcess(const TempCell& cell, const std::string& program, std::string emulator,
+                                     std::optional<UserIds> user)
+    : cell_(cell), program_(std::filesystem::path(program).filename()), emulator_(std::move(emulator)), user_(user) {
   std::filesystem::copy_file(build_path("bin/" + program), cell_.path("bin/" + program_),
                              std::filesystem::copy_options::overwrite_existing);
+  if (user_ && user_->uid != geteuid()) {
+    const auto own = [&](const std::filesystem::path& path) {
+      if (lchown(path.c_str(), user_->uid, user_->gid) != 0)
+        throw std::runtime_error("cannot hand over " + path.string());
+    };
+    own(cell_.path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cell_.path())) own(entry.path());
+  }
   start();
 }
 
@@ -47,6 +66,9 @@ void ControllerProcess::start() {
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no controller behind.
   close_range(STDERR_FILENO + 1, ~0U, 0);
   if (chdir(folder.c_str()) != 0) _exit(127);
+  if (user_ && user_->uid != geteuid()) {
+    if (setgroups(0, nullptr) != 0 || setgid(user_->gid) != 0 || setuid(user_->uid) != 0) _exit(126);
+  }
   if (emulator_.empty()) execl(path.c_str(), path.c_str(), nullptr);
   execlp(emulator_.c_str(), emulator_.c_str(), path.c_str(), nullptr);
   _exit(127);

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/support/temp_cell.h"
@@ -14,11 +15,23 @@ namespace tesmar::test {
 /// Looks at the condition every few milliseconds of real time. The limit is only there to end a test that has failed.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition, double limit_seconds = 60);
 
+/// A user of the machine, by its ids.
+struct UserIds {
+  uid_t uid;
+  gid_t gid;
+};
+
+/// Who the controller is to run as so that a file of mode 000 is closed to it: the test's own user, unless that is
+/// root, whose rights pass every mode; then "nobody". Nothing where root is the only user.
+std::optional<UserIds> user_without_rights();
+
 class ControllerProcess {
  public:
   /// Copies the program into the cell's `bin/` and starts it there. Its path counts from the build's own `bin/`; one
-  /// that was built for another processor needs an emulator.
-  explicit ControllerProcess(const TempCell& cell, const std::string& program = "tesmar", std::string emulator = "");
+  /// that was built for another processor needs an emulator. Given a user, the cell becomes that user's and the
+  /// program runs as it, with no other groups.
+  explicit ControllerProcess(const TempCell& cell, const std::string& program = "tesmar", std::string emulator = "",
+                             std::optional<UserIds> user = std::nullopt);
   ~ControllerProcess();
   ControllerProcess(const ControllerProcess&) = delete;
   ControllerProcess& operator=(const ControllerProcess&) = delete;
@@ -44,6 +57,7 @@ class ControllerProcess {
   const TempCell& cell_;
   std::string program_;
   std::string emulator_;
+  std::optional<UserIds> user_;
   pid_t pid_ = 0;
   int status_ = 0;
   std::size_t log_start_ = 0;

@@ -67,7 +67,19 @@ void TempCell::put(std::string_view name, Impostor impostor) const {
       std::ofstream{where};
       fs::resize_file(where, platform::kSettingsFileBound + 1);
       break;
+    case Impostor::LinkLoop:
+      fs::remove(where + ".loop");
+      fs::create_symlink(fs::path(where).filename().string() + ".loop", where);
+      fs::create_symlink(fs::path(where).filename(), where + ".loop");
+      break;
+    case Impostor::LinkToNothing: fs::create_symlink(fs::path(where).filename().string() + ".gone", where); break;
   }
+}
+
+void TempCell::link(std::string_view name, std::string_view target) const {
+  remove(name);
+  const fs::path where = path(name);
+  fs::create_symlink(fs::path(path(target)).lexically_relative(where.parent_path()), where);
 }
 
 void TempCell::replace(std::string_view name, std::string_view old_text, std::string_view new_text) const {

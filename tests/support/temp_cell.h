@@ -36,12 +36,17 @@ class TempCell {
   enum class Impostor {
     Fifo,
     Directory,
-    LinkToZeros,   ///< To /dev/zero, which never ends.
-    LinkToRandom,  ///< To /dev/urandom.
-    Oversized,     ///< A sparse file one byte over the bound of a settings file: it costs no disk.
+    LinkToZeros,    ///< To /dev/zero, which never ends.
+    LinkToRandom,   ///< To /dev/urandom.
+    Oversized,      ///< A sparse file one byte over the bound of a settings file: it costs no disk.
+    LinkLoop,       ///< A link to "<name>.loop", which links back to the name.
+    LinkToNothing,  ///< A link to "<name>.gone", which does not exist.
   };
   /// Replaces the file, or whatever stands in its place, by the impostor.
   void put(std::string_view name, Impostor impostor) const;
+  /// Replaces the file, or whatever stands in its place, by a link to another file of the cell, written as a path
+  /// relative to the link's folder.
+  void link(std::string_view name, std::string_view target) const;
 
   /// Makes every save of that file fail, even for root, or lets it work again.
   void block_saving(std::string_view name, bool blocked = true) const;

@@ -1,8 +1,11 @@
 // Every file that the controller keeps, replaced or damaged as a bad card, a hand edit or a cut-off upload would do it,
-// under the real program: it starts, names the file and the key or line, keeps what it could not use whole as `.bad`,
-// changes no other file, and keeps the drives off where the file describes the robot. A file written by hand in
-// another editor's way (a byte order mark, CRLF, tabs) loads without a word.
+// under the real program: it starts, names the file and the key or line in a bounded number of records, keeps what it
+// could not use whole as `.bad` (a copy) and sets aside what it could not read at all (renamed), changes no other file,
+// and keeps the drives off where the file describes the robot. Then every call that saves leaves the bytes that stood
+// there whole, as the file or its `.bad`. A file written by hand in another editor's way (a byte order mark, CRLF,
+// tabs) loads without a word.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/system.h"
 #include "tests/system/running_cell.h"
+#include "tests/system/saving_calls.h"
 
 namespace tesmar::test {
 namespace {
@@ -55,11 +59,26 @@ struct Damaged {
 /// What the controller is to make of a row.
 enum class Effect {
   NotAFile,  ///< Something else stands at the file's name: nothing of it can be read or kept.
-  Damaged,   ///< It cannot be used whole: named, and kept as `.bad`.
-  Valid,     ///< It loads without a word.
+  /// It cannot be read at all, so none of its bytes could be copied: named as a file that "cannot be read", and what
+  /// stood at its name, a link as a link, is renamed `.bad` before anything can save over it.
+  SetAside,
+  Damaged,  ///< It cannot be used whole: named, and kept as `.bad`.
+  /// The name is a link to another file of the cell, which is read as this one. Where that does not fit, it is named as
+  /// this file and the `.bad` copy of what it read is announced; the other file is never written through the link.
+  Linked,
+  Valid,  ///< It loads without a word.
   /// A number beyond every integer: where an integer belongs it is named, saturated or refused; a key of reals may
   /// hold it. Either way it is no damage of the file's form.
   Huge,
+};
+
+/// How a row's file is put in its place.
+enum class Placing {
+  Written,  ///< The damaged text, or the impostor.
+  /// The damaged text, of mode 000, and the controller runs as a user whose rights do not pass that mode.
+  Closed,
+  /// A link to another file of the cell, which the controller then reads as this one.
+  LinkedToOther,
 };
 
 struct Damage {
@@ -67,11 +86,19 @@ struct Damage {
   Effect effect;
   /// Nothing where the file has nothing that this damage could hit.
   std::optional<Damaged> (*apply)(const std::string& text, Format format);
-  /// For `NotAFile`: what stands in the file's place.
+  /// What stands in the file's place, for a row that puts no text there.
   std::optional<TempCell::Impostor> impostor = std::nullopt;
+  Placing placing = Placing::Written;
 };
 
 std::optional<Damaged> whole(const std::string&, Format) { return Damaged{}; }
+
+std::optional<Damaged> as_it_stands(const std::string& text, Format) { return Damaged{text}; }
+
+/// The file that a row of `Placing::LinkedToOther` leads to: the I/O configuration, or for that one the motion's.
+std::string other_of(const std::string& file) {
+  return file == "config/io.yml" ? "config/motion.yml" : "config/io.yml";
+}
 
 /// The text's lines, each with the offset at which it starts.
 std::vector<std::pair<std::size_t, std::string>> lines_of(const std::string& text) {
@@ -352,6 +379,11 @@ const Damage kDamages[] = {
     {"a FIFO", Effect::NotAFile, whole, TempCell::Impostor::Fifo},
     {"a directory", Effect::NotAFile, whole, TempCell::Impostor::Directory},
     {"a link to /dev/zero", Effect::NotAFile, whole, TempCell::Impostor::LinkToZeros},
+    {"a link in a loop", Effect::SetAside, whole, TempCell::Impostor::LinkLoop},
+    {"a link to nothing", Effect::SetAside, whole, TempCell::Impostor::LinkToNothing},
+    {"over its bound", Effect::SetAside, whole, TempCell::Impostor::Oversized},
+    {"closed to the controller", Effect::SetAside, as_it_stands, std::nullopt, Placing::Closed},
+    {"a link to another file of the cell", Effect::Linked, whole, std::nullopt, Placing::LinkedToOther},
     {"empty", Effect::Damaged, whole},
     {"cut in half", Effect::Damaged,
      [](const std::string& text, Format) -> std::optional<Damaged> {
@@ -429,10 +461,13 @@ bool names_file(const std::string& said, const std::string& file) {
 /// that it cannot push other reports out of the log.
 constexpr int kMostReportsOfAFile = 16;
 
-int reports_naming(const std::string& said, const std::string& file) {
+/// The reports that name the file, and of those only the ones that hold a text, where one is given.
+int reports_naming(const std::string& said, const std::string& file, std::string_view holding = "") {
   int count = 0;
   std::istringstream in(said);
-  for (std::string line; std::getline(in, line);) count += names_file(line, file) ? 1 : 0;
+  for (std::string line; std::getline(in, line);) {
+    count += names_file(line, file) && line.find(holding) != std::string::npos ? 1 : 0;
+  }
   return count;
 }
 
@@ -461,7 +496,8 @@ std::map<std::string, std::string> files_below(const fs::path& cell) {
   for (const char* folder : {"config", "prog", "plc", "local"}) {
     if (!fs::exists(cell / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(cell / folder)) {
-      if (!entry.is_regular_file()) continue;
+      // A link is not followed: it may lead nowhere, round in a loop, or to another file of these.
+      if (entry.is_symlink() || !entry.is_regular_file()) continue;
       std::ostringstream content;
       content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
       files[fs::relative(entry.path(), cell).string()] = content.str();
@@ -486,6 +522,21 @@ const std::map<std::string, std::string>& kept_files() {
   }();
   return files;
 }
+
+/// What stands at a path, a link as a link: where a link leads, or a regular file's bytes.
+std::string entry_at(const std::string& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (status.type() == fs::file_type::not_found) return "nothing";
+  if (status.type() == fs::file_type::symlink) return "a link to " + fs::read_symlink(path).string();
+  if (status.type() != fs::file_type::regular) return "neither a file nor a link";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "a file that the test may not read, of " + std::to_string(fs::file_size(path)) + " bytes";
+  std::ostringstream content;
+  content << in.rdbuf();
+  return "a file of " + content.str();
+}
+
+std::string file_entry(const std::string& text) { return "a file of " + text; }
 
 /// The lines of the log that an operator is warned by.
 std::string reports(const std::string& log) {
@@ -540,38 +591,69 @@ struct Start {
   std::string row;
 };
 
+/// Calls every function that saves, with the rights to all of them, and lets the controller end, which saves what
+/// the periodic writers hold.
+void save_everything(RunningCell& cell) {
+  Client* client = cell.client();
+  EXPECT_TRUE(rpc_sys_set_user_prio(client, rpc_sys_user_enum::Manufacturer));
+  for (const SavingCall& each : saving_calls()) static_cast<void>(each.call(client, 1));
+}
+
 void run_row(const Row& row, Start& slowest) {
   const std::string& file = row.file;
   const Damage& damage = *row.damage;
   const std::string& original = kept_files().at(file);
-  const std::optional<Damaged> damaged = damage.apply(original, format_of(file));
+  std::optional<Damaged> damaged = damage.apply(original, format_of(file));
   const std::string name = file + ", " + damage.name;
   if (!damaged) {
     std::cout << name << ": the file has nothing that this damage could hit\n";
     return;
   }
+  std::optional<UserIds> user;
+  if (damage.placing == Placing::Closed) {
+    user = user_without_rights();
+    if (!user) {
+      std::cout << name << ": skipped, for this machine has no user but root, whom no mode keeps out\n";
+      return;
+    }
+  }
+  // What the controller reads there: for a link to another file, that file's text.
+  if (damage.placing == Placing::LinkedToOther) damaged->text = kept_files().at(other_of(file));
   SCOPED_TRACE(name);
+  const std::string bad = file + ".bad";
   Clock::time_point start;
   std::map<std::string, std::string> before;
-  RunningCell cell([&](const TempCell& files) {
-    if (damage.impostor) {
-      files.put(file, *damage.impostor);
-    } else {
-      files.write(file, damaged->text);
-    }
-    before = files_below(files.path());
-    start = Clock::now();
-  });
+  std::string standing;
+  RunningCell cell(
+      [&](const TempCell& files) {
+        if (damage.impostor) {
+          files.put(file, *damage.impostor);
+        } else if (damage.placing == Placing::LinkedToOther) {
+          files.write(other_of(file), damaged->text);
+          files.link(file, other_of(file));
+        } else {
+          files.write(file, damaged->text);
+        }
+        if (damage.placing == Placing::Closed) chmod(files.path(file).c_str(), 0);
+        before = files_below(files.path());
+        standing = entry_at(files.path(file));
+        start = Clock::now();
+      },
+      "tesmar", "", user);
   // It has read every file once it answers. The drives, and with them the motor zeros, take longer.
   const std::chrono::duration<double> took = Clock::now() - start;
   if (took.count() > slowest.seconds) slowest = {took.count(), name};
   EXPECT_LT(took.count(), 8) << "to answer";
-  const bool robot = describes_robot(file) && (damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile);
+  const bool harmful =
+      damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile || damage.effect == Effect::SetAside;
+  // A robot file read through a link to another file may hold nothing that it knows, as a file of another robot's
+  // calibration does; what it does with that is the rule of its own content.
+  const bool robot = describes_robot(file) && harmful;
   if (robot) {
     EXPECT_TRUE(drives_stay_off(cell)) << cell.process().log();
   }
   // The log reaches its file a moment later.
-  if (damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile) {
+  if (harmful) {
     static_cast<void>(eventually(
         [&] {
           const std::string said = reports(cell.process().log());
@@ -579,50 +661,95 @@ void run_row(const Row& row, Start& slowest) {
         },
         3));
   }
+  // Where every save is tried next, what the start said and did is taken before: the saves have reports of their own,
+  // and change files.
+  const bool saved = (harmful && damage.effect != Effect::NotAFile) || damage.effect == Effect::Linked;
+  std::map<std::string, std::string> after;
+  std::string said;
+  if (saved) {
+    std::this_thread::sleep_for(200ms);
+    said = reports(cell.process().log());
+    after = files_below(cell.files().path());
+    save_everything(cell);
+  }
   EXPECT_TRUE(ends_when_asked(cell.process()));
-  const std::string said = reports(cell.process().log());
-  std::cout << name << ": answers after " << took.count() << " s\n" << said;
-  EXPECT_LE(reports_naming(said, file), kMostReportsOfAFile) << said;
+  if (!saved) {
+    said = reports(cell.process().log());
+    after = files_below(cell.files().path());
+  }
+  const int records = reports_naming(said, file);
+  std::cout << name << ": answers after " << took.count() << " s, " << records << " reports name the file\n" << said;
+  EXPECT_LE(records, kMostReportsOfAFile) << said;
 
-  const std::string bad = file + ".bad";
   if (damage.effect == Effect::Valid) {
     EXPECT_EQ(said, "");
   } else if (damage.effect == Effect::Huge) {
     if (said.find(spelled("9223372036854775808", format_of(file))) != std::string::npos) {
       EXPECT_TRUE(names_file(said, file) && names_place(said, *damaged)) << said;
     }
-  } else {
+  } else if (damage.effect != Effect::Linked) {
     EXPECT_TRUE(names_file(said, file)) << said;
     EXPECT_TRUE(names_place(said, *damaged)) << "key " << damaged->key << ", line " << damaged->line << "\n" << said;
   }
   if (robot) {
     EXPECT_THAT(said, HasSubstr("no robot is configured"));
   }
+  const bool has_bad = entry_at(cell.files().path(bad)) != "nothing";
+  if (damage.effect == Effect::SetAside) {
+    EXPECT_EQ(reports_naming(said, file, "cannot be read"), 1) << said;
+    EXPECT_THAT(said, HasSubstr("set aside with the ending .bad"));
+    EXPECT_TRUE(entry_at(cell.files().path(bad)) == standing) << bad << " is not what stood at " << file;
+  }
   // An empty file has nothing that a copy could keep. What is left of a program cut short is loaded, and its file is
   // left as it is, for the operator to mend.
   const bool cut_program = format_of(file) == Format::Program && std::string_view(damage.name).starts_with("cut");
   if (cut_program) {
-    EXPECT_EQ(cell.files().read(file), damaged->text) << file << " has changed";
+    EXPECT_EQ(after.count(file) ? after.at(file) : "", damaged->text) << file << " has changed";
   } else if (damage.effect == Effect::Damaged && !damaged->text.empty()) {
-    EXPECT_TRUE(cell.files().exists(bad)) << "no " << bad;
+    EXPECT_TRUE(has_bad) << "no " << bad;
   }
-  if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge) {
-    if (cell.files().exists(bad)) {
+  if (damage.effect == Effect::Linked && has_bad) {
+    EXPECT_EQ(reports_naming(said, file, ".bad"), 1) << "the .bad of " << file << " is not announced once\n" << said;
+  }
+  if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge || damage.effect == Effect::Linked) {
+    if (has_bad) {
       EXPECT_EQ(cell.files().read(bad), damaged->text) << bad << " holds something else";
     }
-  } else {
-    EXPECT_FALSE(cell.files().exists(bad)) << bad;
+  } else if (damage.effect != Effect::SetAside) {
+    EXPECT_FALSE(has_bad) << bad;
   }
-  if (!cell.files().exists(bad)) {
+  if (!has_bad) {
     EXPECT_THAT(said, testing::Not(HasSubstr(".bad"))) << "it says that a .bad is kept, which is not there";
   }
+  // No save destroys bytes that were not used whole: they stand as the file, or as its .bad. An empty file holds none,
+  // and what is left of a program cut short is used whole, line by line, and saved so.
+  if (damage.effect == Effect::Linked) {
+    const std::string target = entry_at(cell.files().path(other_of(file))), now = entry_at(cell.files().path(file));
+    EXPECT_TRUE(target.starts_with("a file of ")) << other_of(file) << " is gone";
+    EXPECT_TRUE(target == file_entry(damaged->text) || target != now)
+        << "a save of " << file << " was written through its link into " << other_of(file);
+  } else if (saved && standing != file_entry("") && !cut_program && (damage.effect != Effect::Huge || has_bad)) {
+    const std::string now = entry_at(cell.files().path(file)), aside = entry_at(cell.files().path(bad));
+    const std::string read = file_entry(damaged->text);
+    EXPECT_TRUE(now == standing || aside == standing || now == read || aside == read)
+        << "the bytes that stood at " << file << " are lost: it is now " << now.substr(0, 80) << "..., its .bad "
+        << aside.substr(0, 80) << "...";
+    const bool in_bad = aside == standing || aside == read;
+    std::cout << name << ": after every save, "
+              << (standing.starts_with("a link") ? "the link stands" : "its bytes stand") << " as "
+              << (in_bad ? bad : file) << " ("
+              << (standing.starts_with("a link") ? standing
+                                                 : std::to_string(standing.size() - file_entry("").size()) + " bytes")
+              << ")\n";
+  }
 
-  std::map<std::string, std::string> after = files_below(cell.files().path());
   after.erase(file);
   after.erase(bad);
   // The simulated drives keep where they stand whenever they come to rest, damage or none.
-  before.erase("local/encoders.yml");
-  after.erase("local/encoders.yml");
+  for (const char* counts : {"local/encoders.yml", "local/encoders.yml.tmp"}) {
+    before.erase(counts);
+    after.erase(counts);
+  }
   for (const auto& [other, content] : before) {
     if (other != file) {
       EXPECT_EQ(after[other], content) << other << " has changed";

@@ -35,8 +35,8 @@ bool save_everywhere(Client* client, int value) {
 }  // namespace
 
 RunningCell::RunningCell(const std::function<void(const TempCell&)>& prepare, const std::string& program,
-                         const std::string& emulator)
-    : process_(prepared(files_, prepare), program, emulator) {
+                         const std::string& emulator, std::optional<UserIds> user)
+    : process_(prepared(files_, prepare), program, emulator, user) {
   reconnect();
 }
 

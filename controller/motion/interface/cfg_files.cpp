@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "controller/core/files.h"
+#include "controller/core/main_messages.h"
 #include "controller/core/yaml_fields.h"
 
 namespace tesmar {
@@ -180,7 +182,13 @@ constexpr auto kCompensationRow = fields(keyed_values(&mot_joint_compensation::f
 constexpr auto kCompensation = keyed_records(std::identity(), kCompensationRow, "J1", "J2", "J3", "J4", "J5", "J6");
 
 /// Whether the file stood there but could not be used at all: it does not parse, cannot be read, or the process ends.
-bool gives_nothing(const yaml::Document& document) {
+/// One that is missing while its ".bad" stands beside it was set aside, or taken away once it was found damaged: what
+/// it said of the robot is unknown, so it counts as damaged until it is written anew.
+bool gives_nothing(const yaml::Document& document, std::string_view path) {
+  if (document.status() == yaml::Document::Status::Missing && sys_file_exists(std::string(path) + ".bad")) {
+    kMainMessages.error(MainMessage::FileOnlyBad, path);
+    return true;
+  }
   return document.damaged() || document.status() == yaml::Document::Status::Ended;
 }
 
@@ -195,7 +203,7 @@ template <typename Record>
 std::optional<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged,
                                   Reading reading) {
   const yaml::Document document = yaml::load(path);
-  if (gives_nothing(document)) return std::nullopt;
+  if (gives_nothing(document, path)) return std::nullopt;
   if (reading == Reading::Exact) document.demand_exact();
   Record loaded{};
   description.read(document.root(), loaded);
@@ -238,7 +246,7 @@ bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::sav
 bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   const yaml::Document document = yaml::load(path);
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
-  if (gives_nothing(document)) return false;
+  if (gives_nothing(document, path)) return false;
   document.demand_exact();
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
   return !yaml::keep_unless_whole(document);

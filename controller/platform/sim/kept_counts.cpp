@@ -33,7 +33,10 @@ void sim::restore_kept_counts(bus::Description& description) {
   std::vector<std::int32_t> restored;
   const KeptFile file = read_kept_file(kCountsFile, kSettingsFileBound);
   if (file.status == KeptFile::Status::Unreadable) {
-    found = {.found = KeptCounts::Found::Unreadable, .file = kCountsFile, .reason = file.reason};
+    found = {.found = KeptCounts::Found::Unreadable,
+             .file = kCountsFile,
+             .reason = file.reason,
+             .copy_kept = file.set_aside};
   } else if (file.status == KeptFile::Status::Read) {
     const yaml::Document document = yaml::Document::parse(file.text(), kCountsFile);
     try {

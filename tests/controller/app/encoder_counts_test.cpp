@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "controller/devices/servo/servo.h"
@@ -106,32 +107,37 @@ TEST(KeptCounts, ACountWrittenWithDecimalsIsUsedWithoutThemAndSaidSo) {
 // Read below the controller's core, these once hung the start on a FIFO and filled the memory from /dev/zero.
 TEST(KeptCounts, TheSimulatorsFilesThatCannotBeReadAreNamedAndTheStartGoesOnWithoutThem) {
   using enum TempCell::Impostor;
-  const std::pair<TempCell::Impostor, std::string> kImpostors[] = {
-      {Fifo, "it is a FIFO"},
-      {Directory, "it is a directory"},
-      {LinkToZeros, "it is a device"},
-      {LinkToRandom, "it is a device"},
-      {Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
+  // Whether it is set aside: a file whose bytes could not be read is renamed before anything can save over it.
+  const std::tuple<TempCell::Impostor, std::string, bool> kImpostors[] = {
+      {Fifo, "it is a FIFO", false},
+      {Directory, "it is a directory", false},
+      {LinkToZeros, "it is a device", false},
+      {LinkToRandom, "it is a device", false},
+      {Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold", true},
   };
   const struct {
     const char* file;
     std::string message;
+    std::string set_aside;
   } kReaders[] = {
-      {"local/sim.yml", "201120 File ../local/sim.yml cannot be read (%s); it is not used"},
+      {"local/sim.yml", "201120 File ../local/sim.yml cannot be read (%s); it is not used",
+       "201137 File ../local/sim.yml cannot be read (%s); it is not used, and it is set aside with the ending .bad"},
       {kStore,
        "201129 The encoder counts kept in ../local/encoders.yml cannot be read (%s); the drives start at "
-       "their power-on positions"},
+       "their power-on positions",
+       "201138 The encoder counts kept in ../local/encoders.yml cannot be read (%s); they are set aside with the "
+       "ending .bad, and the drives start at their power-on positions"},
   };
   for (const auto& reader : kReaders) {
-    for (const auto& [impostor, reason] : kImpostors) {
+    for (const auto& [impostor, reason, set_aside] : kImpostors) {
       SCOPED_TRACE(std::string(reader.file) + ": " + reason);
       SimCell cell({.prepare = [&](const TempCell& files) { files.put(reader.file, impostor); }});
-      std::string message = reader.message;
+      std::string message = set_aside ? reader.set_aside : reader.message;
       message.replace(message.find("%s"), 2, reason);
       EXPECT_THAT(cell.log().dump(), HasSubstr(message));
       // The six drives of the simulator's defaults, or of the cell's sim.yml, at their power-on positions.
       EXPECT_EQ(positions(), (std::vector<std::int32_t>(6, 0)));
-      EXPECT_FALSE(cell.files().exists(std::string(reader.file) + ".bad"));
+      EXPECT_EQ(cell.files().exists(std::string(reader.file) + ".bad"), set_aside);
     }
   }
 }

@@ -23,35 +23,63 @@ constexpr const char* kPath = "../config/a.yml";
 
 using Impostor = test::TempCell::Impostor;
 
-/// What stands in the file's place, and why it cannot be read.
-const std::pair<Impostor, std::string_view> kImpostors[] = {
-    {Impostor::Fifo, "it is a FIFO"},
-    {Impostor::Directory, "it is a directory"},
-    {Impostor::LinkToZeros, "it is a device"},
-    {Impostor::LinkToRandom, "it is a device"},
-    {Impostor::Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold"},
+/// What stands in the file's place, why it cannot be read, and whether it is set aside: renamed as it stands, so that
+/// no save can write over it.
+const struct {
+  Impostor impostor;
+  std::string_view reason;
+  bool set_aside;
+} kImpostors[] = {
+    {Impostor::Fifo, "it is a FIFO", false},
+    {Impostor::Directory, "it is a directory", false},
+    {Impostor::LinkToZeros, "it is a device", false},
+    {Impostor::LinkToRandom, "it is a device", false},
+    {Impostor::Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold", true},
+    {Impostor::LinkLoop, "it is a link to a.yml.loop, which leads round in a loop", true},
+    {Impostor::LinkToNothing, "it is a link to a.yml.gone, which does not exist", true},
 };
 
+/// What stands at a name, without following a link: its kind and, for a link, where it leads.
+std::string entry_at(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::file_status status = fs::symlink_status(path);
+  if (status.type() == fs::file_type::symlink) return "link to " + fs::read_symlink(path).string();
+  if (status.type() == fs::file_type::not_found) return "nothing";
+  if (status.type() == fs::file_type::regular) return "file of " + std::to_string(fs::file_size(path));
+  return "kind " + std::to_string(static_cast<int>(status.type()));
+}
+
 // A FIFO opened for reading without O_NONBLOCK would wait here for ever; ctest's time-out then ends the test.
-TEST(KeptFile, OnlyARegularFileIsReadAndAnythingElseCannotBeReadAtOnceNorIsKept) {
-  for (const auto& [impostor, reason] : kImpostors) {
+TEST(KeptFile, OnlyARegularFileIsReadAndWhatCannotBeReadIsNamedAndSetAsideWhereItHoldsBytesOrIsALink) {
+  for (const auto& [impostor, reason, set_aside] : kImpostors) {
     SCOPED_TRACE(reason);
     const test::TempCell cell;
     cell.put(kName, impostor);
+    const std::string path = cell.path(kName), bad = path + ".bad";
+    const std::string standing = entry_at(path), partner = entry_at(path + ".loop");
 
     const KeptFile file = platform::read_kept_file(kPath, platform::kSettingsFileBound);
     EXPECT_EQ(file.status, KeptFile::Status::Unreadable);
     EXPECT_EQ(file.reason, reason);
     EXPECT_TRUE(file.content.empty());
+    EXPECT_EQ(file.set_aside, set_aside);
     EXPECT_FALSE(platform::keep_bad_copy(kPath, file));
+    // The very entry moves, a link as a link; what it leads to stays as it was.
+    EXPECT_EQ(entry_at(set_aside ? bad : path), standing);
+    EXPECT_EQ(entry_at(set_aside ? path : bad), "nothing");
+    EXPECT_EQ(entry_at(path + ".loop"), partner);
 
+    // Through the reader of YAML, on the name anew: it is said once, and once set aside the name is free.
+    if (set_aside) std::filesystem::rename(bad, path);
     test::LogWatcher log;
     const yaml::Document document = yaml::load(kPath);
     EXPECT_EQ(document.status(), yaml::Document::Status::Unreadable);
-    EXPECT_FALSE(document.keep_bad_copy());
+    EXPECT_EQ(document.bad_copy_kept(), set_aside);
+    const std::string said = "File ../config/a.yml cannot be read (" + std::string(reason) + "); it is not used";
     EXPECT_EQ(log.errors(),
-              "201120 File ../config/a.yml cannot be read (" + std::string(reason) + "); it is not used\n");
-    EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad")));
+              set_aside ? "201137 " + said + ", and it is set aside with the ending .bad\n" : "201120 " + said + "\n");
+    EXPECT_EQ(yaml::load(kPath).status(),
+              set_aside ? yaml::Document::Status::Missing : yaml::Document::Status::Unreadable);
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad.tmp")));
   }
 }

@@ -162,13 +162,17 @@ TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
 
 TEST_F(Plc, AFileThatIsNoneIsNamedAFaultyOneKeptAndABomSkipped) {
   using enum TempCell::Impostor;
+  // A file whose bytes could not be read is set aside as it stands; what holds none stays.
   for (const TempCell::Impostor impostor : {Fifo, Directory, LinkToZeros, LinkToRandom, Oversized}) {
+    const bool set_aside = impostor == Oversized;
     rig_.files.put("plc/plc_prg.lst", impostor);
     rig_.log.clear();
     EXPECT_FALSE(plc_reopen());
-    EXPECT_THAT(rig_.log.text_of(201120), testing::HasSubstr("File ../plc/plc_prg.lst cannot be read"));
-    EXPECT_FALSE(rig_.files.exists("plc/plc_prg.lst.bad"));
+    EXPECT_THAT(rig_.log.text_of(set_aside ? 201137 : 201120),
+                testing::HasSubstr("File ../plc/plc_prg.lst cannot be read"));
+    EXPECT_EQ(rig_.files.exists("plc/plc_prg.lst.bad"), set_aside);
     std::filesystem::remove_all(rig_.files.path("plc/plc_prg.lst"));
+    rig_.files.remove("plc/plc_prg.lst.bad");
   }
   EXPECT_FALSE(load("LD X0;OUT Y8"));
   EXPECT_EQ(rig_.files.read("plc/plc_prg.lst.bad"), "LD X0\nOUT Y8");

@@ -424,17 +424,24 @@ TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
       {"a directory", [&] { files_.put("prog/GI.data", Directory); }, 201'120, false},
       {"a link to /dev/urandom", [&] { files_.put("prog/GI.data", LinkToRandom); }, 201'120, false},
       {"a link to /dev/zero", [&] { files_.put("prog/GI.data", LinkToZeros); }, 201'120, false},
-      {"a file over its bound", [&] { files_.put("prog/GI.data", Oversized); }, 201'120, false},
+      // Its bytes could not be copied, so the file itself is set aside.
+      {"a file over its bound", [&] { files_.put("prog/GI.data", Oversized); }, 201'137, true},
       {"random bytes", [&] { files_.write("prog/GI.data", "I[1]=5\r\n\x93\xF1z\x01\x80=\r\n\xFF[3]=\r\n@"); }, 201'128,
        true},
   };
   for (const auto& [what, make, message, kept] : cases) {
     make();
+    std::error_code no_size;
+    const std::uintmax_t size = std::filesystem::file_size(files_.path("prog/GI.data"), no_size);
     cell_.log().clear();
     ASSERT_TRUE(se_reload_all());
     EXPECT_THAT(cell_.log().text_of(message), HasSubstr("../prog/GI.data")) << what << "\n" << cell_.log().dump();
     EXPECT_EQ(files_.exists("prog/GI.data.bad"), kept) << what;
-    if (kept) {
+    if (message == 201'137) {
+      EXPECT_FALSE(files_.exists("prog/GI.data"));
+      ASSERT_TRUE(se_data_set_I(1, 7) && se_data_save(DataFile::I));
+      EXPECT_EQ(std::filesystem::file_size(files_.path("prog/GI.data.bad")), size) << "the save wrote over it";
+    } else if (kept) {
       const std::string damaged = files_.read("prog/GI.data");
       EXPECT_EQ(files_.read("prog/GI.data.bad"), damaged);
       ASSERT_TRUE(se_data_set_I(1, 7) && se_data_save(DataFile::I));

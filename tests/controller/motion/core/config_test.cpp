@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "controller/motion/interface/mot_kinematics.h"
@@ -177,6 +178,14 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
        true},
       {made(kCalib, Directory), "robot_calib.conf cannot be read (it is a directory)", kCalib, false},
       {made(kCalib, LinkToZeros), "robot_calib.conf cannot be read (it is a device)", kCalib, false},
+      // Its bytes could not be read, so it is renamed; at the next start it is missing, and what it held is still
+      // unknown.
+      {made(kZero, Oversized), "motor_zero.conf cannot be read (it holds 4194305 bytes", kZero, true},
+      {[](const TempCell& files) { std::filesystem::rename(files.path(kZero), files.path(kZero) + ".bad"); },
+       "motor_zero.conf is missing, and its .bad stands beside it", kZero, true},
+      {made(kCalib, Oversized), "robot_calib.conf cannot be read (it holds 4194305 bytes", kCalib, true},
+      {written("config/robot_calib.conf.bad", "type: 601\n"),
+       "robot_calib.conf is missing, and its .bad stands beside it", kCalib, true},
   };
   for (const auto& [damage, message, file, kept] : damages) {
     SimCell cell({.prepare = damage});
