@@ -27,6 +27,11 @@ bool LineValues::damage_if_control(std::string_view line, std::string_view conse
   return true;
 }
 
+void LineValues::cut(std::string_view what, std::size_t length, std::size_t kept) {
+  damage(format_text<128>("%s holds %zu bytes, more than the %zu that it keeps; it is cut", cut_text(what, 40), length,
+                          kept));
+}
+
 platform::KeptFile read_line_file(std::string_view path) {
   platform::KeptFile file = platform::read_kept_file(path, platform::kLineFileBound);
   if (file.status == platform::KeptFile::Status::Unreadable) {
@@ -35,14 +40,17 @@ platform::KeptFile read_line_file(std::string_view path) {
   return file;
 }
 
-void keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole) {
-  if (whole) return;
+bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole) {
+  if (whole) return true;
   if (platform::keep_bad_copy(path, file)) {
     kMainMessages.error(MainMessage::FileNotWhole, path);
-  } else {
-    kMainMessages.error(MainMessage::FileNotKept, path, "some of it is not used");
+    return true;
   }
+  kMainMessages.error(MainMessage::FileNotKept, path, "some of it is not used");
+  return false;
 }
+
+void report_held(std::string_view path) { kMainMessages.error(MainMessage::FileHeld, path); }
 
 bool LineValues::named(bool used) {
   ++reported_;

@@ -56,6 +56,12 @@ class LineValues {
 
   /// Counts a fault that the caller reports in its own words: false once it is past those that are named.
   bool count_fault() { return named(false); }
+  /// Counts, in the same bound, a report of the caller's about something that is used all the same: an instruction
+  /// that no one knows stays in its program.
+  bool count_notice() { return named(true); }
+  /// A text longer than the field it is read into, which keeps its first `kept` bytes: "line 3: the memo of LB[2]
+  /// holds 60 bytes, more than the 47 that it keeps; it is cut".
+  void cut(std::string_view what, std::size_t length, std::size_t kept);
 
   /// Whether a fallback stands in for some value, or a line was damaged, so far; a bent reading is used.
   bool unused() const { return unused_ != 0; }
@@ -83,7 +89,11 @@ class LineValues {
 platform::KeptFile read_line_file(std::string_view path);
 
 /// For a file of which something was not used: keeps it as "<path>.bad" and says so, or says that no copy could be
-/// kept. Call it after reading, before anything can save over the file.
-void keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
+/// kept. Call it after reading, before anything can save over the file. False when the file may not be written over:
+/// it was not used whole and no copy of it is kept, so that a save would lose what it holds.
+bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
+
+/// For a save that `keep_unless_whole` forbade: says that the file is not written over, and why.
+void report_held(std::string_view path);
 
 }  // namespace tesmar

@@ -131,6 +131,13 @@ constexpr Message<MainMessage> kRows[] = {
     {FaultsUnnamed, "File %s holds further faults, beyond the %d named",
      "文件 %s 中另有错误，已列出前 %d 个，其余不再列出"},
     {FileEmpty, "File %s is empty", "文件 %s 为空"},
+    {FileHeld, "File %s is not written over: it was not used whole, and no copy of it could be kept",
+     "文件 %s 未能完整采用且无法另存副本，不予覆盖"},
+    {ValueIsText, "File %s: %s holds a text where a number belongs (%s \"%s\"); it is not used",
+     "文件 %s：%s 在应为数字处写有文本（%s “%s”），未采用"},
+    {FileRefused,
+     "File %s is not used: its values do not pass the checks named before; it is kept with the ending .bad",
+     "文件 %s 未采用：其中的值未通过上述检查，已另存为 .bad 文件"},
 };
 
 }  // namespace

@@ -102,6 +102,9 @@ enum class MainMessage {
   LineDamaged = 132,
   FaultsUnnamed = 133,
   FileEmpty = 134,
+  FileHeld = 135,
+  ValueIsText = 140,
+  FileRefused = 141,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -1,6 +1,8 @@
 #include "controller/core/memos.h"
 
 #include "controller/core/files.h"
+#include "controller/core/format.h"
+#include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
@@ -14,6 +16,8 @@ struct Table {
   const char* file;
   std::size_t size;
   std::vector<Memo> memos = std::vector<Memo>(size);
+  /// Its file was not used whole and no copy of it could be kept: it is not written over.
+  bool held = false;
 
   std::string path() const { return std::string(kProgramFolder) + file; }
 };
@@ -35,17 +39,37 @@ Memo to_memo(std::string_view text) {
   return memo;
 }
 
+/// Fills the table from its file, one memo a line; a memo that is cut and a line beyond the table are named. False when
+/// something of the file was not used.
+bool read_memos(Table& table, std::string_view text) {
+  LineValues values(table.path());
+  int line = 0;
+  for (Memo& memo : table.memos) {
+    values.set_line(++line);
+    const std::string_view written = first_line(take_line(text));
+    memo = to_memo(written);
+    if (const std::size_t kept = field_text(memo).size(); kept < written.size())
+      values.cut("the memo", written.size(), kept);
+  }
+  for (; !text.empty(); ++line) {
+    values.set_line(line + 1);
+    if (!trim(take_line(text)).empty())
+      values.damage(format_text("the table holds only %zu memos; the line is not used", table.size));
+  }
+  return !values.unused();
+}
+
 }  // namespace
 
 void Arc_MemoLoad() {
   const std::lock_guard lock(g_mutex);
   for (Table& table : g_tables) {
-    const platform::KeptFile file = platform::read_kept_file(table.path(), kMemoFileBound);
+    const std::string path = table.path();
+    const platform::KeptFile file = platform::read_kept_file(path, kMemoFileBound);
     if (file.status == platform::KeptFile::Status::Unreadable) {
-      kMainMessages.error(MainMessage::FileUnreadable, table.path(), file.reason);
+      kMainMessages.error(MainMessage::FileUnreadable, path, file.reason);
     }
-    std::string_view rest = file.text();
-    for (Memo& memo : table.memos) memo = to_memo(take_line(rest));
+    table.held = !keep_unless_whole(path, file, read_memos(table, file.text()));
   }
 }
 
@@ -58,6 +82,10 @@ bool Arc_MemoSet(MemoTable which, int index, std::string_view text) {
   const std::lock_guard lock(g_mutex);
   Table& table = g_tables[static_cast<int>(which)];
   if (!valid_index(index, table.size)) return false;
+  if (table.held) {
+    report_held(table.path());
+    return false;
+  }
   const Memo old = std::exchange(table.memos[index], to_memo(text));
 
   std::string content;

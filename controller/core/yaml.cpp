@@ -50,8 +50,13 @@ std::string text_of(std::floating_point auto value, Layout layout) {
 void log_refusal(const Refusal& refusal) {
   // A line of the log holds the message; a long value is shown by its start.
   constexpr std::size_t kShownBytes = 48;
-  const std::string_view text = cut_text(refusal.text, kShownBytes);
-  const std::string shown = text.size() < refusal.text.size() ? std::string(text) + "..." : std::string(text);
+  // A text of several lines is shown on one, without the break that ends a block text.
+  std::string_view whole = refusal.text;
+  while (whole.ends_with('\n') || whole.ends_with('\r')) whole.remove_suffix(1);
+  const std::string_view text = cut_text(whole, kShownBytes);
+  std::string shown = text.size() < whole.size() ? std::string(text) + "..." : std::string(text);
+  std::ranges::replace_if(
+      shown, [](char c) { return c == '\n' || c == '\r'; }, ' ');
   switch (refusal.verdict) {
     case Verdict::Refused: kMainMessages.error(MainMessage::ValueRefused, refusal.file, refusal.key, shown); break;
     case Verdict::OutOfRange:
@@ -74,6 +79,9 @@ void log_refusal(const Refusal& refusal) {
     case Verdict::Unknown: kMainMessages.error(MainMessage::KeyUnknown, refusal.file, refusal.key); break;
     case Verdict::Unusable:
       kMainMessages.error(MainMessage::ValueUnusable, refusal.file, refusal.key, refusal.reading);
+      break;
+    case Verdict::Text:
+      kMainMessages.error(MainMessage::ValueIsText, refusal.file, refusal.key, refusal.reading, shown);
       break;
   }
 }
@@ -101,6 +109,14 @@ bool keep_unless_whole(const Document& document) {
     kMainMessages.error(MainMessage::FileNotKept, document.path(), "some of it is not used");
   }
   return true;
+}
+
+void set_aside_refused(std::string_view path, std::size_t bound) {
+  if (platform::keep_bad_copy(path, platform::read_kept_file(path, bound))) {
+    kMainMessages.error(MainMessage::FileRefused, path);
+  } else {
+    kMainMessages.error(MainMessage::FileNotKept, path, "its values do not pass the checks named before");
+  }
 }
 
 std::string quote(std::string_view text) {

@@ -23,6 +23,10 @@ Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = p
 /// was not used whole.
 bool keep_unless_whole(const Document& document);
 
+/// For a file that was read whole but whose values its loader's checks refused, after they have said which: keeps it as
+/// "<path>.bad" and says so, naming the file, or says that no copy could be kept.
+void set_aside_refused(std::string_view path, std::size_t bound = platform::kSettingsFileBound);
+
 /// A double-quoted scalar that reads back as `text`. Bytes that are not UTF-8 come back as Latin-1 characters.
 std::string quote(std::string_view text);
 

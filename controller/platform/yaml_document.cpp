@@ -29,7 +29,11 @@ struct DocumentState {
   std::vector<bool> is_blocked;     ///< By node id: refused for its shape, so that it reads as missing.
   std::vector<bool> holds_refused;  ///< By node id: it or a node below it is refused or bent.
   std::vector<bool> holds_unused;   ///< By node id: it or a node below it is refused.
+  /// Scalars that YAML makes texts whatever they spell: those tagged other than as numbers, and block texts, each with
+  /// how it is marked ("!!str", "|").
+  std::unordered_map<int, std::string> texts;
   std::size_t refusals = 0;
+  bool exact = false;  ///< What would be read leniently is refused.
 
   DocumentState() = default;
   DocumentState(const DocumentState&) = delete;
@@ -107,6 +111,20 @@ bool within(double value, const Range& range) {
   return value >= range.min && value <= range.max;
 }
 
+/// How a scalar is marked as a text whatever it spells, or nothing: a tag other than a number's ("!!str" for YAML's
+/// own), or the sign of a block text ("|" or ">").
+std::string text_mark_of(const yaml_event_t& event) {
+  const auto& scalar = event.data.scalar;
+  if (scalar.tag) {
+    constexpr std::string_view kOwn = "tag:yaml.org,2002:";
+    std::string_view tag(reinterpret_cast<const char*>(scalar.tag));
+    if (tag == "tag:yaml.org,2002:int" || tag == "tag:yaml.org,2002:float") return "";
+    return tag.starts_with(kOwn) ? "!!" + std::string(tag.substr(kOwn.size())) : std::string(tag);
+  }
+  if (scalar.style == YAML_LITERAL_SCALAR_STYLE) return "|";
+  return scalar.style == YAML_FOLDED_SCALAR_STYLE ? ">" : "";
+}
+
 std::string_view placeholder_of(const yaml_node_t* node) {
   if (!node) return "";
   if (node->type == YAML_SEQUENCE_NODE) return "[...]";
@@ -163,6 +181,14 @@ std::vector<Node> Node::items() const {
   return items;
 }
 
+bool Node::is_text() const { return document_ && document_->texts.contains(id_); }
+
+std::string_view Node::text_mark() const {
+  if (!document_) return "";
+  const auto text = document_->texts.find(id_);
+  return text == document_->texts.end() ? "" : std::string_view(text->second);
+}
+
 // libyaml terminates every scalar, which the conversions below rely on.
 std::string_view Node::text() const {
   const yaml_node_t* node = node_of_kind(document_, id_, YAML_SCALAR_NODE);
@@ -208,25 +234,30 @@ Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallba
   return {value, std::nullopt, {}};
 }
 
+bool Node::holds_number_text(Range range) const {
+  if (is_scalar() && !is_text()) return true;
+  report(is_scalar() ? Verdict::Text : Verdict::Refused, text_mark(), range);
+  return false;
+}
+
 double Node::to_double(double fallback, Range range) const {
-  if (!*this) return fallback;
-  if (!is_scalar()) {
-    report(Verdict::Refused, "", range);
-    return fallback;
-  }
-  const Reading<double> reading = read_real(text(), fallback, range);
-  if (reading.verdict) report(*reading.verdict, reading.bent_to, range);
-  return reading.value;
+  if (!*this || !holds_number_text(range)) return fallback;
+  return verdict_on(read_real(text(), fallback, range), fallback, range);
 }
 
 std::int64_t Node::integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const {
-  if (!*this) return fallback;
-  if (!is_scalar()) {
+  if (!*this || !holds_number_text(range)) return fallback;
+  return verdict_on(read_integer(text(), fallback, range, lowest, highest), fallback, range);
+}
+
+template <class T>
+T Node::verdict_on(const Reading<T>& reading, T fallback, Range range) const {
+  if (!reading.verdict) return reading.value;
+  if (*reading.verdict == Verdict::Bent && document_->exact) {
     report(Verdict::Refused, "", range);
     return fallback;
   }
-  const Reading<std::int64_t> reading = read_integer(text(), fallback, range, lowest, highest);
-  if (reading.verdict) report(*reading.verdict, reading.bent_to, range);
+  report(*reading.verdict, reading.bent_to, range);
   return reading.value;
 }
 
@@ -305,7 +336,9 @@ class Builder {
         const auto& scalar = event.data.scalar;
         const int id = yaml_document_add_scalar(&state_.document, nullptr, scalar.value,
                                                 static_cast<int>(scalar.length), scalar.style);
-        return placed(id, scalar.anchor, line);
+        if (auto error = placed(id, scalar.anchor, line)) return error;
+        if (std::string mark = text_mark_of(event); !mark.empty()) state_.texts.emplace(id, std::move(mark));
+        return std::nullopt;
       }
       case YAML_SEQUENCE_START_EVENT:
       case YAML_MAPPING_START_EVENT: {
@@ -414,6 +447,21 @@ class Builder {
   std::map<std::string, int, std::less<>> anchors_;
 };
 
+/// Why the parser stopped, with the line of the fault. A reader's fault (a byte that is not UTF-8) carries the offset
+/// of its byte in `text` rather than a place.
+std::string error_of(const yaml_parser_t& parser, std::string_view text) {
+  std::size_t line = parser.problem_mark.line + 1;
+  if (parser.error == YAML_READER_ERROR) {
+    // Counted as YAML counts them: a CR alone ends a line too.
+    const std::string_view before = text.substr(0, std::min(parser.problem_offset, text.size()));
+    line = 1;
+    for (std::size_t at = 0; at < before.size(); ++at) {
+      line += before[at] == '\n' || (before[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+    }
+  }
+  return "line " + std::to_string(line) + ": " + (parser.problem ? parser.problem : "unreadable");
+}
+
 }  // namespace
 
 Document Document::parse(std::string_view text, std::string_view file) {
@@ -429,19 +477,20 @@ Document Document::parse(std::string_view text, std::string_view file) {
   Builder builder(*state);
   // A long document is given up as soon as the process is told to end; asking costs a system call.
   constexpr int kEventsBetweenQuestions = 4096;
-  for (int events = 0, done = 0; !done; ++events) {
+  for (int events = 0, documents = 0, done = 0; !done; ++events) {
     if (events % kEventsBetweenQuestions == kEventsBetweenQuestions - 1 && platform::end_requested()) {
       Document ended;
       ended.status_ = Status::Ended;
       return ended;
     }
     yaml_event_t event;
-    if (!yaml_parser_parse(&parser, &event)) {
-      return malformed("line " + std::to_string(parser.problem_mark.line + 1) + ": " +
-                       (parser.problem ? parser.problem : "unreadable"));
-    }
+    if (!yaml_parser_parse(&parser, &event)) return malformed(error_of(parser, text));
     const std::unique_ptr<yaml_event_t, void (*)(yaml_event_t*)> event_owner(&event, yaml_event_delete);
-    done = event.type == YAML_DOCUMENT_END_EVENT || event.type == YAML_STREAM_END_EVENT;
+    // Whatever follows the first document is damage, a second one too: which of them was meant, nobody can tell.
+    if (event.type == YAML_DOCUMENT_START_EVENT && ++documents == 2) {
+      return malformed("line " + std::to_string(event.start_mark.line + 1) + ": a second document begins");
+    }
+    done = event.type == YAML_STREAM_END_EVENT;
     if (const std::optional<std::string> error = builder.take(event)) return malformed(*error);
   }
   Document document;
@@ -499,6 +548,10 @@ Document Document::malformed(std::string error) {
 
 Node Document::root() const {
   return document_ && yaml_document_get_root_node(&document_->document) ? Node(document_.get(), 1) : Node();
+}
+
+void Document::demand_exact() const {
+  if (document_) document_->exact = true;
 }
 
 std::size_t Document::refusals() const { return document_ ? document_->refusals : 0; }

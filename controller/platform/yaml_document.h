@@ -6,7 +6,9 @@
 ///
 /// Every number is read by one rule, whether through the field descriptions of `core/yaml_fields.h` or by hand:
 /// - a value that is not what its key holds (a word where a number belongs, NaN, an infinity where none is meant, a
-///   value outside the key's range) is refused: the reader gets its fallback, the key's default;
+///   value outside the key's range) is refused: the reader gets its fallback, the key's default. So is a scalar that
+///   YAML makes a text whatever it spells, where a number belongs: one tagged as a text (`!!str -127.2345`) and a
+///   block text (`|` or `>`);
 /// - a lenient reading that had to bend the text ("12.5" read as an integer, a number followed by a word, a count too
 ///   large for its type) keeps what it has always produced;
 /// - either way the value is reported once, naming the document's file, the key's path and the text as written, and
@@ -17,11 +19,16 @@
 ///   joint.pos_max = robot["joints"].items()[4]["pos_max"].to_double(joint.pos_max, {.min = -10, .max = 10});
 ///   if (robot.refused()) ...  // some value at or below "robot" was refused or bent
 ///
+/// A file that must be used exactly as written (one that describes a machine) asks for it with `demand_exact`: there
+/// what would be read leniently is refused instead.
+///
 /// The shape is read by the same rule. A key written twice in one mapping, at any level, is refused where the
-/// document is parsed: neither value is used. A node of another kind than its reader expects (`Node::expect`), a null
-/// where a value belongs, and a key that a mapping with fixed keys does not know (`Node::refuse`) are refused and
-/// reported with their key path too. A node refused for its shape reads as missing, and it and every node that holds
-/// it count as unused. The field descriptions of `core/yaml_fields.h` expect their shapes themselves.
+/// document is parsed: neither value is used. So is a file of more than one document, a second one before or after
+/// the real one: the whole file is malformed, named by the line where the second document begins. A node of another
+/// kind than its reader expects (`Node::expect`), a null where a value belongs, and a key that a mapping with fixed
+/// keys does not know (`Node::refuse`) are refused and reported with their key path too. A node refused for its shape
+/// reads as missing, and it and every node that holds it count as unused. The field descriptions of
+/// `core/yaml_fields.h` expect their shapes themselves.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +66,7 @@ enum class Verdict {
   Duplicate,   ///< A key written twice in its mapping; `reading` holds the lines of both.
   Unknown,     ///< A key that its mapping, whose keys are fixed, does not know.
   Unusable,    ///< A value that its reader cannot use, for the reason in `reading`; its text is not shown.
+  Text,        ///< A text where a number belongs, whatever it spells; `reading` holds its mark ("!!str", "|").
 };
 
 inline constexpr std::size_t kNamedRefusals = 10;
@@ -164,6 +172,15 @@ class Node {
   Node(DocumentState* document, int id) : document_(document), id_(id) {}
 
   std::int64_t integer(std::int64_t fallback, Range range, std::int64_t lowest, std::int64_t highest) const;
+  /// Whether YAML makes this scalar a text whatever it spells: tagged as one, or a block text.
+  bool is_text() const;
+  /// How a text is marked ("!!str", "|"), or nothing.
+  std::string_view text_mark() const;
+  /// Whether the node is a scalar that may spell a number; if not, it is reported as refused.
+  bool holds_number_text(Range range) const;
+  /// Reports a reading that was not as written, and gives the value to use.
+  template <class T>
+  T verdict_on(const Reading<T>& reading, T fallback, Range range) const;
   void report(Verdict verdict, std::string_view reading, Range range, std::string_view expected = {}) const;
 
   DocumentState* document_ = nullptr;
@@ -184,7 +201,7 @@ class Document {
   static constexpr int kMaxDepth = 64;
 
   Document() = default;  ///< A missing one.
-  /// Its first document. `file` names it in reports.
+  /// Its one document; a text of more than one is malformed. `file` names it in reports.
   static Document parse(std::string_view text, std::string_view file = {});
   /// As `parse`, for a whole file, which holds a mapping, or a list where `top` says so: one that is emptied or cut
   /// short has no root, or a scalar.
@@ -210,6 +227,9 @@ class Document {
   bool refused() const { return refusals() != 0; }
   /// Whether a fallback stands in for some value of it: the file was not used whole.
   bool unused() const { return root().unused(); }
+  /// From here on a value that would be read leniently is refused, for a file of which every value must be read as
+  /// written. Call it before reading.
+  void demand_exact() const;
 
   /// Keeps the file as it was read as "<path>.bad" (`platform::keep_bad_copy`), for a loaded file that was not used
   /// whole; call it before anything can save over the file. False when nothing was kept: nobody may then say it was.

@@ -289,6 +289,65 @@ std::optional<Damaged> crlf(const std::string& text, Format) {
   return Damaged{changed};
 }
 
+/// A stray document before the file, as a hand edit that kept an old value leaves it: "J5: 0", "---", the file.
+std::optional<Damaged> document_before(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  const std::optional<Spot> spot = first_number(text, format);
+  return Damaged{(spot ? spot->key : "x") + ": 0\n---\n" + text, "", 2};
+}
+
+/// The file, then a copy of itself as a second document.
+std::optional<Damaged> document_after(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  const std::string first = text.ends_with('\n') ? text : text + "\n";
+  return Damaged{first + "---\n" + text, "", static_cast<int>(std::ranges::count(first, '\n')) + 1};
+}
+
+/// The first number of the file tagged as a text, which it then is whatever it spells.
+std::optional<Damaged> tagged_text(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  const std::optional<Spot> spot = first_number(text, format);
+  if (!spot) return std::nullopt;
+  const std::string tagged = "!!str " + text.substr(spot->begin, spot->end - spot->begin);
+  return Damaged{text.substr(0, spot->begin) + tagged + text.substr(spot->end), spot->key, spot->line};
+}
+
+/// The first number that stands alone on its line written as a block text below its key.
+std::optional<Damaged> block_text(const std::string& text, Format format) {
+  if (format != Format::Yaml) return std::nullopt;
+  static const std::regex kAlone(R"(^( *)([A-Za-z_][A-Za-z0-9_]*): +(-?[0-9][0-9.eE+-]*) *$)");
+  int number = 0;
+  for (const auto& [offset, line] : lines_of(text)) {
+    ++number;
+    std::smatch found;
+    if (is_comment(line, format) || !std::regex_search(line, found, kAlone)) continue;
+    const std::string block = found[1].str() + found[2].str() + ": |\n" + found[1].str() + "  " + found[3].str();
+    return Damaged{text.substr(0, offset) + block + text.substr(offset + line.size()), found[2], number};
+  }
+  return std::nullopt;
+}
+
+bool is_program_line(const std::string& line) { return !line.starts_with('@') && !line.starts_with('$'); }
+
+/// A program padded with comment lines before its own, up to `count` program lines in all: beyond 1,000 it is over its
+/// bound, and the line named is the first that finds no room.
+std::optional<Damaged> lengthened(const std::string& text, Format format, int count) {
+  if (format != Format::Program) return std::nullopt;
+  const auto lines = lines_of(text);
+  const int own =
+      static_cast<int>(std::ranges::count_if(lines, [](const auto& line) { return is_program_line(line.second); }));
+  std::string padded;
+  for (int i = own; i < count; ++i) padded += "// padding\r\n";
+  padded += text;
+  int program_lines = 0;
+  int line = 0;
+  for (const auto& [offset, each] : lines_of(padded)) {
+    ++line;
+    if (is_program_line(each) && ++program_lines == 1001) break;
+  }
+  return Damaged{padded, "", line};
+}
+
 const Damage kDamages[] = {
     {"a FIFO", Effect::NotAFile, whole, TempCell::Impostor::Fifo},
     {"a directory", Effect::NotAFile, whole, TempCell::Impostor::Directory},
@@ -336,6 +395,19 @@ const Damage kDamages[] = {
        const std::size_t start = text.starts_with("---\n") ? 4 : 0;
        return Damaged{text.substr(0, start) + deeply_nested() + text.substr(start)};
      }},
+    {"a second document before the real one", Effect::Damaged, document_before},
+    {"a second document after the real one", Effect::Damaged, document_after},
+    {"a number tagged as a text", Effect::Damaged, tagged_text},
+    {"a block text where a number belongs", Effect::Damaged, block_text},
+    {"1,001 lines", Effect::Damaged,
+     [](const std::string& text, Format format) { return lengthened(text, format, 1001); }},
+    {"100,000 lines", Effect::Damaged,
+     [](const std::string& text, Format format) { return lengthened(text, format, 100'000); }},
+    {"a first line of 1 MB", Effect::Damaged,
+     [](const std::string& text, Format format) -> std::optional<Damaged> {
+       if (format != Format::Program) return std::nullopt;
+       return Damaged{"//" + std::string(std::size_t{1} << 20, 'x') + "\r\n" + text, "", 1};
+     }},
     {"a byte order mark", Effect::Valid,
      [](const std::string& text, Format) -> std::optional<Damaged> { return Damaged{"\xEF\xBB\xBF" + text}; }},
     {"CRLF line ends", Effect::Valid, crlf},
@@ -350,6 +422,18 @@ bool names_file(const std::string& said, const std::string& file) {
   const bool program = format_of(file) == Format::Program &&
                        std::regex_search(said, std::regex("prog file " + path.stem().string() + "\\b"));
   return own || program || said.find(path.filename().string()) != std::string::npos;
+}
+
+/// Ten faults named, the line that says that more follow, and what is said of the file as a whole (it cannot be read,
+/// it is cut short, it is not used whole and kept, its module's own verdict): however damaged, a file gets no more, so
+/// that it cannot push other reports out of the log.
+constexpr int kMostReportsOfAFile = 16;
+
+int reports_naming(const std::string& said, const std::string& file) {
+  int count = 0;
+  std::istringstream in(said);
+  for (std::string line; std::getline(in, line);) count += names_file(line, file) ? 1 : 0;
+  return count;
 }
 
 /// Whether the reports name the key or the line that the damage hit.
@@ -498,6 +582,7 @@ void run_row(const Row& row, Start& slowest) {
   EXPECT_TRUE(ends_when_asked(cell.process()));
   const std::string said = reports(cell.process().log());
   std::cout << name << ": answers after " << took.count() << " s\n" << said;
+  EXPECT_LE(reports_naming(said, file), kMostReportsOfAFile) << said;
 
   const std::string bad = file + ".bad";
   if (damage.effect == Effect::Valid) {

@@ -184,11 +184,19 @@ bool gives_nothing(const yaml::Document& document) {
   return document.damaged() || document.status() == yaml::Document::Status::Ended;
 }
 
+/// How a file's values are read.
+enum class Reading {
+  Lenient,  ///< A value read leniently is used as read.
+  Exact,    ///< The file describes the robot: what would be read leniently is refused.
+};
+
 /// Nothing for a file that gives nothing, or in which `is_damaged` finds damage.
 template <typename Record>
-std::optional<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged) {
+std::optional<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged,
+                                  Reading reading) {
   const yaml::Document document = yaml::load(path);
   if (gives_nothing(document)) return std::nullopt;
+  if (reading == Reading::Exact) document.demand_exact();
   Record loaded{};
   description.read(document.root(), loaded);
   yaml::keep_unless_whole(document);
@@ -220,13 +228,9 @@ std::optional<std::string> find_non_finite(yaml::Node node) {
 
 }  // namespace
 
-void keep_damaged_copy(std::string_view path) {
-  // As that of a file which does not parse: the next save destroys nothing.
-  static_cast<void>(platform::keep_bad_copy(path, platform::read_kept_file(path, platform::kSettingsFileBound)));
-}
-
 std::optional<mot_cfg> load_cfg_file(std::string_view path) {
-  return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg, describes_robot_unsoundly) : std::nullopt;
+  return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg, describes_robot_unsoundly, Reading::Exact)
+                               : std::nullopt;
 }
 
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::save(path, cfg, kCfg); }
@@ -235,6 +239,7 @@ bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   const yaml::Document document = yaml::load(path);
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
   if (gives_nothing(document)) return false;
+  document.demand_exact();
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
   return !yaml::keep_unless_whole(document);
 }
@@ -244,7 +249,7 @@ bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {
 }
 
 std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path) {
-  return load_record<mot_motor_zero>(path, kMotorZero, holds_unused_value);
+  return load_record<mot_motor_zero>(path, kMotorZero, holds_unused_value, Reading::Exact);
 }
 
 bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
@@ -252,7 +257,8 @@ bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
 }
 
 std::optional<mot_compensation> load_compensation_file(std::string_view path) {
-  return load_record<mot_compensation>(path, kCompensation, [](const yaml::Document&) { return false; });
+  return load_record<mot_compensation>(
+      path, kCompensation, [](const yaml::Document&) { return false; }, Reading::Lenient);
 }
 
 bool save_compensation_file(std::string_view path, const mot_compensation& table) {

@@ -3,7 +3,8 @@
 //
 // A loader gives nothing for a file that does not parse, and the defaults for what a file lacks. Where a file describes
 // the robot, a value that is not used because it is not one of its key's leaves nothing too, and the file is kept as
-// ".bad" as one that does not parse is.
+// ".bad" as one that does not parse is. There every value must be read as written: what another file's reader takes
+// leniently ("12.5" for an integer, "3 mm") is refused.
 #pragma once
 
 #include <optional>
@@ -21,9 +22,6 @@ inline constexpr double kLongestAccTime = 1;       ///< s
 inline constexpr double kLongestServoDelay = 1;    ///< s
 inline constexpr int kHighestNode = 31;
 inline constexpr int kMostEncoderBits = 31;
-
-/// A copy of the file beside it, ending in ".bad", for a file that is not taken as it stands.
-void keep_damaged_copy(std::string_view path);
 
 /// Nothing without the file, too. Only the sections of geometry, limits and transmission are robot.
 std::optional<mot_cfg> load_cfg_file(std::string_view path);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controller/core/numbers.h"
+#include "controller/core/yaml.h"
 #include "controller/motion/cycle/drives.h"
 #include "controller/motion/cycle/supervision.h"
 #include "controller/motion/interface/cfg_check.h"
@@ -61,13 +62,17 @@ std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::
 }  // namespace
 
 void load_motion_files() {
-  // With its zeros lost, a robot would move to places that nobody has taught: rather have none.
+  // With its zeros lost, a robot would move to places that nobody has taught: rather have none. Before the drives
+  // run, whatever the checks refuse is a fault of the file.
   const std::optional<mot_motor_zero> zero = load_motor_zero_file(motion_file(kMotorZeroFile));
-  if (!zero || !mot_set_motor_zero(*zero)) return;
-  if (const std::optional<mot_compensation> table = mot_load_compensation()) mot_set_compensation(*table);
+  if (!zero) return;
+  if (!mot_set_motor_zero(*zero)) return yaml::set_aside_refused(motion_file(kMotorZeroFile));
+  if (const std::optional<mot_compensation> table = mot_load_compensation(); table && !mot_set_compensation(*table)) {
+    yaml::set_aside_refused(motion_file(kCompensationFile));
+  }
   std::optional<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
   if (!cfg || !apply_calibration_file(motion_file(kCalibrationFile), cfg->robot)) return;
-  if (!mot_set_cfg(*cfg)) keep_damaged_copy(motion_file(kCfgFile));
+  if (!mot_set_cfg(*cfg)) yaml::set_aside_refused(motion_file(kCfgFile));
 }
 
 mot_cfg mot_get_cfg() { return InterfaceLock()->common.cfg; }

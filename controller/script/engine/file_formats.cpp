@@ -41,12 +41,21 @@ void write_table(std::string& text, std::string_view name, const auto& table, au
   }
 }
 
+/// Stores a text of the file in its field; one that is longer is named and cut.
+template <std::size_t N>
+void read_text(LineValues& values, std::string_view what, FixedText<N>& field, std::string_view text) {
+  if (!field.assign(text)) values.cut(what, text.size(), field.size());
+}
+
 /// If the line is a memo of this table, stores its text.
-void read_memo_entry(std::string_view line, std::string_view name, auto&& table) {
+void read_memo_entry(LineValues& values, std::string_view line, std::string_view name, auto&& table) {
   TextScanner scanner(line);
   const std::optional<int> number = scanner.read_entry(name);
   if (const std::optional<std::size_t> index = index_from_one(number.value_or(0), table.size())) {
-    table[*index] = first_line(scanner.rest());
+    read_text(values,
+              "the memo of " + std::string(name.substr(std::string_view("@MEMO_").size())) + "[" +
+                  std::to_string(*number) + "]",
+              table[*index], first_line(scanner.rest()));
   }
 }
 
@@ -76,32 +85,49 @@ std::string format_real(double value) { return value == 0 ? "" : format_fixed(va
 /// What follows a line break would be read back as lines of its own.
 constexpr auto kFormatText = [](const auto& text) { return std::string(first_line(text)); };
 
-void read_memo(std::string_view line, se_prog_file& program) {
+void read_memo(LineValues& values, std::string_view line, se_prog_file& program) {
   for (const auto& [table, prefix] : kMemoPrefixes) {
     if (!line.starts_with(prefix)) continue;
-    read_memo_entry(line, prefix, program.memos_of(table));
+    read_memo_entry(values, line, prefix, program.memos_of(table));
     return;
   }
   // Older files have the program's memo straight after the "@".
   const std::string_view memo =
       first_line(line.substr(line.starts_with(kProgramMemoPrefix) ? kProgramMemoPrefix.size() : 1));
-  if (!trim(memo).empty()) program.memo = memo;
+  if (!trim(memo).empty()) read_text(values, "the memo of the program", program.memo, memo);
 }
 
-void read_program_line(std::string_view line, int line_number, LineValues& values, se_prog_file& program) {
-  std::string kept(line);
-  // A NUL would end the line's text where it stands.
-  if (values.damage_if_control(line, "it is read as a blank")) {
-    std::ranges::replace_if(
-        kept, [](char c) { return is_control_character(c); }, ' ');
+/// The program lines of a file, up to the bound of a program. The lines beyond it are the one fault of a program that
+/// is too long, named at the first.
+class ProgramLines {
+ public:
+  ProgramLines(LineValues& values, se_prog_file& program) : values_(values), program_(program) {}
+
+  void read(std::string_view line, int line_number) {
+    std::string kept(line);
+    // A NUL would end the line's text where it stands.
+    if (values_.damage_if_control(line, "it is read as a blank")) {
+      std::ranges::replace_if(
+          kept, [](char c) { return is_control_character(c); }, ' ');
+    }
+    if (kept.size() > kMaxLineLength && values_.count_fault()) {
+      kSeMessages.error(SeMsg::LineTooLong, program_.name.c_str(), line_number);
+    }
+    if (program_.line_count() < kMaxLines) {
+      program_.lines.push_back(parse_prog_line(kept));
+    } else if (!dropped_) {
+      // Named even past the bound of the file's reports: it is one line, and the loss is the largest.
+      dropped_ = true;
+      static_cast<void>(values_.count_fault());
+      kSeMessages.error(SeMsg::TooManyLines, program_.name.c_str(), line_number, kMaxLines);
+    }
   }
-  if (kept.size() > kMaxLineLength) kSeMessages.error(SeMsg::LineTooLong, program.name.c_str(), line_number);
-  if (program.line_count() == kMaxLines) {
-    kSeMessages.error(SeMsg::TooManyLines, program.name.c_str(), line_number, kMaxLines);
-  } else {
-    program.lines.push_back(parse_prog_line(kept));
-  }
-}
+
+ private:
+  LineValues& values_;
+  se_prog_file& program_;
+  bool dropped_ = false;
+};
 
 void read_initial_point(LineValues& values, std::string_view line, se_prog_file& program) {
   const std::optional<DataEntry> entry = split_entry(line);
@@ -172,7 +198,7 @@ void read_entry(DataFile file, LineValues& values, const DataEntry& entry, se_gl
       number(globals.I, [&](std::int32_t& value) { value = values.integer<std::int32_t>(key, entry.value, value); });
       break;
     case DataFile::D: number(globals.D, [&](double& value) { value = values.real(key, entry.value, value); }); break;
-    case DataFile::S: number(globals.S, [&](se_string& text) { text = entry.value; }); break;
+    case DataFile::S: number(globals.S, [&](se_string& text) { read_text(values, key, text, entry.value); }); break;
     case DataFile::Clock:
       number(globals.CLOCK, [&](se_clock& clock) { clock.value = values.real(key, entry.value, clock.value); });
       break;
@@ -220,21 +246,20 @@ std::string write_frames(const se_global_stack& globals) {
 
 }  // namespace
 
-bool read_program(std::string_view text, std::string_view path, se_prog_file& program) {
-  LineValues values(path);
+void read_program(std::string_view text, LineValues& values, se_prog_file& program) {
+  ProgramLines lines(values, program);
   for (int line_number = 1; !text.empty(); ++line_number) {
     values.set_line(line_number);
     const std::string_view line = take_line(text);
     if (is_program_line(line)) {
-      read_program_line(line, line_number, values, program);
+      lines.read(line, line_number);
     } else if (line.starts_with('@')) {
-      read_memo(line, program);
+      read_memo(values, line, program);
     } else {
       read_initial_point(values, line, program);
     }
   }
   program.lines.shrink_to_fit();
-  return !values.unused();
 }
 
 std::string write_program(const se_prog_file& program) {

@@ -6,16 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/line_values.h"
 #include "controller/script/engine/program.h"
 
 namespace tesmar {
 
 inline constexpr std::string_view kProgramExtension = ".prog";
 
-/// Fills an empty program, whose name is set, from the text of its file, which `path` names in reports. Lines that are
-/// too long or too many are logged, and so is a control character in a line, which is read as a blank. False when a
-/// line or a value was not used as written.
-bool read_program(std::string_view text, std::string_view path, se_prog_file& program);
+/// Fills an empty program, whose name is set, from the text of its file, reporting through `values`, which names the
+/// file: a line or a memo that is too long and is cut, the lines beyond a program's bound, which are dropped, a
+/// control character in a line, which is read as a blank, and a value that is refused. `values.unused()` then tells
+/// whether something was not used as written.
+void read_program(std::string_view text, LineValues& values, se_prog_file& program);
 std::string write_program(const se_prog_file& program);
 /// The writer ends a program with its memo line and no line break: a text that is empty, or ends inside any other
 /// line, has lost its end.

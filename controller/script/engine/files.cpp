@@ -54,14 +54,19 @@ bool require_new_name(std::string_view name) {
   return require_valid_name(name) && require_unused_name(name, SeMsg::FileExists);
 }
 
+struct Added {
+  int slot;
+  bool written;  ///< A program whose file could not be written stays, and the periodic save keeps trying.
+};
+
 /// Gives a program its place in the alphabet, and its file.
-int add_program(se_prog_file program, std::string_view name) {
+Added add_program(se_prog_file program, std::string_view name) {
   program.name = name;
   const auto place = std::ranges::find_if(
       engine.files, [&](const auto& slot) { return strcasecmp(slot->program.name.c_str(), program.name.c_str()) > 0; });
   const auto added = engine.files.insert(place, std::make_unique<ProgramSlot>(ProgramSlot{std::move(program), {}}));
-  save_prog_file(**added);
-  return static_cast<int>(added - engine.files.begin());
+  const bool written = save_prog_file(**added);
+  return {static_cast<int>(added - engine.files.begin()), written};
 }
 
 bool delete_program(int index) {
@@ -196,9 +201,9 @@ int se_file_new_from_template(std::string_view name, int template_number) {
   se_prog_file program;
   for (const std::string_view text : se_prog_template_get(template_number))
     program.lines.push_back(parse_prog_line(text));
-  const int slot = add_program(std::move(program), name);
+  const auto [slot, written] = add_program(std::move(program), name);
   bind_program(engine.files[slot]->program);
-  kSeMessages.info(SeMsg::FileCreated, name);
+  if (written) kSeMessages.info(SeMsg::FileCreated, name);
   return slot;
 }
 
@@ -206,8 +211,9 @@ int se_file_copy(int source_slot, std::string_view name) {
   const StorageLock lock;
   const ProgramSlot* source = engine.slot(source_slot);
   if (!require_free_slot() || !source || !require_new_name(name)) return kNoProgram;
-  const int slot = add_program(source->program, name);
-  kSeMessages.info(SeMsg::FileCopied, source->program.name.c_str(), name);
+  const se_name source_name = source->program.name;
+  const auto [slot, written] = add_program(source->program, name);
+  if (written) kSeMessages.info(SeMsg::FileCopied, source_name.c_str(), name);
   return slot;
 }
 
@@ -216,6 +222,11 @@ bool se_file_rename(int slot, std::string_view name) {
   ProgramSlot* found = engine.slot(slot);
   if (!require_closed() || !found || !require_valid_name(name) || !require_unused_name(name, SeMsg::NameInUse))
     return false;
+  // The file under the old name goes: one that is held would be lost.
+  if (found->save.held) {
+    report_held(program_path(found->program.name));
+    return false;
+  }
   ProgramSlot renamed = *found;
   renamed.program.name = name;
   if (!save_prog_file(renamed)) return false;

@@ -25,6 +25,8 @@ namespace tesmar {
 struct SaveMark {
   bool modified = false;
   bool failing = false;  ///< The last write failed, and that has been reported.
+  /// The file was not used whole when it was read, and no copy of it could be kept: it is not written over.
+  bool held = false;
   std::uint64_t retry_ms = 0;
 };
 

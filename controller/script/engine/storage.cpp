@@ -73,7 +73,8 @@ void load_global_data() {
       // A file that is not used whole is kept as it was before the next save writes what was taken of it.
       const platform::KeptFile text = read_line_file(path);
       if (text.status == platform::KeptFile::Status::Read) {
-        keep_unless_whole(path, text, read_data({{file}}, text.text(), path, engine.global_stack));
+        engine.mark(file).held =
+            !keep_unless_whole(path, text, read_data({{file}}, text.text(), path, engine.global_stack));
       }
     }
     engine.mark(file).modified = converted;
@@ -89,6 +90,7 @@ struct PendingFile {
   std::string name;  ///< For the message.
   std::function<std::string()> format;
   SaveMark* mark;
+  bool held;
 };
 
 bool is_wanted(const SaveMark& mark, SaveScope scope) {
@@ -103,7 +105,8 @@ std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<Da
   for (const auto& slot : engine.files) {
     if (only || !is_wanted(slot->save, scope)) continue;
     const std::string name(slot->program.name.view());
-    pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save});
+    pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save,
+                       slot->save.held});
   }
   // Until the data has been loaded, the tables are empty and the files are the only truth.
   std::shared_ptr<const se_global_stack> copy;
@@ -111,23 +114,27 @@ std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<Da
     if (!engine.data_loaded || !is_wanted(engine.mark(file), scope) || (only && file != *only)) continue;
     if (!copy) copy = std::make_shared<const se_global_stack>(engine.global_stack);
     pending.push_back({path_of(name_of(file)), std::string(name_of(file)),
-                       [file, copy] { return write_data(file, *copy); }, &engine.mark(file)});
+                       [file, copy] { return write_data(file, *copy); }, &engine.mark(file), engine.mark(file).held});
   }
   for (const PendingFile& file : pending) file.mark->modified = false;
   return pending;
-}
-
-bool write_file(const std::string& path, std::string_view text) {
-  return save_file(path, text, {.mode = {}, .log_failure = false});
 }
 
 /// Whether a failure that has been reported is reported again: each save that a caller asked for gets its answer in
 /// the log, the periodic save reports a run of failures once.
 enum class Report { Once, Always };
 
+bool reported(const SaveMark& mark, Report report) { return !mark.failing || report == Report::Always; }
+
+/// A file that is held is not written over; the first refusal of a run says why, as each failure does.
+bool write_file(const std::string& path, std::string_view text, bool held, bool report) {
+  if (held && report) report_held(path);
+  return !held && save_file(path, text, {.mode = {}, .log_failure = false});
+}
+
 /// Keeps a file that could not be written marked.
 void record_outcome(SaveMark& mark, std::string_view name, bool written, Report report) {
-  if (!written && (!mark.failing || report == Report::Always)) kSeMessages.error(SeMsg::SaveFailed, name);
+  if (!written && reported(mark, report)) kSeMessages.error(SeMsg::SaveFailed, name);
   mark.failing = !written;
   mark.modified |= !written;
   mark.retry_ms = sys_get_time_msec() + kRetryAfterMs;
@@ -137,11 +144,11 @@ void record_outcome(SaveMark& mark, std::string_view name, bool written, Report 
 
 std::string program_path(std::string_view name) { return path_of(name).append(kProgramExtension); }
 
-void bind_program(se_prog_file& program) {
+void bind_program(se_prog_file& program, LineValues* reports) {
   for (int i = 0; i < program.line_count(); ++i) {
     se_prog_line& line = program.lines[i];
     bind_line(line, engine.ins_list);
-    if (line.kind == se_line_kind::Instruction && !line.instruction)
+    if (line.kind == se_line_kind::Instruction && !line.instruction && (!reports || reports->count_notice()))
       kSeMessages.error(SeMsg::UnknownCommand, program.name.c_str(), i + 1);
   }
 }
@@ -158,8 +165,10 @@ bool load_prog_file(ProgramSlot& slot) {
   }
   // What is left of a program cut short is loaded all the same, and its file stays as it is.
   if (is_cut_short(file.text())) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
-  keep_unless_whole(path, file, read_program(file.text(), path, slot.program));
-  bind_program(slot.program);
+  LineValues reports(path);
+  read_program(file.text(), reports, slot.program);
+  slot.save.held = !keep_unless_whole(path, file, !reports.unused());
+  bind_program(slot.program, &reports);
   return true;
 }
 
@@ -173,8 +182,8 @@ void load_prog_file_all() {
 }
 
 bool save_prog_file(ProgramSlot& slot) {
-  const bool written = write_file(program_path(slot.program.name), write_program(slot.program));
-  slot.save = {.failing = slot.save.failing};
+  const bool written = write_file(program_path(slot.program.name), write_program(slot.program), slot.save.held, true);
+  slot.save = {.failing = slot.save.failing, .held = slot.save.held};
   record_outcome(slot.save, slot.program.name, written, Report::Always);
   return written;
 }
@@ -184,7 +193,7 @@ namespace {
 bool write_pending(std::vector<PendingFile> pending, Report report) {
   bool all_written = true;
   for (const PendingFile& file : pending) {
-    const bool written = write_file(file.path, file.format());
+    const bool written = write_file(file.path, file.format(), file.held, reported(*file.mark, report));
     all_written &= written;
     const auto lock = lock_engine();
     record_outcome(*file.mark, file.name, written, report);

@@ -254,5 +254,30 @@ TEST_F(Settings, AMemoTableReadsPastAByteOrderMarkAndNamesWhatCannotBeRead) {
   EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DO)[0]), "");
 }
 
+TEST_F(Settings, AMemoTableNotUsedWholeIsKeptBeforeTheNextSetOrNotWrittenOver) {
+  std::string damaged = std::string(60, 'm') + "\r\n";
+  for (int i = 1; i < 45; ++i) damaged += "zone " + std::to_string(i) + "\r\n";
+  cell.write("prog/INTERFERENCE.memo", damaged);
+  log.clear();
+  start();
+  EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::Interference)[0]), std::string(48, 'm'));
+  EXPECT_EQ(log.count(201132), 10) << log.errors();
+  EXPECT_THAT(log.errors(), testing::HasSubstr("INTERFERENCE.memo, line 1: the memo holds 60 bytes, more than the 48"));
+  EXPECT_THAT(log.errors(), testing::HasSubstr("INTERFERENCE.memo, line 32: the table holds only 31 memos"));
+  EXPECT_EQ(log.count(201133), 1);
+  EXPECT_EQ(cell.read("prog/INTERFERENCE.memo.bad"), damaged);
+  EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 1, "door"));
+  EXPECT_EQ(cell.read("prog/INTERFERENCE.memo.bad"), damaged);
+
+  std::filesystem::remove(cell.path("prog/INTERFERENCE.memo.bad"));
+  cell.put("prog/INTERFERENCE.memo.bad", test::TempCell::Impostor::Directory);
+  cell.write("prog/INTERFERENCE.memo", damaged);
+  log.clear();
+  start();
+  EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 1, "door"));
+  EXPECT_TRUE(log.has(201135)) << log.errors();
+  EXPECT_EQ(cell.read("prog/INTERFERENCE.memo"), damaged);
+}
+
 }  // namespace
 }  // namespace tesmar

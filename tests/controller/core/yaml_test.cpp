@@ -291,5 +291,110 @@ TEST(YamlShape, AFileDeclaresWhatItsTopHolds) {
   EXPECT_EQ(error_of("7\n", yaml::Kind::List), "it holds no list");
 }
 
+TEST(YamlShape, ASecondDocumentBeforeOrAfterTheRealOneIsDamageNamedByTheLineWhereItBegins) {
+  const test::TempCell cell;
+  const struct {
+    std::string_view text;
+    std::string_view error;  ///< Empty: it is one document.
+  } kCases[] = {
+      {"J5: 0\n---\nJ1: 1\nJ5: 2\n", "line 2: a second document begins"},
+      {"---\nJ1: 1\nJ5: 2\n...\n# The old zero.\n---\nJ5: 0\n", "line 6: a second document begins"},
+      {"J1: 1\n...\nJ5: 0\n", "line 3: did not find expected <document start>"},
+      {"J1: 1\n---\n", "line 2: a second document begins"},
+      {"---\nJ1: 1\n...\n", ""},
+      {"# Zeros.\n---\nJ1: 1\n", ""},
+  };
+  for (const auto& [text, error] : kCases) {
+    SCOPED_TRACE(text);
+    test::LogWatcher log;
+    cell.write("config/a.yml", text);
+    const yaml::Document document = yaml::load("../config/a.yml");
+    EXPECT_EQ(document.error(), error);
+    if (error.empty()) {
+      EXPECT_EQ(document["J1"].to_int(), 1);
+      EXPECT_EQ(log.dump(), "");
+      continue;
+    }
+    EXPECT_FALSE(document);
+    EXPECT_EQ(log.text_of(201003),
+              "File ../config/a.yml is damaged (" + std::string(error) + "); it is kept with the ending .bad");
+    EXPECT_EQ(cell.read("config/a.yml.bad"), text);
+    cell.remove("config/a.yml.bad");
+  }
+}
+
+TEST(YamlShape, AByteThatIsNotUtf8IsNamedByItsOwnLine) {
+  for (const std::string_view text : {"a: 1\nb: 2\nc: \xff\n", "a: 1\r\nb: \"x\"\r\n# \xc3\x28\r\n",
+                                      "a: 1\rb: 2\rc: \xff\r", "a: 1\nb: |\n  x\n  \xe2\x82\n"}) {
+    SCOPED_TRACE(text);
+    const yaml::Document document = yaml::Document::parse(text);
+    EXPECT_EQ(document.status(), yaml::Document::Status::Malformed);
+    EXPECT_THAT(document.error(), testing::StartsWith(text.ends_with("\x82\n") ? "line 4: " : "line 3: "));
+  }
+}
+
+TEST(YamlValues, ATextIsNoNumberWhateverItSpells) {
+  struct Case {
+    std::string_view text;
+    std::string_view shown;  ///< Empty: it is a number.
+  };
+  const Case kCases[] = {
+      {"!!str -127.2345", "(!!str \"-127.2345\")"},
+      {"!<tag:yaml.org,2002:str> 5", "(!!str \"5\")"},
+      {"! 5", "(! \"5\")"},
+      {"|\n  -127.2345\n", "(| \"-127.2345\")"},
+      {"|-\n  -127.2345\n  5\n", "(| \"-127.2345 5\")"},
+      {">\n  12\n", "(> \"12\")"},
+      {"!!float -127", ""},
+      {"!!int 12", ""},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.text);
+    test::LogWatcher log;
+    const yaml::Document document = yaml::Document::parse(
+        "J5: " + std::string(each.text) + "\nJ6: " + std::string(each.text) + "\nname: " + std::string(each.text),
+        "../config/motor_zero.conf");
+    const double real = document["J5"].to_double(7);
+    const std::int32_t integer = document["J6"].to_int(7);
+    std::string name;
+    yaml::read_value(document["name"], name);
+    EXPECT_EQ(name, document["J5"].text()) << "a text field takes it as written";
+    if (each.shown.empty()) {
+      EXPECT_NE(real, 7);
+      EXPECT_NE(integer, 7);
+      EXPECT_EQ(log.dump(), "");
+      continue;
+    }
+    EXPECT_EQ(std::tuple(real, integer), std::tuple(7.0, 7));
+    EXPECT_EQ(log.count(201140), 2) << log.dump();
+    EXPECT_THAT(log.errors(),
+                testing::HasSubstr("201140 File ../config/motor_zero.conf: J5 holds a text where a number "
+                                   "belongs " +
+                                   std::string(each.shown) + "; it is not used"));
+    EXPECT_TRUE(document.unused());
+  }
+}
+
+TEST(YamlValues, ADocumentDemandedExactRefusesWhatWouldBeReadLeniently) {
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact);
+    test::LogWatcher log;
+    const yaml::Document document = yaml::Document::parse("a: {b: 12.5, c: 3}\nd: 1 mm\n", "../config/x.yml");
+    if (exact) document.demand_exact();
+    EXPECT_EQ(document["a"]["b"].to_int(7), exact ? 7 : 12);
+    EXPECT_EQ(document["a"]["c"].to_int(7), 3);
+    EXPECT_EQ(document["a"].unused(), exact);
+    EXPECT_FALSE(document["a"]["c"].unused());
+    EXPECT_EQ(document["d"].to_double(7), exact ? 7 : 1);
+    EXPECT_EQ(document.unused(), exact);
+    EXPECT_EQ(document.refusals(), 2U);
+    EXPECT_EQ(log.count(exact ? 201116 : 201118), 2) << log.dump();
+    if (exact) {
+      EXPECT_EQ(log.text_of(201116),
+                "File ../config/x.yml: d holds \"1 mm\", which is not a value for it; it is not used");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tesmar

@@ -83,6 +83,108 @@ TEST_F(Files, LinesBeyondTheLimitsAreCutOrDropped) {
   EXPECT_FALSE(se_file_insert_ins(0, 0, "RET"));
 }
 
+/// `count` lines of `line`, each ending in CR LF.
+std::string repeated(std::string_view line, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text.append(line).append("\r\n");
+  return text;
+}
+
+TEST_F(Files, AProgramBeyondItsBoundsIsNamedOnceAndKeptBeforeAnEditCutsIt) {
+  const struct {
+    const char* what;
+    std::string text;
+    int message;
+    int line;
+  } cases[] = {
+      {"100,000 lines", repeated("MOVDONE", 100'000), 2, 1001},
+      {"3,000 lines", repeated("MOVDONE", 3000) + "@MEMO_FILE=", 2, 1001},
+      {"a first line that is a 1 MB comment", "//" + std::string(1 << 20, 'x') + "\r\nMOVDONE\r\n@MEMO_FILE=", 80, 1},
+      {"a memo beyond its 47 bytes", "MOVDONE\r\n@MEMO_LB[3]=" + std::string(60, 'm') + "\r\n@MEMO_FILE=", 0, 2},
+  };
+  for (const auto& [what, text, message, line] : cases) {
+    load("prog/BIG.prog", text);
+    if (message != 0) {
+      EXPECT_EQ(cell_.log().count(108'000 + message), 1) << what << "\n" << cell_.log().dump();
+      EXPECT_THAT(cell_.log().text_of(108'000 + message), HasSubstr("line " + std::to_string(line))) << what;
+    } else {
+      EXPECT_EQ(
+          cell_.log().text_of(201'132),
+          "File ../prog/BIG.prog, line 2: the memo of LB[3] holds 60 bytes, more than the 47 that it keeps; it is "
+          "cut")
+          << what;
+    }
+    EXPECT_EQ(cell_.log().text_of(201'128), "File ../prog/BIG.prog is not used whole; it is kept with the ending .bad")
+        << what;
+    EXPECT_EQ(files_.read("prog/BIG.prog.bad"), text) << what;
+
+    ASSERT_TRUE(se_file_modify_ins(0, 0, "RET") && se_file_save_changes(0)) << what;
+    EXPECT_EQ(files_.read("prog/BIG.prog.bad"), text) << what << ": the save wrote over the copy";
+    EXPECT_THAT(files_.read("prog/BIG.prog"), testing::StartsWith("RET\r\n")) << what;
+    files_.remove("prog/BIG.prog.bad");
+  }
+}
+
+TEST_F(Files, AProgramsReportsStayWithinTheBoundOfAFile) {
+  // Unknown instructions stay in the program, so only they leave the file whole.
+  load("prog/A.prog", repeated("NOSUCH", 30) + "@MEMO_FILE=");
+  EXPECT_EQ(cell_.log().count(108'072), 10);
+  EXPECT_EQ(cell_.log().text_of(201'133), "File ../prog/A.prog holds further faults, beyond the 10 named");
+  EXPECT_FALSE(files_.exists("prog/A.prog.bad"));
+
+  load("prog/A.prog", repeated(std::string(300, 'x'), 2000) + repeated("NOSUCH", 5));
+  EXPECT_EQ(cell_.log().count(108'080), 10);
+  EXPECT_EQ(cell_.log().count(108'002), 1) << "the largest loss is named even past the bound";
+  EXPECT_FALSE(cell_.log().has(108'072));
+  EXPECT_EQ(cell_.log().count(201'133), 1);
+  EXPECT_TRUE(files_.exists("prog/A.prog.bad"));
+}
+
+TEST_F(Files, AFileNotUsedWholeOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
+  using enum TempCell::Impostor;
+  const std::string program = repeated("MOVDONE", 1001) + "@MEMO_FILE=";
+  files_.put("prog/A.prog.bad", Directory);
+  files_.put("prog/GI.data.bad", Directory);
+  files_.write("prog/GI.data", "I[1]=5\r\nI[2000]=1\r\n@");
+  load("prog/A.prog", program);
+  EXPECT_EQ(cell_.log().count(201'121), 2) << cell_.log().dump();
+
+  EXPECT_TRUE(se_file_modify_ins(0, 0, "RET"));
+  EXPECT_FALSE(se_file_save_changes(0));
+  EXPECT_EQ(cell_.log().text_of(201'135),
+            "File ../prog/A.prog is not written over: it was not used whole, and no copy of it could be kept");
+  EXPECT_TRUE(refused_with(3));
+  EXPECT_FALSE(se_file_rename(0, "B"));
+  EXPECT_FALSE(se_file_save_all(true));
+  EXPECT_TRUE(se_data_set_I(2, 7));
+  EXPECT_FALSE(se_data_save(DataFile::I));
+  cell_.run_for(12);
+  EXPECT_EQ(files_.read("prog/A.prog"), program);
+  EXPECT_EQ(files_.read("prog/GI.data"), "I[1]=5\r\nI[2000]=1\r\n@");
+  EXPECT_FALSE(files_.exists("prog/B.prog"));
+
+  // Once the file is mended and read again, it is saved as any other.
+  std::filesystem::remove(files_.path("prog/A.prog.bad"));
+  load("prog/A.prog", "MOVDONE\r\n@MEMO_FILE=");
+  EXPECT_TRUE(se_file_modify_ins(0, 0, "RET") && se_file_save_changes(0));
+}
+
+TEST_F(Files, MakingAProgramWhoseFileCannotBeWrittenSaysSoAndNoMore) {
+  ASSERT_EQ(se_file_new("A"), 0);
+  files_.block_saving("prog/ROTEST.prog");
+  files_.block_saving("prog/COPY.prog");
+  cell_.log().clear();
+  EXPECT_NE(se_file_new("ROTEST"), kNoProgram) << "the program stays, and the periodic save tries again";
+  EXPECT_NE(se_file_copy(0, "COPY"), kNoProgram);
+  EXPECT_EQ(cell_.log().count(108'003), 2);
+  EXPECT_FALSE(cell_.log().has(108'155));
+  EXPECT_FALSE(cell_.log().has(108'156));
+
+  files_.block_saving("prog/ROTEST.prog", false);
+  EXPECT_TRUE(se_file_save_changes(se_file_get_index_by_name("ROTEST")));
+  EXPECT_TRUE(files_.exists("prog/ROTEST.prog"));
+}
+
 TEST_F(Files, ProgramsAreListedByNumberAndCreatedInAlphabeticalOrder) {
   for (const char* name : {"10", "9", "a1", "D2", ""}) files_.write(std::string("prog/") + name + ".prog", "");
   ASSERT_TRUE(se_file_load_all());
@@ -348,6 +450,15 @@ TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
     std::filesystem::remove_all(files_.path("prog/GI.data"));
     files_.remove("prog/GI.data.bad");
   }
+}
+
+TEST_F(Files, AStringBeyondItsLengthIsNamedCutAndKept) {
+  const std::string damaged = "S[2]=" + std::string(1100, 's') + "\r\n@";
+  load("prog/GS.data", damaged);
+  EXPECT_EQ(se_data_get_S(1)->size(), 1023U);
+  EXPECT_EQ(cell_.log().text_of(201'132),
+            "File ../prog/GS.data, line 1: S[2] holds 1100 bytes, more than the 1023 that it keeps; it is cut");
+  EXPECT_EQ(files_.read("prog/GS.data.bad"), damaged);
 }
 
 TEST_F(Files, AByteOrderMarkBeforeAValidFileIsSkipped) {

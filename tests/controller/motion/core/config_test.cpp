@@ -105,6 +105,10 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
   const auto written = [](const char* file, const char* text) {
     return [=](const TempCell& files) { files.write(file, text); };
   };
+  // The file, with a second document after it.
+  const auto doubled = [](const char* file) {
+    return [=](const TempCell& files) { files.write(file, files.read(file) + "---\n" + files.read(file)); };
+  };
   // Something else than a file in its place.
   const auto made = [](const char* file, TempCell::Impostor impostor) {
     return [=](const TempCell& files) { files.put(file, impostor); };
@@ -139,7 +143,23 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
       {replaced(kMotion, "  joints:\n", "  joints: 7\n  old_joints:\n"),
        "motion.yml: robot.joints holds a value where a list belongs", kMotion, true},
       {written(kMotion, "- robot\n"), "motion.yml is damaged (it holds a list where keys belong)", kMotion, true},
+      {doubled(kMotion), "motion.yml is damaged (line 130: a second document begins)", kMotion, true},
+      {replaced(kMotion, "node_id: 5", "node_id: 5.0"), "robot.joints[5].node_id holds \"5.0\"", kMotion, true},
+      {replaced(kMotion, kPosMax, "pos_max: !!str 2.181661565"),
+       "motion.yml: robot.joints[5].pos_max holds a text where a number belongs (!!str \"2.181661565\")", kMotion,
+       true},
+      {replaced(kMotion, "type: 601", "type: |\n    601"),
+       "motion.yml: robot.type holds a text where a number belongs (| \"601\")", kMotion, true},
+      {replaced(kMotion, "joint_vel_rot: ", "joint_vel_rot: -"),
+       "File ../config/motion.yml is not used: its values do not pass the checks named before", kMotion, true},
       {written(kZero, "J1: [1, "), "motor_zero.conf is damaged", kZero, true},
+      {written(kZero, "J5: 0\n---\nJ5: -127.2345\n"), "motor_zero.conf is damaged (line 2: a second document begins)",
+       kZero, true},
+      {written(kZero, "J5: -127.2345\n---\nJ5: 0\n"), "motor_zero.conf is damaged (line 2: a second document begins)",
+       kZero, true},
+      {written(kZero, "J5: !!str -127.2345\n"),
+       "motor_zero.conf: J5 holds a text where a number belongs (!!str \"-127.2345\")", kZero, true},
+      {written(kZero, "J5: -127.2345 deg\n"), "motor_zero.conf: J5 holds \"-127.2345 deg\"", kZero, true},
       {written(kZero, "J5: .nan"), "motor_zero.conf: J5 holds \".nan\"", kZero, true},
       {written(kZero, "J5: abc"), "motor_zero.conf: J5 holds \"abc\"", kZero, true},
       {written(kZero, "---\n# The simulated motors start at 0. With this z"),
@@ -151,6 +171,10 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
       {written(kCalib, "type: 601\nlength: {L1: 0.15, L2: abc}"), "robot_calib.conf: length.L2 holds \"abc\"", kCalib,
        true},
       {written(kCalib, "\x93\xff[{\x01 type"), "robot_calib.conf is damaged", kCalib, true},
+      {written(kCalib, "type: 601\nlength: {L1: 0.15,\n  L2: 0.64 m}"), "robot_calib.conf: length.L2 holds \"0.64 m\"",
+       kCalib, true},
+      {written(kCalib, "type: 601\nlength: {L1: 0.15}\n\xc3\x28\n"), "robot_calib.conf is damaged (line 3: ", kCalib,
+       true},
       {made(kCalib, Directory), "robot_calib.conf cannot be read (it is a directory)", kCalib, false},
       {made(kCalib, LinkToZeros), "robot_calib.conf cannot be read (it is a device)", kCalib, false},
   };
@@ -172,16 +196,11 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
   }
 }
 
-TEST(MotionConfig, AHugeLimitIsTheUsersChoiceAndABentReadingIsReportedAndKept) {
+TEST(MotionConfig, AHugeLimitIsTheUsersChoice) {
   SimCell cell({.prepare = [](const TempCell& files) {
     files.replace("config/motion.yml", "pos_max: 2.181661565", "pos_max: 1e308");
-    files.replace("config/motion.yml", "node_id: 5", "node_id: 5.0");
   }});
   EXPECT_EQ(mot_get_cfg().robot.joints[4].pos_max, 1e308);
-  EXPECT_EQ(mot_get_cfg().robot.joints[4].node_id, 5);
-  EXPECT_EQ(cell.log().text_of(201118),
-            "File ../config/motion.yml: robot.joints[5].node_id holds \"5.0\", which is not a value for it; it is read "
-            "as 5");
   EXPECT_EQ(cell.log().errors(), "");
   io_write_sys_di(kSysDiAutoMode, true);
   cell.run_for(0.1);
