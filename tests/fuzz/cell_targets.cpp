@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kProgram = "FUZZ";
 constexpr std::size_t kRequestHeadSize = 8;
+/// Long enough for a move that was asked for to be planned and under way.
+constexpr double kCycleMoment = 0.004;
 
 /// P[1] is where the robot starts; P[2] to P[4] are within its reach and not on one line.
 constexpr std::string_view kPoints =
@@ -88,13 +90,20 @@ RpcCell& ready_cell() {
   any_cell();
   mot_stop_to_ready(mot_wait::Yes);
   if (mot_get_motion_info().state == MOT_STATE_READY || get_ready(*g_cell)) return *g_cell;
+  // Most often an input has stopped the robot with a fault: to let it brake and clear the fault is far quicker than a
+  // new cell.
+  constexpr double kBrakeSeconds = 0.5;
+  static_cast<void>(g_cell->run_until([] { return mot_get_motion_info().state <= MOT_STATE_DISABLE; }, kBrakeSeconds));
+  static_cast<void>(mot_servo_recover());
+  static_cast<void>(mot_motion_recover());
+  if (get_ready(*g_cell)) return *g_cell;
   discard_fuzz_cell();
   require(any_cell().make_ready(), "a new cell does not get ready");
   return *g_cell;
 }
 
 void watch_motion(SimCell& cell, double longest_seconds) {
-  cell.run_for(0.012);
+  cell.run_for(kCycleMoment);
   static_cast<void>(cell.run_until([] { return !mot_get_motion_info().busy; }, longest_seconds));
   for (const mot_joint_info& axis : mot_get_motion_info().axes) {
     require(std::isfinite(axis.cmd_motor_pos) && std::isfinite(axis.cmd_motor_vel), "a set-point is not finite");

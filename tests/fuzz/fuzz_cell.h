@@ -11,6 +11,6 @@ RpcCell& any_cell();
 /// In a new cell if an earlier input has left the robot unable to move.
 RpcCell& ready_cell();
 /// Runs the cell for a moment, or for longer while the robot moves.
-void watch_motion(SimCell& cell, double longest_seconds = 0.2);
+void watch_motion(SimCell& cell, double longest_seconds = 0.05);
 
 }  // namespace tesmar::test
