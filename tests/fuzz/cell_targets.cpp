@@ -110,6 +110,10 @@ void watch_motion(SimCell& cell, double longest_seconds) {
   }
 }
 
+// Below 200 inputs a second, about 75 with two other targets beside it: every request is followed by a few
+// milliseconds of simulated time, to see what it set moving, and most inputs move the robot, whose stop at the next
+// input brakes it to standstill. Each simulated millisecond runs every cycle of the controller (bus, motion with its
+// stop look-ahead, PLC, I/O, registers), some 45 microseconds under the sanitizers and coverage.
 void fuzz_rpc(std::string_view input) {
   constexpr int kMostRequests = 6;
   for (int count = 0; count < kMostRequests && input.size() >= kRequestHeadSize; ++count) {
@@ -141,6 +145,10 @@ std::vector<std::string> make_rpc_seeds() {
   return seeds;
 }
 
+// Below 200 inputs a second, about 60 with two other targets beside it: a program that moves is watched for the
+// start of each move, then paused, stepped back and closed, three stops that each brake the robot to standstill.
+// That is some 0.2 s of simulated time, and each millisecond of it runs every cycle of the controller, some 45
+// microseconds under the sanitizers and coverage.
 void fuzz_program(std::string_view input) {
   RpcCell& cell = ready_cell();
   if (se_file_get_index_by_name(kProgram) == kNoProgram) se_file_new(kProgram);

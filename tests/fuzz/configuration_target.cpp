@@ -1,6 +1,11 @@
 // A file of the cell, damaged, taken up by the running controller with its own loader for that file, as when the
 // pendant has changed it; then the file is put back as it was and taken up again, so that the next input finds the
 // cell sound.
+//
+// About 200 inputs a second alone, 150 with two other targets beside it: most files load in a millisecond or two, but
+// those that the robot's motion hangs on cost more. The motion files are taken up with the drives off, and a file
+// that changed what is in force has them switched on again for a move; a file of the global data reloads every
+// program, twice.
 #include <algorithm>
 
 #include "controller/core/settings.h"
