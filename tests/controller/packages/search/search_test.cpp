@@ -299,7 +299,8 @@ TEST(SearchFiles, NameEveryKeyWhoseNumberIsNoEntryAndEveryValueOutsideItsRange) 
                 "data_1: {is_ready: 1, bx: 1.5}\ndata_-2147483648: {bx: 2}\ndata_+2: {bx: 2}\ndata_02: {bx: 2}\n"
                 "data_1e308: {bx: 2}\ndata_17: {bx: 2}\ndata_: {bx: 2}\n");
   }});
-  EXPECT_EQ(std::tuple(ss_get_cfg(0)->di_pin, ss_get_cfg(0)->user_id, ss_get_cfg(0)->search_len), std::tuple(0, 0, 0.2));
+  EXPECT_EQ(std::tuple(ss_get_cfg(0)->di_pin, ss_get_cfg(0)->user_id, ss_get_cfg(0)->search_len),
+            std::tuple(0, 0, 0.2));
   EXPECT_EQ(cell.log().count(201117), 2) << cell.log().errors();
   EXPECT_EQ(ss_get_data(0, 0)->bx, 1.5);
   for (int set = 1; set < kSsDataSets; ++set) EXPECT_EQ(ss_get_data(0, set)->bx, 0) << set;
