@@ -5331,6 +5331,18 @@ Are you sure to jump to line %1 to continue to step</source>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
+    <message>
+        <source>The robot has no axes</source>
+        <translation>机器人没有轴</translation>
+    </message>
+    <message>
+        <source>There are no external axes</source>
+        <translation>没有外部轴</translation>
+    </message>
+    <message>
+        <source>No base axis is enabled</source>
+        <translation>没有启用的基座轴</translation>
+    </message>
 </context>
 <context>
     <name>MotionConfigForm</name>

@@ -95,6 +95,7 @@ void UITableViewController::clear() {
   tableView_->clear();
   tableView_->sections().clear();
   listRows_.clear();
+  whyDisabled_.clear();
 }
 
 void UITableViewController::clearSelection() {
@@ -120,8 +121,15 @@ void UITableViewController::setCurrentIndexPath(int section, int row) {
   delegate_->didSelectRowAt(tableView_, section, row);
 }
 
-void UITableViewController::setIndexPathEnabled(int section, int row, bool enabled) {
-  if (QWidget* cell = cellAt(section, row)) cell->setEnabled(enabled);
+void UITableViewController::setIndexPathEnabled(int section, int row, bool enabled, std::optional<QString> whyNot) {
+  QWidget* cell = cellAt(section, row);
+  if (!cell) return;
+  cell->setEnabled(enabled);
+  if (!enabled && whyNot) {
+    whyDisabled_.insert(cell, *whyNot);
+  } else {
+    whyDisabled_.remove(cell);
+  }
 }
 
 void UITableViewController::setIndexPathVisible(int section, int row, bool visible) {
@@ -146,7 +154,11 @@ void UITableViewController::onItemClicked() {
     } else {
       clearSelection();
     }
-    Kit::warnNotAuthorized();
+    if (const auto why = whyDisabled_.constFind(cell); why == whyDisabled_.cend()) {
+      Kit::warnNotAuthorized();
+    } else if (!why->isEmpty()) {
+      Kit::info(*why);
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QHash>
 #include <QListWidget>
 #include <QVector>
+#include <optional>
 
 #include "pendant/kit/pages/view_controller.h"
 
@@ -79,7 +81,9 @@ class UITableViewController : public UIViewController {
   IndexPath currentIndexPath() const;
   /// Chooses the row as a tap does, enabled or not. This and the next three ignore a row that does not exist.
   void setCurrentIndexPath(int section, int row);
-  void setIndexPathEnabled(int section, int row, bool enabled);
+  /// A disabled row is greyed and refuses taps. A tap on it logs `whyNot`, an empty text nothing; without one, that
+  /// the mode or the operator's level does not allow it.
+  void setIndexPathEnabled(int section, int row, bool enabled, std::optional<QString> whyNot = std::nullopt);
   void setIndexPathVisible(int section, int row, bool visible);
   void scrollToCell(int section, int row);
   /// The row's widget, or null.
@@ -96,7 +100,8 @@ class UITableViewController : public UIViewController {
   void addSection(int section);
   void addItem(QWidget* widget, float height, bool selectable);
 
-  QVector<QVector<int>> listRows_;  ///< The list's row of each cell.
+  QVector<QVector<int>> listRows_;              ///< The list's row of each cell.
+  QHash<const QWidget*, QString> whyDisabled_;  ///< The cells disabled for another reason than rights.
   UITableView* tableView_;
   bool clearsSelection_ = true;
   UITableViewDelegate* delegate_ = nullptr;

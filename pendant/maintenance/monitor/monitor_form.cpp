@@ -42,10 +42,13 @@ void MonitorForm::didSelectRowAt(UITableView*, int, int row) {
 
 void MonitorForm::viewWillAppear() {
   const rpc_mot_motion_info& info = VSystem::instance().motionInfo;
-  masterController->setIndexPathEnabled(0, SystemInfoForm::RobotAxes, info.rob_axis_num > 0);
-  masterController->setIndexPathEnabled(0, SystemInfoForm::ExternalAxes, info.ext_axis_num > 0);
-  masterController->setIndexPathEnabled(
-      0, SystemInfoForm::BaseAxes, std::ranges::any_of(info.base_enable, [](int enabled) { return enabled == 1; }));
+  masterController->setIndexPathEnabled(0, SystemInfoForm::RobotAxes, info.rob_axis_num > 0,
+                                        tr("The robot has no axes"));
+  masterController->setIndexPathEnabled(0, SystemInfoForm::ExternalAxes, info.ext_axis_num > 0,
+                                        tr("There are no external axes"));
+  masterController->setIndexPathEnabled(0, SystemInfoForm::BaseAxes,
+                                        std::ranges::any_of(info.base_enable, [](int enabled) { return enabled == 1; }),
+                                        tr("No base axis is enabled"));
   UISplitViewController::viewWillAppear();
 }
 

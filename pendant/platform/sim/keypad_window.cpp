@@ -1,5 +1,6 @@
 #include "pendant/platform/sim/keypad_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -55,9 +56,11 @@ void paintLed(QPainter& painter, const KeypadLed& led) {
   painter.drawText(led.area.adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, led.label);
 }
 
-/// A text view that only shows text, such as the program editor, keeps the input method flag of its class.
+/// Whether the widget is a field being edited. A text view that only shows text, such as the program editor, keeps
+/// the input method flag of its class; a list or table holds it while its current item could be edited, and keeps the
+/// focus after a dialog or a page above it has closed, but nothing is typed into it.
 bool takesTyping(const QWidget& widget) {
-  if (!widget.testAttribute(Qt::WA_InputMethodEnabled)) return false;
+  if (!widget.testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<const QAbstractItemView*>(&widget)) return false;
   if (const auto* view = qobject_cast<const QPlainTextEdit*>(&widget))
     return view->textInteractionFlags() & Qt::TextEditable;
   if (const auto* view = qobject_cast<const QTextEdit*>(&widget))

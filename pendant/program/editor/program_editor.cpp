@@ -83,6 +83,10 @@ void ProgramEditor::replaceBlocks(int first, int count, const QStringList& texts
   QTextCursor cursor(document()->findBlockByNumber(first));
   cursor.setPosition(document()->findBlockByNumber(first + count).position(), QTextCursor::KeepAnchor);
   cursor.insertText(text);
+
+  widestLine_ = 0;
+  for (QTextBlock block = document()->begin(); block.next().isValid(); block = block.next())
+    widestLine_ = std::max(widestLine_, fontMetrics().horizontalAdvance(block.text()));
 }
 
 void ProgramEditor::updateViewport() {
@@ -184,6 +188,19 @@ void ProgramEditor::placeHighlightedRow() {
   area.setWidth(viewport()->width() + horizontalScrollBar()->maximum());
   row_->setGeometry(area.united({area.topLeft(), QSize(row_->sizeHint().width(), 1)}));
   row_->setVisible(rowShown_);
+  showSidewaysBarWhenNeeded();
+}
+
+// The end marker's blanks reach beyond the view, so that it can be scrolled to the end of a highlighted row that is
+// wider than its line. Where no line and no such row is wider than the view, there is nothing to scroll to.
+void ProgramEditor::showSidewaysBarWhenNeeded() {
+  int widest = widestLine_;
+  if (program_.hasLine(rowLine_)) widest = std::max(widest, row_->sizeHint().width());
+  const int room = viewport()->width() - 2 * qRound(document()->documentMargin());
+  const Qt::ScrollBarPolicy policy = widest > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  if (policy == horizontalScrollBarPolicy()) return;
+  if (policy == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setValue(0);
+  setHorizontalScrollBarPolicy(policy);
 }
 
 void ProgramEditor::setHighlightedRowEnabled(bool enabled) {

@@ -80,6 +80,7 @@ class ProgramEditor : public QPlainTextEdit {
   void selectLines(std::optional<LineRange> lines);
   void updateHighlightedRow();
   void placeHighlightedRow();
+  void showSidewaysBarWhenNeeded();
   void onRowEdited(const InstructionInfo& changed);
   void rehighlight();
   void paintLineNumbers();
@@ -92,6 +93,7 @@ class ProgramEditor : public QPlainTextEdit {
   const QIcon bothMark_{":/assets/icons/rp_pp.svg"};
   HighlightedRow* row_ = nullptr;
   int rowLine_ = 0;
+  int widestLine_ = 0;  ///< In pixels, of the program's lines as shown; the end marker is not counted.
   bool rowEnabled_ = true;
   bool rowShown_ = true;
   int currentLine_ = 0;

@@ -137,9 +137,16 @@ bool UIParamEdit::isModified() const { return populateParameter(param_) != value
 
 void UIParamEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return clearFocus();
-  const QString key = event->key() == Qt::Key_Backspace ? "del" : event->text();
+  if (event->matches(QKeySequence::SelectAll)) return selectAll();
+  QString key = event->key() == Qt::Key_Backspace ? "del" : event->text();
   if (key.isEmpty() || !key.front().isPrint() || !takesKeys()) return;
 
+  // The field holds one value: a selection is typed over as a whole, and erasing it empties the field.
+  if (hasSelectedText()) {
+    deselect();
+    typed_.clear();
+    if (key == "del") key = "Delete";
+  }
   type(key);
   setParameterValue(typed_);
   if (validate(false)) typed_ = getParameterValue();
@@ -171,6 +178,8 @@ void UIParamEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void UIParamEdit::updateText() {
+  // Read-only as a line edit, but a field that is typed into: the flag says so to whoever routes keys.
+  setAttribute(Qt::WA_InputMethodEnabled, takesKeys());
   typed_ = getParameterValue();
   const DisplayStyle style = displayStyle();
   showText(nameVisible_ ? populateParameterWithName(param_, style) : populateParameter(param_, style));

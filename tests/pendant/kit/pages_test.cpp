@@ -122,6 +122,16 @@ TEST_F(Pages, AListRefusesATapOnADisabledRowAndTheSplitPageHandsHooksToItsRight)
   screen.tick();
   EXPECT_EQ(log, (QStringList{kNotAuthorized, "+1.1", kNotAuthorized, "+1.0", "tick 1.0"}));
 
+  // A row greyed for another reason than rights gives that reason, or says nothing.
+  log.clear();
+  list.setIndexPathEnabled(0, 0, false, "No such axis");
+  list.setIndexPathEnabled(0, 1, false, "");
+  ui::tap(page, "0,0");
+  ui::tap(page, "0,1");
+  list.setIndexPathEnabled(0, 0, false);
+  ui::tap(page, "0,0");
+  EXPECT_EQ(log, (QStringList{"No such axis", kNotAuthorized}));
+
   screen.stack.setUpdateAuthorityEnabled(true);
   EXPECT_TRUE(page->detailController->topViewController()->updateAuthorityEnabled());
   ui::screenshot(&screen, "kit-split");

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -185,6 +186,24 @@ TEST(Flaws, AreSeenWhereARowLiesUnderAButtonAndACustomViewDrawsBeyondItselfOrUnd
   EXPECT_THAT(kinds("drawn outside"),
               testing::UnorderedElementsAre("BoxView: beyond its area", "BoxView: under UIActionBar",
                                             "UIActionBar: over BoxView", "BoxView: beyond its canvas"));
+}
+
+TEST(Flaws, AreSeenWhereAScrollBarHasNothingToScrollTo) {
+  auto* list = new QListWidget;
+  list->addItem("One");
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  const auto textView = [](const QString& text) {
+    auto* view = new QPlainTextEdit(text);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return view;
+  };
+  // Only blanks reach beyond the first view; the second has text there.
+  const ui::Screen screen(pageOf({list, textView(QString("EOF").leftJustified(300)), textView(QString(300, 'W'))}));
+  QStringList idle;
+  for (const ui::Flaw& flaw : ui::flaws(&screen)) {
+    if (flaw.kind == "idle bar") idle << flaw.text;
+  }
+  EXPECT_THAT(idle, testing::UnorderedElementsAre("QListWidget up and down", "QPlainTextEdit sideways"));
 }
 
 TEST(ClippedTexts, AreSeenWhereAFormScrollsSidewaysACellOrComboShortensATextAndAListRowRunsUnderTheBar) {

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include "pendant/frame/output_view.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/maintenance/monitor/axis_info_widget.h"
 #include "pendant/maintenance/monitor/log_form.h"
@@ -94,6 +95,9 @@ TEST_F(Monitor, TheFiguresFollowAMovingRobot) {
   look("monitor-debug");
   show("Base");
   show("External Axis");
+  EXPECT_TRUE(cell.waitForLog("No base axis is enabled"));
+  EXPECT_TRUE(cell.waitForLog("There are no external axes"));
+  EXPECT_THAT(cell.form().findChild<OutputView*>()->findItems("not authorized", Qt::MatchContains), IsEmpty());
   look("monitor-disabled-row");
   EXPECT_EQ(static_cast<SystemInfoForm*>(page())->currentIndex(), SystemInfoForm::Debug)
       << "the example robot has neither base nor external axes: their rows are disabled";

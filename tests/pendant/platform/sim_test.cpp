@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include "pendant/frame/scan_key_lib.h"
@@ -154,6 +155,20 @@ TEST_F(Keypad, PcKeysJogUnlessTheyAreTypedIntoAField) {
   view->setTextInteractionFlags(Qt::TextEditorInteraction);
   QTest::keyClick(screen.windowHandle(), 'w');
   EXPECT_EQ(view->toPlainText(), "w");
+
+  // A table keeps the focus after the dialog or the page above it has closed. Its current item is editable, so it
+  // takes the input method, but nothing is typed into it.
+  auto* table = new QTableWidget(1, 1, &screen);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setItem(0, 0, new QTableWidgetItem("A"));
+  table->show();
+  table->setFocus();
+  table->setCurrentCell(0, 0);
+  ASSERT_TRUE(table->testAttribute(Qt::WA_InputMethodEnabled));
+  QTest::keyPress(screen.windowHandle(), Qt::Key_Q);
+  EXPECT_TRUE(becomes(Key::a1Minus, true));
+  QTest::keyRelease(screen.windowHandle(), Qt::Key_Q);
+  EXPECT_TRUE(becomes(Key::a1Minus, false));
 }
 
 TEST_F(Keypad, TheEmergencyStopIsInReachUnderEveryKindOfDialog) {

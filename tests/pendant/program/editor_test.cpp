@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <random>
 
 #include "pendant/frame/main_form.h"
+#include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/model/program_info.h"
 #include "pendant/program/editor/program_edits.h"
@@ -119,6 +122,47 @@ TEST_F(Editor, TheEditMenuWorksOnSelections) {
   cell.screenshot("program_edit_text");
   tap("Ok");
   EXPECT_TRUE(hasLines({"SET I[1]  5", d}));
+}
+
+// On the keypad's PC keys digits jog, and "7" is a key of its own; in a field they are typed.
+TEST_F(Editor, APcKeyboardTypesIntoTheParameterBeingEdited) {
+  openProgram({"MOVL LP[1] V=20 Z=0", "MOVL LP[2] V=30 Z=0", "MOVL LP[3] V=40 Z=0"});
+  QWindow* keys = cell.keypad();
+  const auto typeOnKeyboard = [keys](const char* text, bool erase = true) {
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    if (erase) QTest::keyClick(keys, Qt::Key_Backspace);
+    for (const char* key = text; *key; ++key) QTest::keyClick(keys, *key);
+  };
+
+  tapField("V=20");
+  typeOnKeyboard("7");
+  EXPECT_TRUE(shows("V=7"));
+  EXPECT_TRUE(UIKeyboard::instance()->isVisible()) << "The parameter panel stays open";
+  QTest::keyClick(keys, Qt::Key_Return);
+  EXPECT_TRUE(hasLines({"MOVL LP[1] V=7 Z=0", "MOVL LP[2] V=30 Z=0", "MOVL LP[3] V=40 Z=0"}));
+
+  selectLines(0, 2);
+  tap("Multi Edit");
+  QWidget* speed = ui::findField(cell.screen(), "Speed(mm/s)");
+  ui::tap(speed);
+  typeOnKeyboard("200");
+  EXPECT_EQ(ui::fieldText(cell.screen(), "Speed(mm/s)"), "200");
+  EXPECT_EQ(QApplication::focusWidget(), speed) << "A digit moved the focus to an axis as its jog key does";
+  // A selection is typed over as a whole, also where the first digit is what the field showed.
+  typeOnKeyboard("2");
+  typeOnKeyboard("25", false);
+  EXPECT_EQ(ui::fieldText(cell.screen(), "Speed(mm/s)"), "25");
+}
+
+TEST_F(Editor, ScrollsSidewaysOnlyToALineWiderThanTheView) {
+  openProgram({"//" + QString("MOVL LP[3] V=3 Z=0 ").repeated(5)});
+  EXPECT_TRUE(editor().horizontalScrollBar()->isVisible());
+  tapLine(0);
+  unfold("Edit");
+  tapAndConfirm("Delete");
+  ASSERT_TRUE(hasLines({}));
+  EXPECT_FALSE(editor().horizontalScrollBar()->isVisible());
+  for (const ui::Flaw& flaw : ui::flaws(cell.screen())) EXPECT_NE(flaw.kind, "idle bar") << flaw.text.toStdString();
 }
 
 TEST_F(Editor, ARefusedEditChangesNothingAndIsReported) {

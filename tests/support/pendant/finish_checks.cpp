@@ -21,6 +21,7 @@
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
@@ -526,6 +527,53 @@ void checkRowsUncovered(const QWidget* root, const QAbstractItemView& view, cons
       break;
     }
   }
+}
+
+namespace {
+
+QString withoutTrailingBlanks(QString text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
+/// How far to the right of its left edge the widget shows something: a label its text without trailing blanks, a
+/// widget with children the furthest of them, any other widget its whole width.
+int contentRight(const QWidget& widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->pixmap(Qt::ReturnByValue).isNull()) {
+    const QString text = withoutTrailingBlanks(plain(label->text()));
+    return text.isEmpty() ? 0 : label->contentsRect().left() + label->fontMetrics().horizontalAdvance(text);
+  }
+  int right = -1;
+  for (const QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->isVisibleTo(&widget) && !child->isWindow()) right = std::max(right, child->x() + contentRight(*child));
+  }
+  return right < 0 ? widget.width() : right;
+}
+
+}  // namespace
+
+void checkIdleBars(const QAbstractScrollArea& area, const AddFlaw& add) {
+  const QString name = QLatin1String(area.metaObject()->className());
+  const QScrollBar* sideways = area.horizontalScrollBar();
+  if (sideways->isVisible() && sideways->maximum() == sideways->minimum()) add(area, "idle bar", name + " sideways");
+  const QScrollBar* upright = area.verticalScrollBar();
+  if (upright->isVisible() && upright->maximum() == upright->minimum()) add(area, "idle bar", name + " up and down");
+
+  // Blanks at the ends of lines widen a text view without giving it anything to show there.
+  const auto* text = qobject_cast<const QPlainTextEdit*>(&area);
+  if (!text || !sideways->isVisible() || sideways->maximum() == sideways->minimum()) return;
+  const QFontMetrics metrics(text->document()->defaultFont());
+  int widest = 0;
+  for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+    widest = std::max(widest, metrics.horizontalAdvance(withoutTrailingBlanks(block.text())));
+  }
+  widest += 2 * qRound(text->document()->documentMargin());
+  const QWidget* viewport = text->viewport();
+  for (const QWidget* child : viewport->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // What is placed on the viewport moves with the text, so it is measured from the text's left edge.
+    if (child->isVisible()) widest = std::max(widest, child->x() + sideways->value() + contentRight(*child));
+  }
+  if (widest <= viewport->width()) add(area, "idle bar", name + " sideways");
 }
 
 void checkDrawings(const QWidget* root, const AddFlaw& add) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QAbstractScrollArea;
 class QHeaderView;
 
 namespace ui::finish {
@@ -40,6 +41,9 @@ void checkHeaderLabels(const QHeaderView& header, const AddFlaw& add);
 void checkSharedWidth(const QAbstractItemView& view, const AddFlaw& add);
 /// "under button": a list or table row in sight with a button, or the action bar, standing over it.
 void checkRowsUncovered(const QWidget* root, const QAbstractItemView& view, const AddFlaw& add);
+/// "idle bar": a scroll bar in sight with nothing to scroll to: its range is empty, or in a text view no line without
+/// its trailing blanks, and nothing placed on the viewport, reaches beyond the viewport.
+void checkIdleBars(const QAbstractScrollArea& area, const AddFlaw& add);
 /// "drawn outside": what a custom view or a graphics view draws beyond its own area or what its parents show, or where
 /// another widget stands; the items of a view beyond the canvas that it names in its properties "drawnCanvas" (QRect)
 /// and "drawnItems" (a list of QRect).

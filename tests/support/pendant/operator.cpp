@@ -388,6 +388,7 @@ QList<Flaw> flaws(const QWidget* root) {
     finish::checkSharedWidth(*view, add);
     finish::checkRowsUncovered(root, *view, add);
   }
+  for (const QAbstractScrollArea* area : visibleIn<QAbstractScrollArea>(root)) finish::checkIdleBars(*area, add);
   for (const QScrollArea* scroller : visibleIn<QScrollArea>(root)) {
     const QWidget* content = scroller->widget();
     if (!content || !content->isVisible()) continue;
@@ -452,8 +453,8 @@ std::optional<Flaw> tapAfterRepick(QWidget* chooser) {
 QStringList clippedTexts(const QWidget* root) {
   QStringList texts;
   for (const Flaw& flaw : flaws(root)) {
-    static const QStringList kOtherKinds{"sideways", "under bar",    "language",
-                                         "scrolls",  "under button", "drawn outside"};
+    static const QStringList kOtherKinds{"sideways",     "under bar",     "language", "scrolls",
+                                         "under button", "drawn outside", "idle bar"};
     if (!kOtherKinds.contains(flaw.kind)) texts << flaw.text;
   }
   return texts;

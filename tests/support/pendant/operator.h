@@ -69,7 +69,8 @@ struct Flaw {
   /// included; "scrolls": a table that scrolls sideways or cuts its last column where what its columns need would fit;
   /// "under button": a list or table row in sight under a button or the action bar; "drawn outside": what a custom view
   /// or a graphics view draws beyond its area, beyond what it scrolls to, or where another widget stands; "tap lost":
-  /// a tap that does not arrive after a chooser's ticked item was picked again.
+  /// a tap that does not arrive after a chooser's ticked item was picked again; "idle bar": a scroll bar with nothing
+  /// to scroll to.
   QString kind;
   QString text;   ///< The text concerned, or for a form the class of its page.
   QString where;  ///< The class of the page or dialog that holds the widget.
