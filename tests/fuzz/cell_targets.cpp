@@ -4,17 +4,21 @@
 #include "controller/app/housekeeping.h"
 #include "controller/core/files.h"
 #include "controller/devices/ethercat/ecat_app.h"
+#include "controller/devices/io/io.h"
+#include "controller/motion/interface/mot.h"
 #include "controller/script/engine/files.h"
+#include "tests/fuzz/fuzz_cell.h"
 #include "tests/fuzz/targets.h"
 #include "tests/support/motion_rig.h"
 #include "tests/support/programs.h"
-#include "tests/support/rpc_cell.h"
 
 namespace tesmar::test {
 namespace {
 
 constexpr std::string_view kProgram = "FUZZ";
 constexpr std::size_t kRequestHeadSize = 8;
+/// Long enough for a move that was asked for to be planned and under way.
+constexpr double kCycleMoment = 0.004;
 
 /// P[1] is where the robot starts; P[2] to P[4] are within its reach and not on one line.
 constexpr std::string_view kPoints =
@@ -24,31 +28,6 @@ constexpr std::string_view kPoints =
     "P[4]=[[800,5,1075,180,0,180],[0,0,0,0,0,0],[0,0,0],0,0,0,0]\r\n";
 
 std::optional<RpcCell> g_cell;
-
-RpcCell& any_cell() {
-  if (!g_cell) g_cell.emplace(SimCellOptions{.prepare = [](auto& files) { files.write("prog/GP.data", kPoints); }});
-  g_cell->log().clear();
-  return *g_cell;
-}
-
-/// In a new cell if an earlier input has left the robot unable to move.
-RpcCell& ready_cell() {
-  any_cell();
-  mot_stop_to_ready(mot_wait::Yes);
-  if (mot_get_motion_info().state == MOT_STATE_READY || g_cell->make_ready()) return *g_cell;
-  discard_fuzz_cell();
-  require(any_cell().make_ready(), "a new cell does not get ready");
-  return *g_cell;
-}
-
-/// Runs the cell for a moment, or for longer while the robot moves.
-void watch_motion(SimCell& cell) {
-  cell.run_for(0.012);
-  static_cast<void>(cell.run_until([] { return !mot_get_motion_info().busy; }, 0.2));
-  for (const mot_joint_info& axis : mot_get_motion_info().axes) {
-    require(std::isfinite(axis.cmd_motor_pos) && std::isfinite(axis.cmd_motor_vel), "a set-point is not finite");
-  }
-}
 
 std::string request(std::int32_t id, std::string_view payload) {
   return Payload(kRequestHeadSize).put(0, id).put<std::uint32_t>(4, payload.size()).bytes.append(payload);
@@ -87,17 +66,54 @@ void run_past_failures(SimCell& cell, int slot) {
   if (se_step_bwd()) watch_motion(cell);
 }
 
-bool is_file_of_cell(std::string_view name) {
-  const std::size_t slash = name.find('/');
-  const auto is_plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
-  return (name.starts_with("config/") || name.starts_with("prog/") || name.starts_with("local/")) &&
-         std::ranges::all_of(name.substr(slash + 1), is_plain);
-}
-
 }  // namespace
 
 void discard_fuzz_cell() { g_cell.reset(); }
 
+RpcCell& any_cell() {
+  if (!g_cell) g_cell.emplace(SimCellOptions{.prepare = [](auto& files) { files.write("prog/GP.data", kPoints); }});
+  g_cell->log().clear();
+  return *g_cell;
+}
+
+bool get_ready(RpcCell& cell) {
+  // A sound cell has its drives on in a fifth of a second; one that an input has damaged would take all the time given.
+  constexpr double kAskSeconds = 0.05, kPowerSeconds = 0.5;
+  io_write_sys_di(kSysDiAutoMode, true);
+  mot_set_vel_scale(1);
+  return cell.run_until(mot_auto_enable, kAskSeconds) &&
+         cell.run_until([] { return mot_get_motion_info().state >= MOT_STATE_ENABLE; }, kPowerSeconds) &&
+         mot_get_ready(mot_wait::Yes);
+}
+
+RpcCell& ready_cell() {
+  any_cell();
+  mot_stop_to_ready(mot_wait::Yes);
+  if (mot_get_motion_info().state == MOT_STATE_READY || get_ready(*g_cell)) return *g_cell;
+  // Most often an input has stopped the robot with a fault: to let it brake and clear the fault is far quicker than a
+  // new cell.
+  constexpr double kBrakeSeconds = 0.5;
+  static_cast<void>(g_cell->run_until([] { return mot_get_motion_info().state <= MOT_STATE_DISABLE; }, kBrakeSeconds));
+  static_cast<void>(mot_servo_recover());
+  static_cast<void>(mot_motion_recover());
+  if (get_ready(*g_cell)) return *g_cell;
+  discard_fuzz_cell();
+  require(any_cell().make_ready(), "a new cell does not get ready");
+  return *g_cell;
+}
+
+void watch_motion(SimCell& cell, double longest_seconds) {
+  cell.run_for(kCycleMoment);
+  static_cast<void>(cell.run_until([] { return !mot_get_motion_info().busy; }, longest_seconds));
+  for (const mot_joint_info& axis : mot_get_motion_info().axes) {
+    require(std::isfinite(axis.cmd_motor_pos) && std::isfinite(axis.cmd_motor_vel), "a set-point is not finite");
+  }
+}
+
+// Below 200 inputs a second, about 75 with two other targets beside it: every request is followed by a few
+// milliseconds of simulated time, to see what it set moving, and most inputs move the robot, whose stop at the next
+// input brakes it to standstill. Each simulated millisecond runs every cycle of the controller (bus, motion with its
+// stop look-ahead, PLC, I/O, registers), some 45 microseconds under the sanitizers and coverage.
 void fuzz_rpc(std::string_view input) {
   constexpr int kMostRequests = 6;
   for (int count = 0; count < kMostRequests && input.size() >= kRequestHeadSize; ++count) {
@@ -129,6 +145,10 @@ std::vector<std::string> make_rpc_seeds() {
   return seeds;
 }
 
+// Below 200 inputs a second, about 60 with two other targets beside it: a program that moves is watched for the
+// start of each move, then paused, stepped back and closed, three stops that each brake the robot to standstill.
+// That is some 0.2 s of simulated time, and each millisecond of it runs every cycle of the controller, some 45
+// microseconds under the sanitizers and coverage.
 void fuzz_program(std::string_view input) {
   RpcCell& cell = ready_cell();
   if (se_file_get_index_by_name(kProgram) == kNoProgram) se_file_new(kProgram);
@@ -143,23 +163,6 @@ void fuzz_program(std::string_view input) {
 void fuzz_expression(std::string_view input) {
   any_cell();
   global_value(input.substr(0, kMaxLineLength));
-}
-
-void fuzz_configuration(std::string_view input) {
-  const std::string_view name = take_line(input);
-  if (!is_file_of_cell(name)) return;
-  discard_fuzz_cell();
-  std::optional<SimCell> cell;
-  try {
-    cell.emplace(
-        SimCellOptions{.prepare = [&](const TempCell& files) { files.write(name, input); }, .await_ready = false});
-  } catch (const std::runtime_error&) {
-    return;  // To refuse the start is a sound answer.
-  }
-  // While the bus comes up it is enough, and much quicker, to run the cycles alone.
-  for (int step = 0; step < 50 && !ecat_is_init_ok(); ++step) sys_sleep_ms(100);
-  if (!cell->run_until(controller_is_ready, 0.2) || !switch_drives_on(*cell)) return;
-  if (se_open_prog(se_file_get_index_by_name("DEMO")) && se_resume()) watch_motion(*cell);
 }
 
 std::vector<std::string> make_configuration_seeds() {

@@ -40,7 +40,8 @@ std::vector<std::string> make_rpc_seeds();
 /// A program file. It runs in the foreground and in a background task, and goes on behind every line that fails.
 void fuzz_program(std::string_view input);
 void fuzz_expression(std::string_view input);
-/// A line with the name of a file in the cell, then its content. The controller starts on it and tries a move.
+/// A line with the name of a file in the cell, then its content. The running controller takes it up, and tries a move
+/// where the file bears on motion.
 void fuzz_configuration(std::string_view input);
 std::vector<std::string> make_configuration_seeds();
 

@@ -34,8 +34,8 @@ void set_touch_sensing(bool on) { aw_set_param_int(kAwGunTouchEnabled, on ? 1 : 
 
 /// USER[n] or TOOL[n] of the program in metres and radians; the identity for 0.
 MATH64_Frame3 frame_of(const auto& table, int number) {
-  if (!valid_index(number - 1, table.size())) return {};
-  return to_frame(table[static_cast<std::size_t>(number - 1)].pose);
+  const std::optional<std::size_t> index = index_from_one(number, table.size());
+  return index ? to_frame(table[*index].pose) : MATH64_Frame3{};
 }
 
 /// Axes of the offset on top of the stack, then of the search's user frame.

@@ -102,8 +102,9 @@ std::optional<mot_pose> cal_global_tool0(const InsCall& call, const rpc_se_point
   if (point.is_joint == 1) {
     return mot_frame_to_pose(mot_get_target_by_joint(to_joints(point, mot_get_common()), {}));
   }
-  if (!valid_index(point.user_index - 1, kFrameCount)) return std::nullopt;
-  const MATH64_Frame3 user = to_frame(call.globals.USER[static_cast<std::size_t>(point.user_index - 1)].pose);
+  const std::optional<std::size_t> user_index = index_from_one(point.user_index, kFrameCount);
+  if (!user_index) return std::nullopt;
+  const MATH64_Frame3 user = to_frame(call.globals.USER[*user_index].pose);
   return mot_frame_to_pose(user * to_frame(pose_of(point)));
 }
 

@@ -1,10 +1,9 @@
 #include "controller/packages/search/ss_system.h"
 
-#include <charconv>
-
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/yaml_fields.h"
+#include "controller/core/yaml_numbered_keys.h"
 #include "controller/packages/search/ss_instructions.h"
 #include "controller/packages/search/ss_messages.h"
 
@@ -17,11 +16,15 @@ using Cfg = rpc_sensor_search_cfg;
 using Data = rpc_sensor_search_data_t;
 using Definitions = std::array<Cfg, kSsSearches>;
 
-constexpr auto kCfgFields =
-    fields(field("di_pin", &Cfg::di_pin), field("user_id", &Cfg::user_id), field("max_error", &Cfg::max_error),
-           field("search_len", &Cfg::search_len), field("search_vel", &Cfg::search_vel),
-           field("return_enable", &Cfg::return_enable), field("return_len", &Cfg::return_len),
-           field("return_vel", &Cfg::return_vel), field("return_zone", &Cfg::return_zone));
+/// The touch signal is the touch relay (0) or a user input; the search frame the world (0) or a user frame.
+constexpr int kLastDiPin = 256;
+constexpr int kLastUserFrame = 64;
+
+constexpr auto kCfgFields = fields(
+    field("di_pin", &Cfg::di_pin).within(0, kLastDiPin), field("user_id", &Cfg::user_id).within(0, kLastUserFrame),
+    field("max_error", &Cfg::max_error), field("search_len", &Cfg::search_len), field("search_vel", &Cfg::search_vel),
+    field("return_enable", &Cfg::return_enable), field("return_len", &Cfg::return_len),
+    field("return_vel", &Cfg::return_vel), field("return_zone", &Cfg::return_zone));
 
 constexpr auto kDataFields =
     fields(field("is_ready", &Data::is_ready), field("bx", &Data::bx), field("by", &Data::by), field("bz", &Data::bz),
@@ -29,38 +32,8 @@ constexpr auto kDataFields =
            field("cy", &Data::cy), field("cz", &Data::cz), field("crx", &Data::crx), field("cry", &Data::cry),
            field("crz", &Data::crz));
 
-/// A table whose entries are the root's keys "<prefix>1", "<prefix>2" and so on. A key with a number out of range,
-/// or none, is skipped; an entry that the file lacks is cleared.
-template <class Inner>
-struct NumberedKeys {
-  std::string_view prefix;
-  Inner inner;
-
-  void read(yaml::Node root, auto& table) const {
-    table = {};
-    for (const auto& [key, value] : root.entries()) {
-      if (!key.starts_with(prefix)) continue;
-      int number = 0;
-      const std::string_view digits = key.substr(prefix.size());
-      if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc{}) continue;
-      if (valid_index(number - 1, table.size()) && value.expect(yaml::Kind::Map)) {
-        inner.read(value, table[static_cast<std::size_t>(number - 1)]);
-      }
-    }
-  }
-  void write(yaml::Writer& writer, const auto& table) const {
-    for (int number = 0; const auto& entry : table) {
-      writer.map(std::string(prefix) + std::to_string(++number), yaml::Style::Block,
-                 [&] { inner.write(writer, entry); });
-    }
-  }
-};
-
-template <class Inner>
-NumberedKeys(std::string_view, Inner) -> NumberedKeys<Inner>;
-
-constexpr NumberedKeys kCfgFile{"search_", kCfgFields};
-constexpr NumberedKeys kDataFile{"data_", kDataFields};
+constexpr auto kCfgFile = yaml::numbered_keys("search_", kCfgFields);
+constexpr auto kDataFile = yaml::numbered_keys("data_", kDataFields);
 
 struct SensorSearch {
   std::string cfg_path;
@@ -96,8 +69,8 @@ bool save(std::string_view path, const auto& table, const auto& description, SsM
 }
 
 std::optional<std::string_view> invalid_field(const Cfg& cfg) {
-  if (!valid_index(cfg.di_pin, 257)) return "di_pin";
-  if (!valid_index(cfg.user_id, 65)) return "user_id";
+  if (!valid_index(cfg.di_pin, kLastDiPin + 1)) return "di_pin";
+  if (!valid_index(cfg.user_id, kLastUserFrame + 1)) return "user_id";
   if (cfg.max_error < 0) return "max_error";
   if (cfg.search_len < 0) return "search_len";
   if (cfg.search_vel < 0) return "search_vel";

@@ -48,10 +48,18 @@ std::optional<DataEntry> split_entry(std::string_view line) {
   return DataEntry{line.substr(0, open), index, line.substr(close + 2)};
 }
 
-std::optional<int> entry_index(LineValues& values, const DataEntry& entry, int size) {
-  const std::size_t faults = values.faults();
-  const int index = values.integer<int>("the index of " + std::string(entry.name), entry.index, 0, {1, double(size)});
-  return values.faults() == faults ? std::optional(index) : std::nullopt;
+std::optional<std::size_t> entry_index(LineValues& values, const DataEntry& entry, std::size_t size) {
+  if (const std::optional<std::size_t> index = index_from_one(entry.index, size)) return index;
+  const std::string key = "the index of " + std::string(entry.name);
+  const bool plain = entry.index.find_first_not_of("0123456789") == std::string_view::npos &&
+                     (entry.index.size() == 1 || !entry.index.starts_with('0'));
+  // A plain number is named with the table's range, any other text as it stands.
+  if (plain) {
+    static_cast<void>(values.integer<std::int64_t>(key, entry.index, 0, {1, static_cast<double>(size)}));
+  } else {
+    values.refuse(key, entry.index);
+  }
+  return std::nullopt;
 }
 
 bool read_numbers(LineValues& values, std::string_view key, std::string_view text, std::span<double* const> reals,

@@ -20,8 +20,9 @@ struct DataEntry {
 };
 std::optional<DataEntry> split_entry(std::string_view line);
 
-/// The index of an entry of a table of `size`, from 1; nothing, reported, when it lies outside the table.
-std::optional<int> entry_index(LineValues& values, const DataEntry& entry, int size);
+/// The index, from 0, of the entry of a table of `size` that a line names from 1 in plain digits; nothing, reported,
+/// for a number outside the table and for one written with a sign or a leading zero.
+std::optional<std::size_t> entry_index(LineValues& values, const DataEntry& entry, std::size_t size);
 
 /// "[x,y,z,...]" (the brackets already taken off by the caller where a literal nests them): each number into its
 /// place. False, with each refusal reported, when the text is not such a list of at least `required` numbers, or one

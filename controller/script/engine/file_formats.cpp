@@ -50,12 +50,12 @@ void read_text(LineValues& values, std::string_view what, FixedText<N>& field, s
 /// If the line is a memo of this table, stores its text.
 void read_memo_entry(LineValues& values, std::string_view line, std::string_view name, auto&& table) {
   TextScanner scanner(line);
-  const std::optional<int> index = scanner.read_entry(name);
-  if (index && *index >= 1 && valid_index(*index - 1, table.size())) {
+  const std::optional<int> number = scanner.read_entry(name);
+  if (const std::optional<std::size_t> index = index_from_one(number.value_or(0), table.size())) {
     read_text(values,
               "the memo of " + std::string(name.substr(std::string_view("@MEMO_").size())) + "[" +
-                  std::to_string(*index) + "]",
-              table[*index - 1], first_line(scanner.rest()));
+                  std::to_string(*number) + "]",
+              table[*index], first_line(scanner.rest()));
   }
 }
 
@@ -132,11 +132,11 @@ class ProgramLines {
 void read_initial_point(LineValues& values, std::string_view line, se_prog_file& program) {
   const std::optional<DataEntry> entry = split_entry(line);
   if (!entry || entry->name != kInitialPointPrefix) return;
-  const std::optional<int> index = entry_index(values, *entry, kPointCount);
+  const std::optional<std::size_t> index = entry_index(values, *entry, kPointCount);
   const std::string key = std::string(entry->name) + "[" + std::string(entry->index) + "]";
   if (index) {
     if (const std::optional<rpc_se_point> point = read_point(values, key, entry->value))
-      program.lp_init[*index - 1] = *point;
+      program.lp_init[*index] = *point;
   }
 }
 
@@ -160,18 +160,18 @@ bool holds_table(DataFile file, std::string_view name) {
 template <class Record>
 void read_record(LineValues& values, const DataEntry& entry, std::span<Record> table, std::size_t required,
                  auto places) {
-  const std::optional<int> index = entry_index(values, entry, static_cast<int>(table.size()));
+  const std::optional<std::size_t> index = entry_index(values, entry, table.size());
   if (!index) return;
   Record record{};
   const auto [reals, integers] = places(record);
-  if (read_numbers(values, key_of(entry), entry.value, reals, integers, required)) table[*index - 1] = record;
+  if (read_numbers(values, key_of(entry), entry.value, reals, integers, required)) table[*index] = record;
 }
 
 void read_entry(DataFile file, LineValues& values, const DataEntry& entry, se_global_stack& globals) {
   const std::string key = key_of(entry);
   const auto number = [&](auto& table, auto read) {
-    if (const std::optional<int> index = entry_index(values, entry, static_cast<int>(table.size()))) {
-      read(table[*index - 1]);
+    if (const std::optional<std::size_t> index = entry_index(values, entry, table.size())) {
+      read(table[*index]);
     }
   };
   switch (file) {

@@ -46,5 +46,19 @@ TEST(Numbers, SaturateWhereACastWouldBeUndefined) {
   EXPECT_FALSE(valid_range(INT32_MAX, INT32_MAX, 1000));
 }
 
+TEST(Numbers, AnEntryIsNamedFromOneByAPlainNumberInItsTable) {
+  EXPECT_EQ(index_from_one(1, 16U), 0U);
+  EXPECT_EQ(index_from_one(std::int64_t{16}, 16), 15U);
+  for (const std::int64_t outside : {std::int64_t{0}, std::int64_t{17}, std::int64_t{INT32_MIN}, INT64_MIN}) {
+    EXPECT_EQ(index_from_one(outside, 16), std::nullopt) << outside;
+  }
+  EXPECT_EQ(index_from_one("1", 16), 0U);
+  EXPECT_EQ(index_from_one("16", 16), 15U);
+  for (const std::string_view written :
+       {"", "0", "17", "01", "+1", "-1", "-2147483648", "1.0", "1e1", " 1", "1 ", "99999999999999999999999"}) {
+    EXPECT_EQ(index_from_one(written, 16), std::nullopt) << written;
+  }
+}
+
 }  // namespace
 }  // namespace tesmar

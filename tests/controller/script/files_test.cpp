@@ -368,6 +368,12 @@ TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {
       {"GI.data", "I[3]=-99999999999\r\n@", 201'118, "it is read as -2147483648", "I[3]", -2147483648.0},
       {"GI.data", "I[1001]=5\r\nI[0]=5\r\nI[1]=5\r\n@", 201'117,
        "File ../prog/GI.data, line 2: the index of I holds \"0\", outside 1 to 1000; it is not used", "I[1]", 5},
+      // An index with a sign or a leading zero would name an entry that another line names too.
+      {"GI.data", "I[1]=5\r\nI[01]=6\r\n@", 201'116,
+       "File ../prog/GI.data, line 2: the index of I holds \"01\", which is not a value for it; it is not used", "I[1]",
+       5},
+      {"GI.data", "I[+2]=6\r\nI[-2147483648]=6\r\n@", 201'116, "line 2: the index of I holds \"-2147483648\"", "I[2]",
+       0},
       {"GB.data", "B[1]=yes\r\nB[2]=5\r\n@", 201'116, "line 1: B[1] holds \"yes\"", "B[1] + B[2]", 1},
       {"GD.data", "D[1]=nan\r\nD[2]=abc\r\nD[3]=2.5\r\n@", 201'116, "line 2: D[2] holds \"abc\"", "D[1] + D[2] + D[3]",
        2.5},

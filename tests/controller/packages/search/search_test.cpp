@@ -292,6 +292,24 @@ TEST(SearchFiles, TakeWhatTheyHoldAndClearTheRest) {
   EXPECT_EQ(ss_get_data(5, 3)->bx, 7);
 }
 
+TEST(SearchFiles, NameEveryKeyWhoseNumberIsNoEntryAndEveryValueOutsideItsRange) {
+  RpcCell cell({.prepare = [](const TempCell& files) {
+    files.write("config/search_cfg.yml", "---\nsearch_1: {di_pin: -2147483648, user_id: 65, search_len: 0.2}\n...\n");
+    files.write("config/search_data1.dat",
+                "data_1: {is_ready: 1, bx: 1.5}\ndata_-2147483648: {bx: 2}\ndata_+2: {bx: 2}\ndata_02: {bx: 2}\n"
+                "data_1e308: {bx: 2}\ndata_17: {bx: 2}\ndata_: {bx: 2}\n");
+  }});
+  EXPECT_EQ(std::tuple(ss_get_cfg(0)->di_pin, ss_get_cfg(0)->user_id, ss_get_cfg(0)->search_len),
+            std::tuple(0, 0, 0.2));
+  EXPECT_EQ(cell.log().count(201117), 2) << cell.log().errors();
+  EXPECT_EQ(ss_get_data(0, 0)->bx, 1.5);
+  for (int set = 1; set < kSsDataSets; ++set) EXPECT_EQ(ss_get_data(0, set)->bx, 0) << set;
+  EXPECT_EQ(cell.log().count(201126), 6) << cell.log().errors();
+  EXPECT_EQ(cell.log().text_of(201126),
+            "File ../config/search_data1.dat: data_ holds no usable value (its key numbers no entry from 1 to 16); it "
+            "is not used");
+}
+
 TEST(SearchRecords, TravelAtTheirOffsets) {
   RpcCell cell;
   EXPECT_EQ(cell.call(9001, Payload(72).put(0, 5).put(8, 3).put(24, 0.05).put(40, 77)).i64(), 1);
