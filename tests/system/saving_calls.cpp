@@ -1,6 +1,8 @@
 #include "tests/system/saving_calls.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "pendant/rpc/autotune.h"
 #include "pendant/rpc/conveyor.h"
