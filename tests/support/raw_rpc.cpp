@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <ostream>
 
 namespace tesmar::test {
@@ -54,8 +55,17 @@ RawConnection::RawConnection(FileDescriptor socket) : socket_(std::move(socket))
     setsockopt(socket_.get(), SOL_SOCKET, option, &limit, sizeof limit);
 }
 
+// A socket with a time limit is never resumed after a signal handler, whatever its flags: a fuzzer's watchdog alarm
+// would otherwise end a wait midway, as if the peer had closed. Both waits go on with what is left.
+
 bool RawConnection::send(std::string_view bytes) {
-  return ::send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  while (!bytes.empty()) {
+    const ssize_t count = ::send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes.remove_prefix(count);
+  }
+  return true;
 }
 
 bool RawConnection::has_input() const {
@@ -64,9 +74,15 @@ bool RawConnection::has_input() const {
 }
 
 bool RawConnection::read(char* data, std::size_t size) {
-  const ssize_t count = size == 0 ? 0 : recv(socket_.get(), data, size, MSG_WAITALL);
-  if (count < 0 && errno == EAGAIN) throw std::runtime_error("the peer is silent");
-  return count == static_cast<ssize_t>(size);
+  while (size > 0) {
+    const ssize_t count = recv(socket_.get(), data, size, MSG_WAITALL);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) throw std::runtime_error("the peer is silent");
+    if (count <= 0) return false;
+    data += count;
+    size -= count;
+  }
+  return true;
 }
 
 std::optional<RawFrame> RawConnection::receive() {

@@ -1,6 +1,9 @@
 // The server alone, with a few functions of the test's own, stepped by the test.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <csignal>
 #include <list>
 #include <thread>
 
@@ -181,6 +184,33 @@ TEST_F(RpcServer, ASilentClientIsDroppedAfterThirtySeconds) {
   clock.advance(0.2);
   EXPECT_FALSE(response(client));
   EXPECT_TRUE(log.has(kTimedOut));
+}
+
+// A fuzzer's watchdog alarm comes without the restart flag, and a socket with a time limit is never resumed after a
+// handler anyway: the client that waits for an answer must not take the interruption for a closed connection.
+TEST_F(RpcServer, AClientWaitsForItsAnswerThroughSignals) {
+  struct sigaction ignoring {
+  }, before{};
+  ignoring.sa_handler = [](int) {};
+  ASSERT_EQ(sigaction(SIGALRM, &ignoring, &before), 0);
+  RawConnection client = connect();
+  const pthread_t waiting = pthread_self();
+  client.send(RawFrame{1, terms(20, 22)}.bytes());
+  std::optional<RawFrame> sum;
+  {
+    const std::jthread late([&](const std::stop_token& stop) {
+      constexpr int kSignals = 10;
+      for (int i = 0; i < kSignals; ++i) {
+        pthread_kill(waiting, SIGALRM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      while (!stop.stop_requested()) server->Loop(100);
+    });
+    sum = client.receive();
+  }
+  sigaction(SIGALRM, &before, nullptr);
+  ASSERT_TRUE(sum);
+  EXPECT_EQ(sum->payload.i32(), 42);
 }
 
 TEST_F(RpcServer, ReportsAPortThatIsTaken) {
