@@ -496,11 +496,16 @@ std::map<std::string, std::string> files_below(const fs::path& cell) {
   for (const char* folder : {"config", "prog", "plc", "local"}) {
     if (!fs::exists(cell / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(cell / folder)) {
-      // A link is not followed: it may lead nowhere, round in a loop, or to another file of these.
-      if (entry.is_symlink() || !entry.is_regular_file()) continue;
+      // A link is not followed: it may lead nowhere, round in a loop, or to another file of these. A save of the
+      // running controller may rename its temporary file away meanwhile: what is gone by the time it is read is
+      // passed over, and the name is taken as it stands, without asking the file system again.
+      std::error_code error;
+      if (entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      if (!file) continue;
       std::ostringstream content;
-      content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-      files[fs::relative(entry.path(), cell).string()] = content.str();
+      content << file.rdbuf();
+      files[entry.path().lexically_relative(cell).string()] = content.str();
     }
   }
   return files;
