@@ -67,6 +67,7 @@ enum class Verdict {
   Unknown,     ///< A key that its mapping, whose keys are fixed, does not know.
   Unusable,    ///< A value that its reader cannot use, for the reason in `reading`; its text is not shown.
   Text,        ///< A text where a number belongs, whatever it spells; `reading` holds its mark ("!!str", "|").
+  Foreign,     ///< A top whose keys are all unknown to its reader: the file holds another one's content.
 };
 
 inline constexpr std::size_t kNamedRefusals = 10;

@@ -248,6 +248,8 @@ bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
   if (gives_nothing(document, path)) return false;
   document.demand_exact();
+  // One with no key of a calibration is no calibration of another robot type, but another file: no robot.
+  yaml::refuse_foreign(document, [](std::string_view key) { return kGeometry.knows(key); });
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
   return !yaml::keep_unless_whole(document);
 }
