@@ -113,21 +113,6 @@ bool keep_unless_whole(const Document& document) {
   return true;
 }
 
-bool refuse_foreign(const Document& document, const std::function<bool(std::string_view)>& knows) {
-  const Node root = document.root();
-  if (!root.is_mapping()) return false;
-  const auto entries = root.entries();
-  if (entries.empty() || std::ranges::any_of(entries, [&](const auto& entry) { return knows(entry.first); })) {
-    return false;
-  }
-  root.refuse(Verdict::Foreign);
-  return true;
-}
-
-bool refuse_foreign(const Document& document, std::initializer_list<std::string_view> keys) {
-  return refuse_foreign(document, [&](std::string_view name) { return std::ranges::find(keys, name) != keys.end(); });
-}
-
 void set_aside_refused(std::string_view path, std::size_t bound) {
   if (platform::keep_bad_copy(path, platform::read_kept_file(path, bound))) {
     kMainMessages.error(MainMessage::FileRefused, path);

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,14 +22,6 @@ Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = p
 /// says that no copy could be kept. Call it after reading, before anything can save over the file. True when the file
 /// was not used whole.
 bool keep_unless_whole(const Document& document);
-
-/// A file whose top is a map holding keys, none of which `knows` accepts, is not this file but another one's content:
-/// its root is refused as a whole and reported with its file, so that it reads as empty and counts as not used, and
-/// `keep_unless_whole` then keeps it. One that holds some key of its own loads as ever, unknown keys and all; an empty
-/// one is empty. Call it before reading. True when the file was refused.
-bool refuse_foreign(const Document& document, const std::function<bool(std::string_view)>& knows);
-/// The same for a reader that knows these keys at the top.
-bool refuse_foreign(const Document& document, std::initializer_list<std::string_view> keys);
 
 /// For a file that was read whole but whose values its loader's checks refused, after they have said which: keeps it as
 /// "<path>.bad" and says so, naming the file, or says that no copy could be kept.

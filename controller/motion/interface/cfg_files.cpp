@@ -206,14 +206,17 @@ std::optional<Record> load_record(std::string_view path, const auto& description
   if (gives_nothing(document, path)) return std::nullopt;
   if (reading == Reading::Exact) document.demand_exact();
   Record loaded{};
-  description.read(document.root(), loaded);
+  yaml::read_file(document, loaded, description);
   yaml::keep_unless_whole(document);
   return is_damaged(document) ? std::nullopt : std::optional(loaded);
 }
 
 /// A value that was not used, since it was not one of its key's or its shape was wrong, leaves no robot where it
 /// describes one.
-bool describes_robot_unsoundly(const yaml::Document& document) { return kCfg.unused(document.root()); }
+/// So does a file that holds none of its keys, another file's content.
+bool describes_robot_unsoundly(const yaml::Document& document) {
+  return document.root().unused_itself() || kCfg.unused(document.root());
+}
 
 bool holds_unused_value(const yaml::Document& document) { return document.unused(); }
 

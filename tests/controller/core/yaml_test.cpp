@@ -301,7 +301,8 @@ TEST(YamlShape, AFileOfNoneOfItsKeysIsAnotherFilesContentNamedAndKept) {
     EXPECT_EQ(log.count(201142), each.foreign ? 1 : 0) << log.dump();
     EXPECT_EQ(cell.exists("config/x.yml.bad"), each.foreign);
     if (each.foreign) {
-      EXPECT_EQ(log.text_of(201142), "File ../config/x.yml: none of its keys is one that this file holds; it is not used");
+      EXPECT_EQ(log.text_of(201142),
+                "File ../config/x.yml: none of its keys is one that this file holds; it is not used");
       EXPECT_EQ(cell.read("config/x.yml.bad"), each.text);
       // Read as empty: each member has its default, or stays as it was.
       EXPECT_EQ(sample.count, 7);
