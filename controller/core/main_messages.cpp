@@ -138,6 +138,8 @@ constexpr Message<MainMessage> kRows[] = {
     {FileRefused,
      "File %s is not used: its values do not pass the checks named before; it is kept with the ending .bad",
      "文件 %s 未采用：其中的值未通过上述检查，已另存为 .bad 文件"},
+    {FileForeign, "File %s: none of its keys is one that this file holds; it is not used",
+     "文件 %s：其中没有一个键属于此文件，未采用"},
     {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",
      "文件 %s 无法读取（%s），未采用，已改名为 .bad 文件"},
     {CountsSetAside,

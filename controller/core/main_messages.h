@@ -108,6 +108,7 @@ enum class MainMessage {
   FileOnlyBad = 139,
   ValueIsText = 140,
   FileRefused = 141,
+  FileForeign = 142,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -70,6 +70,7 @@ void load_pendant_store(std::string_view path) {
   const std::lock_guard lock(g_mutex);
   g_path = path;
   const yaml::Document document = yaml::load(path);
+  yaml::refuse_foreign(document, {g_strings.name, g_texts.name});
   // Each shelf is a list of maps, each with a text "key" and a text "value".
   for (Shelf* shelf : {&g_strings, &g_texts}) {
     shelf->values.clear();

@@ -83,6 +83,7 @@ void log_refusal(const Refusal& refusal) {
     case Verdict::Text:
       kMainMessages.error(MainMessage::ValueIsText, refusal.file, refusal.key, refusal.reading, shown);
       break;
+    case Verdict::Foreign: kMainMessages.error(MainMessage::FileForeign, refusal.file); break;
   }
 }
 

@@ -7,11 +7,12 @@
 ///       yaml::record("base", &Settings::base, kFrameFields, yaml::Style::Flow),
 ///       yaml::numbered("zones", &Settings::zones, kZoneFields));
 ///
-///   yaml::read(yaml::load(path).root(), settings, kFields);
+///   yaml::read_file(yaml::load(path), settings, kFields);  // a file of none of these keys is another one's
 ///   yaml::save(path, settings, kFields);
 ///
 /// A missing key gives its default, or else leaves the member as it was. Where a pointer to a member will not do, a
-/// lambda will: `[](auto& s) -> auto& { return s.home[0]; }`. Any object with a `read` and a `write` is a description.
+/// lambda will: `[](auto& s) -> auto& { return s.home[0]; }`. Any object with a `read`, a `write` and a `knows`
+/// (whether a key of its map is one of its own) is a description.
 ///
 /// Numbers are read by the rule of `Node`: a value that is not one of its key's is reported and refused, and the
 /// member keeps its default, or else stays as it was. A field may say which values its key holds:
@@ -197,6 +198,8 @@ struct List {
 template <class Inner>
 struct Closed {
   Inner inner;
+  /// It names each key that it does not know, which says more than that the file holds none of them.
+  static constexpr bool kNamesUnknownKeys = true;
 
   void read(Node node, auto& record) const {
     for (const auto& [name, value] : node.entries()) {
@@ -281,6 +284,15 @@ constexpr auto items(Inner inner) {
 }
 
 void read(Node node, auto& record, const auto& description) { description.read(node, record); }
+
+/// Reads a whole file whose description names every key of its top: a file that holds none of them is another one's
+/// content, refused as a whole (`refuse_foreign`), and every member takes its default.
+void read_file(const Document& document, auto& record, const auto& description) {
+  if constexpr (!requires { description.kNamesUnknownKeys; }) {
+    refuse_foreign(document, [&](std::string_view name) { return description.knows(name); });
+  }
+  description.read(document.root(), record);
+}
 
 [[nodiscard]] bool save(std::string_view path, const auto& record, const auto& description, SaveOptions options = {}) {
   Writer writer;

@@ -39,6 +39,8 @@ struct NumberedKeys {
       writer.map(std::string(prefix) + std::to_string(++number), Style::Block, [&] { inner.write(writer, entry); });
     }
   }
+  /// Every key with the prefix is one of the table's, the badly numbered ones too.
+  bool knows(std::string_view name) const { return name.starts_with(prefix); }
 };
 
 template <class Inner>

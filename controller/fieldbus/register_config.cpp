@@ -1,6 +1,7 @@
 #include "controller/fieldbus/register_config.h"
 
 #include <charconv>
+#include <functional>
 
 #include "controller/core/main_messages.h"
 #include "controller/core/yaml_fields.h"
@@ -68,13 +69,16 @@ std::string mapping_text(std::span<const RegisterMapping> mappings) {
   return text;
 }
 
-/// Loads either file and reads the keys that the two share.
-yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg) {
+/// Loads either file and reads the keys that the two share. `knows_own` tells the keys of its own kind.
+yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg,
+                                const std::function<bool(std::string_view)>& knows_own) {
   yaml::Document document = yaml::load(path);
   if (document.status() == yaml::Document::Status::Malformed) kMainMessages.error(MainMessage::RegisterConfigMalformed);
-  yaml::read(document.root(), cfg,
-             yaml::fields(field("timeout", &register_cfg_t::timeout),
-                          yaml::list("progs", &register_cfg_t::progs, field("prog", std::identity()))));
+  constexpr auto kCommon = yaml::fields(field("timeout", &register_cfg_t::timeout),
+                                        yaml::list("progs", &register_cfg_t::progs, field("prog", std::identity())));
+  yaml::refuse_foreign(document,
+                       [&](std::string_view key) { return key == "mappings" || kCommon.knows(key) || knows_own(key); });
+  yaml::read(document.root(), cfg, kCommon);
   const yaml::Node mappings = document["mappings"];
   if (mappings.expect(yaml::Kind::Map)) {
     read_byte(mappings["enabled"], cfg.mappings_enabled);
@@ -88,7 +92,9 @@ yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg) {
 }  // namespace
 
 bool register_task_load_cfg(std::string_view path, register_cfg_t& cfg) {
-  const yaml::Document document = load_common_keys(path, cfg);
+  const yaml::Document document = load_common_keys(path, cfg, [](std::string_view key) {
+    return key == "retain_mem" || key == "version" || kCommFields.knows(key);
+  });
   read_byte(document["retain_mem"], cfg.retain_mem);
   read_byte(document["version"], cfg.version);
   yaml::read(document.root(), cfg, kCommFields);
@@ -97,7 +103,8 @@ bool register_task_load_cfg(std::string_view path, register_cfg_t& cfg) {
 }
 
 bool register_task_load_old_mb_cfg(std::string_view path, register_cfg_t& cfg) {
-  const yaml::Document document = load_common_keys(path, cfg);
+  const yaml::Document document =
+      load_common_keys(path, cfg, [](std::string_view key) { return kOldModbusFields.knows(key); });
   yaml::read(document.root(), cfg.modbus, kOldModbusFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   return static_cast<bool>(document);

@@ -557,4 +557,19 @@ void Document::demand_exact() const {
 
 std::size_t Document::refusals() const { return document_ ? document_->refusals : 0; }
 
+bool refuse_foreign(const Document& document, const std::function<bool(std::string_view)>& knows) {
+  const Node root = document.root();
+  if (!root.is_mapping()) return false;
+  const auto entries = root.entries();
+  if (entries.empty() || std::ranges::any_of(entries, [&](const auto& entry) { return knows(entry.first); })) {
+    return false;
+  }
+  root.refuse(Verdict::Foreign);
+  return true;
+}
+
+bool refuse_foreign(const Document& document, std::initializer_list<std::string_view> keys) {
+  return refuse_foreign(document, [&](std::string_view name) { return std::ranges::find(keys, name) != keys.end(); });
+}
+
 }  // namespace tesmar::yaml

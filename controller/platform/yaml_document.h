@@ -32,6 +32,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -67,6 +69,7 @@ enum class Verdict {
   Unknown,     ///< A key that its mapping, whose keys are fixed, does not know.
   Unusable,    ///< A value that its reader cannot use, for the reason in `reading`; its text is not shown.
   Text,        ///< A text where a number belongs, whatever it spells; `reading` holds its mark ("!!str", "|").
+  Foreign,     ///< A top whose keys are all unknown to its reader: the file holds another one's content.
 };
 
 inline constexpr std::size_t kNamedRefusals = 10;
@@ -248,5 +251,13 @@ class Document {
   std::string path_;
   std::shared_ptr<bool> bad_kept_ = std::make_shared<bool>(false);
 };
+
+/// A file whose top is a map holding keys, none of which `knows` accepts, is not this file but another one's content:
+/// its root is refused as a whole and reported with its file, so that it reads as empty and counts as not used, and
+/// its loader then keeps it as "<path>.bad". One that holds some key of its own loads as ever, unknown keys and all; an
+/// empty one is empty. Call it before reading. True when the file was refused.
+bool refuse_foreign(const Document& document, const std::function<bool(std::string_view)>& knows);
+/// The same for a reader that knows these keys at the top.
+bool refuse_foreign(const Document& document, std::initializer_list<std::string_view> keys);
 
 }  // namespace tesmar::yaml

@@ -63,8 +63,9 @@ enum class Effect {
   /// stood at its name, a link as a link, is renamed `.bad` before anything can save over it.
   SetAside,
   Damaged,  ///< It cannot be used whole: named, and kept as `.bad`.
-  /// The name is a link to another file of the cell, which is read as this one. Where that does not fit, it is named as
-  /// this file and the `.bad` copy of what it read is announced; the other file is never written through the link.
+  /// The name is a link to another file of the cell, which is read as this one. What it reads is not this file: it is
+  /// named as this file, a robot file leaves no robot, the `.bad` copy of what it read is announced, and the other file
+  /// is never written through the link.
   Linked,
   Valid,  ///< It loads without a word.
   /// A number beyond every integer: where an integer belongs it is named, saturated or refused; a key of reals may
@@ -651,9 +652,8 @@ void run_row(const Row& row, Start& slowest) {
   EXPECT_LT(took.count(), 8) << "to answer";
   const bool harmful =
       damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile || damage.effect == Effect::SetAside;
-  // A robot file read through a link to another file may hold nothing that it knows, as a file of another robot's
-  // calibration does; what it does with that is the rule of its own content.
-  const bool robot = describes_robot(file) && harmful;
+  // Another file's content read through a link holds none of this one's keys: a robot file so read leaves no robot.
+  const bool robot = describes_robot(file) && (harmful || damage.effect == Effect::Linked);
   if (robot) {
     EXPECT_TRUE(drives_stay_off(cell)) << cell.process().log();
   }
@@ -692,7 +692,9 @@ void run_row(const Row& row, Start& slowest) {
     if (said.find(spelled("9223372036854775808", format_of(file))) != std::string::npos) {
       EXPECT_TRUE(names_file(said, file) && names_place(said, *damaged)) << said;
     }
-  } else if (damage.effect != Effect::Linked) {
+  } else if (damage.effect == Effect::Linked) {
+    EXPECT_TRUE(names_file(said, file)) << said;
+  } else {
     EXPECT_TRUE(names_file(said, file)) << said;
     EXPECT_TRUE(names_place(said, *damaged)) << "key " << damaged->key << ", line " << damaged->line << "\n" << said;
   }

@@ -37,7 +37,7 @@ constexpr auto kFields =
 Arc_RemoteAppCfg app_remote_load_cfg() {
   Cfg cfg;
   const yaml::Document document = yaml::load(kPath);
-  yaml::read(document.root(), cfg, kFields);
+  yaml::read_file(document, cfg, kFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }

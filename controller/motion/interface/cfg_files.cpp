@@ -206,14 +206,17 @@ std::optional<Record> load_record(std::string_view path, const auto& description
   if (gives_nothing(document, path)) return std::nullopt;
   if (reading == Reading::Exact) document.demand_exact();
   Record loaded{};
-  description.read(document.root(), loaded);
+  yaml::read_file(document, loaded, description);
   yaml::keep_unless_whole(document);
   return is_damaged(document) ? std::nullopt : std::optional(loaded);
 }
 
 /// A value that was not used, since it was not one of its key's or its shape was wrong, leaves no robot where it
 /// describes one.
-bool describes_robot_unsoundly(const yaml::Document& document) { return kCfg.unused(document.root()); }
+/// So does a file that holds none of its keys, another file's content.
+bool describes_robot_unsoundly(const yaml::Document& document) {
+  return document.root().unused_itself() || kCfg.unused(document.root());
+}
 
 bool holds_unused_value(const yaml::Document& document) { return document.unused(); }
 
@@ -248,6 +251,8 @@ bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
   if (gives_nothing(document, path)) return false;
   document.demand_exact();
+  // One with no key of a calibration is no calibration of another robot type, but another file: no robot.
+  yaml::refuse_foreign(document, [](std::string_view key) { return kGeometry.knows(key); });
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
   return !yaml::keep_unless_whole(document);
 }

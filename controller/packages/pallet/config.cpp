@@ -273,6 +273,7 @@ void write_pallet(std::string& text, const PalletPara& pallet) {
 bool PalletSys::load() {
   init();
   const yaml::Document document = yaml::load(kConfigPath);
+  yaml::refuse_foreign(document, {"items"});
   const std::vector<yaml::Node> items = items_of(document["items"]);
   for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) read_pallet(items[p], pallets_[p]);
   static_cast<void>(yaml::keep_unless_whole(document));
@@ -283,6 +284,7 @@ bool PalletSys::load() {
 bool PalletSys::loadInfo() {
   const yaml::Document document = yaml::load(kInfoPath);
   if (!document) return false;
+  yaml::refuse_foreign(document, {"items"});
   const std::vector<yaml::Node> items = items_of(document["items"]);
   for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) {
     yaml::read_value(items[p]["index"], pallets_[p].index);

@@ -86,6 +86,7 @@ bool load(std::string_view path, std::span<Record> table, const auto& item_field
   const yaml::Document document = yaml::load(path);
   if (document.damaged()) kStMessages.error(failed);
   if (!document) return false;
+  yaml::refuse_foreign(document, {"items"});
   const yaml::Node items = document["items"];
   for (auto record = table.begin();
        const yaml::Node item : items.expect(yaml::Kind::List) ? items.items() : std::vector<yaml::Node>{}) {

@@ -26,6 +26,7 @@ struct RobotIds {
       for (const std::uint8_t id : cfg.robot_ids) writer.value(yaml::kItem, int{id});
     });
   }
+  bool knows(std::string_view name) const { return name == "robot_ids"; }
 };
 
 constexpr auto kFields =
@@ -58,7 +59,7 @@ std::optional<rpc_stamp_cfg_t> stamp_load_config(std::string_view path) {
   if (document.damaged()) kStampMessages.error(StampMsg::LoadFailed);
   if (!document) return std::nullopt;
   rpc_stamp_cfg_t cfg = stamp_default_config();
-  yaml::read(document.root(), cfg, kFields);
+  yaml::read_file(document, cfg, kFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   kStampMessages.info(StampMsg::Loaded);
   return cfg;

@@ -1,5 +1,7 @@
 #include "controller/packages/tuning/config.h"
 
+#include <algorithm>
+
 #include "controller/core/yaml_fields.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/tuning/messages.h"
@@ -54,6 +56,9 @@ std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
   const yaml::Document document = yaml::load(kPath);
   if (!document) return std::nullopt;
   rpc_autotune_cfg cfg{};
+  yaml::refuse_foreign(document, [](std::string_view key) {
+    return key == kWarmUpKey || std::ranges::any_of(kPoses, [&](const auto& pose) { return key == pose.first; });
+  });
   yaml::read_value(document[kWarmUpKey], cfg.warm_up_time);
   for (const auto& [key, pose] : kPoses) {
     const yaml::Node joints = document[key];

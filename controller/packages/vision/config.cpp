@@ -67,6 +67,7 @@ std::optional<VisionSystemV2> read_vision_file() {
   const yaml::Document document = yaml::load(kPath);
   if (!document) return std::nullopt;
   VisionSystemV2 system{};
+  yaml::refuse_foreign(document, {"items"});
   const yaml::Node list = document["items"];
   const std::vector<yaml::Node> items = list.expect(yaml::Kind::List) ? list.items() : std::vector<yaml::Node>{};
   for (std::size_t slot = 0; slot < std::min(items.size(), system.size()); ++slot) {

@@ -103,7 +103,7 @@ bool load(std::string_view path, auto& destination, const auto& description, AwM
   const yaml::Document document = yaml::load(path);
   if (document.damaged()) kAwMessages.error(malformed);
   if (!document) return false;
-  yaml::read(document.root(), destination, description);
+  yaml::read_file(document, destination, description);
   static_cast<void>(yaml::keep_unless_whole(document));
   kAwMessages.info(loaded);
   return true;
@@ -196,6 +196,7 @@ bool aw_load_welderdatas(std::string_view path, std::span<Welder> table) {
   std::ranges::fill(table, Welder{});
   const yaml::Document document = yaml::load(path);
   if (!document) return false;
+  yaml::refuse_foreign(document, {"items"});
   const yaml::Node items = document["items"];
   // The table ends at the first item that is not a welder.
   for (auto welder = table.begin();

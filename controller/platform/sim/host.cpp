@@ -56,6 +56,7 @@ std::optional<std::string> open() {
   // Where it cannot be used the simulated hardware has its defaults, as without the file, and the damaged one stays
   // for mending.
   g_host.settings = yaml::Document::load(kSettingsFile);
+  yaml::refuse_foreign(g_host.settings, {"os_version", "listen_address", "ethercat"});
   // Were it let through, a mistyped address would open every server to the whole network.
   if (in_addr parsed{}; inet_pton(AF_INET, listen_address().c_str(), &parsed) != 1) {
     return std::string(kSettingsFile) + ": listen_address is not an IPv4 address";

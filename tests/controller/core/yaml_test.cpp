@@ -280,6 +280,41 @@ TEST(YamlShape, AnEmptyTextAndAnIncidentalPartLeaveTheRecordSound) {
   EXPECT_FALSE(kSound.unused(document.root()));
 }
 
+TEST(YamlShape, AFileOfNoneOfItsKeysIsAnotherFilesContentNamedAndKept) {
+  const test::TempCell cell;
+  const struct {
+    std::string_view text;
+    bool foreign;
+  } kCases[] = {
+      {"inputs: {count: 4}\noutputs: [1, 2]\n", true},
+      {"name: arm\noutputs: [1, 2]\n", false},  // one key of its own: unknown ones beside it are passed over
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.text);
+    cell.remove("config/x.yml.bad");
+    cell.write("config/x.yml", each.text);
+    test::LogWatcher log;
+    const yaml::Document document = yaml::load("../config/x.yml");
+    Sample sample{.count = 7};
+    yaml::read_file(document, sample, kFields);
+    EXPECT_EQ(yaml::keep_unless_whole(document), each.foreign);
+    EXPECT_EQ(log.count(201142), each.foreign ? 1 : 0) << log.dump();
+    EXPECT_EQ(cell.exists("config/x.yml.bad"), each.foreign);
+    if (each.foreign) {
+      EXPECT_EQ(log.text_of(201142),
+                "File ../config/x.yml: none of its keys is one that this file holds; it is not used");
+      EXPECT_EQ(cell.read("config/x.yml.bad"), each.text);
+      // Read as empty: each member has its default, or stays as it was.
+      EXPECT_EQ(sample.count, 7);
+      EXPECT_EQ(sample.zones[0].max, 9.0);
+      EXPECT_FALSE(document["inputs"]);
+    } else {
+      EXPECT_EQ(sample.name, "arm");
+      EXPECT_EQ(log.dump(), "");
+    }
+  }
+}
+
 TEST(YamlShape, AFileDeclaresWhatItsTopHolds) {
   const auto error_of = [](std::string_view text, yaml::Kind top) {
     return yaml::Document::parse_file(text, "x", top).error();
