@@ -44,12 +44,12 @@ std::optional<std::string> link_at(int folder, const std::string& name) {
 
 /// The kernel follows the path itself, so nothing can move a folder between two steps. Nothing while it has no
 /// openat2, as older kernels and user-mode emulators do not.
-std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags, unsigned mode) {
+std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
   static std::atomic<bool> available{true};
   if (!available) return std::nullopt;
   open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
                .mode = (flags & O_CREAT) != 0 ? mode : 0,
-               .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
+               .resolve = static_cast<std::uint64_t>((kind == Bound::Root ? RESOLVE_IN_ROOT : RESOLVE_BENEATH) | RESOLVE_NO_MAGICLINKS)};
   const std::string beneath = path.empty() ? "." : std::string(path);
   for (;;) {
     const long handle = syscall(SYS_openat2, bound, beneath.c_str(), &how, sizeof how);
@@ -63,9 +63,9 @@ std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags
   return std::nullopt;
 }
 
-Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode) {
-  if (auto opened = open_by_kernel(bound, path, flags, mode)) return std::move(*opened);
-  return open_by_walking(bound, path, flags, mode);
+Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
+  if (auto opened = open_by_kernel(bound, path, flags, mode, kind)) return std::move(*opened);
+  return open_by_walking(bound, path, flags, mode, kind);
 }
 
 /// The folder that bounds a path, opened, and the path beneath it; or no bound at all, where `/` is the machine's own.
@@ -73,12 +73,13 @@ struct Bounded {
   Opened bound;
   std::string path;
   bool unbounded = false;
+  Bound kind = Bound::Beneath;
 };
 
 /// The cell's own folders are reached from its `bin/`, the working directory.
 Bounded bound_in_cell(std::string_view path) {
   Bounded bounded{.bound = {.handle = FileDescriptor(::open("..", O_PATH | O_DIRECTORY | O_CLOEXEC))}};
-  if (!bounded.bound) return {.bound = failed(errno)};
+  if (!bounded.bound) return {.bound = failed(errno), .path = {}};
   if (path == ".." || path.starts_with("../")) {
     bounded.path = path.substr(std::min<std::size_t>(path.size(), 3));
     return bounded;
@@ -96,13 +97,14 @@ Bounded bound_of(std::string_view path) {
   if (!root) return {.bound = {}, .path = std::string(path), .unbounded = true};
   Bounded cell = bound_in_cell("../");
   if (!cell.bound) return cell;
-  return {.bound = open_beneath(cell.bound.handle.get(), *root, O_PATH | O_DIRECTORY, 0),
-          .path = std::string(path.substr(1))};
+  return {.bound = open_beneath(cell.bound.handle.get(), *root, O_PATH | O_DIRECTORY, 0, Bound::Beneath),
+          .path = std::string(path.substr(1)),
+          .kind = Bound::Root};
 }
 
 }  // namespace
 
-Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode) {
+Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
   // A trailing slash asks for a folder, as it does of the kernel.
   if (path.ends_with('/') && (flags & O_CREAT) == 0) flags |= O_DIRECTORY;
   std::deque<std::string> steps = steps_of(path);
@@ -116,8 +118,8 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
     steps.pop_front();
     const bool last = steps.empty();
     if (step == "." || step == "..") {
-      if (step == ".." && folders.empty()) return refused();
-      if (step == "..") folders.pop_back();
+      if (step == ".." && folders.empty() && kind == Bound::Beneath) return refused();
+      if (step == ".." && !folders.empty()) folders.pop_back();
       if (last) break;
       continue;
     }
@@ -126,7 +128,9 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
     const bool follow = !last || (flags & (O_NOFOLLOW | O_EXCL)) == 0;
     if (const auto target = follow ? link_at(here(), step) : std::nullopt) {
       if (++links > kMaxLinks) return failed(ELOOP);
-      if (target->starts_with('/')) return refused();
+      // Beneath a root an absolute link starts from that root, as it does on the machine.
+      if (target->starts_with('/') && kind == Bound::Beneath) return refused();
+      if (target->starts_with('/')) folders.clear();
       std::deque<std::string> spliced = steps_of(*target);
       if (spliced.empty()) return failed(ENOENT);
       if (last && target->ends_with('/') && (flags & O_CREAT) == 0) flags |= O_DIRECTORY;
@@ -136,12 +140,13 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
     if (follow && errno != EINVAL && errno != ENOENT) return failed(errno);
     FileDescriptor opened = open_here(step.c_str(), last ? flags : O_PATH | O_DIRECTORY);
     if (!opened) {
+      const int error = errno;
       // A link put there since it was looked at: look again.
-      if (follow && (errno == ELOOP || errno == ENOTDIR) && link_at(here(), step) && ++links <= kMaxLinks) {
+      if (follow && (error == ELOOP || error == ENOTDIR) && link_at(here(), step) && ++links <= kMaxLinks) {
         steps.push_front(step);
         continue;
       }
-      return failed(errno);
+      return failed(error);
     }
     if (last) return {.handle = std::move(opened)};
     folders.push_back(std::move(opened));
@@ -157,7 +162,7 @@ Opened open_path(std::string_view path, int flags, unsigned mode) {
     return opened ? Opened{.handle = std::move(opened)} : failed(errno);
   }
   if (!bounded.bound) return std::move(bounded.bound);
-  return open_beneath(bounded.bound.handle.get(), bounded.path, flags, mode);
+  return open_beneath(bounded.bound.handle.get(), bounded.path, flags, mode, bounded.kind);
 }
 
 void Place::sync() const {
