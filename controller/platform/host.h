@@ -1,8 +1,9 @@
 /// The machine that the controller runs on: its paths, clock, network interfaces, shell and power switch.
 ///
 /// `board` does what each call says. `sim` keeps all of it inside the cell's folder: absolute paths resolve below
-/// `root/` (`paths.h` follows them there), a set clock is an offset, addresses and shell commands are recorded in `temp/host.log`, and a reboot
-/// restarts the process. Any thread may call; of these only `wall_clock` is fit for the real-time cycles.
+/// `root/` (`paths.h` follows them there), a set clock is an offset, addresses and shell commands are recorded in
+/// `temp/host.log`, and a reboot restarts the process. Any thread may call; of these only `wall_clock` is fit for the
+/// real-time cycles.
 #pragma once
 
 #include <array>

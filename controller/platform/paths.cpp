@@ -49,7 +49,8 @@ std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags
   if (!available) return std::nullopt;
   open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
                .mode = (flags & O_CREAT) != 0 ? mode : 0,
-               .resolve = static_cast<std::uint64_t>((kind == Bound::Root ? RESOLVE_IN_ROOT : RESOLVE_BENEATH) | RESOLVE_NO_MAGICLINKS)};
+               .resolve = static_cast<std::uint64_t>((kind == Bound::Root ? RESOLVE_IN_ROOT : RESOLVE_BENEATH) |
+                                                     RESOLVE_NO_MAGICLINKS)};
   const std::string beneath = path.empty() ? "." : std::string(path);
   for (;;) {
     const long handle = syscall(SYS_openat2, bound, beneath.c_str(), &how, sizeof how);

@@ -12,7 +12,8 @@
 /// What acts on a name itself (removing, renaming, making a folder, looking at a link) gets the folder that holds the
 /// last step, opened by that rule, and the step: it never follows a link at the last step, so a link is removed,
 /// renamed or replaced as a link. The kernel's openat2 (RESOLVE_BENEATH, RESOLVE_IN_ROOT) does the following where it
-/// has one; elsewhere the same rule is walked step by step with O_NOFOLLOW. Any thread may call; not for the real-time cycles.
+/// has one; elsewhere the same rule is walked step by step with O_NOFOLLOW. Any thread may call; not for the real-time
+/// cycles.
 #pragma once
 
 #include <string>

@@ -68,7 +68,9 @@ bool copy_tree(std::string_view source, std::optional<std::string_view> destinat
 
 }  // namespace
 
-std::vector<FolderEntry> list_dir(std::string_view folder) { return folder_entries(open_by_rule(folder, O_RDONLY | O_DIRECTORY)); }
+std::vector<FolderEntry> list_dir(std::string_view folder) {
+  return folder_entries(open_by_rule(folder, O_RDONLY | O_DIRECTORY));
+}
 
 bool copy_dir(std::string_view source, std::string_view destination) { return copy_tree(source, destination); }
 

@@ -9,8 +9,8 @@
 #include "controller/core/registers.h"
 #include "controller/core/settings.h"
 #include "controller/core/system_info.h"
-#include "controller/rpc/convert.h"
 #include "controller/platform/host.h"
+#include "controller/rpc/convert.h"
 #include "controller/rpc/families.h"
 
 namespace tesmar {

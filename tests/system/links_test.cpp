@@ -96,12 +96,21 @@ std::vector<Case> through(const char* link, rpc_sys_folder_enum folder, const st
   const std::string sub = at + "sub/";
   const int refusals = folder == Root ? 0 : 1;
   return {
-      {"13 to a new file", {{link}}, [=](Client* c, const Outside&) { return download(c, folder, sub + "new"); }, false,
+      {"13 to a new file",
+       {{link}},
+       [=](Client* c, const Outside&) { return download(c, folder, sub + "new"); },
+       false,
        refusals},
-      {"13 over a program", {{link}}, [=](Client* c, const Outside&) { return download(c, folder, sub + "V2.prog"); },
-       false, refusals},
+      {"13 over a program",
+       {{link}},
+       [=](Client* c, const Outside&) { return download(c, folder, sub + "V2.prog"); },
+       false,
+       refusals},
       {"14", {{link}}, [=](Client* c, const Outside&) { return upload(c, folder, sub + "x"); }, false, refusals},
-      {"15", {{link}}, [=](Client* c, const Outside&) { return rpc_sys_remove_file(c, folder, sub + "v1"); }, false,
+      {"15",
+       {{link}},
+       [=](Client* c, const Outside&) { return rpc_sys_remove_file(c, folder, sub + "v1"); },
+       false,
        refusals},
   };
 }
@@ -121,26 +130,30 @@ std::vector<Case> cases() {
     };
   };
   const Link usb{"root/mnt/udisk/usb/sub"};
-  all.insert(all.end(), {
-                            {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 0},
-                            {"0 chmod, relative, on the stick", {usb}, chmod("mnt/udisk/usb/sub/x"), false, 0},
-                            {"0 chmod, relative, climbing out", {}, chmod("../../outside/x"), false, 0},
-                            {"0 chmod of a path of the workstation", {}, chmod(""), false, 0},
-                            {"0 sync", {usb}, [](Client* c, const Outside&) { return command(c, "sync"); }, true, 0},
-                            {"0 shell",
-                             {usb},
-                             [](Client* c, const Outside& outside) {
-                               return command(c, "rm -rf " + outside.path().string());
-                             },
-                             true, 0},
-                        });
+  all.insert(all.end(),
+             {
+                 {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 0},
+                 {"0 chmod, relative, on the stick", {usb}, chmod("mnt/udisk/usb/sub/x"), false, 0},
+                 {"0 chmod, relative, climbing out", {}, chmod("../../outside/x"), false, 0},
+                 {"0 chmod of a path of the workstation", {}, chmod(""), false, 0},
+                 {"0 sync", {usb}, [](Client* c, const Outside&) { return command(c, "sync"); }, true, 0},
+                 {"0 shell",
+                  {usb},
+                  [](Client* c, const Outside& outside) { return command(c, "rm -rf " + outside.path().string()); },
+                  true,
+                  0},
+             });
 
   all.push_back({"13 through a link that climbs out",
                  {{.name = "prog/sub", .climbing = true}},
-                 [](Client* c, const Outside&) { return download(c, Prog, "sub/new"); }, false, 1});
+                 [](Client* c, const Outside&) { return download(c, Prog, "sub/new"); },
+                 false,
+                 1});
   all.push_back({"14 through a link that climbs out",
                  {{.name = "config/sub", .climbing = true}},
-                 [](Client* c, const Outside&) { return upload(c, Config, "sub/x"); }, false, 1});
+                 [](Client* c, const Outside&) { return upload(c, Config, "sub/x"); },
+                 false,
+                 1});
 
   const auto backup = [](Client* c, const Outside&) { return rpc_sys_backup_all_files(c); };
   const auto restore = [](Client* c, const Outside&) { return rpc_sys_restore_all_files(c); };
@@ -153,33 +166,36 @@ std::vector<Case> cases() {
                              [](Client* c, const Outside&) {
                                return rpc_se_file_modify_ins(c, "DEMO", 0, "// saved") && rpc_se_save_file(c, "DEMO");
                              },
-                             true, 0},
+                             true,
+                             0},
                         });
 
   // A link to another folder of the cell works as that folder.
   const Link shared{"prog/shared", "../plc/shared"};
-  all.insert(all.end(), {
-                            {"13 inside", {shared}, [](Client* c, const Outside&) { return download(c, Prog, "shared/in"); },
-                             true, 0},
-                            {"14 inside", {shared}, [](Client* c, const Outside&) { return upload(c, Plc, "shared/in"); },
-                             true, 0},
-                            {"14 inside, through the link",
-                             {shared},
-                             [](Client* c, const Outside&) { return upload(c, Prog, "shared/in"); },
-                             true, 0},
-                            {"43 inside", {shared}, backup, true, 0},
-                            {"15 inside",
-                             {shared},
-                             [](Client* c, const Outside&) { return rpc_sys_remove_file(c, Prog, "shared/in"); },
-                             true, 0},
-                        });
+  all.insert(
+      all.end(),
+      {
+          {"13 inside", {shared}, [](Client* c, const Outside&) { return download(c, Prog, "shared/in"); }, true, 0},
+          {"14 inside", {shared}, [](Client* c, const Outside&) { return upload(c, Plc, "shared/in"); }, true, 0},
+          {"14 inside, through the link",
+           {shared},
+           [](Client* c, const Outside&) { return upload(c, Prog, "shared/in"); },
+           true,
+           0},
+          {"43 inside", {shared}, backup, true, 0},
+          {"15 inside",
+           {shared},
+           [](Client* c, const Outside&) { return rpc_sys_remove_file(c, Prog, "shared/in"); },
+           true,
+           0},
+      });
   // Last, as they empty the folders.
-  all.insert(all.end(), {
-                            {"45", {{"config/sub"}}, [](Client* c, const Outside&) { return rpc_sys_clear_config_folder(c); },
-                             true, 0},
-                            {"46", {{"prog/sub"}}, [](Client* c, const Outside&) { return rpc_sys_clear_prog_folder(c); },
-                             true, 0},
-                        });
+  all.insert(
+      all.end(),
+      {
+          {"45", {{"config/sub"}}, [](Client* c, const Outside&) { return rpc_sys_clear_config_folder(c); }, true, 0},
+          {"46", {{"prog/sub"}}, [](Client* c, const Outside&) { return rpc_sys_clear_prog_folder(c); }, true, 0},
+      });
   return all;
 }
 

@@ -86,8 +86,8 @@ TEST_F(Paths, ALinkIsFollowedOnlyWhileItStaysBeneathAndTheWalkDoesAsTheKernel) {
     const std::string_view name = path;
     const bool in_root = name.starts_with('/');
     EXPECT_EQ(outcome(platform::open_path(path, flags)), expected);
-    EXPECT_EQ(outcome(platform::open_by_walking(in_root ? root.get() : cell.get(), name.substr(in_root ? 1 : 3),
-                                                flags, 0, in_root ? Bound::Root : Bound::Beneath)),
+    EXPECT_EQ(outcome(platform::open_by_walking(in_root ? root.get() : cell.get(), name.substr(in_root ? 1 : 3), flags,
+                                                0, in_root ? Bound::Root : Bound::Beneath)),
               expected);
   }
   EXPECT_EQ(cell_.read("../" + fs::path(outside_).filename().string() + "/x"), "outside");

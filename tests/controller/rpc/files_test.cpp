@@ -249,8 +249,9 @@ TEST_F(RpcFiles, ARestoreFromABackupThatIsNotWholeClearsNothing) {
   files.write("backup/config/keep.yml", "kept: 1");
   files.write("backup/prog/A.prog", "");
   EXPECT_FALSE(rpc_sys_restore_all_files(client));
-  EXPECT_EQ(cell.log().text_of(201'147), "The backup in ../backup/ is not whole (it holds no config/motion.yml); nothing "
-                                         "is restored");
+  EXPECT_EQ(cell.log().text_of(201'147),
+            "The backup in ../backup/ is not whole (it holds no config/motion.yml); nothing "
+            "is restored");
   EXPECT_TRUE(files.exists("config/motion.yml"));
 
   // Nor from one that holds what cannot be copied.

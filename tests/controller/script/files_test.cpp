@@ -222,9 +222,10 @@ TEST_F(Files, WhatBearsAProgramsNameWithoutBeingAFileIsNamedAndLeftOut) {
   load("prog/GI.data", "@");
   EXPECT_THAT(names(), ElementsAre("A"));
   EXPECT_EQ(cell_.log().count(201'120), 2) << cell_.log().dump();
-  EXPECT_EQ(cell_.log().text_of(201'137),
-            "File ../prog/D.prog cannot be read (it is a link to /dev/zero, which leads out of the cell); it is not used, "
-            "and it is set aside with the ending .bad");
+  EXPECT_EQ(
+      cell_.log().text_of(201'137),
+      "File ../prog/D.prog cannot be read (it is a link to /dev/zero, which leads out of the cell); it is not used, "
+      "and it is set aside with the ending .bad");
 }
 
 TEST_F(Files, AControlCharacterInAProgramLineIsNamedAndReadAsABlank) {
@@ -442,7 +443,7 @@ TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
     const std::string path = files_.path(name);
     std::error_code no_size;
     return std::filesystem::is_symlink(path) ? std::filesystem::read_symlink(path).string()
-                                              : std::to_string(std::filesystem::file_size(path, no_size));
+                                             : std::to_string(std::filesystem::file_size(path, no_size));
   };
   for (const auto& [what, make, message, kept] : cases) {
     make();
