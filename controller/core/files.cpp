@@ -145,11 +145,11 @@ bool save_file(std::string_view path, std::string_view content, SaveOptions opti
   const std::string temporary = std::string(path) + ".tmp";
   if (write_durably(temporary, content, mode) && sys_file_rename(temporary, path)) return true;
 
-  const bool refused = path_was_refused();
+  // A refusal has been said where it was found.
+  if (path_was_refused()) return false;
   const std::string reason = std::generic_category().message(errno);
-  if (!refused) sys_file_del(temporary);
-  if (options.log_failure && !refused) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
-  errno = refused ? EXDEV : errno;
+  sys_file_del(temporary);
+  if (options.log_failure) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
   return false;
 }
 
