@@ -4,7 +4,6 @@
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <deque>
@@ -42,26 +41,36 @@ std::optional<std::string> link_at(int folder, const std::string& name) {
   return target;
 }
 
-/// The kernel follows the path itself, so nothing can move a folder between two steps. Nothing while it has no
-/// openat2, as older kernels and user-mode emulators do not.
+long call_openat2(int folder, const char* path, const open_how& how) {
+  return syscall(SYS_openat2, folder, path, &how, sizeof how);
+}
+
+/// Whether the kernel offers openat2: older kernels and user-mode emulators answer ENOSYS, and some sandboxes EPERM,
+/// which a plain open of "." never gets.
+bool kernel_has_openat2() {
+  static const bool available = [] {
+    const open_how how{.flags = O_PATH | O_CLOEXEC, .mode = 0, .resolve = RESOLVE_BENEATH};
+    const FileDescriptor probe(static_cast<int>(call_openat2(AT_FDCWD, ".", how)));
+    return static_cast<bool>(probe) || (errno != ENOSYS && errno != EPERM);
+  }();
+  return available;
+}
+
+/// The kernel follows the path itself, so nothing can move a folder between two steps. Nothing where it has no
+/// openat2.
 std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
-  static std::atomic<bool> available{true};
-  if (!available) return std::nullopt;
-  open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
-               .mode = (flags & O_CREAT) != 0 ? mode : 0,
-               .resolve = static_cast<std::uint64_t>((kind == Bound::Root ? RESOLVE_IN_ROOT : RESOLVE_BENEATH) |
-                                                     RESOLVE_NO_MAGICLINKS)};
+  if (!kernel_has_openat2()) return std::nullopt;
+  const open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
+                     .mode = (flags & O_CREAT) != 0 ? mode : 0,
+                     .resolve = static_cast<std::uint64_t>((kind == Bound::Root ? RESOLVE_IN_ROOT : RESOLVE_BENEATH) |
+                                                           RESOLVE_NO_MAGICLINKS)};
   const std::string beneath = path.empty() ? "." : std::string(path);
   for (;;) {
-    const long handle = syscall(SYS_openat2, bound, beneath.c_str(), &how, sizeof how);
+    const long handle = call_openat2(bound, beneath.c_str(), how);
     if (handle >= 0) return Opened{.handle = FileDescriptor(static_cast<int>(handle))};
     // EAGAIN: a rename elsewhere raced a ".." step, and the kernel asks to try again.
-    if (errno == EINTR || errno == EAGAIN) continue;
-    if (errno == ENOSYS) break;
-    return errno == EXDEV ? refused() : failed(errno);
+    if (errno != EINTR && errno != EAGAIN) return errno == EXDEV ? refused() : failed(errno);
   }
-  available = false;
-  return std::nullopt;
 }
 
 Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
