@@ -79,9 +79,10 @@ std::optional<std::string> open() {
 }
 
 std::string resolve_path(std::string_view path) {
-  if (!path.starts_with('/')) return std::string(path);
-  // Normalising first drops every ".." that would climb out of the root.
-  return kRootFolder + std::filesystem::path(path).lexically_normal().string();
+  const std::string root = std::string(kRootFolder) + "/";
+  if (path.starts_with(root)) return std::string(path);
+  // A relative path counts from the root, as the host's do. Normalising first drops every ".." that would climb out.
+  return kRootFolder + (std::filesystem::path("/") / path).lexically_normal().string();
 }
 
 std::optional<std::string> root_in_cell() { return "root"; }
