@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -58,12 +59,11 @@ bool kernel_has_openat2() {
 
 /// The kernel follows the path itself, so nothing can move a folder between two steps. Nothing where it has no
 /// openat2.
-std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
+std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags, unsigned mode) {
   if (!kernel_has_openat2()) return std::nullopt;
   const open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
                      .mode = (flags & O_CREAT) != 0 ? mode : 0,
-                     .resolve = static_cast<std::uint64_t>((kind == Bound::Root ? RESOLVE_IN_ROOT : RESOLVE_BENEATH) |
-                                                           RESOLVE_NO_MAGICLINKS)};
+                     .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
   const std::string beneath = path.empty() ? "." : std::string(path);
   for (;;) {
     const long handle = call_openat2(bound, beneath.c_str(), how);
@@ -73,9 +73,9 @@ std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags
   }
 }
 
-Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
-  if (auto opened = open_by_kernel(bound, path, flags, mode, kind)) return std::move(*opened);
-  return open_by_walking(bound, path, flags, mode, kind);
+Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode) {
+  if (auto opened = open_by_kernel(bound, path, flags, mode)) return std::move(*opened);
+  return open_by_walking(bound, path, flags, mode);
 }
 
 /// The folder that bounds a path, opened, and the path beneath it; or no bound at all, where `/` is the machine's own.
@@ -83,7 +83,6 @@ struct Bounded {
   Opened bound;
   std::string path;
   bool unbounded = false;
-  Bound kind = Bound::Beneath;
 };
 
 /// The cell's own folders are reached from its `bin/`, the working directory.
@@ -105,16 +104,15 @@ Bounded bound_of(std::string_view path) {
   if (!path.starts_with('/')) return bound_in_cell(path);
   const std::optional<std::string> root = root_in_cell();
   if (!root) return {.bound = {}, .path = std::string(path), .unbounded = true};
+  // Its ".." steps end at the root, as they do at `/`; its links may lead anywhere in the cell.
   Bounded cell = bound_in_cell("../");
-  if (!cell.bound) return cell;
-  return {.bound = open_beneath(cell.bound.handle.get(), *root, O_PATH | O_DIRECTORY, 0, Bound::Beneath),
-          .path = std::string(path.substr(1)),
-          .kind = Bound::Root};
+  if (cell.bound) cell.path = *root + std::filesystem::path(path).lexically_normal().string();
+  return cell;
 }
 
 }  // namespace
 
-Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode, Bound kind) {
+Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode) {
   // A trailing slash asks for a folder, as it does of the kernel.
   if (path.ends_with('/') && (flags & O_CREAT) == 0) flags |= O_DIRECTORY;
   std::deque<std::string> steps = steps_of(path);
@@ -128,8 +126,8 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
     steps.pop_front();
     const bool last = steps.empty();
     if (step == "." || step == "..") {
-      if (step == ".." && folders.empty() && kind == Bound::Beneath) return refused();
-      if (step == ".." && !folders.empty()) folders.pop_back();
+      if (step == ".." && folders.empty()) return refused();
+      if (step == "..") folders.pop_back();
       if (last) break;
       continue;
     }
@@ -138,9 +136,7 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
     const bool follow = !last || (flags & (O_NOFOLLOW | O_EXCL)) == 0;
     if (const auto target = follow ? link_at(here(), step) : std::nullopt) {
       if (++links > kMaxLinks) return failed(ELOOP);
-      // Beneath a root an absolute link starts from that root, as it does on the machine.
-      if (target->starts_with('/') && kind == Bound::Beneath) return refused();
-      if (target->starts_with('/')) folders.clear();
+      if (target->starts_with('/')) return refused();
       std::deque<std::string> spliced = steps_of(*target);
       if (spliced.empty()) return failed(ENOENT);
       if (last && target->ends_with('/') && (flags & O_CREAT) == 0) flags |= O_DIRECTORY;
@@ -172,7 +168,7 @@ Opened open_path(std::string_view path, int flags, unsigned mode) {
     return opened ? Opened{.handle = std::move(opened)} : failed(errno);
   }
   if (!bounded.bound) return std::move(bounded.bound);
-  return open_beneath(bounded.bound.handle.get(), bounded.path, flags, mode, bounded.kind);
+  return open_beneath(bounded.bound.handle.get(), bounded.path, flags, mode);
 }
 
 void Place::sync() const {

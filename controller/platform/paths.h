@@ -5,14 +5,14 @@
 ///   links only while it stays beneath: a ".." step or a link that leads out of the cell refuses it (`leads_out`), and
 ///   so does a link that names an absolute path, wherever that would lead. A link to another folder of the cell works.
 /// - An absolute path lies beneath what stands for `/`: on a board that is the whole file system, by design (a software
-///   update may go anywhere), so it is followed as the system follows it; in the simulator it is the cell's `root/`,
-///   which stands for `/` as a changed root does: a ".." step there stays there, and a link that names an absolute
-///   path is followed from there, so that nothing of the workstation is ever reached.
+///   update may go anywhere), so it is followed as the system follows it. In the simulator it is the cell's `root/`:
+///   a ".." step of the path ends there, as it does at `/`, and its links are held to the rule of the cell, so that a
+///   link to another folder of the cell works and nothing of the workstation is ever reached.
 ///
 /// What acts on a name itself (removing, renaming, making a folder, looking at a link) gets the folder that holds the
 /// last step, opened by that rule, and the step: it never follows a link at the last step, so a link is removed,
-/// renamed or replaced as a link. The kernel's openat2 (RESOLVE_BENEATH, RESOLVE_IN_ROOT) does the following where it
-/// has one; elsewhere the same rule is walked step by step with O_NOFOLLOW. Any thread may call; not for the real-time
+/// renamed or replaced as a link. The kernel's openat2 with RESOLVE_BENEATH does the following where it has one;
+/// elsewhere the same rule is walked step by step with O_NOFOLLOW. Any thread may call; not for the real-time
 /// cycles.
 #pragma once
 
@@ -47,13 +47,7 @@ struct Place {
 };
 Place open_place(std::string_view path);
 
-/// How a path is held to the folder that bounds it.
-enum class Bound {
-  Beneath,  ///< What leads out is refused.
-  Root,     ///< The folder is the root: ".." stays in it, and an absolute link starts from it.
-};
-
-/// The rule walked step by step, as it is where the kernel has no openat2; for the tests of the two.
-Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode, Bound kind);
+/// The rule walked step by step beneath `bound`, as it is where the kernel has no openat2; for the tests of the two.
+Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode = 0);
 
 }  // namespace tesmar::platform

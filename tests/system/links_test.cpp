@@ -90,28 +90,22 @@ bool command(Client* client, const std::string& text) {
   return rpc_sys_system_call(client, text, status) && status == 0;
 }
 
-/// The functions that act by name, on one folder that leads out. A folder of the cell refuses it; in the simulated
-/// root it leads where it would on the machine, to `/` of the root, where nothing stands.
+/// The functions that act by name, on one folder that leads out.
 std::vector<Case> through(const char* link, rpc_sys_folder_enum folder, const std::string& at) {
   const std::string sub = at + "sub/";
-  const int refusals = folder == Root ? 0 : 1;
   return {
       {"13 to a new file",
        {{link}},
        [=](Client* c, const Outside&) { return download(c, folder, sub + "new"); },
        false,
-       refusals},
+       1},
       {"13 over a program",
        {{link}},
        [=](Client* c, const Outside&) { return download(c, folder, sub + "V2.prog"); },
        false,
-       refusals},
-      {"14", {{link}}, [=](Client* c, const Outside&) { return upload(c, folder, sub + "x"); }, false, refusals},
-      {"15",
-       {{link}},
-       [=](Client* c, const Outside&) { return rpc_sys_remove_file(c, folder, sub + "v1"); },
-       false,
-       refusals},
+       1},
+      {"14", {{link}}, [=](Client* c, const Outside&) { return upload(c, folder, sub + "x"); }, false, 1},
+      {"15", {{link}}, [=](Client* c, const Outside&) { return rpc_sys_remove_file(c, folder, sub + "v1"); }, false, 1},
   };
 }
 
@@ -132,8 +126,8 @@ std::vector<Case> cases() {
   const Link usb{"root/mnt/udisk/usb/sub"};
   all.insert(all.end(),
              {
-                 {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 0},
-                 {"0 chmod, relative, on the stick", {usb}, chmod("mnt/udisk/usb/sub/x"), false, 0},
+                 {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 1},
+                 {"0 chmod, relative, on the stick", {usb}, chmod("mnt/udisk/usb/sub/x"), false, 1},
                  {"0 chmod, relative, climbing out", {}, chmod("../../outside/x"), false, 0},
                  {"0 chmod of a path of the workstation", {}, chmod(""), false, 0},
                  {"0 sync", {usb}, [](Client* c, const Outside&) { return command(c, "sync"); }, true, 0},

@@ -12,7 +12,6 @@ namespace tesmar {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::Bound;
 
 /// What an open gave: the first bytes of a file, "folder", or why it failed.
 std::string outcome(const platform::Opened& opened) {
@@ -43,6 +42,7 @@ class Paths : public testing::Test {
              {"prog/dangling", "a/new"},
              {"root/etc/abs", "/etc/motd"},
              {"root/etc/up", "../../../x"},
+             {"root/cell", "../prog/a"},
          }) {
       fs::create_symlink(target, cell_.path(name));
     }
@@ -73,30 +73,28 @@ TEST_F(Paths, ALinkIsFollowedOnlyWhileItStaysBeneathAndTheWalkDoesAsTheKernel) {
       {"../prog/a/f/", O_RDONLY, "error ENOTDIR"},
       {"../prog/a/", O_RDONLY, "folder"},
       {"../", O_PATH | O_DIRECTORY, "folder"},
-      // Below the simulated root ".." stays at the root, and an absolute link starts from it.
+      // The simulated root: a ".." of the path ends there, and its links are held to the cell.
       {"/etc/motd", O_RDONLY, "motd"},
       {"/../../etc/motd", O_RDONLY, "motd"},
-      {"/etc/abs", O_RDONLY, "motd"},
-      {"/etc/up", O_RDONLY, "error ENOENT"},
+      {"/cell/f", O_RDONLY, "f"},
+      {"/etc/abs", O_RDONLY, "leads out"},
+      {"/etc/up", O_RDONLY, "leads out"},
   };
   const FileDescriptor cell(open(cell_.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  const FileDescriptor root(open(cell_.path("root").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   for (const auto& [path, flags, expected] : kCases) {
     SCOPED_TRACE(path);
     const std::string_view name = path;
-    const bool in_root = name.starts_with('/');
+    const std::string beneath =
+        name.starts_with('/') ? "root" + fs::path(name).lexically_normal().string() : std::string(name.substr(3));
     EXPECT_EQ(outcome(platform::open_path(path, flags)), expected);
-    EXPECT_EQ(outcome(platform::open_by_walking(in_root ? root.get() : cell.get(), name.substr(in_root ? 1 : 3), flags,
-                                                0, in_root ? Bound::Root : Bound::Beneath)),
-              expected);
+    EXPECT_EQ(outcome(platform::open_by_walking(cell.get(), beneath, flags)), expected);
   }
   EXPECT_EQ(cell_.read("../" + fs::path(outside_).filename().string() + "/x"), "outside");
 }
 
 TEST_F(Paths, AFileIsCreatedThroughALinkOnlyBeneathAndAPlaceNeverFollowsItsLastStep) {
   const FileDescriptor cell(open(cell_.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  EXPECT_EQ(outcome(platform::open_by_walking(cell.get(), "prog/dangling", O_WRONLY | O_CREAT, 0644, Bound::Beneath)),
-            "opened");
+  EXPECT_EQ(outcome(platform::open_by_walking(cell.get(), "prog/dangling", O_WRONLY | O_CREAT, 0644)), "opened");
   EXPECT_TRUE(cell_.exists("prog/a/new"));
   EXPECT_TRUE(platform::open_path("../prog/out/new", O_WRONLY | O_CREAT, 0644).leads_out);
   EXPECT_FALSE(fs::exists(outside_ + "/new"));
