@@ -205,7 +205,10 @@ struct NumberText {
   std::size_t length = 0;   ///< Of the text up to the number's end, blanks before it included; 0 for none.
   std::string_view digits;  ///< The number alone.
   bool integral = false;    ///< Digits only, without a point or an exponent.
+  bool hexadecimal = false;
 };
+
+constexpr std::size_t npos = std::string_view::npos;
 
 NumberText spell_number(std::string_view text) {
   NumberText number;
@@ -218,8 +221,15 @@ NumberText spell_number(std::string_view text) {
     return at - first;
   };
   const std::size_t whole = digits();
-  // "0x10", "0o17", "0b11": notations that the controller never writes, and that no reader may take for the 0 before.
-  if (whole == 1 && text[at - 1] == '0' && at < text.size() && std::string_view("xXoObB").find(text[at]) != std::string_view::npos) {
+  if (whole == 1 && text[at - 1] == '0' && at < text.size() && std::string_view("xXoObB").find(text[at]) != npos) {
+    // A code or a mask may be written in hexadecimal ("0x99998888"), as a whole number. A hexadecimal real ("0x1p4"),
+    // octal and binary ("0o17", "0b11") are no numbers here: no reader may take them for the 0 before.
+    const std::size_t first = ++at;
+    if (text[first - 1] == 'x' || text[first - 1] == 'X') {
+      while (at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]))) ++at;
+    }
+    if (at == first || (at < text.size() && std::string_view(".pP").find(text[at]) != npos)) return number;
+    number = {at, text.substr(sign, at - sign), true, true};
     return number;
   }
   std::size_t fraction = 0;
@@ -279,19 +289,19 @@ Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallba
   long long parsed = 0;
   if (number.integral) {
     errno = 0;
-    parsed = std::strtoll(digits.c_str(), nullptr, 10);
+    parsed = std::strtoll(digits.c_str(), nullptr, number.hexadecimal ? 16 : 10);
     exact &= errno != ERANGE;
   } else {
     // "12.5" and "1e3" are the numbers that a real of the same text is; what is not whole is cut towards zero.
+    // A point or an exponent is read leniently where an integer belongs, even where the number is whole ("5.0").
     const double real = std::strtod(digits.c_str(), nullptr);
     if (!std::isfinite(real)) return {fallback, Verdict::Refused, {}};
+    exact = false;
     constexpr double kBeyond = 0x1p63;  // -2^63 is the lowest integer; 2^63 is one past the highest.
     if (real >= kBeyond || real < -kBeyond) {
       parsed = real > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
-      exact = false;
     } else {
       parsed = static_cast<long long>(real);
-      exact &= static_cast<double>(parsed) == real;
     }
   }
   if (!within(static_cast<double>(parsed), range)) return {fallback, Verdict::OutOfRange, {}};
