@@ -317,6 +317,17 @@ std::optional<Damaged> crlf(const std::string& text, Format) {
   return Damaged{changed};
 }
 
+/// Every line end, LF or CR LF, made a CR alone, as an old editor writes it: still a line end.
+std::optional<Damaged> lone_cr(const std::string& text, Format) {
+  std::string changed;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) changed += '\r';
+    if (text[at] != '\n') changed += text[at];
+  }
+  if (changed == text) return std::nullopt;
+  return Damaged{changed};
+}
+
 /// A stray document before the file, as a hand edit that kept an old value leaves it: "J5: 0", "---", the file.
 std::optional<Damaged> document_before(const std::string& text, Format format) {
   if (format != Format::Yaml) return std::nullopt;
@@ -444,6 +455,7 @@ const Damage kDamages[] = {
     {"a byte order mark", Effect::Valid,
      [](const std::string& text, Format) -> std::optional<Damaged> { return Damaged{"\xEF\xBB\xBF" + text}; }},
     {"CRLF line ends", Effect::Valid, crlf},
+    {"lone CR line ends", Effect::Valid, lone_cr},
     {"tabs between words", Effect::Valid, tabbed},
 };
 
