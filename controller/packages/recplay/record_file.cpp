@@ -45,7 +45,8 @@ bool read_record(int slot, rpc_memo& memo, RecordImage& image) {
   const std::string_view content = file.content;
   memo = field_text(content.substr(0, kMemoSize));
   if (content.size() <= kMemoSize) return true;
-  const std::optional<std::size_t> unpacked = sys_decompress(std::as_bytes(std::span(content.substr(kMemoSize))), bytes);
+  const std::optional<std::size_t> unpacked =
+      sys_decompress(std::as_bytes(std::span(content.substr(kMemoSize))), bytes);
   const char* fault = unpacked != bytes.size() ? "its recording does not unpack into a whole one"
                       : image.header.count < 0 || image.header.count > kMostRecordSamples
                           ? "its recording counts an impossible number of samples"

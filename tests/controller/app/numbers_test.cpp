@@ -37,7 +37,8 @@ const Reader kReaders[] = {
      [] { return static_cast<double>(se_data_get_all_I()[0]); }, true},
     {"the tool table", "prog/GlobalTUL.data",
      [](const std::string& n) {
-       return "TOOL[1]=[" + n + ",0.000000,0.000000,0.000000,0.000000,0.000000,0]\r\nact_tool=-1 act_user=-1 act_load=-1\r\n";
+       return "TOOL[1]=[" + n +
+              ",0.000000,0.000000,0.000000,0.000000,0.000000,0]\r\nact_tool=-1 act_user=-1 act_load=-1\r\n";
      },
      [] { return se_data_get_TOOL(0).value().pose.x; }, false},
 };
@@ -60,9 +61,16 @@ TEST(Numbers, EveryReaderTakesATextForTheSameNumberOrRefusesIt) {
     bool bent_as_integer;         ///< Where an integer belongs, it is read as the value and named so.
   };
   const Row kRows[] = {
-      {"16", 16, false},         {"0x10", 16, false},      {"-0x10", -16, false},        {"1.6e1", 16, true},
-      {"0x1p4", std::nullopt, false}, {"0o17", std::nullopt, false}, {"0b11", std::nullopt, false},
-      {"1e-400", 0, true},       {"1e400", std::nullopt, false}, {".nan", std::nullopt, false},
+      {"16", 16, false},
+      {"0x10", 16, false},
+      {"-0x10", -16, false},
+      {"1.6e1", 16, true},
+      {"0x1p4", std::nullopt, false},
+      {"0o17", std::nullopt, false},
+      {"0b11", std::nullopt, false},
+      {"1e-400", 0, true},
+      {"1e400", std::nullopt, false},
+      {".nan", std::nullopt, false},
       {"nan", std::nullopt, false},
   };
   for (const Row& row : kRows) {
