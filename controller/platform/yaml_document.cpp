@@ -199,8 +199,9 @@ std::string_view Node::text() const {
 
 namespace {
 
-/// The decimal number at the start of a text, as the controller writes one: an optional sign, digits with an optional
-/// point and fraction, and an optional exponent. None where the text begins otherwise.
+/// The number at the start of a text, as the controller writes one: an optional sign, digits with an optional point and
+/// fraction, and an optional exponent; or a whole number in hexadecimal after "0x". None where the text begins
+/// otherwise.
 struct NumberText {
   std::size_t length = 0;   ///< Of the text up to the number's end, blanks before it included; 0 for none.
   std::string_view digits;  ///< The number alone.
