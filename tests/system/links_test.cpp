@@ -124,6 +124,8 @@ std::vector<Case> cases() {
     };
   };
   const Link usb{"root/mnt/udisk/usb/sub"};
+  // A path of the simulated host counts from its root, where its ".." steps end: root/outside/x and root/tmp/... do not
+  // exist, so those fail without a refusal.
   all.insert(all.end(),
              {
                  {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 1},
