@@ -65,14 +65,14 @@ TEST_F(Manager, NamesAreCheckedForNewCopiedAndRenamedPrograms) {
   tap("More");
   cell.screenshot("program_manager");
   tap("Save As");
-  ui::fill(cell.screen(), "New Name", "B");
+  ui::fill(cell.screen(), "New Name", "b");
   cell.screenshot("program_save_as");
   tap("Save");
 
+  sortBy(0);  // Names are told apart without regard to case, and so sorted.
+  EXPECT_EQ(names(), QStringList({"A", "b", "DEMO", "DEMO_BEAD", "DEMO_LAMP"}));
   sortBy(0);
-  EXPECT_EQ(names(), QStringList({"A", "B", "DEMO", "DEMO_BEAD", "DEMO_LAMP"}));
-  sortBy(0);
-  tapAndConfirm("Delete");  // The selection has gone along with B.
+  tapAndConfirm("Delete");  // The selection has gone along with b.
   EXPECT_EQ(names(), QStringList({"DEMO_LAMP", "DEMO_BEAD", "DEMO", "A"}));
   EXPECT_TRUE(shows("first"));
 
