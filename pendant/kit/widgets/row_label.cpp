@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "pendant/kit/vutils.h"
+
 namespace {
 
 constexpr int kUnbounded = 10'000;
@@ -38,10 +40,6 @@ QSize UIRowLabel::minimumSizeHint() const {
 
 int UIRowLabel::padding() const { return contentsMargins().left() + contentsMargins().right() + 2 * margin(); }
 
-bool UIRowLabel::isRichText() const {
-  return textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
-}
-
 QString UIRowLabel::shown() const { return QString(text()).replace('/', QString('/') + kWordJoiner); }
 
 void UIRowLabel::layOut(QTextDocument& document, int room) const {
@@ -55,7 +53,7 @@ void UIRowLabel::layOut(QTextDocument& document, int room) const {
 }
 
 QRect UIRowLabel::needed(int room) const {
-  if (isRichText()) {
+  if (VUtils::isRichText(*this)) {
     QTextDocument document;
     layOut(document, room);
     const auto width = int(std::ceil(std::min(document.idealWidth(), double(room))));
@@ -67,7 +65,7 @@ QRect UIRowLabel::needed(int room) const {
 void UIRowLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  if (!isRichText()) {
+  if (!VUtils::isRichText(*this)) {
     style()->drawItemText(&painter, room, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), shown(),
                           foregroundRole());
     return;

@@ -24,7 +24,6 @@ class UIRowLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool isRichText() const;
   /// The text as it is laid out: a unit such as "(mm/s)" is never broken at its "/".
   QString shown() const;
   /// The rich text laid out in a room of that width.

@@ -132,7 +132,7 @@ TEST(Connection, WithoutAControllerTheErrorDialogSaysSoWithoutACode) {
       shown = true;
       ui::screenshot(&window, QString("frame_offline_error_%1").arg(locale));
       EXPECT_EQ(dialog.title(), title);
-      EXPECT_THAT(ui::texts(&dialog), testing::Contains(testing::HasSubstr(info)));
+      EXPECT_TRUE(ui::texts(&dialog).join('\n').contains(info)) << testing::PrintToString(ui::texts(&dialog));
       EXPECT_THAT(ui::flaws(&dialog), testing::IsEmpty());
       dialog.reject();
     });

@@ -1,0 +1,79 @@
+#include "pendant/kit/widgets/scroll_area.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+
+#include "pendant/kit/vutils.h"
+
+namespace {
+
+/// More than a line of the pendant's largest text.
+constexpr int kMostTrim = 40;
+
+}  // namespace
+
+UIScrollArea::UIScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  setWidget(content);
+  content->installEventFilter(this);
+}
+
+bool UIScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  // A row shown, hidden or relaid moves the lines below it.
+  if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)) {
+    scheduleCheck();
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void UIScrollArea::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  scheduleCheck();
+}
+
+void UIScrollArea::scrollContentsBy(int dx, int dy) {
+  QScrollArea::scrollContentsBy(dx, dy);
+  keepLinesWhole();
+}
+
+void UIScrollArea::scheduleCheck() {
+  if (std::exchange(checkDue_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    checkDue_ = false;
+    keepLinesWhole();
+  });
+}
+
+void UIScrollArea::keepLinesWhole() {
+  const int full = viewport()->height() + trim_;
+  int edge = full;
+  while (edge > full - kMostTrim && edge > 0 && cutsALine(edge)) --edge;
+  const int trim = edge > full - kMostTrim && edge > 0 ? full - edge : 0;
+  if (trim == trim_) return;
+  trim_ = trim;
+  setViewportMargins(0, 0, 0, trim);
+}
+
+bool UIScrollArea::cutsALine(int edge) const {
+  if (!widget()) return false;
+  for (const QLabel* label : widget()->findChildren<QLabel*>()) {
+    const QString text = VUtils::plainText(*label);
+    if (!label->isVisibleTo(widget()) || text.trimmed().isEmpty()) continue;
+    const QFontMetrics& metrics = label->fontMetrics();
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect block = metrics.boundingRect(room, flags, text);
+    const int top = label->mapTo(viewport(), block.topLeft()).y();
+    const int lines = std::max(1, qRound(double(block.height()) / metrics.lineSpacing()));
+    for (int line = 0; line < lines; ++line) {
+      // From the top of the tallest letter to the base line: what hangs below may be cut.
+      const int letters = top + line * metrics.lineSpacing();
+      if (letters < edge && edge < letters + metrics.ascent()) return true;
+    }
+  }
+  return false;
+}
