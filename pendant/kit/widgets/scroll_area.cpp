@@ -70,9 +70,9 @@ bool UIScrollArea::cutsALine(int edge) const {
     const int top = label->mapTo(viewport(), block.topLeft()).y();
     const int lines = std::max(1, qRound(double(block.height()) / metrics.lineSpacing()));
     for (int line = 0; line < lines; ++line) {
-      // From the top of the tallest letter to the base line: what hangs below may be cut.
+      // From the top of the tallest letter to the bottom of those that hang below the base line.
       const int letters = top + line * metrics.lineSpacing();
-      if (letters < edge && edge < letters + metrics.ascent()) return true;
+      if (letters < edge && edge < letters + metrics.height()) return true;
     }
   }
   return false;

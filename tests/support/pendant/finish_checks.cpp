@@ -630,10 +630,10 @@ void checkScrollCut(const QLabel& label, const AddFlaw& add) {
   const int lines = std::max(1, qRound(double(block.height()) / metrics.lineSpacing()));
   const int top = label.mapTo(viewport, block.topLeft()).y();
   for (int line = 0; line < lines; ++line) {
-    // The letters of a line, from the top of the tallest to the base line; what hangs below may be cut.
+    // The letters of a line, from the top of the tallest to the bottom of those that hang below the base line.
     const int letters = top + line * metrics.lineSpacing();
     for (const int edge : {0, viewport->height()}) {
-      if (letters < edge && edge < letters + metrics.ascent()) return add(label, "cut by scroll area", label.text());
+      if (letters < edge && edge < letters + metrics.height()) return add(label, "cut by scroll area", label.text());
     }
   }
 }
