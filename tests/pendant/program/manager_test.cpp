@@ -127,7 +127,16 @@ TEST_F(Manager, ProgramsTravelByUsbDisk) {
   tap("Import");
   EXPECT_TRUE(cell.waitForLog("The filename length must be less than 40"));
   EXPECT_FALSE(cell.files().exists("prog/" + tooLong));
-  chooseOnUsbDisk("IN.PROG");
+  cell.files().write("root/mnt/udisk/README.txt", "Programs of line 2\n");
+  cell.files().write("root/mnt/udisk/old/OUT.prog", "RET\n");
+  ui::answer([&](UIDialog& dialog) {
+    // What cannot be imported is not offered; a folder may hold what can.
+    EXPECT_THAT(ui::texts(&dialog), testing::AllOf(testing::IsSupersetOf({"IN.PROG", "old"}),
+                                                   testing::Not(testing::Contains("README.txt"))));
+    cell.screenshot("program_import");
+    ui::tap(&dialog, "IN.PROG");
+    ui::tap(&dialog, "Ok");
+  });
   tap("Import");
   EXPECT_TRUE(cell.waitForLog("The program file IN.PROG is successfully imported"));
 
