@@ -48,17 +48,22 @@ void UIScrollArea::scheduleCheck() {
 }
 
 void UIScrollArea::keepLinesWhole() {
+  const std::vector<std::pair<int, int>> lines = linesOfText();
+  const auto cuts = [&lines](int edge) {
+    return std::ranges::any_of(lines, [edge](const auto& line) { return line.first < edge && edge < line.second; });
+  };
   const int full = viewport()->height() + trim_;
   int edge = full;
-  while (edge > full - kMostTrim && edge > 0 && cutsALine(edge)) --edge;
+  while (edge > full - kMostTrim && edge > 0 && cuts(edge)) --edge;
   const int trim = edge > full - kMostTrim && edge > 0 ? full - edge : 0;
   if (trim == trim_) return;
   trim_ = trim;
   setViewportMargins(0, 0, 0, trim);
 }
 
-bool UIScrollArea::cutsALine(int edge) const {
-  if (!widget()) return false;
+std::vector<std::pair<int, int>> UIScrollArea::linesOfText() const {
+  std::vector<std::pair<int, int>> lines;
+  if (!widget()) return lines;
   for (const QLabel* label : widget()->findChildren<QLabel*>()) {
     const QString text = VUtils::plainText(*label);
     if (!label->isVisibleTo(widget()) || text.trimmed().isEmpty()) continue;
@@ -68,12 +73,12 @@ bool UIScrollArea::cutsALine(int edge) const {
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QRect block = metrics.boundingRect(room, flags, text);
     const int top = label->mapTo(viewport(), block.topLeft()).y();
-    const int lines = std::max(1, qRound(double(block.height()) / metrics.lineSpacing()));
-    for (int line = 0; line < lines; ++line) {
+    const int count = std::max(1, qRound(double(block.height()) / metrics.lineSpacing()));
+    for (int line = 0; line < count; ++line) {
       // From the top of the tallest letter to the bottom of those that hang below the base line.
       const int letters = top + line * metrics.lineSpacing();
-      if (letters < edge && edge < letters + metrics.height()) return true;
+      lines.emplace_back(letters, letters + metrics.height());
     }
   }
-  return false;
+  return lines;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QScrollArea>
+#include <utility>
+#include <vector>
 
 /// Lets its content fill it, and scroll when it is larger. Where its lower edge would run through the letters of a
 /// label, it ends above them and leaves the rest of its height empty: the operator sees whole lines and scrolls to the
@@ -21,8 +23,8 @@ class UIScrollArea : public QScrollArea {
   /// Asks for keepLinesWhole() once the layouts that are due have been made.
   void scheduleCheck();
   void keepLinesWhole();
-  /// Whether a line of text of the content stands across that height of the viewport.
-  bool cutsALine(int edge) const;
+  /// Where the lines of text of the content stand, from top to bottom, in the viewport's coordinates.
+  std::vector<std::pair<int, int>> linesOfText() const;
 
   int trim_ = 0;  ///< Pixels left empty below the viewport.
   bool checkDue_ = false;
