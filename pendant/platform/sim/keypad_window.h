@@ -1,7 +1,8 @@
 // The pendant's keys, mode switch, hand wheel, LEDs and safety switches, drawn in a window beside the screen.
 //
 // It behaves like hardware: it never takes the focus, and it stays in reach while a pop-up or a modal dialog owns the
-// screen. That is why it is a bare window which takes its input from an application-wide event filter. GUI thread only.
+// screen. That is why it is a bare window which takes its input from an application-wide event filter. A PC key held
+// down is one press however the keyboard repeats it. GUI thread only.
 #pragma once
 
 #include <QElapsedTimer>
@@ -32,6 +33,9 @@ class KeypadWindow : public QRasterWindow {
   bool filterKey(const QKeyEvent& event);
 
   void press(const KeypadControl& control);
+  /// A key that a PC key holds down stays down until no press of it has followed for the repeat gap.
+  void releaseKey(const KeypadControl& control);
+  void takeRelease(const KeypadControl& control);
   void release(const KeypadControl& control);
   void releaseAll();
   void sendButton(Button button);
@@ -45,6 +49,8 @@ class KeypadWindow : public QRasterWindow {
   const SafetyWiring wiring_;
   const KeypadLayout layout_ = keypadLayout();
   std::map<const KeypadControl*, QElapsedTimer> held_;  ///< The controls that are down, and since when.
+  /// Held controls whose PC key has been let go, and since when: the press of a repeat may follow.
+  std::map<const KeypadControl*, QElapsedTimer> letGo_;
   const KeypadControl* underMouse_ = nullptr;           ///< The one that the mouse button holds down.
   int wheelNotches_ = 0;
   int wheelRest_ = 0;  ///< Mouse-wheel travel that has not made a notch yet, in eighths of a degree.
