@@ -51,7 +51,7 @@ class KeypadWindow : public QRasterWindow {
   std::map<const KeypadControl*, QElapsedTimer> held_;  ///< The controls that are down, and since when.
   /// Held controls whose PC key has been let go, and since when: the press of a repeat may follow.
   std::map<const KeypadControl*, QElapsedTimer> letGo_;
-  const KeypadControl* underMouse_ = nullptr;           ///< The one that the mouse button holds down.
+  const KeypadControl* underMouse_ = nullptr;  ///< The one that the mouse button holds down.
   int wheelNotches_ = 0;
   int wheelRest_ = 0;  ///< Mouse-wheel travel that has not made a notch yet, in eighths of a degree.
 };
