@@ -26,6 +26,10 @@ constexpr int kShortestPressMs = 40;
 /// once, a sample of the pendant could fall between the two and see a new press. So a PC key counts as let go only
 /// once this long has passed without a press of it. Far shorter than any finger lifts and presses again.
 constexpr int kRepeatGapMs = 30;
+/// How late a timer may come on a loop that runs freely.
+constexpr int kTimerSlackMs = 10;
+/// However late the timers come, a release is taken by then.
+constexpr int kLongestRepeatWaitMs = 4 * kRepeatGapMs;
 constexpr int kDegreesPerNotch = 15;
 
 constexpr QRgb kPanel = 0x2b2f36;
@@ -201,17 +205,26 @@ void KeypadWindow::press(const KeypadControl& control) {
 }
 
 void KeypadWindow::releaseKey(const KeypadControl& control) {
-  letGo_[&control].start();
-  QTimer::singleShot(kRepeatGapMs, this, [this, &control] { takeRelease(control); });
+  LetGo& letGo = letGo_[&control];
+  letGo.since.start();
+  letGo.number = ++releases_;
+  takeReleaseAt(control, letGo.number, kRepeatGapMs);
 }
 
-void KeypadWindow::takeRelease(const KeypadControl& control) {
-  const auto entry = letGo_.find(&control);
-  if (entry == letGo_.end()) return;
-  // A loop that was held up, by a call that waits for the robot, may have the press waiting behind this timer.
-  if (entry->second.elapsed() > 2 * kRepeatGapMs) return releaseKey(control);
-  letGo_.erase(entry);
-  release(control);
+void KeypadWindow::takeReleaseAt(const KeypadControl& control, int number, qint64 dueMs) {
+  const qint64 wait = std::max<qint64>(0, dueMs - letGo_.at(&control).since.elapsed());
+  QTimer::singleShot(static_cast<int>(wait), this, [this, &control, number, dueMs] {
+    const auto entry = letGo_.find(&control);
+    if (entry == letGo_.end() || entry->second.number != number) return;  // Pressed again, or a later release.
+    // A loop that was held up, by a call that waits for the robot, may have the press waiting behind this timer. Yet
+    // a release is held back only so long.
+    const qint64 waited = entry->second.since.elapsed();
+    if (waited > dueMs + kTimerSlackMs && waited < kLongestRepeatWaitMs) {
+      return takeReleaseAt(control, number, waited + kRepeatGapMs);
+    }
+    letGo_.erase(entry);
+    release(control);
+  });
 }
 
 void KeypadWindow::release(const KeypadControl& control) {

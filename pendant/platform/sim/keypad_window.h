@@ -35,7 +35,8 @@ class KeypadWindow : public QRasterWindow {
   void press(const KeypadControl& control);
   /// A key that a PC key holds down stays down until no press of it has followed for the repeat gap.
   void releaseKey(const KeypadControl& control);
-  void takeRelease(const KeypadControl& control);
+  /// Takes release `number` of the control at `dueMs` after it, unless a press or a later release came meanwhile.
+  void takeReleaseAt(const KeypadControl& control, int number, qint64 dueMs);
   void release(const KeypadControl& control);
   void releaseAll();
   void sendButton(Button button);
@@ -49,8 +50,13 @@ class KeypadWindow : public QRasterWindow {
   const SafetyWiring wiring_;
   const KeypadLayout layout_ = keypadLayout();
   std::map<const KeypadControl*, QElapsedTimer> held_;  ///< The controls that are down, and since when.
-  /// Held controls whose PC key has been let go, and since when: the press of a repeat may follow.
-  std::map<const KeypadControl*, QElapsedTimer> letGo_;
+  /// A held control whose PC key has been let go: the press of a repeat may follow.
+  struct LetGo {
+    QElapsedTimer since;
+    int number = 0;  ///< Of the release, counted over all controls.
+  };
+  std::map<const KeypadControl*, LetGo> letGo_;
+  int releases_ = 0;
   const KeypadControl* underMouse_ = nullptr;  ///< The one that the mouse button holds down.
   int wheelNotches_ = 0;
   int wheelRest_ = 0;  ///< Mouse-wheel travel that has not made a notch yet, in eighths of a degree.
