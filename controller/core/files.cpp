@@ -16,6 +16,8 @@ namespace tesmar {
 namespace {
 
 constexpr unsigned kDefaultMode = 0644;
+
+thread_local int t_quiet_saves = 0;
 constexpr unsigned kPermissionBits = 07777;
 
 std::optional<struct stat> examine(std::string_view path) {
@@ -112,9 +114,12 @@ bool save_file(std::string_view path, std::string_view content, SaveOptions opti
 
   const std::string reason = std::generic_category().message(errno);
   sys_file_del(temporary);
-  if (options.log_failure) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
+  if (options.log_failure && t_quiet_saves == 0) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
   return false;
 }
+
+QuietSaves::QuietSaves() { ++t_quiet_saves; }
+QuietSaves::~QuietSaves() { --t_quiet_saves; }
 
 void remove_unfinished_saves(std::string_view folder) {
   std::error_code error;

@@ -12,7 +12,7 @@ bool AtTuneRun_Handler() {
 }
 
 bool AtTuneSetCfg_Handler(const rpc_indexed<rpc_autotune_cfg>& request) {
-  return auto_tune_set_cfg(request.value) && auto_tune_save_cfg(request.value);
+  return auto_tune_keep_cfg(request.value);
 }
 
 }  // namespace
