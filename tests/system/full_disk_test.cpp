@@ -152,8 +152,9 @@ TEST_P(FullDisk, EveryCallThatSavesAnswersFailureSaysWhyAndKeepsWhatIsInForceOnD
         },
         5))
         << row << " failed without a word";
+    // A file already kept in memory is not said again.
     const bool said_kept = eventually([&] { return cell.process().log().find("201143", logged) != std::string::npos; },
-                                      each.keeping == Keeping::Retried ? 5 : 0);
+                                      each.keeping == Keeping::Retried ? 0.2 : 0);
     if (each.keeping == Keeping::SavedFirst) {
       EXPECT_FALSE(said_kept) << row << " said that a change is kept that it may not keep";
       if (each.in_force) {
