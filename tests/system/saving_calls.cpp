@@ -57,6 +57,31 @@ std::function<std::string(Client*)> read_first(bool (*get)(Client*, int, Record&
   return read_back<Record>([get](Client* client, Record& record) { return get(client, 0, record); });
 }
 
+/// An index that a get answers.
+std::function<std::string(Client*)> read_index(bool (*get)(Client*, int&)) {
+  return [get](Client* client) {
+    int index = -1;
+    return get(client, index) ? std::to_string(index) : std::string("no answer");
+  };
+}
+
+/// A program's lines, its memo and its point 4, as the pendant reads them.
+std::function<std::string(Client*)> read_program(std::string name) {
+  return [name](Client* client) {
+    int count = 0;
+    if (!rpc_se_file_get_ins_num(client, name, count)) return std::string("no program");
+    std::string text = std::to_string(count) + " lines";
+    for (int i = 0; i < count; ++i) {
+      rpc_se_prog_ins line{};
+      text += rpc_se_file_get_ins(client, name, i, line) ? "\n" + bytes_of(line) : "\nno line";
+    }
+    rpc_memo memo{};
+    rpc_se_point point{};
+    return text + (rpc_se_file_get_memo(client, name, memo) ? bytes_of(memo) : "no memo") +
+           (rpc_se_file_get_lp_init_value(client, name, 4, point) ? bytes_of(point) : "no point");
+  };
+}
+
 std::function<std::string(Client*)> read_setting(rpc_param_category_enum category, std::string key,
                                                  bool (*get)(Client*, rpc_param_category_enum, std::string_view,
                                                              std::string&)) {
@@ -135,7 +160,9 @@ const std::vector<SavingCall>& saving_calls() {
        [](Client* c, int) {
          rpc_sensor_search_data_t data{};
          return rpc_sensor_search_get_data(c, 0, 0, data) && rpc_sensor_search_set_data(c, 0, 0, data);
-       }},
+       },
+       read_back<rpc_sensor_search_data_t>(
+           [](Client* c, rpc_sensor_search_data_t& data) { return rpc_sensor_search_get_data(c, 0, 0, data); })},
       {9005, "the search data sets cleared", Keeping::SavedFirst,
        [](Client* c, int) { return static_cast<bool>(rpc_sensor_search_reset_all_data(c, 0)); }},
       {10001, "the stamping configuration", Keeping::SavedFirst,
@@ -159,13 +186,17 @@ const std::vector<SavingCall>& saving_calls() {
        [](Client* c, int) {
          rpc_aw_weavedata_t data{};
          return rpc_aw_get_weavedata(c, 0, data) && rpc_aw_set_weavedata(c, 0, data);
-       }},
+       },
+       read_first(rpc_aw_get_weavedata)},
       {6006, "welder data", Keeping::SavedFirst,
        [](Client* c, int) {
          rpc_aw_welderdata_t data{};
          return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data) &&
                 rpc_aw_set_welderdata(c, aw_welder_table::User, 0, data);
-       }},
+       },
+       read_back<rpc_aw_welderdata_t>([](Client* c, rpc_aw_welderdata_t& data) {
+         return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data);
+       })},
       {6009, "the welding system", Keeping::SavedFirst,
        [](Client* c, int) { return get_and_set(c, rpc_aw_get_system_config, rpc_aw_set_system_config); },
        read_back(rpc_aw_get_system_config)},
@@ -179,12 +210,14 @@ const std::vector<SavingCall>& saving_calls() {
        [](Client* c, int) {
          rpc_st_trackdata_t data{};
          return rpc_st_get_trackdata(c, 0, data) && rpc_st_set_trackdata(c, 0, data);
-       }},
+       },
+       read_first(rpc_st_get_trackdata)},
       {11005, "seam search data", Keeping::SavedFirst,
        [](Client* c, int) {
          rpc_st_searchdata_t data{};
          return rpc_st_get_searchdata(c, 0, data) && rpc_st_set_searchdata(c, 0, data);
-       }},
+       },
+       read_first(rpc_st_get_searchdata)},
       {7015, "a pallet", Keeping::SavedFirst,
        [](Client* c, int) { return static_cast<bool>(rpc_pallet_save_conf(c, 0)); }},
       {7016, "a pallet's state", Keeping::SavedFirst,
@@ -196,7 +229,8 @@ const std::vector<SavingCall>& saving_calls() {
          return recorded && rpc_recplay_stop_record(c) && rpc_recplay_save(c);
        }},
       {4011, "a memo of I", Keeping::SavedFirst,
-       [](Client* c, int v) { return static_cast<bool>(rpc_main_memo_gi_set(c, 4, std::string(v, 'm'))); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_main_memo_gi_set(c, 4, std::string(v, 'm'))); },
+       read_back(rpc_main_memo_gi_get)},
       {3087, "B", Keeping::Retried,
        [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gb(c, 4, v == 1)); },
        read_back(rpc_se_data_get_all_gb)},
@@ -206,25 +240,35 @@ const std::vector<SavingCall>& saving_calls() {
        [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gd(c, 4, v + 0.5)); },
        read_back(rpc_se_data_get_all_gd)},
       {3036, "P", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gp(c, 4, {.robot_values = {1.0 * v}})); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gp(c, 4, {.robot_values = {1.0 * v}})); },
+       read_back<rpc_se_point>([](Client* c, rpc_se_point& point) { return rpc_se_data_get_gp(c, 4, point); })},
       {3038, "S", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gs(c, 4, std::string(v, 's'))); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gs(c, 4, std::string(v, 's'))); },
+       [](Client* c) {
+         std::string text;
+         return rpc_se_data_get_gs(c, 4, text) ? text : "no answer";
+       }},
       {3078, "CLOCK", Keeping::Retried,
        [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_clock(c, 4, v)); },
        read_back(rpc_se_data_get_all_clock)},
       {3043, "a tool", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gtool(c, 4, {.pose = {.z = 1.0 * v}})); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gtool(c, 4, {.pose = {.z = 1.0 * v}})); },
+       read_back(rpc_se_data_get_all_gtool)},
       {3046, "a user frame", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_guser(c, 4, {.pose = {.z = 1.0 * v}})); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_guser(c, 4, {.pose = {.z = 1.0 * v}})); },
+       read_back(rpc_se_data_get_all_guser)},
       {3049, "a load", Keeping::Retried,
        [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_gload(c, 4, {.mass = 1.0 * v})); },
        read_back(rpc_se_data_get_all_gload)},
       {3056, "the active tool", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_active_tool(c, v)); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_active_tool(c, v)); },
+       read_index(rpc_se_data_get_active_tool)},
       {3058, "the active user frame", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_active_user(c, v)); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_active_user(c, v)); },
+       read_index(rpc_se_data_get_active_user)},
       {3060, "the active load", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_active_load(c, v)); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_data_set_active_load(c, v)); },
+       read_index(rpc_se_data_get_active_load)},
       {3079, "the global variables cleared", Keeping::Retried,
        [](Client* c, int v) { return rpc_se_data_set_gi(c, 5, v) && rpc_se_data_reset_global_vars(c); }},
       {3080, "the frames cleared", Keeping::Retried,
@@ -232,17 +276,21 @@ const std::vector<SavingCall>& saving_calls() {
          return rpc_se_data_set_gtool(c, 5, {.pose = {.x = 1.0 * v}}) && rpc_se_data_reset_robot_vars(c);
        }},
       {3010, "a new program", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_file_new(c, "NEW" + std::to_string(v))); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_file_new(c, "NEW" + std::to_string(v))); },
+       read_program("NEW2")},
       {3083, "a program from a template", Keeping::Retried,
        [](Client* c, int v) {
          return static_cast<bool>(rpc_se_file_new_from_template(c, "TPL" + std::to_string(v), 1));
-       }},
+       },
+       read_program("TPL2")},
       {3011, "a copy", Keeping::Retried,
-       [](Client* c, int v) { return static_cast<bool>(rpc_se_file_copy(c, "DEMO", "COPY" + std::to_string(v))); }},
+       [](Client* c, int v) { return static_cast<bool>(rpc_se_file_copy(c, "DEMO", "COPY" + std::to_string(v))); },
+       read_program("COPY2")},
       {3009, "a renamed program", Keeping::Retried,
        [](Client* c, int v) {
          return static_cast<bool>(rpc_se_file_rename(c, v == 1 ? "DEMO_LAMP" : "LAMP", v == 1 ? "LAMP" : "LAMP2"));
-       }},
+       },
+       read_program("LAMP2")},
       {3016, "a changed line", Keeping::Retried,
        [](Client* c, int v) {
          return static_cast<bool>(rpc_se_file_modify_ins(c, "DEMO", 0, "// " + std::to_string(v)));
@@ -250,11 +298,12 @@ const std::vector<SavingCall>& saving_calls() {
       {3017, "an inserted line", Keeping::Retried,
        [](Client* c, int) { return static_cast<bool>(rpc_se_file_insert_ins(c, "DEMO", 1, "// inserted")); }},
       {3018, "a deleted line", Keeping::Retried,
-       [](Client* c, int) { return static_cast<bool>(rpc_se_file_del_ins(c, "DEMO", 1)); }},
+       [](Client* c, int) { return static_cast<bool>(rpc_se_file_del_ins(c, "DEMO", 1)); }, read_program("DEMO")},
       {3019, "the lines cleared", Keeping::Retried,
        [](Client* c, int) {
          return rpc_se_file_insert_ins(c, "CONVEYOR", 0, "// kept") && rpc_se_file_clear_ins(c, "CONVEYOR");
-       }},
+       },
+       read_program("CONVEYOR")},
       {3021, "a program memo", Keeping::Retried,
        [](Client* c, int v) { return static_cast<bool>(rpc_se_file_set_memo(c, "DEMO", std::string(v, 'm'))); }},
       {3066, "a taught point", Keeping::Retried,
