@@ -15,6 +15,7 @@
 #include "pendant/rpc/recplay.h"
 #include "pendant/rpc/remote.h"
 #include "pendant/rpc/script_programs.h"
+#include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/seam_tracking.h"
 #include "pendant/rpc/search.h"
@@ -101,6 +102,14 @@ const std::vector<SavingCall>& saving_calls() {
        [](Client* c, int v) {
          return rpc_sys_set_user_pwd(c, rpc_sys_user_enum::Programmer, std::to_string(v * 11111111));
        }},
+      {30, "the interface addresses", Keeping::SavedFirst,
+       [](Client* c, int v) {
+         return static_cast<bool>(rpc_sys_set_ip(c, {{{{10, 0, 0, static_cast<std::uint8_t>(v)}}}}));
+       }},
+      {3073, "a background task's program", Keeping::SavedFirst,
+       [](Client* c, int v) { return rpc_se_set_back_task_entry_file(c, 3, "BACK" + std::to_string(v), 0); },
+       read_back<rpc_se_entry_file>(
+           [](Client* c, rpc_se_entry_file& entry) { return rpc_se_get_back_task_entry_file(c, 3, entry); })},
       {53, "a setting", Keeping::SavedFirst,
        [](Client* c, int v) { return rpc_sys_set_int(c, Settings, "pe_mask", v); },
        [](Client* c) {
