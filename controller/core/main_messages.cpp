@@ -150,7 +150,8 @@ constexpr Message<MainMessage> kRows[] = {
      "文件 %s 缺失，但其 .bad 文件仍在；在重新写入之前视为已损坏"},
     {KeptInMemory, "File %s could not be saved; what was changed stays in force and is saved as soon as it can be",
      "文件 %s 保存失败；所作更改仍然有效，将在可以保存时立即保存"},
-    {SavedAtLast, "File %s is saved; what was kept in memory is on disk again", "文件 %s 已保存；内存中保留的更改已写入磁盘"},
+    {SavedAtLast, "File %s is saved; what was kept in memory is on disk again",
+     "文件 %s 已保存；内存中保留的更改已写入磁盘"},
 };
 
 }  // namespace

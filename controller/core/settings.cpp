@@ -154,13 +154,14 @@ bool update_retried(const std::invocable<Settings&> auto& change) {
     change(changed);
     if (changed == g_settings && !save_pending(g_path)) return true;
   }
-  return set_kept(Keeping::Retried, g_path, {.apply =
-                                                 [&] {
-                                                   const std::lock_guard lock(g_mutex);
-                                                   change(g_settings);
-                                                   return true;
-                                                 },
-                                             .save = save_in_force});
+  return set_kept(Keeping::Retried, g_path,
+                  {.apply =
+                       [&] {
+                         const std::lock_guard lock(g_mutex);
+                         change(g_settings);
+                         return true;
+                       },
+                   .save = save_in_force});
 }
 
 /// Digits only, since the pendant's password pad has nothing else.

@@ -195,8 +195,7 @@ bool mot_set_cfg_Handler(const rpc_mot_cfg& request) {
   if (refuse_while_motion_enabled()) return false;
   mot_cfg cfg;
   pair_cfg(request, cfg, FromWire{});
-  return report(mot_keep_cfg(cfg), MainMessage::MotionConfigSaved,
-                MainMessage::MotionConfigNotSaved);
+  return report(mot_keep_cfg(cfg), MainMessage::MotionConfigSaved, MainMessage::MotionConfigNotSaved);
 }
 
 rpc_mot_motor_zero mot_get_motor_zero_Handler() { return std::bit_cast<rpc_mot_motor_zero>(mot_get_motor_zero()); }
@@ -204,8 +203,7 @@ rpc_mot_motor_zero mot_get_motor_zero_Handler() { return std::bit_cast<rpc_mot_m
 bool mot_set_motor_zero_Handler(const rpc_mot_motor_zero& request) {
   if (refuse_while_motion_enabled()) return false;
   const auto zero = std::bit_cast<mot_motor_zero>(request);
-  return report(mot_keep_motor_zero(zero), MainMessage::MotorZeroSaved,
-                MainMessage::MotorZeroNotSaved);
+  return report(mot_keep_motor_zero(zero), MainMessage::MotorZeroSaved, MainMessage::MotorZeroNotSaved);
 }
 
 bool is_selected(const rpc_mot_axis_flags& flags, int slot) {

@@ -59,8 +59,8 @@ bool drives_off() {
 }
 
 /// What moves the robot is saved first and only then put in force, once its checks pass and while the drives are off.
-/// `save` writes a value and `set` puts one in force; `before` is what was in force, written back should the drives come
-/// on between the save and the change.
+/// `save` writes a value and `set` puts one in force; `before` is what was in force, written back should the drives
+/// come on between the save and the change.
 template <class Value>
 bool keep(std::string_view file, bool sound, const Value& value, const Value& before, const auto& set,
           const auto& save) {

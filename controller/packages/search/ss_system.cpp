@@ -1,8 +1,8 @@
 #include "controller/packages/search/ss_system.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
-#include "controller/core/kept_values.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/core/yaml_numbered_keys.h"
 #include "controller/packages/search/ss_instructions.h"

@@ -85,12 +85,13 @@ bool VisionSetConfigFile(const VisionSystemV2& system) {
                          configure(system);
                          return true;
                        },
-                   .save = [&] {
-                     if (write_vision_file(system)) return true;
-                     kVisionMessages.error(VisionMessage::FileNotWritten);
-                     kVisionMessages.warning(VisionMessage::NotSaved);
-                     return false;
-                   }});
+                   .save =
+                       [&] {
+                         if (write_vision_file(system)) return true;
+                         kVisionMessages.error(VisionMessage::FileNotWritten);
+                         kVisionMessages.warning(VisionMessage::NotSaved);
+                         return false;
+                       }});
 }
 
 VisionSystemV2 VisionGetConfigFile() { return of_every_camera<VisionPara>(&PXVisionClient::para); }
