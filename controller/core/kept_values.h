@@ -23,7 +23,8 @@ enum class Keeping {
   /// what was, so that the robot never runs on what the next start will not read.
   SavedFirst,
   /// What changes while the cell works and cannot wait for a disk with room: programs and their data, the override,
-  /// the run mode and the welding switch. Put in force at once; a save that fails is said once, naming the file, and
+  /// the run mode and the welding switch, the retained outputs. Put in force at once; a save that fails is said once,
+  /// naming the file, and
   /// `save` is tried again once a second until it works, which is said too.
   Retried,
 };

@@ -149,8 +149,9 @@ bool mot_save_compensation(const mot_compensation& table) {
 }
 
 bool mot_keep_compensation(const mot_compensation& table) {
-  return keep(kCompensationFile, compensation_is_sound(table), table, InterfaceLock()->common.compensation,
-              mot_set_compensation, mot_save_compensation);
+  const mot_compensation before = InterfaceLock()->common.compensation;
+  return keep(kCompensationFile, compensation_is_sound(table), table, before, mot_set_compensation,
+              mot_save_compensation);
 }
 
 std::optional<mot_compensation> mot_load_compensation() {
