@@ -24,8 +24,7 @@ enum class Keeping {
   SavedFirst,
   /// What changes while the cell works and cannot wait for a disk with room: programs and their data, the override,
   /// the run mode and the welding switch, the retained outputs. Put in force at once; a save that fails is said once,
-  /// naming the file, and
-  /// `save` is tried again once a second until it works, which is said too.
+  /// naming the file, and `save` is tried again once a second until it works, which is said too.
   Retried,
 };
 
@@ -33,8 +32,8 @@ struct KeptChange {
   /// Puts the change in force; false when it refuses, having said why. Nothing is then saved.
   std::function<bool()> apply;
   /// Writes the file. For `Retried` it is kept and called again later, from another thread: it writes what is in force
-  /// when it runs, under its module's mutex so that no two threads write the file at once, and holds nothing by
-  /// reference that ends with the call.
+  /// when it runs, under its module's mutex (or on the housekeeping thread alone) so that no two threads write the file
+  /// at once, and holds nothing by reference that ends with the call.
   std::function<bool()> save;
   /// For `SavedFirst`: writes back what was in force, should `apply` refuse once the file holds the change.
   std::function<bool()> restore = {};
@@ -57,7 +56,8 @@ bool save_pending(std::string_view path);
 void report_kept_in_memory(std::string_view path);
 void report_saved_at_last(std::string_view path);
 
-/// Forgets every kept change: for a test that starts a controller anew in the same process.
+/// Forgets every kept change: at each start, which reads what the disk holds, also of a controller that a test starts
+/// anew in the same process.
 void forget_kept_saves();
 
 }  // namespace tesmar
