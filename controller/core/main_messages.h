@@ -111,6 +111,8 @@ enum class MainMessage {
   FileForeign = 142,
   KeptInMemory = 143,
   SavedAtLast = 144,
+  PathLeadsOut = 146,
+  BackupNotWhole = 147,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;
