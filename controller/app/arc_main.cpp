@@ -10,6 +10,7 @@
 #include "controller/app/threads.h"
 #include "controller/core/files.h"
 #include "controller/core/gpio.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/reboot.h"
 #include "controller/core/registers.h"
@@ -55,6 +56,7 @@ std::optional<std::string> open_all(const Target& target) {
   remove_dir(kUnfinishedBackupFolder);
   if (auto complaint = platform::open()) return complaint;
 
+  forget_kept_saves();
   main_init("../config/main.yml", "../config/tpu.yml");
   main_load();
   sys_data_init(target);

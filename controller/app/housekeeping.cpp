@@ -5,6 +5,7 @@
 #include "controller/app/production_log.h"
 #include "controller/core/files.h"
 #include "controller/core/gpio.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/settings.h"
 #include "controller/devices/ethercat/ecat_app.h"
@@ -43,8 +44,9 @@ struct Housekeeping {
   Interval blink{500};
   Interval save_state{1000};
   Interval save_outputs{200};
+  Interval retry_saves{kSaveRetryMs};
   RetainedOutputs outputs;
-  OperatingState last_offered;  ///< A state whose save failed is not offered again, which would flood the log.
+  OperatingState last_offered;  ///< One whose save failed is kept, and tried again with the other kept changes.
 };
 
 Housekeeping g_state;
@@ -116,11 +118,15 @@ void housekeeping_loop() {
   auto_tune_store_loop();
   keep_counts(false);
   if (g_state.save_state.elapsed()) save_operating_state();
+  if (g_state.retry_saves.elapsed()) retry_kept_saves();
   if (g_state.ready && g_state.save_outputs.elapsed()) g_state.outputs.save();
   if (g_state.ready && g_state.blink.elapsed()) sys_gpio_run_led_set(g_state.led_on = !g_state.led_on);
 }
 
-void housekeeping_end() { keep_counts(true); }
+void housekeeping_end() {
+  keep_counts(true);
+  retry_kept_saves();
+}
 
 bool controller_is_ready() { return g_state.ready; }
 

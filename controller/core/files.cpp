@@ -19,6 +19,8 @@ namespace {
 constexpr unsigned kDefaultMode = 0644;
 constexpr unsigned kPermissionBits = 07777;
 
+thread_local int t_quiet_saves = 0;
+
 /// A refusal is said once, where it is found; errno keeps EXDEV for the caller (`path_was_refused`).
 void report_refusal(std::string_view path) {
   kMainMessages.error(MainMessage::PathLeadsOut, path);
@@ -149,9 +151,12 @@ bool save_file(std::string_view path, std::string_view content, SaveOptions opti
   if (path_was_refused()) return false;
   const std::string reason = std::generic_category().message(errno);
   sys_file_del(temporary);
-  if (options.log_failure) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
+  if (options.log_failure && t_quiet_saves == 0) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
   return false;
 }
+
+QuietSaves::QuietSaves() { ++t_quiet_saves; }
+QuietSaves::~QuietSaves() { --t_quiet_saves; }
 
 // A link so named is removed as a link; a folder so named is no save's.
 void remove_unfinished_saves(std::string_view folder) {

@@ -60,6 +60,15 @@ struct SaveOptions {
 /// Writes a temporary file, syncs it and renames it over `path`: after a failure or a power cut the old file stands.
 [[nodiscard]] bool save_file(std::string_view path, std::string_view content, SaveOptions options = {});
 
+/// While one lives, the saves of its thread log no failure: for a loop that tries again what has been reported.
+class QuietSaves {
+ public:
+  QuietSaves();
+  ~QuietSaves();
+  QuietSaves(const QuietSaves&) = delete;
+  QuietSaves& operator=(const QuietSaves&) = delete;
+};
+
 /// Removes what saves and transfers cut short left in `folder`: the files whose names end in ".tmp". What they were
 /// to replace stands beside them untouched. For the start, before anything saves.
 void remove_unfinished_saves(std::string_view folder);

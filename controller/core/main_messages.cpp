@@ -152,6 +152,10 @@ constexpr Message<MainMessage> kRows[] = {
      "%s 中保存的编码器计数无法读取（%s），已改名为 .bad 文件，驱动器从上电位置开始"},
     {FileOnlyBad, "File %s is missing, and its .bad stands beside it; it counts as damaged until it is written anew",
      "文件 %s 缺失，但其 .bad 文件仍在；在重新写入之前视为已损坏"},
+    {KeptInMemory, "File %s could not be saved; what was changed stays in force and is saved as soon as it can be",
+     "文件 %s 保存失败；所作更改仍然有效，将在可以保存时立即保存"},
+    {SavedAtLast, "File %s is saved; what was kept in memory is on disk again",
+     "文件 %s 已保存；内存中保留的更改已写入磁盘"},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/memos.h"
 #include "controller/core/mutex.h"
@@ -125,13 +126,42 @@ Settings current() {
 
 bool save(const Settings& settings) { return yaml::save(g_path, settings, kFields, {.mode = kOwnerOnly}); }
 
+bool save_in_force() {
+  const std::lock_guard lock(g_mutex);
+  return save(g_settings);
+}
+
+/// What the pendant sets: in force once it is saved.
 bool update(const std::invocable<Settings&> auto& change) {
   const std::lock_guard lock(g_mutex);
   Settings changed = g_settings;
   change(changed);
-  if (changed != g_settings && !save(changed)) return false;
-  g_settings = changed;
-  return true;
+  if (changed == g_settings) return true;
+  return set_kept(Keeping::SavedFirst, g_path,
+                  {.apply =
+                       [&] {
+                         g_settings = changed;
+                         return true;
+                       },
+                   .save = [&] { return save(changed); }});
+}
+
+/// What the housekeeping loop offers: in force already in its modules, and so kept here too, and tried again.
+bool update_retried(const std::invocable<Settings&> auto& change) {
+  {
+    const std::lock_guard lock(g_mutex);
+    Settings changed = g_settings;
+    change(changed);
+    if (changed == g_settings && !save_pending(g_path)) return true;
+  }
+  return set_kept(Keeping::Retried, g_path,
+                  {.apply =
+                       [&] {
+                         const std::lock_guard lock(g_mutex);
+                         change(g_settings);
+                         return true;
+                       },
+                   .save = save_in_force});
 }
 
 /// Digits only, since the pendant's password pad has nothing else.
@@ -267,7 +297,7 @@ bool main_set_se_back_task_file(int task, const BackgroundEntry& entry) {
 OperatingState main_get_operating_state() { return current().operating; }
 
 bool main_set_operating_state(const OperatingState& state) {
-  return update([&](Settings& s) { s.operating = state; });
+  return update_retried([&](Settings& s) { s.operating = state; });
 }
 
 }  // namespace tesmar

@@ -1,7 +1,8 @@
 /// The controller's own settings, kept in `main.yml`.
 ///
 /// Any thread but the real-time ones: one mutex guards them and is held while the file is written. A setter saves only
-/// when it changes something. When the save fails it returns false and the old value stays in force.
+/// when it changes something. When the save fails it returns false and the old value stays in force; only the
+/// operating state, which is in force in its modules already, is kept in memory and saved again until it is on disk.
 #pragma once
 
 #include <array>
@@ -71,6 +72,8 @@ struct OperatingState {
 };
 
 OperatingState main_get_operating_state();
+/// True once it is on disk. A state that cannot be saved is kept all the same, said so, and saved again once a second
+/// until it is.
 bool main_set_operating_state(const OperatingState& state);
 
 }  // namespace tesmar

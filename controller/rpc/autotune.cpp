@@ -11,9 +11,7 @@ bool AtTuneRun_Handler() {
   return !refuse_while_program_runs() && start();
 }
 
-bool AtTuneSetCfg_Handler(const rpc_indexed<rpc_autotune_cfg>& request) {
-  return auto_tune_set_cfg(request.value) && auto_tune_save_cfg(request.value);
-}
+bool AtTuneSetCfg_Handler(const rpc_indexed<rpc_autotune_cfg>& request) { return auto_tune_keep_cfg(request.value); }
 
 }  // namespace
 

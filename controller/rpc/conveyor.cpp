@@ -15,7 +15,7 @@ rpc_cnvtrack_cfg get_cfg_Handler(const rpc_word& conveyor) {
 
 bool set_cfg_Handler(const rpc_indexed<rpc_cnvtrack_cfg>& request) {
   if (refuse_while_motion_enabled()) return false;
-  if (!cnvtrack_set_cfg(request.index, request.value) || !cnvtrack_save_cfg()) {
+  if (!cnvtrack_keep_cfg(request.index, request.value)) {
     kMainMessages.error(MainMessage::ConveyorConfigNotSaved);
     return false;
   }

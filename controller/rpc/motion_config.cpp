@@ -191,13 +191,11 @@ rpc_mot_cfg mot_get_cfg_Handler() {
   return reply;
 }
 
-/// Values that were accepted stay in force even when they cannot be saved.
 bool mot_set_cfg_Handler(const rpc_mot_cfg& request) {
   if (refuse_while_motion_enabled()) return false;
   mot_cfg cfg;
   pair_cfg(request, cfg, FromWire{});
-  return report(mot_set_cfg(cfg) && mot_save_cfg(cfg), MainMessage::MotionConfigSaved,
-                MainMessage::MotionConfigNotSaved);
+  return report(mot_keep_cfg(cfg), MainMessage::MotionConfigSaved, MainMessage::MotionConfigNotSaved);
 }
 
 rpc_mot_motor_zero mot_get_motor_zero_Handler() { return std::bit_cast<rpc_mot_motor_zero>(mot_get_motor_zero()); }
@@ -205,8 +203,7 @@ rpc_mot_motor_zero mot_get_motor_zero_Handler() { return std::bit_cast<rpc_mot_m
 bool mot_set_motor_zero_Handler(const rpc_mot_motor_zero& request) {
   if (refuse_while_motion_enabled()) return false;
   const auto zero = std::bit_cast<mot_motor_zero>(request);
-  return report(mot_set_motor_zero(zero) && mot_save_motor_zero(zero), MainMessage::MotorZeroSaved,
-                MainMessage::MotorZeroNotSaved);
+  return report(mot_keep_motor_zero(zero), MainMessage::MotorZeroSaved, MainMessage::MotorZeroNotSaved);
 }
 
 bool is_selected(const rpc_mot_axis_flags& flags, int slot) {

@@ -50,6 +50,7 @@ bool AwProxy::setUserWelder(int row, const rpc_aw_welderdata_t& record) {
   if (row < 0 || row >= kAwWelderModels) return false;
   if (rpc_aw_set_welderdata(system_.rpc, aw_welder_table::User, row, record).value != 1) return false;
   cachedWelderList.user[row] = record;
+  cachedWelderList.user[row].id = row + 1;  // The controller numbers a model by its place, as its file does.
   return true;
 }
 

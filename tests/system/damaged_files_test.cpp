@@ -400,7 +400,11 @@ const Damage kDamages[] = {
     {"empty", Effect::Damaged, whole},
     {"cut in half", Effect::Damaged,
      [](const std::string& text, Format) -> std::optional<Damaged> {
-       return Damaged{text.substr(0, text.size() / 2)};
+       // Inside a line: a file cut where a line ends or begins may read as a shorter file of whole items.
+       std::size_t half = text.size() / 2;
+       if (half > 0 && text[half] == '\n') --half;
+       if (half > 0 && text[half - 1] == '\n') ++half;
+       return Damaged{text.substr(0, half)};
      }},
     {"cut inside its first comment", Effect::Damaged,
      [](const std::string& text, Format format) -> std::optional<Damaged> {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "controller/core/kept_values.h"
 #include "pendant/rpc/client.h"
 
 namespace tesmar::test {
@@ -13,7 +15,11 @@ namespace tesmar::test {
 struct SavingCall {
   int id;
   const char* what;
+  /// How what it changes is kept when the disk refuses it.
+  Keeping keeping;
   std::function<bool(Client*, int value)> call;
+  /// What the call puts in force, as the pendant reads it back; none where the row reads nothing.
+  std::function<std::string(Client*)> in_force = {};
 };
 
 /// In an order that works on the example cell: a program is renamed before it is copied anew, and so on.

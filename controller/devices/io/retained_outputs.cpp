@@ -4,12 +4,18 @@
 #include <utility>
 
 #include "controller/core/files.h"
+#include "controller/core/kept_values.h"
 #include "controller/devices/io/io.h"
 
 namespace tesmar {
 namespace {
 
 constexpr char kFile[] = "../config/do_retain.data";
+
+std::string states_in_force() {
+  const UserIo io = io_read_ext_all();
+  return {io.digital_outputs.begin(), io.digital_outputs.end()};
+}
 
 }  // namespace
 
@@ -27,9 +33,12 @@ void RetainedOutputs::restore() {
 
 void RetainedOutputs::save() {
   if (io_get_cfg().retain_do != 1) return;
-  const UserIo io = io_read_ext_all();
-  const std::string states(io.digital_outputs.begin(), io.digital_outputs.end());
-  if (std::exchange(last_offered_, states) != states) static_cast<void>(save_file(kFile, states));  // Logs a failure.
+  // While a failed save waits to be tried again, the retry writes the newest states.
+  const std::string states = states_in_force();
+  if (std::exchange(last_offered_, states) == states || save_pending(kFile)) return;
+  static_cast<void>(
+      set_kept(Keeping::Retried, kFile,
+               {.apply = [] { return true; }, .save = [] { return save_file(kFile, states_in_force()); }}));
 }
 
 }  // namespace tesmar

@@ -14,7 +14,7 @@ class RetainedOutputs {
   void save();
 
  private:
-  std::string last_offered_;  ///< States whose save failed are not offered again, which would flood the log.
+  std::string last_offered_;  ///< States whose save failed are kept and tried again with the other kept changes.
 };
 
 }  // namespace tesmar

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "controller/core/kept_values.h"
 #include "controller/core/numbers.h"
 #include "controller/core/yaml.h"
 #include "controller/motion/cycle/drives.h"
@@ -67,6 +68,32 @@ bool zeros_make_sense(const mot_motor_zero& zero) {
   return report_positions(common, mot_axis_positions(common, motors), Complaints::SenselessZeros);
 }
 
+bool drives_off() {
+  const bool off = motion_exchange().state() <= MOT_STATE_DISABLE;
+  if (!off) mot_log(MotMsg::CfgNeedsDisable);
+  return off;
+}
+
+/// What moves the robot is saved first and only then put in force, once its checks pass and while the drives are off.
+/// `save` writes a value and `set` puts one in force; `before` is what was in force, written back should the drives
+/// come on between the save and the change.
+template <class Value>
+bool keep(std::string_view file, bool sound, const Value& value, const Value& before, const auto& set,
+          const auto& save) {
+  return sound && drives_off() &&
+         set_kept(Keeping::SavedFirst, motion_file(file),
+                  {.apply = [&] { return set(value); },
+                   .save = [&] { return save(value); },
+                   .restore = [&] { return save(before); }});
+}
+
+bool compensation_is_sound(const mot_compensation& table) {
+  const auto is_sound = [](const mot_joint_compensation& row) {
+    return check_finite(row.friction, "friction") && check_finite({&row.inertia, 1}, "inertia");
+  };
+  return std::ranges::all_of(table, is_sound);
+}
+
 std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::int32_t enc_lap) {
   if (!valid_index(axis, slots)) return std::nullopt;
   const int slot = first_slot + axis;
@@ -111,6 +138,18 @@ bool mot_save_cfg(const mot_cfg& cfg) {
   return save_cfg_file(motion_file(kCfgFile), cfg) && save_calibration_file(motion_file(kCalibrationFile), cfg.robot);
 }
 
+bool mot_keep_cfg(const mot_cfg& cfg) {
+  const mot_cfg before = mot_get_cfg();
+  // A calibration that cannot follow its configuration takes the configuration back, so that the two files agree.
+  const auto save = [&](const mot_cfg& value) {
+    if (!save_cfg_file(motion_file(kCfgFile), value)) return false;
+    if (save_calibration_file(motion_file(kCalibrationFile), value.robot)) return true;
+    static_cast<void>(save_cfg_file(motion_file(kCfgFile), before));
+    return false;
+  };
+  return keep(kCfgFile, check_cfg(cfg), cfg, before, mot_set_cfg, save);
+}
+
 int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_prog_run_di; }
 
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }
@@ -123,16 +162,23 @@ bool mot_set_motor_zero(const mot_motor_zero& zero) {
 
 bool mot_save_motor_zero(const mot_motor_zero& zero) { return save_motor_zero_file(motion_file(kMotorZeroFile), zero); }
 
+bool mot_keep_motor_zero(const mot_motor_zero& zero) {
+  return keep(kMotorZeroFile, check_finite(zero, "motor zero") && zeros_make_sense(zero), zero, mot_get_motor_zero(),
+              mot_set_motor_zero, mot_save_motor_zero);
+}
+
 bool mot_set_compensation(const mot_compensation& table) {
-  const auto is_sound = [](const mot_joint_compensation& row) {
-    return check_finite(row.friction, "friction") && check_finite({&row.inertia, 1}, "inertia");
-  };
-  return std::ranges::all_of(table, is_sound) &&
-         change_common([&](mot_common& common) { common.compensation = table; });
+  return compensation_is_sound(table) && change_common([&](mot_common& common) { common.compensation = table; });
 }
 
 bool mot_save_compensation(const mot_compensation& table) {
   return save_compensation_file(motion_file(kCompensationFile), table);
+}
+
+bool mot_keep_compensation(const mot_compensation& table) {
+  const mot_compensation before = InterfaceLock()->common.compensation;
+  return keep(kCompensationFile, compensation_is_sound(table), table, before, mot_set_compensation,
+              mot_save_compensation);
 }
 
 std::optional<mot_compensation> mot_load_compensation() { return mot_load_compensation_file().record; }

@@ -19,6 +19,13 @@ bool mot_set_cfg(const mot_cfg& cfg);
 /// Writes motion.yml, and the link lengths to robot_calib.conf.
 bool mot_save_cfg(const mot_cfg& cfg);
 
+// What moves the robot is checked, saved, and only then put in force (Keeping::SavedFirst): each of these answers
+// true once the value is in force and on disk, and false, with what was in force still in force and the failure in
+// the log, when the checks, the drives or the disk refuse it.
+bool mot_keep_cfg(const mot_cfg& cfg);
+bool mot_keep_motor_zero(const mot_motor_zero& zero);
+bool mot_keep_compensation(const mot_compensation& table);
+
 /// The user input, from 1, that must be on for a program to run; 0 or less for none.
 int mot_get_enable_prog_di();
 

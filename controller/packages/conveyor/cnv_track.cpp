@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controller/core/files.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/motion/interface/mot.h"
@@ -55,12 +56,37 @@ bool cnvtrack_load_cfg() {
   return true;
 }
 
-bool cnvtrack_save_cfg() {
+namespace {
+
+cnvtrack_cfgs cfgs_in_force() {
   cnvtrack_cfgs cfgs;
   for (int index = 0; index < kConveyors; ++index) cfgs[index] = *cnvtrack_get_cfg(index);
+  return cfgs;
+}
+
+bool save(const cnvtrack_cfgs& cfgs) {
   if (write_cnvtrack_file(cfgs)) return true;
   kCnvTrackMessages.error(CnvTrackMessage::NotSaved);
   return false;
+}
+
+std::optional<std::string_view> refused_field(int index, const cnvtrack_cfg& cfg) {
+  if (!exists(index)) return "conveyor";
+  const auto field = find_invalid_field(cfg);
+  if (field) kCnvTrackMessages.error(CnvTrackMessage::InvalidField, *field);
+  return field;
+}
+
+}  // namespace
+
+bool cnvtrack_save_cfg() { return save(cfgs_in_force()); }
+
+bool cnvtrack_keep_cfg(int index, const cnvtrack_cfg& cfg) {
+  if (refused_field(index, cfg)) return false;
+  cnvtrack_cfgs cfgs = cfgs_in_force();
+  cfgs[index] = cfg;
+  return set_kept(Keeping::SavedFirst, kCnvTrackConfigPath,
+                  {.apply = [&] { return cnvtrack_set_cfg(index, cfg); }, .save = [&] { return save(cfgs); }});
 }
 
 std::optional<cnvtrack_cfg> cnvtrack_get_cfg(int index) {
@@ -70,11 +96,7 @@ std::optional<cnvtrack_cfg> cnvtrack_get_cfg(int index) {
 }
 
 bool cnvtrack_set_cfg(int index, const cnvtrack_cfg& cfg) {
-  if (!exists(index)) return false;
-  if (const auto field = find_invalid_field(cfg)) {
-    kCnvTrackMessages.error(CnvTrackMessage::InvalidField, *field);
-    return false;
-  }
+  if (refused_field(index, cfg)) return false;
   apply(index, cfg);
   return true;
 }

@@ -31,6 +31,8 @@ bool cnvtrack_save_cfg();
 std::optional<cnvtrack_cfg> cnvtrack_get_cfg(int index);
 /// Validates and applies, which ends any tracking and resets the conveyor. It does not save.
 bool cnvtrack_set_cfg(int index, const cnvtrack_cfg& cfg);
+/// Validates, saves, and only then applies (Keeping::SavedFirst): true once the record is in force and on disk.
+bool cnvtrack_keep_cfg(int index, const cnvtrack_cfg& cfg);
 
 /// Ends any tracking, forgets a tracking error, and clears the conveyor's targets and counters.
 bool cnvtrack_reset(int index);

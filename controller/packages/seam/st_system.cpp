@@ -104,6 +104,7 @@ std::optional<bool> replace(std::array<Record, N> st_shared_data_t::*table, int 
   const Record before = entry;
   entry = record;
   keep_unsent(entry, before);
+  entry.id = index + 1;  // As the file numbers it, so that what is in force is what the next start reads.
   if (!save(path, copy)) return false;
   const std::lock_guard lock(g_st.mutex);
   (g_st.shared.*table)[static_cast<std::size_t>(index)] = entry;

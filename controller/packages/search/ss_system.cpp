@@ -1,5 +1,6 @@
 #include "controller/packages/search/ss_system.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/yaml_fields.h"
@@ -81,6 +82,13 @@ std::optional<std::string_view> invalid_field(const Cfg& cfg) {
   return std::nullopt;
 }
 
+/// Says which field is at fault.
+bool refused(const Cfg& cfg) {
+  const std::optional<std::string_view> name = invalid_field(cfg);
+  if (name) kSsMessages.error(SsMsg::InvalidConfig, *name);
+  return name.has_value();
+}
+
 bool valid_set(int search, int set) { return valid_index(search, kSsSearches) && valid_index(set, kSsDataSets); }
 
 }  // namespace
@@ -135,11 +143,7 @@ std::optional<Cfg> ss_get_cfg(int search) {
 }
 
 bool ss_set_cfg(int search, const Cfg& cfg) {
-  if (!valid_index(search, kSsSearches)) return false;
-  if (const std::optional<std::string_view> name = invalid_field(cfg)) {
-    kSsMessages.error(SsMsg::InvalidConfig, *name);
-    return false;
-  }
+  if (!valid_index(search, kSsSearches) || refused(cfg)) return false;
   const std::lock_guard lock(g_sensor_search.mutex);
   g_sensor_search.cfg[static_cast<std::size_t>(search)] = cfg;
   g_sensor_search.cfg[static_cast<std::size_t>(search)].reserved = {};
@@ -170,6 +174,48 @@ bool ss_reset_all_data(int search) {
   const std::lock_guard lock(g_sensor_search.mutex);
   g_sensor_search.data[static_cast<std::size_t>(search)] = {};
   return true;
+}
+
+bool ss_keep_cfg(int search, const Cfg& cfg) {
+  if (!valid_index(search, kSsSearches) || refused(cfg)) return false;
+  Definitions changed;
+  {
+    const std::lock_guard lock(g_sensor_search.mutex);
+    changed = g_sensor_search.cfg;
+  }
+  changed[static_cast<std::size_t>(search)] = cfg;
+  changed[static_cast<std::size_t>(search)].reserved = {};
+  return set_kept(Keeping::SavedFirst, g_sensor_search.cfg_path,
+                  {.apply = [&] { return ss_set_cfg(search, cfg); },
+                   .save = [&] { return save(g_sensor_search.cfg_path, changed, kCfgFile, SsMsg::ConfigNotSaved); }});
+}
+
+namespace {
+
+/// Saves a search's data sets as `change` leaves them, and only then puts them in force.
+bool keep_data(int search, const std::invocable<rpc_sensor_search_all_data&> auto& change) {
+  std::optional<rpc_sensor_search_all_data> changed = ss_get_all_data(search);
+  if (!changed) return false;
+  change(*changed);
+  return set_kept(Keeping::SavedFirst, ss_data_path(search),
+                  {.apply =
+                       [&] {
+                         const std::lock_guard lock(g_sensor_search.mutex);
+                         g_sensor_search.data[static_cast<std::size_t>(search)] = *changed;
+                         return true;
+                       },
+                   .save = [&] { return save(ss_data_path(search), *changed, kDataFile, SsMsg::DataNotSaved); }});
+}
+
+}  // namespace
+
+bool ss_keep_data(int search, int set, const Data& data) {
+  return valid_set(search, set) &&
+         keep_data(search, [&](rpc_sensor_search_all_data& all) { all[static_cast<std::size_t>(set)] = data; });
+}
+
+bool ss_keep_reset_all_data(int search) {
+  return keep_data(search, [](rpc_sensor_search_all_data& all) { all = {}; });
 }
 
 bool ss_update_data(int search, int set, const mot_pose& pose) {

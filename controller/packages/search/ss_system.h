@@ -44,6 +44,11 @@ std::optional<rpc_sensor_search_all_data> ss_get_all_data(int search);
 /// Empties the 16 data sets without saving.
 bool ss_reset_all_data(int search);
 
+// These check, save, and only then put in force (Keeping::SavedFirst): true once the change is in force and on disk.
+bool ss_keep_cfg(int search, const rpc_sensor_search_cfg& cfg);
+bool ss_keep_data(int search, int set, const rpc_sensor_search_data_t& data);
+bool ss_keep_reset_all_data(int search);
+
 /// Records a found pose in the world (metres, radians). The first one of an empty data set also becomes its reference.
 bool ss_update_data(int search, int set, const mot_pose& pose);
 

@@ -1,5 +1,6 @@
 #include "controller/packages/tuning/auto_tune.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/motion/interface/mot_config.h"
@@ -37,6 +38,12 @@ bool start(TuningRun::Kind kind) {
   return true;
 }
 
+/// The configuration changes only between runs. Under the mutex.
+bool refuse_while_active() {
+  if (g_run.is_active()) kTuneMessages.error(TuneMessage::ConfigNotIdle);
+  return g_run.is_active();
+}
+
 std::optional<mot_compensation> take_table_to_store() {
   const std::lock_guard lock(g_mutex);
   return g_run.take_table_to_store();
@@ -66,7 +73,7 @@ void auto_tune_loop() {
 void auto_tune_store_loop() {
   const std::optional<mot_compensation> table = take_table_to_store();
   if (!table) return;
-  const bool stored = mot_set_compensation(*table) && mot_save_compensation(*table);
+  const bool stored = mot_keep_compensation(*table);
   const std::lock_guard lock(g_mutex);
   g_run.table_stored(stored);
 }
@@ -92,13 +99,22 @@ rpc_autotune_cfg auto_tune_get_cfg() {
 
 bool auto_tune_set_cfg(const rpc_autotune_cfg& cfg) {
   const std::lock_guard lock(g_mutex);
-  if (g_run.is_active()) {
-    kTuneMessages.error(TuneMessage::ConfigNotIdle);
-    return false;
-  }
+  if (refuse_while_active()) return false;
   g_cfg = cfg;
   g_cfg.reserved = {};
   return true;
+}
+
+bool auto_tune_keep_cfg(const rpc_autotune_cfg& cfg) {
+  const rpc_autotune_cfg before = auto_tune_get_cfg();
+  {
+    const std::lock_guard lock(g_mutex);
+    if (refuse_while_active()) return false;
+  }
+  return set_kept(Keeping::SavedFirst, kAutoTuneConfigPath,
+                  {.apply = [&] { return auto_tune_set_cfg(cfg); },
+                   .save = [&] { return auto_tune_save_cfg(cfg); },
+                   .restore = [&] { return auto_tune_save_cfg(before); }});
 }
 
 }  // namespace tesmar

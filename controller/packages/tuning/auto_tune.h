@@ -30,5 +30,7 @@ rpc_autotune_cfg auto_tune_get_cfg();
 /// Refused during a run. The values are checked when one is started.
 bool auto_tune_set_cfg(const rpc_autotune_cfg& cfg);
 bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg);
+/// Saves, and only then puts in force (Keeping::SavedFirst): true once the configuration is in force and on disk.
+bool auto_tune_keep_cfg(const rpc_autotune_cfg& cfg);
 
 }  // namespace tesmar

@@ -8,6 +8,8 @@
 
 namespace tesmar {
 
+inline constexpr const char* kAutoTuneConfigPath = "../config/autotune.yml";
+
 /// Logs the first fault that it finds. All six joints count, whether the robot has them or not.
 bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common);
 

@@ -7,7 +7,7 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kPath = "../config/vision.yml";
+constexpr const char* kPath = kVisionConfigPath;
 
 /// Calls `visit(key, field)` in the order of the file.
 void visit_fields(auto& camera, auto visit) {

@@ -7,6 +7,8 @@
 
 namespace tesmar {
 
+inline constexpr const char* kVisionConfigPath = "../config/vision.yml";
+
 /// Nothing when the file is missing or does not parse.
 std::optional<VisionSystemV2> read_vision_file();
 bool write_vision_file(const VisionSystemV2& system);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/packages/vision/camera_client.h"
 #include "controller/packages/vision/config.h"
@@ -78,11 +79,19 @@ bool VisionLoadConfigFile() {
 }
 
 bool VisionSetConfigFile(const VisionSystemV2& system) {
-  configure(system);
-  if (write_vision_file(system)) return true;
-  kVisionMessages.error(VisionMessage::FileNotWritten);
-  kVisionMessages.warning(VisionMessage::NotSaved);
-  return false;
+  return set_kept(Keeping::SavedFirst, kVisionConfigPath,
+                  {.apply =
+                       [&] {
+                         configure(system);
+                         return true;
+                       },
+                   .save =
+                       [&] {
+                         if (write_vision_file(system)) return true;
+                         kVisionMessages.error(VisionMessage::FileNotWritten);
+                         kVisionMessages.warning(VisionMessage::NotSaved);
+                         return false;
+                       }});
 }
 
 VisionSystemV2 VisionGetConfigFile() { return of_every_camera<VisionPara>(&PXVisionClient::para); }

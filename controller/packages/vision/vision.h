@@ -36,7 +36,8 @@ void VisionLoop();
 
 /// Configures the cameras from vision.yml, with defaults for what it lacks. False when it is missing or does not parse.
 bool VisionLoadConfigFile();
-/// Configures the cameras and saves the file. When that fails they stay as configured.
+/// Saves the file, and only then configures the cameras (Keeping::SavedFirst): when the save fails they stay as they
+/// were.
 bool VisionSetConfigFile(const VisionSystemV2& system);
 VisionSystemV2 VisionGetConfigFile();
 

@@ -122,13 +122,6 @@ std::vector<Record> numbered(std::span<const Record> table) {
   return records;
 }
 
-void complete(Welder& welder) {
-  welder.welding_type = std::max(welder.welding_type, aw_welding_type::MigMag);
-  welder.work_mode = std::max(welder.work_mode, aw_work_mode::Single);
-  welder.comm_type = std::max(welder.comm_type, aw_comm_type::Io);
-  if (welder.timeout <= 0) welder.timeout = kCorrectedTimeoutMs;
-}
-
 bool load_and_report(std::string_view path, std::span<Welder> table, AwMsg loaded, AwMsg failed) {
   const bool success = aw_load_welderdatas(path, table);
   success ? kAwMessages.info(loaded) : kAwMessages.error(failed);
@@ -136,6 +129,13 @@ bool load_and_report(std::string_view path, std::span<Welder> table, AwMsg loade
 }
 
 }  // namespace
+
+void aw_complete_welder(Welder& welder) {
+  welder.welding_type = std::max(welder.welding_type, aw_welding_type::MigMag);
+  welder.work_mode = std::max(welder.work_mode, aw_work_mode::Single);
+  welder.comm_type = std::max(welder.comm_type, aw_comm_type::Io);
+  if (welder.timeout <= 0) welder.timeout = kCorrectedTimeoutMs;
+}
 
 aw_shared_data_t aw_init_conf() {
   constexpr aw_arcdata_t kArc{.A = 100, .V = 20};
@@ -205,7 +205,7 @@ bool aw_load_welderdatas(std::string_view path, std::span<Welder> table) {
     yaml::read(item, *welder++, kWelderFields);
   }
   static_cast<void>(yaml::keep_unless_whole(document));
-  std::ranges::for_each(table.first(std::min<std::size_t>(table.size(), kAwActiveWelders)), complete);
+  std::ranges::for_each(table.first(std::min<std::size_t>(table.size(), kAwActiveWelders)), aw_complete_welder);
   return true;
 }
 

@@ -43,6 +43,9 @@ bool aw_save_weavedatas(std::string_view path, std::span<const rpc_aw_weavedata_
 /// Logs nothing of its own. The first four welders are given a type, a work mode, a link and a time-out if they lack
 /// one.
 bool aw_load_welderdatas(std::string_view path, std::span<rpc_aw_welderdata_t> table);
+/// What the reader corrects in the first kAwActiveWelders records of a welder file: a type, mode or link of 0 or
+/// below becomes the first, a timeout of 0 or below 1000 ms.
+void aw_complete_welder(rpc_aw_welderdata_t& welder);
 bool aw_save_welderdatas(std::string_view path, std::span<const rpc_aw_welderdata_t> table);
 
 /// Cleared options have their three checks on.

@@ -25,8 +25,9 @@ bool save_and_replace(Table& table, int index, const typename Table::value_type&
                       std::string_view path) {
   Table changed = copy_of(table);
   changed[index] = record;
+  changed[index].id = index + 1;  // As the file numbers it, so that what is in force is what the next start reads.
   if (!save(path, changed)) return false;
-  replace(table[index], record);
+  replace(table[index], changed[index]);
   return true;
 }
 
@@ -64,9 +65,12 @@ bool aw_set_weavedata(int index, const rpc_aw_weavedata_t& record) {
 }
 
 bool aw_set_welderdata(aw_welder_table table, int index, const rpc_aw_welderdata_t& record) {
+  // Corrected as the next start reads it, so that what is in force is what the file gives.
+  rpc_aw_welderdata_t corrected = record;
+  if (index < kAwActiveWelders) aw_complete_welder(corrected);
   return table == aw_welder_table::Active
-             ? save_and_replace(g_data.welders, index, record, aw_save_welderdatas, kAwWeldersPath)
-             : save_and_replace(g_data.models.user, index, record, aw_save_welderdatas, kAwUserModelsPath);
+             ? save_and_replace(g_data.welders, index, corrected, aw_save_welderdatas, kAwWeldersPath)
+             : save_and_replace(g_data.models.user, index, corrected, aw_save_welderdatas, kAwUserModelsPath);
 }
 
 bool aw_set_system_config(const rpc_aw_system_config_t& options) {

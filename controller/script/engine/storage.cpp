@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "controller/core/files.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/text_scanner.h"
@@ -18,7 +19,6 @@ se_engine& engine = g_SEMain;
 
 /// Older controllers kept I, D, S, CLOCK and P in this one file.
 constexpr std::string_view kCombinedDataFile = "GlobalData.data";
-constexpr std::uint64_t kRetryAfterMs = 5000;
 
 std::string path_of(std::string_view file_name) { return engine.prog_dir + std::string(file_name); }
 
@@ -132,12 +132,15 @@ bool write_file(const std::string& path, std::string_view text, bool held, bool 
   return !held && save_file(path, text, {.mode = {}, .log_failure = false});
 }
 
-/// Keeps a file that could not be written marked.
-void record_outcome(SaveMark& mark, std::string_view name, bool written, Report report) {
+/// Keeps a file that could not be written marked, to be tried again, and says so the first time; a file that is held
+/// has said why it is not written.
+void record_outcome(SaveMark& mark, std::string_view name, std::string_view path, bool written, Report report) {
   if (!written && reported(mark, report)) kSeMessages.error(SeMsg::SaveFailed, name);
+  if (!written && !mark.held) report_kept_in_memory(path);
+  if (written && mark.failing) report_saved_at_last(path);
   mark.failing = !written;
   mark.modified |= !written;
-  mark.retry_ms = sys_get_time_msec() + kRetryAfterMs;
+  mark.retry_ms = sys_get_time_msec() + kSaveRetryMs;
 }
 
 }  // namespace
@@ -184,7 +187,7 @@ void load_prog_file_all() {
 bool save_prog_file(ProgramSlot& slot) {
   const bool written = write_file(program_path(slot.program.name), write_program(slot.program), slot.save.held, true);
   slot.save = {.failing = slot.save.failing, .held = slot.save.held};
-  record_outcome(slot.save, slot.program.name, written, Report::Always);
+  record_outcome(slot.save, slot.program.name, program_path(slot.program.name), written, Report::Always);
   return written;
 }
 
@@ -196,7 +199,7 @@ bool write_pending(const std::vector<PendingFile>& pending, Report report) {
     const bool written = write_file(file.path, file.format(), file.held, reported(*file.mark, report));
     all_written &= written;
     const auto lock = lock_engine();
-    record_outcome(*file.mark, file.name, written, report);
+    record_outcome(*file.mark, file.name, file.path, written, report);
   }
   return all_written;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "controller/core/kept_values.h"
 #include "controller/core/memos.h"
 #include "controller/core/pendant_store.h"
 #include "tests/support/log_watcher.h"
@@ -207,6 +208,25 @@ TEST_F(Settings, AFailedSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(main_get_tpu_text("added"), "");
     EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DI)[0]), "old");
   }
+}
+
+TEST_F(Settings, TheOperatingStateIsKeptInMemoryAndSavedOnceItCanBe) {
+  cell.block_saving("config/main.yml");
+  const OperatingState state{.vel_scale = 0.37, .run_mode = 1};
+  EXPECT_FALSE(main_set_operating_state(state));
+  EXPECT_EQ(main_get_operating_state(), state) << "it is in force in its modules already";
+  EXPECT_EQ(log.text_of(201143),
+            "File ../config/main.yml could not be saved; what was changed stays in force and is "
+            "saved as soon as it can be");
+  EXPECT_FALSE(main_set_int("role", 2)) << "what the pendant sets is saved first";
+  EXPECT_EQ(main_get_int("role"), 0);
+
+  cell.block_saving("config/main.yml", false);
+  retry_kept_saves();
+  EXPECT_TRUE(log.has(201144));
+  start();
+  EXPECT_EQ(main_get_operating_state(), state);
+  forget_kept_saves();
 }
 
 TEST_F(Settings, ThePendantStoreKeepsAnyTextUpToItsCapacity) {

@@ -233,5 +233,25 @@ TEST(RetainedOutputs, ComeBackAfterARestartButForThoseOfTheSystem) {
   EXPECT_FALSE(io_read_ext_do(3));
 }
 
+TEST(RetainedOutputs, ThatCannotBeSavedAreKeptAndSavedOnceTheyCanBe) {
+  SimCell cell(
+      {.prepare = [](const TempCell& files) { files.replace("config/io.yml", "retain_do: 0", "retain_do: 1"); }});
+  cell.run_for(0.25);
+  cell.files().block_saving("config/do_retain.data");
+  io_write_ext_do(3, true);
+  cell.run_for(0.5);
+  io_write_ext_do(4, true);
+  cell.run_for(0.5);
+  EXPECT_EQ(cell.log().count(201143), 1) << cell.log().dump();
+  EXPECT_EQ(cell.log().count(201004), 1) << "the retries and the later changes say nothing more";
+
+  cell.files().block_saving("config/do_retain.data", false);
+  cell.run_for(1.5);
+  EXPECT_TRUE(cell.log().has(201144));
+  cell.restart();
+  cell.run_for(0.05);
+  EXPECT_TRUE(io_read_ext_do(3) && io_read_ext_do(4));
+}
+
 }  // namespace
 }  // namespace tesmar::test

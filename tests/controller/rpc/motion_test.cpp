@@ -122,13 +122,18 @@ TEST_F(RpcMotion, EveryPartOfTheConfigurationHasItsPlace) {
   EXPECT_EQ(cell.call(2047), wire);
 }
 
-TEST_F(RpcMotion, MotorZerosStayLiveWhenTheirSaveFails) {
+TEST_F(RpcMotion, ZerosAndConfigurationThatCannotBeSavedLeaveInForceWhatWas) {
   const Payload first = Payload(120).put(8, 1.5), second = Payload(120).put(112, 2.5);
   EXPECT_EQ(cell.call(2050, first).i64(), 1);
+  const Payload cfg = cell.call(2047);
   cell.files().block_saving("config/motor_zero.conf");
+  cell.files().block_saving("config/motion.yml");
   EXPECT_EQ(cell.call(2050, second).i64(), 0);
-  EXPECT_TRUE(cell.log().has(201042) && cell.log().has(201043));
-  EXPECT_EQ(cell.call(2049), second);
+  EXPECT_EQ(cell.call(2048, Payload(cfg).put(1976, 0.1)).i64(), 0);
+  EXPECT_TRUE(cell.log().has(201042) && cell.log().has(201043) && cell.log().has(201041));
+  EXPECT_FALSE(cell.log().has(201143)) << "what moves the robot is never kept in memory alone";
+  EXPECT_EQ(cell.call(2049), first);
+  EXPECT_EQ(cell.call(2047), cfg);
 }
 
 TEST_F(RpcMotion, TheSetUpCannotChangeWhileTheServosAreOn) {

@@ -329,8 +329,9 @@ TEST(SeamRecords, TravelAtTheirOffsets) {
   const Payload sensor = Payload(800).put(0, 2).put(8, 7).put(12, 9).put(68, 25).text(72, "10.1.1.1").put(120, 502);
   EXPECT_EQ(cell.call(11001, sensor).i64(), 1);
   const Payload read = cell.call(11000, Payload(8).put(0, 2));
+  // The file numbers its items by their places, and so does what is in force: the third is 3, whatever was sent.
   EXPECT_EQ(std::tuple(read.size(), read.i32(0), read.i32(4), read.i32(60), read.text_at(64), read.i32(112)),
-            std::tuple(792U, 7, 0, 25, std::string("10.1.1.1"), 502));
+            std::tuple(792U, 3, 0, 25, std::string("10.1.1.1"), 502));
   EXPECT_FALSE(cell.ask(11000, Payload(8).put(0, 8)));
   EXPECT_EQ(cell.call(11003, Payload(112).put(0, 31).put(12, 9)).i64(), 1);
   EXPECT_EQ(cell.call(11002, Payload(8).put(0, 31)).i32(4), 0);

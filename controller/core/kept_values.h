@@ -1,0 +1,63 @@
+/// Setting a value that a file keeps: the one rule of every setter, chosen by the kind of what it keeps.
+///
+///   if (!reader_takes(value)) return false;  // checked first, by the rule that the file's reader uses
+///   return set_kept(Keeping::SavedFirst, path,
+///                   {.apply = [&] { return put_in_force(value); },
+///                    .save = [&] { return save_to(path, value); },
+///                    .restore = [before = in_force()] { return save_to(path, before); }});
+///
+/// Whatever the kind, the answer is true only once the change is in force and on disk, and a failure has been said in
+/// the log, naming the file. Any thread but the real-time ones; a setter may hold its module's mutex while it calls,
+/// which the retries below take through `save` without holding any of this piece's own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace tesmar {
+
+enum class Keeping {
+  /// The robot's own description, which moves it (motor zeros, motion configuration, calibration, compensation), and
+  /// the cell's setup that a page saves: saved first, and only then put in force. A save that fails leaves in force
+  /// what was, so that the robot never runs on what the next start will not read.
+  SavedFirst,
+  /// What changes while the cell works and cannot wait for a disk with room: programs and their data, the override,
+  /// the run mode and the welding switch, the retained outputs. Put in force at once; a save that fails is said once,
+  /// naming the file, and `save` is tried again once a second until it works, which is said too.
+  Retried,
+};
+
+struct KeptChange {
+  /// Puts the change in force; false when it refuses, having said why. Nothing is then saved.
+  std::function<bool()> apply;
+  /// Writes the file. For `Retried` it is kept and called again later, from another thread: it writes what is in force
+  /// when it runs, under its module's mutex (or on the housekeeping thread alone) so that no two threads write the file
+  /// at once, and holds nothing by reference that ends with the call.
+  std::function<bool()> save;
+  /// For `SavedFirst`: writes back what was in force, should `apply` refuse once the file holds the change.
+  std::function<bool()> restore = {};
+};
+
+/// Puts `change` in force and on disk by the rule of `keeping`. `path` names the file in the log.
+[[nodiscard]] bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change);
+
+/// How often a kept change that could not be saved is tried again.
+inline constexpr std::uint64_t kSaveRetryMs = 1000;
+
+/// Tries again every `Retried` save that has failed. The housekeeping loop calls it once a second.
+void retry_kept_saves();
+
+/// Whether a change to `path` is in force but not yet on disk.
+bool save_pending(std::string_view path);
+
+/// For a module that keeps its own list of what waits to be saved (the script engine): says that a change to `path`
+/// could not be saved and stays in force, once for each run of failures; and, once it is written, that it is saved.
+void report_kept_in_memory(std::string_view path);
+void report_saved_at_last(std::string_view path);
+
+/// Forgets every kept change: at each start, which reads what the disk holds, also of a controller that a test starts
+/// anew in the same process.
+void forget_kept_saves();
+
+}  // namespace tesmar

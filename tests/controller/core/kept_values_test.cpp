@@ -1,0 +1,101 @@
+#include "controller/core/kept_values.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "controller/core/files.h"
+#include "tests/support/log_watcher.h"
+#include "tests/support/temp_cell.h"
+
+namespace tesmar {
+namespace {
+
+constexpr int kKeptInMemory = 201143, kSavedAtLast = 201144, kFileNotSaved = 201004;
+
+/// A value with its file in a cell, whose saves can be refused.
+class KeptValues : public testing::Test {
+ protected:
+  ~KeptValues() override { forget_kept_saves(); }
+
+  static constexpr const char* kPath = "../config/kept.txt";
+
+  KeptChange change_to(int value) {
+    return {.apply =
+                [this, value] {
+                  if (refuse_apply) return false;
+                  *in_force = value;
+                  return true;
+                },
+            .save = [in_force = in_force] { return save_file(kPath, std::to_string(*in_force)); },
+            .restore = [this] { return save_file(kPath, std::to_string(*in_force)); }};
+  }
+
+  std::string on_disk() const { return cell.read("config/kept.txt"); }
+
+  test::TempCell cell;
+  test::LogWatcher log;
+  std::shared_ptr<int> in_force = std::make_shared<int>(1);
+  bool refuse_apply = false;
+};
+
+TEST_F(KeptValues, SavedFirstComesInForceOnlyOnceOnDisk) {
+  KeptChange change = change_to(2);
+  change.save = [] { return save_file(kPath, "2"); };
+  ASSERT_TRUE(set_kept(Keeping::SavedFirst, kPath, change));
+  EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(2, std::string("2")));
+
+  cell.block_saving("config/kept.txt");
+  change = change_to(3);
+  change.save = [] { return save_file(kPath, "3"); };
+  EXPECT_FALSE(set_kept(Keeping::SavedFirst, kPath, change));
+  EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(2, std::string("2")));
+  EXPECT_TRUE(log.has(kFileNotSaved));
+  EXPECT_FALSE(log.has(kKeptInMemory));
+  EXPECT_FALSE(save_pending(kPath));
+
+  // Refused once the file holds it: what was in force is written back.
+  cell.block_saving("config/kept.txt", false);
+  refuse_apply = true;
+  EXPECT_FALSE(set_kept(Keeping::SavedFirst, kPath, change));
+  EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(2, std::string("2")));
+}
+
+TEST_F(KeptValues, RetriedIsInForceSaidOnceAndSavedAsSoonAsItCanBe) {
+  ASSERT_TRUE(set_kept(Keeping::Retried, kPath, change_to(2)));
+  cell.block_saving("config/kept.txt");
+  log.clear();
+
+  EXPECT_FALSE(set_kept(Keeping::Retried, kPath, change_to(3)));
+  EXPECT_FALSE(set_kept(Keeping::Retried, kPath, change_to(4)));
+  EXPECT_EQ(*in_force, 4);
+  EXPECT_EQ(on_disk(), "2");
+  EXPECT_EQ(log.count(kKeptInMemory), 1) << log.dump();
+  EXPECT_TRUE(save_pending(kPath));
+
+  retry_kept_saves();
+  retry_kept_saves();
+  EXPECT_EQ(log.count(kFileNotSaved), 2) << "the retries say nothing while they fail";
+  EXPECT_FALSE(log.has(kSavedAtLast));
+
+  cell.block_saving("config/kept.txt", false);
+  retry_kept_saves();
+  EXPECT_EQ(on_disk(), "4");
+  EXPECT_EQ(log.count(kSavedAtLast), 1);
+  EXPECT_FALSE(save_pending(kPath));
+  retry_kept_saves();
+  EXPECT_EQ(log.count(kSavedAtLast), 1);
+}
+
+TEST_F(KeptValues, ARefusedChangeIsNeitherInForceNorKept) {
+  refuse_apply = true;
+  EXPECT_FALSE(set_kept(Keeping::Retried, kPath, change_to(5)));
+  EXPECT_FALSE(cell.exists("config/kept.txt"));
+  // Refused only once it was saved: what was in force is written back.
+  EXPECT_FALSE(set_kept(Keeping::SavedFirst, kPath, change_to(5)));
+  EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(1, std::string("1")));
+  EXPECT_FALSE(save_pending(kPath));
+}
+
+}  // namespace
+}  // namespace tesmar
