@@ -53,6 +53,10 @@ bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bo
   return false;
 }
 
+void report_set_refused(std::string_view path, std::string_view reason) {
+  kMainMessages.error(MainMessage::SetRefused, path, reason);
+}
+
 void report_held(std::string_view path) { kMainMessages.error(MainMessage::FileHeld, path); }
 
 bool LineValues::named(bool used) {

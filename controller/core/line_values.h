@@ -97,6 +97,11 @@ void report_unreadable(std::string_view path, const platform::KeptFile& file);
 /// it was not used whole and no copy of it is kept, so that a save would lose what it holds.
 bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
 
+/// For a setter that finds a value that its file could not hold as it is sent, or that the next start would refuse:
+/// says that the change of `path` is refused, and why. The setter then leaves the file and what is in force as they
+/// were.
+void report_set_refused(std::string_view path, std::string_view reason);
+
 /// For a save that `keep_unless_whole` forbade: says that the file is not written over, and why.
 void report_held(std::string_view path);
 

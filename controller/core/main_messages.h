@@ -109,6 +109,7 @@ enum class MainMessage {
   ValueIsText = 140,
   FileRefused = 141,
   FileForeign = 142,
+  SetRefused = 143,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

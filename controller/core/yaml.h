@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +27,13 @@ bool keep_unless_whole(const Document& document);
 /// For a file that was read whole but whose values its loader's checks refused, after they have said which: keeps it as
 /// "<path>.bad" and says so, naming the file, or says that no copy could be kept.
 void set_aside_refused(std::string_view path, std::size_t bound = platform::kSettingsFileBound);
+
+/// For a setter, before anything is written or put in force: whether `text`, what the writer gives `path`, reads back
+/// whole by the file's own reader `read`, which reads the document as a start does. Each value that the reader refuses
+/// is reported as a start reports it, naming the file and the key, and then that the change is refused: so no value is
+/// accepted that the next start would refuse.
+[[nodiscard]] bool reads_back(std::string_view path, std::string_view text,
+                              const std::function<void(const Document&)>& read, Kind top = Kind::Map);
 
 /// A double-quoted scalar that reads back as `text`. Bytes that are not UTF-8 come back as Latin-1 characters.
 std::string quote(std::string_view text);

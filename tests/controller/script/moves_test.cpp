@@ -84,7 +84,8 @@ TEST_F(Moves, EachInstructionEndsWhereItShould) {
 }
 
 TEST_F(Moves, FaultyLinesAreRefusedBeforeAnythingMoves) {
-  se_data_set_D(0, NAN);
+  // The register map stores what it is sent; no setter of the pendant would.
+  ASSERT_TRUE(se_data_set_multi_D(0, std::array{double{NAN}}));
   se_data_set_P(6, {.tool_index = 65});
   se_data_set_P(7, {.user_index = -1});
   se_data_set_P(8, {.is_joint = 2});
@@ -140,7 +141,8 @@ TEST_F(Moves, FaultyLinesAreRefusedBeforeAnythingMoves) {
 }
 
 TEST_F(Moves, AFailedMoveIsMadeOnceItsFaultIsMended) {
-  se_data_set_D(0, NAN);
+  // The register map stores what it is sent; no setter of the pendant would.
+  ASSERT_TRUE(se_data_set_multi_D(0, std::array{double{NAN}}));
   EXPECT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0", "MOVL P[2] V=D[1] Z=0"}), failed_at(2, {67}));
   se_data_set_D(0, 500);
   start_task(rig_);
