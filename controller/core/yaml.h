@@ -29,11 +29,11 @@ bool keep_unless_whole(const Document& document);
 void set_aside_refused(std::string_view path, std::size_t bound = platform::kSettingsFileBound);
 
 /// For a setter, before anything is written or put in force: whether `text`, what the writer gives `path`, reads back
-/// whole by the file's own reader `read`, which reads the document as a start does. Each value that the reader refuses
-/// is reported as a start reports it, naming the file and the key, and then that the change is refused: so no value is
-/// accepted that the next start would refuse.
+/// whole by the file's own reader. `read` reads the document as a start does, and answers whether it got what was
+/// written. Each value that the reader refuses is reported as a start reports it, naming the file and the key, and then
+/// that the change is refused: so no value is accepted that the next start would refuse or read otherwise.
 [[nodiscard]] bool reads_back(std::string_view path, std::string_view text,
-                              const std::function<void(const Document&)>& read, Kind top = Kind::Map);
+                              const std::function<bool(const Document&)>& read, Kind top = Kind::Map);
 
 /// A double-quoted scalar that reads back as `text`. Bytes that are not UTF-8 come back as Latin-1 characters.
 std::string quote(std::string_view text);
@@ -109,5 +109,12 @@ class Writer {
 };
 
 inline constexpr std::string_view kItem;
+
+/// Writes what `writer` holds to `path`, unless it would not read back by `read` (`reads_back`): then the file stays as
+/// it was. For a file whose reader is not a description.
+[[nodiscard]] inline bool save_read_back(std::string_view path, const Writer& writer,
+                                         const std::function<bool(const Document&)>& read, SaveOptions options = {}) {
+  return reads_back(path, writer.text(), read) && writer.save(path, options);
+}
 
 }  // namespace tesmar::yaml

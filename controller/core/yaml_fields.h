@@ -304,6 +304,7 @@ template <class Record>
     // What the writer leaves out keeps what the record holds, as a start on this record would.
     const auto scratch = std::make_unique<Record>(record);
     description.read(document.root(), *scratch);
+    return true;
   });
 }
 

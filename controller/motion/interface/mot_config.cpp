@@ -85,6 +85,8 @@ bool mot_save_cfg(const mot_cfg& cfg) {
   return save_cfg_file(motion_file(kCfgFile), cfg) && save_calibration_file(motion_file(kCalibrationFile), cfg.robot);
 }
 
+std::string mot_cfg_path() { return motion_file(kCfgFile); }
+
 int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_prog_run_di; }
 
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }

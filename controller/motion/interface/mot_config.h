@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "controller/motion/mot_cfg.h"
 
@@ -18,6 +19,8 @@ bool mot_set_cfg(const mot_cfg& cfg);
 
 /// Writes motion.yml, and the link lengths to robot_calib.conf.
 bool mot_save_cfg(const mot_cfg& cfg);
+/// The path of motion.yml, as reports name it.
+std::string mot_cfg_path();
 
 /// The user input, from 1, that must be on for a program to run; 0 or less for none.
 int mot_get_enable_prog_di();

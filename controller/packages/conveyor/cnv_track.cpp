@@ -75,6 +75,9 @@ bool cnvtrack_set_cfg(int index, const cnvtrack_cfg& cfg) {
     kCnvTrackMessages.error(CnvTrackMessage::InvalidField, *field);
     return false;
   }
+  cnvtrack_cfgs cfgs;
+  for (int each = 0; each < kConveyors; ++each) cfgs[each] = each == index ? cfg : *cnvtrack_get_cfg(each);
+  if (!cnvtrack_reads_back(cfgs)) return false;
   apply(index, cfg);
   return true;
 }

@@ -60,9 +60,9 @@ std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg) {
   return std::nullopt;
 }
 
-std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
-  const yaml::Document document = yaml::load(kCnvTrackConfigPath);
-  if (!document) return std::nullopt;
+namespace {
+
+cnvtrack_cfgs read_cnvtrack(const yaml::Document& document) {
   cnvtrack_cfgs cfgs{};
   for (const auto& entry : document.root().entries()) {
     // Every key but those of the first three conveyors stands for the fourth.
@@ -76,11 +76,22 @@ std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
       entry.second.refuse(yaml::Verdict::Unusable, std::string(*invalid) + " is not a value for it");
     }
   }
+  return cfgs;
+}
+
+}  // namespace
+
+std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
+  const yaml::Document document = yaml::load(kCnvTrackConfigPath);
+  if (!document) return std::nullopt;
+  const cnvtrack_cfgs cfgs = read_cnvtrack(document);
   static_cast<void>(yaml::keep_unless_whole(document));
   return cfgs;
 }
 
-bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
+namespace {
+
+yaml::Writer writer_of(const cnvtrack_cfgs& cfgs) {
   yaml::Writer writer(yaml::Layout::Printed);
   for (int index = 0; index < kConveyors; ++index) {
     writer.map(kRecordKeys[index], yaml::Style::Block, [&] {
@@ -89,7 +100,22 @@ bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
       });
     });
   }
-  return writer.save(kCnvTrackConfigPath);
+  return writer;
+}
+
+bool read_back(const yaml::Document& document) {
+  static_cast<void>(read_cnvtrack(document));
+  return true;
+}
+
+}  // namespace
+
+bool cnvtrack_reads_back(const cnvtrack_cfgs& cfgs) {
+  return yaml::reads_back(kCnvTrackConfigPath, writer_of(cfgs).text(), read_back);
+}
+
+bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
+  return yaml::save_read_back(kCnvTrackConfigPath, writer_of(cfgs), read_back);
 }
 
 }  // namespace tesmar

@@ -96,6 +96,7 @@ bool auto_tune_set_cfg(const rpc_autotune_cfg& cfg) {
     kTuneMessages.error(TuneMessage::ConfigNotIdle);
     return false;
   }
+  if (!tuning_cfg_reads_back(cfg)) return false;
   g_cfg = cfg;
   g_cfg.reserved = {};
   return true;

@@ -78,6 +78,7 @@ bool VisionLoadConfigFile() {
 }
 
 bool VisionSetConfigFile(const VisionSystemV2& system) {
+  if (!vision_reads_back(system)) return false;
   configure(system);
   if (write_vision_file(system)) return true;
   kVisionMessages.error(VisionMessage::FileNotWritten);
