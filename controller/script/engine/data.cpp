@@ -381,6 +381,10 @@ std::optional<rpc_se_point> se_data_get_LP(int index) { return get_local(&se_loc
 bool se_data_set_LP(int index, const rpc_se_point& point) { return set_local(&se_local_stack::LP, index, point); }
 
 std::optional<se_string> se_data_get_LS(int index) { return get_local(&se_local_stack::LS, index); }
-bool se_data_set_LS(int index, std::string_view text) { return set_local(&se_local_stack::LS, index, text); }
+bool se_data_set_LS(int index, std::string_view text) {
+  // Not kept in a file, but not cut either.
+  return text.size() <= se_string::kMaxLength && text.find('\0') == std::string_view::npos &&
+         set_local(&se_local_stack::LS, index, text);
+}
 
 }  // namespace tesmar

@@ -288,16 +288,6 @@ std::optional<std::string> line_refusal(std::string_view text, int line_number) 
   return std::nullopt;
 }
 
-std::optional<std::string> text_refusal(std::string_view text, std::size_t kept, std::string_view what) {
-  if (text.find_first_of("\r\n") != std::string_view::npos) {
-    return std::string(what) + " holds a line break, which would end it there";
-  }
-  if (text.size() > kept) {
-    return std::string(format_text("%s holds %zu bytes, more than the %zu that it keeps", what, text.size(), kept));
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> initial_point_refusal(const rpc_se_point& point, int number, std::string_view path) {
   const std::string text = format_point(point, ZeroStyle::ThreeDecimals);
   const std::string key = std::string(kInitialPointPrefix) + "[" + std::to_string(number) + "]";

@@ -24,8 +24,6 @@ std::string write_program(const se_prog_file& program);
 /// For an edit, before it is kept: why the file of a program could not hold `text` as line `line_number` (from 1) as
 /// it is sent, by the rules the reader reads a line with; nothing when it can.
 std::optional<std::string> line_refusal(std::string_view text, int line_number);
-/// The same for a text of a line of its own, named `what` ("the memo of LB[2]", "S[3]"), which keeps `kept` bytes.
-std::optional<std::string> text_refusal(std::string_view text, std::size_t kept, std::string_view what);
 /// The same for the initial value of LP[`number`], which the reader must read back as it is written.
 std::optional<std::string> initial_point_refusal(const rpc_se_point& point, int number, std::string_view path);
 /// The writer ends a program with its memo line and no line break: a text that is empty, or ends inside any other
@@ -47,7 +45,7 @@ std::string write_data(DataFile file, const se_global_stack& globals);
 
 /// For a setter, before a change of the tables is kept: whether `file`, written as `globals` hold it, reads back whole
 /// at the next start. It is read by `read_data`, which reports what it refuses naming `path`. A text is checked by
-/// `text_refusal` first, since the writer keeps only its first line.
+/// `text_refusal` (`core/line_values.h`) first, since the writer keeps only its first line.
 bool reads_back(DataFile file, const se_global_stack& globals, std::string_view path);
 
 }  // namespace tesmar

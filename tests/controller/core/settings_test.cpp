@@ -230,7 +230,12 @@ TEST_F(Settings, ThePendantStoreKeepsAnyTextUpToItsCapacity) {
 
 TEST_F(Settings, AMemoStaysOneLineInItsOwnPlace) {
   const std::string longest(48, 'x');
-  EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 0, "door\r\nwindow"));
+  EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 0, "door"));
+  for (const std::string& refused : {std::string("door\r\nwindow"), longest + "x", std::string("do\0or", 5)}) {
+    log.clear();
+    EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 1, refused));
+    EXPECT_THAT(log.text_of(201'143), testing::HasSubstr("../prog/INTERFERENCE.memo is not changed: memo 2 holds"));
+  }
   EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 30, longest));
   EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 31, "beyond"));
   EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, -1, "before"));
