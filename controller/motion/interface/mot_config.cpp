@@ -78,7 +78,8 @@ void load_motion_files() {
 mot_cfg mot_get_cfg() { return InterfaceLock()->common.cfg; }
 
 bool mot_set_cfg(const mot_cfg& cfg) {
-  return check_cfg(cfg) && change_common([&](mot_common& common) { mot_common_setup(cfg, common); });
+  return check_cfg(cfg) && cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), cfg) &&
+         change_common([&](mot_common& common) { mot_common_setup(cfg, common); });
 }
 
 bool mot_save_cfg(const mot_cfg& cfg) {
@@ -92,8 +93,8 @@ int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }
 
 bool mot_set_motor_zero(const mot_motor_zero& zero) {
-  return check_finite(zero, "motor zero") && zeros_make_sense(zero) &&
-         change_common([&](mot_common& common) { common.motor_zero = zero; });
+  return check_finite(zero, "motor zero") && motor_zero_reads_back(motion_file(kMotorZeroFile), zero) &&
+         zeros_make_sense(zero) && change_common([&](mot_common& common) { common.motor_zero = zero; });
 }
 
 bool mot_save_motor_zero(const mot_motor_zero& zero) { return save_motor_zero_file(motion_file(kMotorZeroFile), zero); }
