@@ -175,7 +175,9 @@ TEST_F(Settings, SurviveARestartButForTheOperatorLevel) {
   EXPECT_TRUE(main_set_int("pe_mask", 96));
   EXPECT_FALSE(main_set_int("role", 7));
   EXPECT_TRUE(main_set_sys_ip(addresses));
-  EXPECT_TRUE(main_set_se_back_task_file(3, {"WATCH", 1}));
+  EXPECT_TRUE(main_set_se_back_task_file(3, "WATCH", 1));
+  EXPECT_FALSE(main_set_se_back_task_file(3, std::string(40, 'W'), 1));
+  EXPECT_THAT(log.text_of(201'143), testing::HasSubstr("the program of background task 4 holds 40 bytes"));
   EXPECT_TRUE(main_set_operating_state({0.75, 1, true}));
   main_set_user_prio(9);
   EXPECT_EQ(main_get_user_prio(), UserLevel::Manufacturer);
