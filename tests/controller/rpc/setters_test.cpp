@@ -8,6 +8,7 @@
 #include "pendant/rpc/script_programs.h"
 #include "rpc/conveyor.h"
 #include "rpc/fieldbus.h"
+#include "rpc/pallet.h"
 #include "rpc/script_variables.h"
 #include "rpc/search.h"
 #include "rpc/stamping.h"
@@ -120,6 +121,10 @@ TEST_F(Setters, WhatTheNextStartWouldRefuseIsRefusedAndTheFileKept) {
        registers([](rpc_register_cfg_t& cfg) { cfg.s7.host = rpc_text<16>::whole("1234567890123456"); }),
        "config/reg.yml", "1 of its texts would be cut"},
       {"a conveyor's camera X of inf", 8001, conveyor(inf), "config/cnvtrack.yml", "would not use the values"},
+      {"a search's error of NaN", 9001, indexed(0, rpc_sensor_search_cfg{.max_error = nan}), "config/search_cfg.yml",
+       "would not use the values"},
+      {"a pallet's plate of NaN", 7001, bytes_of(rpc_pallet_head_request{.body = {.plate = {.lenght = nan}}}),
+       "config/pallet.yml", "would not use the values"},
   };
   for (const auto& [what, id, request, file, why] : rows) {
     const bool existed = cell.files().exists(file);
