@@ -109,7 +109,7 @@ enum class MainMessage {
   ValueIsText = 140,
   FileRefused = 141,
   FileForeign = 142,
-  SetRefused = 143,
+  SetRefused = 145,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -110,11 +110,33 @@ class Writer {
 
 inline constexpr std::string_view kItem;
 
+/// `reads_back` for a reader that makes its record of a document, as its loader does (`load_read`): the record is
+/// not kept.
+template <class Read>
+requires(!std::same_as<std::invoke_result_t<Read, const Document&>, bool>)
+    [[nodiscard]] bool reads_back(std::string_view path, std::string_view text, const Read& read) {
+  return reads_back(path, text, [&](const Document& document) {
+    static_cast<void>(read(document));
+    return true;
+  });
+}
+
 /// Writes what `writer` holds to `path`, unless it would not read back by `read` (`reads_back`): then the file stays as
 /// it was. For a file whose reader is not a description.
-[[nodiscard]] inline bool save_read_back(std::string_view path, const Writer& writer,
-                                         const std::function<bool(const Document&)>& read, SaveOptions options = {}) {
+[[nodiscard]] bool save_read_back(std::string_view path, const Writer& writer, const auto& read,
+                                  SaveOptions options = {}) {
   return reads_back(path, writer.text(), read) && writer.save(path, options);
+}
+
+/// Loads a file whose reader `read` makes its record of a document, and keeps the file as ".bad" where something of it
+/// was not used; nothing when the file gives nothing.
+template <class Read>
+auto load_read(std::string_view path, const Read& read) -> std::optional<std::invoke_result_t<Read, const Document&>> {
+  const Document document = load(path);
+  if (!document) return std::nullopt;
+  auto record = read(document);
+  static_cast<void>(keep_unless_whole(document));
+  return record;
 }
 
 }  // namespace tesmar::yaml

@@ -81,13 +81,7 @@ cnvtrack_cfgs read_cnvtrack(const yaml::Document& document) {
 
 }  // namespace
 
-std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
-  const yaml::Document document = yaml::load(kCnvTrackConfigPath);
-  if (!document) return std::nullopt;
-  const cnvtrack_cfgs cfgs = read_cnvtrack(document);
-  static_cast<void>(yaml::keep_unless_whole(document));
-  return cfgs;
-}
+std::optional<cnvtrack_cfgs> read_cnvtrack_file() { return yaml::load_read(kCnvTrackConfigPath, read_cnvtrack); }
 
 namespace {
 
@@ -103,19 +97,14 @@ yaml::Writer writer_of(const cnvtrack_cfgs& cfgs) {
   return writer;
 }
 
-bool read_back(const yaml::Document& document) {
-  static_cast<void>(read_cnvtrack(document));
-  return true;
-}
-
 }  // namespace
 
 bool cnvtrack_reads_back(const cnvtrack_cfgs& cfgs) {
-  return yaml::reads_back(kCnvTrackConfigPath, writer_of(cfgs).text(), read_back);
+  return yaml::reads_back(kCnvTrackConfigPath, writer_of(cfgs).text(), read_cnvtrack);
 }
 
 bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
-  return yaml::save_read_back(kCnvTrackConfigPath, writer_of(cfgs), read_back);
+  return yaml::save_read_back(kCnvTrackConfigPath, writer_of(cfgs), read_cnvtrack);
 }
 
 }  // namespace tesmar

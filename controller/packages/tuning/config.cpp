@@ -71,13 +71,7 @@ rpc_autotune_cfg read_cfg(const yaml::Document& document) {
 
 }  // namespace
 
-std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
-  const yaml::Document document = yaml::load(kPath);
-  if (!document) return std::nullopt;
-  const rpc_autotune_cfg cfg = read_cfg(document);
-  static_cast<void>(yaml::keep_unless_whole(document));
-  return cfg;
-}
+std::optional<rpc_autotune_cfg> auto_tune_load_cfg() { return yaml::load_read(kPath, read_cfg); }
 
 namespace {
 
@@ -92,17 +86,12 @@ yaml::Writer writer_of(const rpc_autotune_cfg& cfg) {
   return writer;
 }
 
-bool read_back(const yaml::Document& document) {
-  static_cast<void>(read_cfg(document));
-  return true;
-}
-
 }  // namespace
 
 bool tuning_cfg_reads_back(const rpc_autotune_cfg& cfg) {
-  return yaml::reads_back(kPath, writer_of(cfg).text(), read_back);
+  return yaml::reads_back(kPath, writer_of(cfg).text(), read_cfg);
 }
 
-bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) { return yaml::save_read_back(kPath, writer_of(cfg), read_back); }
+bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) { return yaml::save_read_back(kPath, writer_of(cfg), read_cfg); }
 
 }  // namespace tesmar

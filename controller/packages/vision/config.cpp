@@ -77,18 +77,6 @@ VisionSystemV2 read_vision(const yaml::Document& document) {
   return system;
 }
 
-}  // namespace
-
-std::optional<VisionSystemV2> read_vision_file() {
-  const yaml::Document document = yaml::load(kPath);
-  if (!document) return std::nullopt;
-  const VisionSystemV2 system = read_vision(document);
-  static_cast<void>(yaml::keep_unless_whole(document));
-  return system;
-}
-
-namespace {
-
 std::string text_of(const VisionSystemV2& system) {
   std::string text = "---\nitems:\n";
   for (const VisionPara& camera : system) text += line_of(camera);
@@ -97,12 +85,9 @@ std::string text_of(const VisionSystemV2& system) {
 
 }  // namespace
 
-bool vision_reads_back(const VisionSystemV2& system) {
-  return yaml::reads_back(kPath, text_of(system), [](const yaml::Document& document) {
-    static_cast<void>(read_vision(document));
-    return true;
-  });
-}
+std::optional<VisionSystemV2> read_vision_file() { return yaml::load_read(kPath, read_vision); }
+
+bool vision_reads_back(const VisionSystemV2& system) { return yaml::reads_back(kPath, text_of(system), read_vision); }
 
 bool write_vision_file(const VisionSystemV2& system) {
   return vision_reads_back(system) && save_file(kPath, text_of(system));

@@ -80,23 +80,28 @@ bool change_entry(int index, int count, auto change) {
 /// foreground runs, the index is outside the table, or the table's file would not read the entry back as it is set.
 /// Then the entry keeps what it held, and the refusal is reported with the entry and its file.
 template <typename Value, std::size_t N>
-bool set_global(DataFile file, std::string_view name, Table<Value, N>& table, int index, auto set, auto done) {
+bool set_global(DataFile file, std::string_view name, Table<Value, N> se_global_stack::*table, int index, auto set,
+                auto done) {
   return change_entry(index, N, [&] {
-    const Value before = table[index];
-    set(table[index]);
-    if (!reads_back(file, globals, data_path(file))) {
-      table[index] = before;
+    // The entry's line is all that changes, so it alone is written and read back: a whole table of points would hold
+    // the engine lock for long.
+    const auto alone = std::make_unique<se_global_stack>();
+    Value& entry = ((*alone).*table)[index];
+    entry = (globals.*table)[index];
+    set(entry);
+    if (!reads_back(file, *alone, data_path(file))) {
       report_set_refused(data_path(file), format_text("%s[%d] would not read back as it is set", name, index + 1));
       return false;
     }
+    (globals.*table)[index] = entry;
     done();
     return true;
   });
 }
 
 template <typename Record>
-bool set_frame_record(std::string_view name, Table<Record, kFrameCount>& table, int index, const Record& record,
-                      SeMsg message) {
+bool set_frame_record(std::string_view name, Table<Record, kFrameCount> se_global_stack::*table, int index,
+                      const Record& record, SeMsg message) {
   return set_global(
       DataFile::Frames, name, table, index, [&](Record& entry) { entry = record; },
       [&] {
@@ -215,7 +220,7 @@ bool se_data_set_I(int index, std::int32_t value) {
 
 bool se_data_set_D(int index, double value) {
   return set_global(
-      DataFile::D, "D", globals.D, index, [&](double& entry) { entry = value; },
+      DataFile::D, "D", &se_global_stack::D, index, [&](double& entry) { entry = value; },
       [&] {
         se_set_global_D_modified();
         kSeMessages.info(SeMsg::GlobalDUpdated, index + 1, value);
@@ -229,7 +234,7 @@ std::optional<rpc_se_point> se_data_get_P(int index) {
 
 bool se_data_set_P(int index, const rpc_se_point& point) {
   return set_global(
-      DataFile::P, "P", globals.P, index, [&](rpc_se_point& entry) { entry = point; },
+      DataFile::P, "P", &se_global_stack::P, index, [&](rpc_se_point& entry) { entry = point; },
       [&] {
         se_set_global_P_modified();
         invalidate_interrupted_motion();
@@ -249,7 +254,7 @@ bool se_data_set_S(int index, std::string_view text) {
   }
   const se_string value = text;
   return set_global(
-      DataFile::S, "S", globals.S, index, [&](se_string& entry) { entry = value; },
+      DataFile::S, "S", &se_global_stack::S, index, [&](se_string& entry) { entry = value; },
       [&] {
         se_set_global_S_modified();
         kSeMessages.info(SeMsg::GlobalSUpdated, index + 1);
@@ -266,7 +271,7 @@ std::optional<double> se_data_get_CLOCK(int index) { return record_of(se_data_ge
 
 bool se_data_set_CLOCK(int index, double seconds) {
   return set_global(
-      DataFile::Clock, "CLOCK", globals.CLOCK, index, [&](se_clock& clock) { clock.value = seconds; },
+      DataFile::Clock, "CLOCK", &se_global_stack::CLOCK, index, [&](se_clock& clock) { clock.value = seconds; },
       [&] {
         se_set_global_clock_modified();
         kSeMessages.info(SeMsg::ClockUpdated, index + 1, seconds);
@@ -303,13 +308,13 @@ std::optional<rpc_se_user> se_copy_USER(int index) {
 }
 
 bool se_data_set_TOOL(int index, const rpc_se_tool& tool) {
-  return set_frame_record("TOOL", globals.TOOL, index, tool, SeMsg::ToolUpdated);
+  return set_frame_record("TOOL", &se_global_stack::TOOL, index, tool, SeMsg::ToolUpdated);
 }
 bool se_data_set_USER(int index, const rpc_se_user& user) {
-  return set_frame_record("USER", globals.USER, index, user, SeMsg::UserUpdated);
+  return set_frame_record("USER", &se_global_stack::USER, index, user, SeMsg::UserUpdated);
 }
 bool se_data_set_LOAD(int index, const rpc_se_load& load) {
-  return set_frame_record("LOAD", globals.LOAD, index, load, SeMsg::LoadUpdated);
+  return set_frame_record("LOAD", &se_global_stack::LOAD, index, load, SeMsg::LoadUpdated);
 }
 
 int se_data_get_active_TOOL() { return locked_copy(globals.active_tool); }

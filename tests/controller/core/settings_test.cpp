@@ -177,7 +177,7 @@ TEST_F(Settings, SurviveARestartButForTheOperatorLevel) {
   EXPECT_TRUE(main_set_sys_ip(addresses));
   EXPECT_TRUE(main_set_se_back_task_file(3, "WATCH", 1));
   EXPECT_FALSE(main_set_se_back_task_file(3, std::string(40, 'W'), 1));
-  EXPECT_THAT(log.text_of(201'143), testing::HasSubstr("the program of background task 4 holds 40 bytes"));
+  EXPECT_THAT(log.text_of(201'145), testing::HasSubstr("the program of background task 4 holds 40 bytes"));
   EXPECT_TRUE(main_set_operating_state({0.75, 1, true}));
   main_set_user_prio(9);
   EXPECT_EQ(main_get_user_prio(), UserLevel::Manufacturer);
@@ -236,7 +236,7 @@ TEST_F(Settings, AMemoStaysOneLineInItsOwnPlace) {
   for (const std::string& refused : {std::string("door\r\nwindow"), longest + "x", std::string("do\0or", 5)}) {
     log.clear();
     EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 1, refused));
-    EXPECT_THAT(log.text_of(201'143), testing::HasSubstr("../prog/INTERFERENCE.memo is not changed: memo 2 holds"));
+    EXPECT_THAT(log.text_of(201'145), testing::HasSubstr("../prog/INTERFERENCE.memo is not changed: memo 2 holds"));
   }
   EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 30, longest));
   EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 31, "beyond"));

@@ -21,7 +21,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-constexpr int kSetRefused = 201'143;
+constexpr int kSetRefused = 201'145;
 
 template <class Record>
 Payload bytes_of(const Record& record) {

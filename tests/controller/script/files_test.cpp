@@ -316,7 +316,7 @@ TEST_F(Files, WhatTheFileCouldNotHoldAsSentIsRefusedAndSaidWhy) {
   for (const auto& [what, edit, why] : rows) {
     cell_.log().clear();
     EXPECT_FALSE(edit()) << what;
-    EXPECT_THAT(cell_.log().text_of(201'143), AllOf(HasSubstr("../prog/A.prog is not changed"), HasSubstr(why)))
+    EXPECT_THAT(cell_.log().text_of(201'145), AllOf(HasSubstr("../prog/A.prog is not changed"), HasSubstr(why)))
         << what;
   }
   EXPECT_THAT(lines_of(slot), ElementsAre("// one"));
@@ -342,7 +342,7 @@ TEST_F(Files, TheThousandAndFirstLineIsRefusedAndSaidWhy) {
   load("prog/A.prog", text + "@MEMO_FILE=");
   cell_.log().clear();
   EXPECT_FALSE(se_file_insert_ins(0, 1000, "// one too many"));
-  EXPECT_THAT(cell_.log().text_of(201'143), HasSubstr("A.prog is not changed: it holds 1000 lines"));
+  EXPECT_THAT(cell_.log().text_of(201'145), HasSubstr("A.prog is not changed: it holds 1000 lines"));
   EXPECT_EQ(se_file_get_ins_num(0), 1000);
 }
 
