@@ -8,6 +8,7 @@
 #include "pendant/rpc/script_programs.h"
 #include "rpc/conveyor.h"
 #include "rpc/fieldbus.h"
+#include "rpc/io.h"
 #include "rpc/pallet.h"
 #include "rpc/script_variables.h"
 #include "rpc/search.h"
@@ -82,6 +83,11 @@ TEST_F(Setters, WhatTheNextStartWouldRefuseIsRefusedAndTheFileKept) {
     cfg.vision_x = vision_x;
     return indexed(0, cfg);
   };
+  const auto io = [&](int digital_inputs) {
+    rpc_io_cfg cfg = record_of<rpc_io_cfg>(cell.call(kRpcIoGetCfg.id));
+    cfg.boards[0].dic = digital_inputs;
+    return bytes_of(cfg);
+  };
   const std::string line_of_256(256, '/');
   const struct {
     const char* what;
@@ -115,6 +121,7 @@ TEST_F(Setters, WhatTheNextStartWouldRefuseIsRefusedAndTheFileKept) {
        "would not read back as it is set"},
       {"a pendant string without a key", 49, named_string("", "s"), "config/tpu.yml", "the key holds 0 bytes"},
       {"a stamping speed of NaN", 10001, stamping(std::nanf("")), "config/stamp.yml", "would not use the values"},
+      {"a board of more inputs than there are", 1013, io(100'000), "config/io.yml", "would not use the values"},
       {"a Modbus port beyond 65535", 4045, registers([](rpc_register_cfg_t& cfg) { cfg.modbus.port = 70000; }),
        "config/reg.yml", "would not use the values"},
       {"an S7 host that fills its field", 4045,
