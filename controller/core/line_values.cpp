@@ -69,6 +69,11 @@ void report_set_refused(std::string_view path, std::string_view reason) {
   kMainMessages.error(MainMessage::SetRefused, path, reason);
 }
 
+void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what) {
+  const bool kept = platform::keep_bad_copy(path, file);
+  kMainMessages.error(kept ? MainMessage::FileMalformed : MainMessage::FileNotKept, path, what);
+}
+
 void report_held(std::string_view path) { kMainMessages.error(MainMessage::FileHeld, path); }
 
 bool LineValues::named(bool used) {

@@ -106,6 +106,10 @@ std::optional<std::string> text_refusal(std::string_view text, std::size_t kept,
 /// were.
 void report_set_refused(std::string_view path, std::string_view reason);
 
+/// For a file that was read but cannot be used at all, for the reason `what` ("its recording does not unpack"): keeps
+/// it as "<path>.bad" and says that it is damaged, or that no copy could be kept.
+void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what);
+
 /// For a save that `keep_unless_whole` forbade: says that the file is not written over, and why.
 void report_held(std::string_view path);
 
