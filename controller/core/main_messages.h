@@ -110,6 +110,8 @@ enum class MainMessage {
   FileRefused = 141,
   FileForeign = 142,
   SetRefused = 145,
+  PathLeadsOut = 146,
+  BackupNotWhole = 147,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -104,7 +104,8 @@ void ErrorInfoDialog::updateInfo() {
 
   const int code = inError ? system_.motionInfo.error_code : 0;
   const MotionErrorText text = describeMotionError(code);
-  setTitle(tr("System error:%1").arg(code));
+  // Code 0 is none of the controller's: no controller has answered, which the texts say.
+  setTitle(code == 0 ? tr("System error") : tr("System error:%1").arg(code));
   info_->setText(tr("Info:") + kLineBreak + text.info);
   advice_->setText(tr("Advise:") + kLineBreak + text.advice.join(kLineBreak));
 

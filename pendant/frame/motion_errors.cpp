@@ -92,7 +92,8 @@ class MotionErrors {
 
 }  // namespace
 
+// Made anew each time, in the language of the translation installed at that time.
 MotionErrorText describeMotionError(int code) {
-  static const QMap<int, MotionErrorText> known = MotionErrors::known();
+  const QMap<int, MotionErrorText> known = MotionErrors::known();
   return known.contains(code) ? known[code] : MotionErrors::unknown(code);
 }

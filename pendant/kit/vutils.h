@@ -78,6 +78,10 @@ QString number(double value);
 QString populateDouble(double value, int decimals);
 /// The values joined by ", ": whole numbers bare, the others with three decimals.
 QString populate(std::span<const double> values);
+/// Whether the label shows its text as rich text, as QLabel decides.
+bool isRichText(const QLabel& label);
+/// What the label shows, without its markup.
+QString plainText(const QLabel& label);
 
 // The fixed-size text fields of records
 

@@ -1,4 +1,7 @@
+#include <QLabel>
 #include <QRegExp>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -89,6 +92,15 @@ bool validateIp(const QString& text, unsigned char* bytes) {
   }
   if (bytes) std::copy(address.begin(), address.end(), bytes);
   return true;
+}
+
+bool isRichText(const QLabel& label) {
+  return label.textFormat() == Qt::RichText ||
+         (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+QString plainText(const QLabel& label) {
+  return isRichText(label) ? QTextDocumentFragment::fromHtml(label.text()).toPlainText() : label.text();
 }
 
 }  // namespace VUtils

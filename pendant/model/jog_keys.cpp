@@ -159,9 +159,11 @@ void JogProxy::forgetWheel() {
 void JogProxy::endOldJog() {
   // Until the wheel's stop, the robot may still be running what the controller took from it.
   const bool wheelFollowed = wheelTimer_.isActive() || !wheelSteps_.empty();
+  const bool keyJogged = jogKey_ != 0;
   forgetWheel();
-  if (jogKey_ != 0) return cancelKeyJog();
-  if (wheelFollowed && !system_.scriptEngineProxy->isRunning()) stopMove();
+  // Every key held now takes a new press, also one that waits behind a second key.
+  cancelKeyJog();
+  if (!keyJogged && wheelFollowed && !system_.scriptEngineProxy->isRunning()) stopMove();
 }
 
 int JogProxy::jogAxisCount() const {

@@ -168,7 +168,8 @@ class JogProxy : public QObject {
   void sendWheelNotches();
   /// A move or a step takes over from the wheel.
   void forgetWheel();
-  /// What has been picked no longer moves the robot.
+  /// What has been picked no longer moves the robot, and no key held at the pick moves it before it is pressed anew.
+  /// Every pick passes here.
   void endOldJog();
   /// `value` becomes `pick`; a change ends the old jog.
   template <typename Value>

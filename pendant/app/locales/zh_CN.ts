@@ -10859,6 +10859,10 @@ Confirm to save?</source>
         <source>Door Path</source>
         <translation>门形路径</translation>
     </message>
+    <message>
+        <source>//LP[1]:bottom left, LP[2]:top left, LP[3]:top right, LP[4]:bottom right</source>
+        <translation>//LP[1]:左下，LP[2]:左上，LP[3]:右上，LP[4]:右下</translation>
+    </message>
 </context>
 <context>
     <name>UIKeyboard</name>

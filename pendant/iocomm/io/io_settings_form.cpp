@@ -216,6 +216,15 @@ IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent)
   form.number(tr("Scan Rate(ms)"), FIELD(boards[i].scan_rate)).visibleWhen(typeIs({3, 4}));
 
   const Condition addressed = typeIs({2, 3, 4});
+  // Under the way to the board, where there is room, so that the page holds it and the points without scrolling.
+  auto* note =
+      new QLabel(tr("16 digital signals correspond to a register; each analog signal corresponds to a register."));
+  note->setWordWrap(true);
+  // It wraps within the width of the fields above it, rather than widening them.
+  QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  wrapping.setHeightForWidth(true);
+  note->setSizePolicy(wrapping);
+  form.wide(note).visibleWhen(addressed);
   form.column();
   form.number(tr("DI Count"), FIELD(boards[i].dic));
   form.number(tr("DI Addr"), FIELD(boards[i].dia)).visibleWhen(addressed);
@@ -225,14 +234,6 @@ IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent)
   form.number(tr("AI Addr"), FIELD(boards[i].aia)).visibleWhen(addressed);
   form.number(tr("AO Count"), FIELD(boards[i].aoc));
   form.number(tr("AO Addr"), FIELD(boards[i].aoa)).visibleWhen(addressed);
-  auto* note =
-      new QLabel(tr("16 digital signals correspond to a register; each analog signal corresponds to a register."));
-  note->setWordWrap(true);
-  // It wraps within the width of the fields above it, rather than widening them.
-  QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  wrapping.setHeightForWidth(true);
-  note->setSizePolicy(wrapping);
-  form.wide(note).visibleWhen(addressed);
   addOkCancel();
 }
 

@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kLeftBar = 30;
 constexpr int kRightBar = 50;
-constexpr int kTop = 16;  ///< Of the symbol; the operand stands above it.
+constexpr int kTop = 16;           ///< Of the symbol; the operand stands above it.
+constexpr int kConstantSize = 11;  ///< Pixels, of a timer's or counter's constant.
+constexpr int kConstantGap = 3;    ///< Pixels between the constant's base line and its box.
 constexpr int kErrorBarHeight = 3;
 constexpr int kFrameWidth = 2;  ///< Of the selection, along the cell's edges.
 const QColor kActive(0, 255, 0);
@@ -96,6 +98,12 @@ void UILDBlock::paintCoil(QPainter& painter, const LadderCell& cell) const {
   if (end) return;
   painter.drawText(inside, Qt::AlignRight | Qt::AlignVCenter, operandOf(cell));
   if (cell.type == LadderType::TimerCoil || cell.type == LadderType::CounterCoil) {
-    painter.drawText(QRect(0, 0, kWidth, kTop), Qt::AlignCenter, QString("K%1").arg(cell.ins.k));
+    // A little smaller, and standing just on its own box, so that it is read with this rung and not the one above.
+    QFont small = painter.font();
+    small.setPixelSize(kConstantSize);
+    painter.setFont(small);
+    const QString constant = QString("K%1").arg(cell.ins.k);
+    const int left = (kWidth - painter.fontMetrics().horizontalAdvance(constant)) / 2;
+    painter.drawText(QPoint(left, kTop - kConstantGap), constant);
   }
 }

@@ -157,14 +157,18 @@ void PlcProgramForm::followEleType(int eleType) {
   numberEdit_->setValidator(octal ? octal_ : decimal_);
 }
 
+void PlcProgramForm::markEleType(int eleType) {
+  for (QPushButton* button : eleButtons_) button->setChecked(button->property("cid").toInt() == eleType);
+}
+
 void PlcProgramForm::onCurrentBlockChanged(UILDBlock* block) {
-  for (QPushButton* button : eleButtons_) button->setChecked(false);
   if (!block || !(block->cell().isContact() || block->cell().isCoil())) {
+    markEleType(PlcEle::None);
     elePanel_->hide();
     return;
   }
   const LadderCell& cell = block->cell();
-  for (QPushButton* button : eleButtons_) button->setChecked(button->property("cid").toInt() == cell.ins.ele.type);
+  markEleType(cell.ins.ele.type);
   followEleType(cell.ins.ele.type);
   numberEdit_->setValue(cell.ins.ele.number);
   const bool constant = cell.type == LadderType::TimerCoil || cell.type == LadderType::CounterCoil;
@@ -174,16 +178,18 @@ void PlcProgramForm::onCurrentBlockChanged(UILDBlock* block) {
   elePanel_->show();
 }
 
+// A tap checks the button by itself: whatever becomes of it, the buttons show the element that the cell then holds.
 void PlcProgramForm::onEleButtonClicked() {
   UILDBlock* block = view_->selectedBlock();
   auto* clicked = qobject_cast<QPushButton*>(sender());
-  if (!block || !clicked || !editable()) return;
-  for (QPushButton* button : eleButtons_) button->setChecked(button == clicked);
-  const int type = clicked->property("cid").toInt();
-  followEleType(type);
-  view_->changeBlock(block, [type](LadderCell& cell) { cell.setEleType(type); });
-  numberEdit_->setValue(block->cell().ins.ele.number);
-  setDirty(true);
+  if (block && clicked && editable()) {
+    const int type = clicked->property("cid").toInt();
+    followEleType(type);
+    view_->changeBlock(block, [type](LadderCell& cell) { cell.setEleType(type); });
+    numberEdit_->setValue(block->cell().ins.ele.number);
+    setDirty(true);
+  }
+  markEleType(block ? block->cell().ins.ele.type : PlcEle::None);
 }
 
 void PlcProgramForm::onEleValChanged() {

@@ -49,6 +49,8 @@ class PlcProgramForm : public ActionPage {
   void buildAndDownload();
   void toggleOnline();
   QWidget* createElePanel();
+  /// Checks the element button of that type alone.
+  void markEleType(int eleType);
   /// Base and validator of the number edit for an element type.
   void followEleType(int eleType);
 

@@ -113,24 +113,20 @@ QString UIFileDialog::formatSize(qint64 bytes) {
   return bytes < kMebi ? VUtils::number(double(bytes) / kKibi) + 'K' : VUtils::number(double(bytes) / kMebi) + 'M';
 }
 
-// Every file stays in sight, so that the operator sees what is already there: those that cannot be chosen, all of them
-// when a folder is chosen and those of other kinds when a file is, are only shown.
+// A folder is listed in every mode, for it leads on; a file only where one is chosen and its name has one of the
+// filter's suffixes.
 QFileInfoList UIFileDialog::listEntries() const {
-  const QDir::Filters kinds = QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+  QDir::Filters kinds = QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+  kinds.setFlag(QDir::Files, mode_ != Directory);
+  const QStringList suffixes = suffixesOf(nameFilter_);
   QFileInfoList listed;
   const QDir folder(platform::hostPath(currentFolder_));
   for (const QFileInfo& entry : folder.entryInfoList(kinds, QDir::Name | QDir::IgnoreCase)) {
-    if (entry.fileName() != "System Volume Information") listed << entry;
+    const auto endsName = [&](const QString& suffix) { return entry.fileName().endsWith(suffix, Qt::CaseInsensitive); };
+    const bool wanted = entry.isDir() || suffixes.isEmpty() || std::ranges::any_of(suffixes, endsName);
+    if (wanted && entry.fileName() != "System Volume Information") listed << entry;
   }
   return listed;
-}
-
-bool UIFileDialog::isChoosable(const QFileInfo& entry) const {
-  if (entry.isDir()) return true;
-  if (mode_ == Directory) return false;
-  const QStringList suffixes = suffixesOf(nameFilter_);
-  const auto endsName = [&](const QString& suffix) { return entry.fileName().endsWith(suffix, Qt::CaseInsensitive); };
-  return suffixes.isEmpty() || std::ranges::any_of(suffixes, endsName);
 }
 
 void UIFileDialog::showEntries(const QFileInfoList& entries) {
@@ -143,11 +139,6 @@ void UIFileDialog::showEntries(const QFileInfoList& entries) {
     table_->setValue(row, NameColumn, entry.isRoot() ? entry.absoluteFilePath() : entry.fileName());
     table_->setValue(row, DateColumn, entry.lastModified().toString("yyyy-MM-dd hh:mm"));
     table_->setValue(row, SizeColumn, entry.isDir() ? QString() : formatSize(entry.size()));
-    if (!isChoosable(entry)) {
-      for (int column = IconColumn; column <= SizeColumn; ++column) {
-        table_->item(row, column)->setFlags(Qt::NoItemFlags);
-      }
-    }
   }
   pages_->setCurrentIndex(entries.isEmpty() ? EmptyPage : TablePage);
   table_->setCurrentCell(-1, -1);

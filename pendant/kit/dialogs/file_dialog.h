@@ -20,7 +20,7 @@ class UIFileDialog : public UIDialog {
   explicit UIFileDialog(QWidget* parent = nullptr);
 
   void setFileMode(FileMode mode) { mode_ = mode; }
-  /// Lists only files with the suffixes given in parentheses at its end, as in "Pictures (*.png *.bmp)".
+  /// Lists only files with the suffixes given in parentheses at its end, as in "Pictures (*.png *.bmp)", and folders.
   void setNameFilter(const QString& filter) { nameFilter_ = filter; }
   /// The folder to start in. One that is not on the disk gives way to the disk's root.
   void setDirectory(const QString& folder) { startFolder_ = folder; }
@@ -40,8 +40,6 @@ class UIFileDialog : public UIDialog {
 
  private:
   QFileInfoList listEntries() const;
-  /// Whether the entry may be chosen or entered; the others are shown greyed.
-  bool isChoosable(const QFileInfo& entry) const;
   void showEntries(const QFileInfoList& entries);
   void updateActions();
   void onActionClicked(int action);

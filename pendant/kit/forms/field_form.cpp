@@ -11,6 +11,7 @@
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/item_delegates.h"
 #include "pendant/kit/widgets/row_label.h"
+#include "pendant/kit/widgets/scroll_area.h"
 
 namespace {
 
@@ -87,11 +88,7 @@ void FieldForm::startPage() {
   rows->addLayout(columns_);
   rows->addStretch(1);
 
-  auto* scroller = new QScrollArea;
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setWidget(page);
-  sections_->addWidget(scroller);
+  sections_->addWidget(new UIScrollArea(page));
   sectionRules_.push_back(&allFields_);
   grid_ = nullptr;
 }

@@ -1,7 +1,12 @@
 #include "pendant/kit/widgets/row_label.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
+#include <cmath>
+
+#include "pendant/kit/vutils.h"
 
 namespace {
 
@@ -37,15 +42,46 @@ int UIRowLabel::padding() const { return contentsMargins().left() + contentsMarg
 
 QString UIRowLabel::shown() const { return QString(text()).replace('/', QString('/') + kWordJoiner); }
 
+void UIRowLabel::layOut(QTextDocument& document, int room) const {
+  document.setDefaultFont(font());
+  document.setDocumentMargin(0);
+  QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
+  document.setHtml(text());
+  document.setTextWidth(room);
+}
+
 QRect UIRowLabel::needed(int room) const {
+  if (VUtils::isRichText(*this)) {
+    QTextDocument document;
+    layOut(document, room);
+    const auto width = int(std::ceil(std::min(document.idealWidth(), double(room))));
+    return {0, 0, width, int(std::ceil(document.size().height()))};
+  }
   return fontMetrics().boundingRect(QRect(0, 0, room, kUnbounded), Qt::AlignLeft | Qt::TextWordWrap, shown());
 }
 
 void UIRowLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  style()->drawItemText(&painter, room, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), shown(),
-                        foregroundRole());
+  if (!VUtils::isRichText(*this)) {
+    style()->drawItemText(&painter, room, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), shown(),
+                          foregroundRole());
+    return;
+  }
+  QTextDocument document;
+  layOut(document, room.width());
+  const int height = int(std::ceil(document.size().height()));
+  const int top = alignment() & Qt::AlignTop      ? room.top()
+                  : alignment() & Qt::AlignBottom ? room.bottom() + 1 - height
+                                                  : room.top() + (room.height() - height) / 2;
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = palette();
+  context.palette.setColor(QPalette::Text,
+                           palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  painter.translate(room.left(), top);
+  document.documentLayout()->draw(&painter, context);
 }
 
 bool UIRowLabel::fitsIn(int width) const {

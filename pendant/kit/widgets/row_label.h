@@ -1,8 +1,11 @@
 // The label of a row of labelled editors. It takes one line where the row has room and two where it has not, as
-// beside the shortcut column, so that a long label does not push the editors out of the page.
+// beside the shortcut column, so that a long label does not push the editors out of the page. A text that QLabel
+// takes for rich text, such as "kg.mm<sup>2</sup>", is laid out and drawn as rich text.
 #pragma once
 
 #include <QLabel>
+
+class QTextDocument;
 
 #include "pendant/kit/look.h"
 
@@ -23,6 +26,8 @@ class UIRowLabel : public QLabel {
  private:
   /// The text as it is laid out: a unit such as "(mm/s)" is never broken at its "/".
   QString shown() const;
+  /// The rich text laid out in a room of that width.
+  void layOut(QTextDocument& document, int room) const;
   int padding() const;
   /// Laid out as QLabel lays out its text, in a room of that width.
   QRect needed(int room) const;

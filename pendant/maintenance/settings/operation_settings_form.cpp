@@ -31,7 +31,7 @@ QWidget* OperationSettingsForm::cellForRowAt(UITableView*, int, int row) {
   if (row <= SpeedSchemaRow) {
     auto* cell = new UITableViewCell(UITableViewCell::StyleValue1);
     cell->textLabel->setText(labels[row]);
-    if (row == StepButton) cell->setAccessoryType(UITableViewCell::AccessoryChevron);
+    cell->setAccessoryType(UITableViewCell::AccessoryChevron);  // Each opens a chooser.
     return cell;
   }
   auto* cell = new UITableViewToggle;

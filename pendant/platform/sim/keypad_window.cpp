@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <variant>
 
 #include "pendant/platform/sim/sim.h"
 
@@ -20,6 +21,15 @@ using Look = KeypadControl::Look;
 constexpr int kRepaintMs = 100;
 /// The pendant samples its keys every 10 ms, and a click can be shorter than any finger press.
 constexpr int kShortestPressMs = 40;
+/// A keyboard repeats a held key as a release and a press. Qt marks the pair as a repeat only when it finds the press
+/// already waiting behind the release, and the press may come a few milliseconds later: were the release taken at
+/// once, a sample of the pendant could fall between the two and see a new press. So a PC key counts as let go only
+/// once this long has passed without a press of it. Far shorter than any finger lifts and presses again.
+constexpr int kRepeatGapMs = 30;
+/// How late a timer may come on a loop that runs freely.
+constexpr int kTimerSlackMs = 10;
+/// However late the timers come, a release is taken by then.
+constexpr int kLongestRepeatWaitMs = 4 * kRepeatGapMs;
 constexpr int kDegreesPerNotch = 15;
 
 constexpr QRgb kPanel = 0x2b2f36;
@@ -170,9 +180,16 @@ bool KeypadWindow::filterKey(const QKeyEvent& event) {
   if (event.type() == QEvent::KeyRelease) {
     // A modifier pressed meanwhile turns the key into another one, and its release would go unnoticed.
     if (event.modifiers() & ~Qt::KeypadModifier) releaseAll();
-    if (held) release(*control);
-    return held;
+    if (!held_.contains(control)) return held;
+    // Only a key is held down; a button acts on its press.
+    if (std::holds_alternative<KeyCode>(control->action)) {
+      releaseKey(*control);
+    } else {
+      release(*control);
+    }
+    return true;
   }
+  if (held && letGo_.erase(control) > 0) return true;  // The key is still down.
   if (!control || (event.modifiers() & ~Qt::KeypadModifier) || isTypingIntoField(event)) return false;
   press(*control);
   return true;
@@ -185,6 +202,29 @@ void KeypadWindow::press(const KeypadControl& control) {
   // Toggling may open a message box, which must not run inside the event filter.
   if (const auto* which = std::get_if<SafetySwitch>(&control.action)) QTimer::singleShot(0, this, wired(*which).toggle);
   update();
+}
+
+void KeypadWindow::releaseKey(const KeypadControl& control) {
+  LetGo& letGo = letGo_[&control];
+  letGo.since.start();
+  letGo.number = ++releases_;
+  takeReleaseAt(control, letGo.number, kRepeatGapMs);
+}
+
+void KeypadWindow::takeReleaseAt(const KeypadControl& control, int number, qint64 dueMs) {
+  const qint64 wait = std::max<qint64>(0, dueMs - letGo_.at(&control).since.elapsed());
+  QTimer::singleShot(static_cast<int>(wait), this, [this, &control, number, dueMs] {
+    const auto entry = letGo_.find(&control);
+    if (entry == letGo_.end() || entry->second.number != number) return;  // Pressed again, or a later release.
+    // A loop that was held up, by a call that waits for the robot, may have the press waiting behind this timer. Yet
+    // a release is held back only so long.
+    const qint64 waited = entry->second.since.elapsed();
+    if (waited > dueMs + kTimerSlackMs && waited < kLongestRepeatWaitMs) {
+      return takeReleaseAt(control, number, waited + kRepeatGapMs);
+    }
+    letGo_.erase(entry);
+    release(control);
+  });
 }
 
 void KeypadWindow::release(const KeypadControl& control) {
@@ -202,6 +242,7 @@ void KeypadWindow::release(const KeypadControl& control) {
 
 void KeypadWindow::releaseAll() {
   underMouse_ = nullptr;
+  letGo_.clear();
   while (!held_.empty()) release(*held_.begin()->first);
 }
 

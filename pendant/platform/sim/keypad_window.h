@@ -1,7 +1,8 @@
 // The pendant's keys, mode switch, hand wheel, LEDs and safety switches, drawn in a window beside the screen.
 //
 // It behaves like hardware: it never takes the focus, and it stays in reach while a pop-up or a modal dialog owns the
-// screen. That is why it is a bare window which takes its input from an application-wide event filter. GUI thread only.
+// screen. That is why it is a bare window which takes its input from an application-wide event filter. A PC key held
+// down is one press however the keyboard repeats it. GUI thread only.
 #pragma once
 
 #include <QElapsedTimer>
@@ -32,6 +33,10 @@ class KeypadWindow : public QRasterWindow {
   bool filterKey(const QKeyEvent& event);
 
   void press(const KeypadControl& control);
+  /// A key that a PC key holds down stays down until no press of it has followed for the repeat gap.
+  void releaseKey(const KeypadControl& control);
+  /// Takes release `number` of the control at `dueMs` after it, unless a press or a later release came meanwhile.
+  void takeReleaseAt(const KeypadControl& control, int number, qint64 dueMs);
   void release(const KeypadControl& control);
   void releaseAll();
   void sendButton(Button button);
@@ -45,7 +50,14 @@ class KeypadWindow : public QRasterWindow {
   const SafetyWiring wiring_;
   const KeypadLayout layout_ = keypadLayout();
   std::map<const KeypadControl*, QElapsedTimer> held_;  ///< The controls that are down, and since when.
-  const KeypadControl* underMouse_ = nullptr;           ///< The one that the mouse button holds down.
+  /// A held control whose PC key has been let go: the press of a repeat may follow.
+  struct LetGo {
+    QElapsedTimer since;
+    int number = 0;  ///< Of the release, counted over all controls.
+  };
+  std::map<const KeypadControl*, LetGo> letGo_;
+  int releases_ = 0;
+  const KeypadControl* underMouse_ = nullptr;  ///< The one that the mouse button holds down.
   int wheelNotches_ = 0;
   int wheelRest_ = 0;  ///< Mouse-wheel travel that has not made a notch yet, in eighths of a degree.
 };

@@ -2,9 +2,9 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 
 #include "pendant/kit/icons.h"
+#include "pendant/kit/widgets/scroll_area.h"
 
 QWidget* createNote(const QString& text) {
   auto* sign = new QLabel;
@@ -21,10 +21,4 @@ QWidget* createNote(const QString& text) {
   return note;
 }
 
-QWidget* createScroller(QWidget* content) {
-  auto* scroller = new QScrollArea;
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setWidget(content);
-  return scroller;
-}
+QWidget* createScroller(QWidget* content) { return new UIScrollArea(content); }

@@ -118,7 +118,9 @@ QString ProgManagerForm::currentName() const { return entryOrZero(rows_, table.c
 
 bool ProgManagerForm::comesBefore(const ProgramData& first, const ProgramData& second) const {
   if (sortColumn_ == TimeColumn) return fieldsOf(first.modified) < fieldsOf(second.modified);
-  return sortColumn_ == NameColumn ? first.name < second.name : first.description < second.description;
+  // The controller tells names apart without regard to case, and so does the order.
+  const QString ProgramData::*text = sortColumn_ == NameColumn ? &ProgramData::name : &ProgramData::description;
+  return QString::compare(first.*text, second.*text, Qt::CaseInsensitive) < 0;
 }
 
 /// A second tap reverses the order. Times start with the newest, texts with A.

@@ -16,12 +16,13 @@ constexpr QSize kArrowSize(28, 28);
 
 const struct {
   const char* name;
+  const char* comment;  ///< In the operator's language, above the lines.
   QStringList lines;
 } kTemplates[] = {
     {QT_TRANSLATE_NOOP("UIInstructionMenu", "Door Path"),
-     {"//LP[1]:左下，LP[2]:左上，LP[3]:右上，LP[4]:右下", "MOVJ LP[1] VJ=100 ZJ=0", "FOR LI[1]=1 TO 100",
-      "MOVL LP[2] V=9000 Z=200", "MOVL LP[3] V=9000 Z=200", "MOVL LP[4] V=9000 Z=0", "MOVL LP[3] V=9000 Z=200",
-      "MOVL LP[2] V=9000 Z=200", "MOVL LP[1] V=9000 Z=0", "END"}},
+     QT_TRANSLATE_NOOP("UIInstructionMenu", "//LP[1]:bottom left, LP[2]:top left, LP[3]:top right, LP[4]:bottom right"),
+     {"MOVJ LP[1] VJ=100 ZJ=0", "FOR LI[1]=1 TO 100", "MOVL LP[2] V=9000 Z=200", "MOVL LP[3] V=9000 Z=200",
+      "MOVL LP[4] V=9000 Z=0", "MOVL LP[3] V=9000 Z=200", "MOVL LP[2] V=9000 Z=200", "MOVL LP[1] V=9000 Z=0", "END"}},
 };
 
 std::vector<InsCategory> categoriesFor(RobotRole role) {
@@ -105,7 +106,8 @@ void UIInstructionMenu::onInstructionClicked(int position) {
   const int entry = page_ * kPageSize + position;
   const InsCategory category = categories_[categoryIndex()];
   if (category == InsCategory::Template) {
-    emit templateSelected(kTemplates[entry].lines);
+    const auto& chosen = kTemplates[entry];
+    emit templateSelected(QStringList{tr(chosen.comment)} + chosen.lines);
   } else {
     emit instructionSelected(Instruction::category(category).instructions[entry].type);
   }

@@ -7,6 +7,7 @@
 
 #include "pendant/frame/output_view.h"
 #include "pendant/platform/sim/sim.h"
+#include "tests/support/pendant/translation.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -112,6 +113,31 @@ TEST(Connection, WithoutAControllerMessagesAreShownAtOnceAndRepeatsAreFolded) {
   ui::answer("Ok");
   system->toggleAutoEnable();
   EXPECT_EQ(ui::takeMessages(), QStringList{"Network unavailable, please check connection"});
+}
+
+// Until a controller answers, the pendant knows no error code of its own to name.
+TEST(Connection, WithoutAControllerTheErrorDialogSaysSoWithoutACode) {
+  const struct {
+    const char* locale;
+    QString title;
+    QString info;
+  } kLanguages[] = {{"en", "System error", "System is in offline state"}, {"zh_CN", "系统错误", "系统处于离线状态"}};
+  for (const auto& [locale, title, info] : kLanguages) {
+    const ui::Language language(locale);
+    const auto system = std::make_unique<VSystem>();
+    MainWindow window({});
+    window.show();
+    bool shown = false;
+    ui::answer([&](UIDialog& dialog) {
+      shown = true;
+      ui::screenshot(&window, QString("frame_offline_error_%1").arg(locale));
+      EXPECT_EQ(dialog.title(), title);
+      EXPECT_TRUE(ui::texts(&dialog).join('\n').contains(info)) << testing::PrintToString(ui::texts(&dialog));
+      EXPECT_THAT(ui::flaws(&dialog), testing::IsEmpty());
+      dialog.reject();
+    });
+    EXPECT_TRUE(ui::waitFor([&] { return shown; })) << locale;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "pendant/frame/pendant_keys.h"
 #include "pendant/frame/position_column.h"
 #include "pendant/frame/read_out.h"
 #include "pendant/kit/dialogs/dialog.h"
@@ -307,6 +308,45 @@ TEST_F(Keys, TouchCalibrationStopsTheJogAndItsAnswerDoesNotJog) {
   QTest::qWait(50);
   EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
   EXPECT_FALSE(system.inhibitErrInfoDialog());
+}
+
+// The PC key 6 is J6+. A keyboard repeats a held key as a release and a press, and the press may come after a sample
+// of the pendant has seen the release: that must not be a new press, least of all after a pick has ended the jog.
+TEST_F(Keys, AKeyHeldThroughAPickStaysStillWhateverItsRepeatsDo) {
+  cell.setServo(true);
+  system.jogProxy->setRatio(1);
+  QWindow* keypad = cell.keypad();
+  UIViewController& jogging = cell.open(Tab::Jogging);
+  const auto stands = [&] {
+    cell.refresh();
+    const double there = joint(5);
+    QTest::qWait(300);
+    cell.refresh();
+    return std::abs(joint(5) - there) < kShownResolution;
+  };
+  const double start = joint(5);
+  QTest::keyPress(keypad, Qt::Key_6);
+  ASSERT_TRUE(cell.waitFor([&] { return joint(5) > start + 1; }));
+
+  ui::fill(&jogging, "User", "U2");
+  cell.awaitRest();
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    QTest::keyRelease(keypad, Qt::Key_6);
+    ui::settle();
+    cell.form().keys().poll();
+    QTest::keyPress(keypad, Qt::Key_6);
+    ui::settle();
+    cell.form().keys().poll();
+  }
+  EXPECT_TRUE(stands());
+
+  QTest::keyRelease(keypad, Qt::Key_6);
+  EXPECT_TRUE(cell.waitFor([&] { return !cell.form().keys().driver().GetKeyStatus(GLOBAL_KEY_TYPE::a6Plus); }));
+  const double released = joint(5);
+  QTest::keyPress(keypad, Qt::Key_6);
+  EXPECT_TRUE(cell.waitFor([&] { return joint(5) > released + 1; })) << "a new press moves";
+  QTest::keyRelease(keypad, Qt::Key_6);
+  cell.awaitRest();
 }
 
 TEST_F(Keys, ThePositionColumnShowsTheJoggedUnit) {

@@ -6,8 +6,10 @@
 
 #include "pendant/iocomm/io/io_settings_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
+#include "pendant/kit/widgets/combo.h"
 #include "pendant/rpc/io.h"
 #include "pendant/setup/setup_pages.h"
+#include "tests/support/pendant/translation.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -166,5 +168,28 @@ TEST_F(IoSettings, OkChangesTheSystemPinsAndFiltersButNoBoard) {
   EXPECT_EQ(std::memcmp(&after.boards, &before.boards, sizeof before.boards), 0);
   EXPECT_EQ(std::memcmp(&after.serial_ports, &before.serial_ports, sizeof before.serial_ports), 0);
 }
+
+// The note under the addresses is read whole, in either language, or scrolled to: no line of it is cut by the edge of
+// the form.
+class IoBoardNote : public testing::TestWithParam<const char*> {
+ protected:
+  ui::Language language{GetParam()};
+  PendantCell cell{registerIocommPages};
+};
+
+TEST_P(IoBoardNote, IsNeverCutByTheFormsEdge) {
+  cell.logIn(Level::Programmer);
+  for (const int type : {2, 3, 4}) {
+    ui::Screen screen(new IoBoardEditForm(2));
+    screen.findChild<UICombo*>()->setCurrentChoice(type);
+    ui::settle();
+    ui::screenshot(&screen, QString("io-board-note-%1-%2").arg(type).arg(GetParam()));
+    QStringList cut;
+    for (const ui::Flaw& flaw : ui::flaws(&screen)) cut << flaw.kind + ": " + flaw.text;
+    EXPECT_THAT(cut, testing::IsEmpty()) << type;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, IoBoardNote, testing::Values("en", "zh_CN"));
 
 }  // namespace

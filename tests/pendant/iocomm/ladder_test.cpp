@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <random>
@@ -10,6 +11,7 @@
 #include "controller/devices/plc/plc_machine.h"
 #include "pendant/iocomm/ladder/ladder_grid.h"
 #include "pendant/iocomm/ladder/uild_view.h"
+#include "tests/support/pendant/operator.h"
 
 namespace {
 
@@ -465,6 +467,46 @@ TEST(LadderView, KeepsOneSelectionWhenRowsAreInsertedAndShowsAnErrorInsideIt) {
   EXPECT_THAT(rowsOf(cell, blue), ElementsAre(0, 1, 40, 41));
   view.setSelected(3, 2, false);
   EXPECT_THAT(rowsOf(cell, red), ElementsAre(39, 40, 41));
+}
+
+// The constant of a timer or counter stands above its own box, clear of the box of the rung above, as the page shows
+// it.
+TEST(LadderView, AConstantStandsByItsOwnBox) {
+  UILDView view;
+  view.insertRow(0);
+  for (const int row : {0, 1}) {
+    view.changeBlock(view.block(row, 5), [row](LadderCell& shown) {
+      shown.setType(row == 0 ? LadderType::TimerCoil : LadderType::CounterCoil);
+      shown.ins.ele = {row == 0 ? PlcEle::T : PlcEle::C, 0};
+      shown.ins.k = 100;
+    });
+  }
+  view.resize(600, 200);
+  view.show();
+  ui::settle();
+  auto* scene = view.findChild<QGraphicsView*>();
+  const QPoint corner = scene->mapFromScene(QPointF(5 * UILDBlock::kWidth, 0));
+  const QImage picture =
+      scene->viewport()->grab(QRect(corner, QSize(UILDBlock::kWidth, 2 * UILDBlock::kHeight))).toImage();
+  // The rows of the lower cell's top band, and the last row of the upper box, in which anything is drawn.
+  const auto inked = [&](int y) {
+    for (int x = 20; x < UILDBlock::kWidth - 20; ++x) {
+      if (qGray(picture.pixel(x, y)) < 160) return true;
+    }
+    return false;
+  };
+  int upperBox = UILDBlock::kHeight - 1;
+  while (upperBox > 0 && !inked(upperBox)) --upperBox;
+  int first = UILDBlock::kHeight;
+  while (first < 2 * UILDBlock::kHeight && !inked(first)) ++first;
+  int last = first;
+  while (inked(last + 1)) ++last;
+  int lowerBox = last + 1;
+  while (lowerBox < 2 * UILDBlock::kHeight && !inked(lowerBox)) ++lowerBox;
+  const int above = first - upperBox - 1;
+  const int below = lowerBox - last - 1;
+  EXPECT_TRUE(above >= 6 && above > below && below >= 2)
+      << "K100 stands " << above << " px below the box above it and " << below << " px above its own";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QGraphicsView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "pendant/kit/forms/live_table.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/rpc/io.h"
+#include "tests/support/pendant/finish_checks.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -160,6 +162,31 @@ TEST_F(PlcPages, ALatchWithATimerIsDrawnSentAndWatched) {
 
   ASSERT_TRUE(rpc_io_write_di(system.rpc, 17, true));
   EXPECT_TRUE(cell.waitFor([&] { return outputs->item(2, 0)->text() == "0"; }));
+}
+
+// The element buttons show the element of the chosen cell, and only it: also after a tap that cannot change it, as
+// when monitoring has begun since the panel was last refreshed.
+TEST_F(PlcPages, TheElementButtonsShowTheCellsElementAlone) {
+  openEditor();
+  const auto checked = [this] {
+    QStringList names;
+    for (const QPushButton* button : ui::finish::visibleIn<QPushButton>(page())) {
+      if (button->property("cid").isValid() && button->isChecked()) names << button->text();
+    }
+    return names;
+  };
+  click(3, 5);
+  ASSERT_EQ(at(3, 5).ins.ele, (PlcEle{PlcEle::Y, 240}));
+  EXPECT_THAT(checked(), testing::ElementsAre("Y"));
+  tap("X");
+  EXPECT_EQ(at(3, 5).ins.ele, (PlcEle{PlcEle::X, 240}));
+  EXPECT_THAT(checked(), testing::ElementsAre("X"));
+  cell.screenshot("plc-program-coil-x");
+
+  ladder()->setOnline(true);
+  tap("M");
+  EXPECT_EQ(at(3, 5).ins.ele.type, PlcEle::X);
+  EXPECT_THAT(checked(), testing::ElementsAre("X"));
 }
 
 // However many rungs are inserted, the ladder stays above the element panel and every rung can be scrolled to.

@@ -92,38 +92,32 @@ TEST_F(Dialogs, AJobStopsAtItsFirstFailure) {
   EXPECT_EQ(log, QStringList{"Failed to copy"});
 }
 
-TEST_F(Dialogs, TheBrowserOffersOnlyMatchingFilesAndShowsTheOthersGreyed) {
-  for (const char* name : {"LIB.SO", "lib.so.1", "System Volume Information/x", "updates/notes.txt"}) {
+TEST_F(Dialogs, TheBrowserListsOnlyMatchingFilesAndFolders) {
+  for (const char* name : {"LIB.SO", "lib.so.1", "README.txt", "System Volume Information/x", "updates/notes.txt"}) {
     writeFile(QString("/mnt/udisk/") + name, QByteArray(1536, 'x'));
   }
   ui::answer([&](UIDialog& dialog) {
     using namespace testing;
-    EXPECT_THAT(ui::texts(&dialog), IsSupersetOf({"/mnt/udisk", "LIB.SO", "1.500K", "updates", "lib.so.1"}));
-    EXPECT_THAT(ui::texts(&dialog), Not(Contains("System Volume Information")));
-    ui::tap(&dialog, "lib.so.1");
-    EXPECT_FALSE(ui::isEnabled(&dialog, "Ok"));
+    EXPECT_THAT(ui::texts(&dialog), IsSupersetOf({"/mnt/udisk", "LIB.SO", "1.500K", "updates"}));
+    EXPECT_THAT(ui::texts(&dialog), Not(Contains(AnyOf("lib.so.1", "README.txt", "System Volume Information"))));
     ui::tap(&dialog, "updates");
     EXPECT_FALSE(ui::isEnabled(&dialog, "Ok"));
     ui::screenshot(&screen, "kit-files");
     ui::tap(&dialog, "Enter");
-    // A folder that holds no file of the kind shows what it holds, none of which can be chosen.
-    EXPECT_THAT(ui::texts(&dialog), AllOf(Contains("notes.txt"), Not(Contains("This folder is empty"))));
-    ui::tap(&dialog, "notes.txt");
+    // A folder that holds no file of the kind holds nothing to choose.
+    EXPECT_THAT(ui::texts(&dialog), AllOf(Contains("This folder is empty"), Not(Contains("notes.txt"))));
     EXPECT_FALSE(ui::isEnabled(&dialog, "Enter") || ui::isEnabled(&dialog, "Ok"));
     for (const char* step : {"Parent Dir", "LIB.SO", "Ok"}) ui::tap(&dialog, step);
   });
   EXPECT_EQ(VUtils::getOpenFileName(&screen, "Plug-in", "/mnt/udisk/gone", "Libraries (*.so)"), "/mnt/udisk/LIB.SO");
 }
 
-TEST_F(Dialogs, ChoosingAFolderShowsItsFilesButChoosesTheFolder) {
-  for (const char* name : {"exports/Weld_1.prg", "exports/Weld_2.prg"})
+TEST_F(Dialogs, ChoosingAFolderListsFoldersOnly) {
+  for (const char* name : {"exports/Weld_1.prg", "exports/old/Weld_0.prg"})
     writeFile(QString("/mnt/udisk/") + name, "MOVJ\n");
   ui::answer([&](UIDialog& dialog) {
     using namespace testing;
-    EXPECT_THAT(ui::texts(&dialog),
-                AllOf(IsSupersetOf({"Weld_1.prg", "Weld_2.prg"}), Not(Contains("This folder is empty"))));
-    ui::tap(&dialog, "Weld_1.prg");
-    EXPECT_FALSE(ui::isEnabled(&dialog, "Enter"));
+    EXPECT_THAT(ui::texts(&dialog), AllOf(Contains("old"), Not(Contains("Weld_1.prg"))));
     ui::screenshot(&screen, "kit-files-folder");
     ui::tap(&dialog, "Ok");
   });

@@ -1,10 +1,12 @@
 // The key preferences and the meanings of the free keys and LEDs, stored on the controller.
 #include <QLabel>
 
+#include "pendant/kit/pages/table_view_cell.h"
 #include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/rpc/system.h"
 #include "tests/pendant/maintenance/maintenance_fixture.h"
+#include "tests/support/pendant/finish_checks.h"
 
 namespace {
 
@@ -20,6 +22,16 @@ class Settings : public MaintenanceTest {
     cell.open("CustomForm");
     tap("Operation");
   }
+
+  /// The rows that show the chevron of a row that opens a page.
+  QStringList rowsWithChevron() {
+    QStringList rows;
+    for (const auto* row : ui::finish::visibleIn<UITableViewCell>(page())) {
+      if (row->accessoryType() == UITableViewCell::AccessoryChevron && row->accessoryView->isVisible())
+        rows << row->textLabel->text();
+    }
+    return rows;
+  }
 };
 
 TEST_F(Settings, OperationPreferencesAreStoredOnTheController) {
@@ -28,6 +40,8 @@ TEST_F(Settings, OperationPreferencesAreStoredOnTheController) {
   tap("Operation");
   look("operation");
   EXPECT_THAT(ui::texts(page()), testing::IsSupersetOf({QString("Press and Hold"), QString("Standard")}));
+  // Both open a chooser; the switches have none.
+  EXPECT_THAT(rowsWithChevron(), ElementsAre("Step Button", "Speed Schema"));
 
   tap("Step Button");
   EXPECT_EQ(page()->text(), "Select Step Button Manner");

@@ -52,6 +52,30 @@ class Jog : public testing::Test {
     return requests.at(0);
   }
 
+  /// Each pick of another axis or manner, from the plain joint jog in tenths.
+  struct Pick {
+    const char* name;
+    std::function<void()> pick;
+  };
+  std::vector<Pick> picks() {
+    return {
+        {"another read-out", [&] { jog.pickWheelAxis(6); }},
+        {"another frame", [&] { jog.switchFrame(); }},
+        {"another increment", [&] { jog.setJogMode(JogMode::Whole); }},
+        {"another increment by the speed key", [&] { jog.speedDown(); }},
+        {"another tool", [&] { jog.setToolId(3); }},
+        {"another user frame", [&] { jog.setUserId(2); }},
+        {"other coordinated axes", [&] { jog.setAxisCoord(AxisCoordItem::Ext1); }},
+    };
+  }
+  void pickPlainTenths() {
+    jog.setFrame(JogFrame::Joint);
+    jog.setJogMode(JogMode::Tenth);
+    jog.setToolId(JogProxy::kNone);
+    jog.setUserId(JogProxy::kNone);
+    jog.setAxisCoord(AxisCoordItem::None);
+  }
+
   PendantCell cell;
   RpcTap& tap = cell.tap();
   VSystem& system = cell.system();
@@ -159,26 +183,9 @@ TEST_F(Jog, NotchesThatFindTheControllerBusyAreSummedAndAnIncrementIsNotCutShort
 }
 
 TEST_F(Jog, APickOfAnotherAxisOrMannerStopsWhatTheOldOneStillRunsAndDropsWhatWaits) {
-  struct Case {
-    const char* name;
-    std::function<void()> pick;
-  };
-  const Case cases[] = {
-      {"another read-out", [&] { jog.pickWheelAxis(6); }},
-      {"another frame", [&] { jog.switchFrame(); }},
-      {"another increment", [&] { jog.setJogMode(JogMode::Whole); }},
-      {"another increment by the speed key", [&] { jog.speedDown(); }},
-      {"another tool", [&] { jog.setToolId(3); }},
-      {"another user frame", [&] { jog.setUserId(2); }},
-      {"other coordinated axes", [&] { jog.setAxisCoord(AxisCoordItem::Ext1); }},
-  };
-  for (const Case& c : cases) {
+  for (const Pick& c : picks()) {
     SCOPED_TRACE(c.name);
-    jog.setFrame(JogFrame::Joint);
-    jog.setJogMode(JogMode::Tenth);
-    jog.setToolId(JogProxy::kNone);
-    jog.setUserId(JogProxy::kNone);
-    jog.setAxisCoord(AxisCoordItem::None);
+    pickPlainTenths();
     QTest::qWait(600);
     tap.take(kRpcMotStop);
 
@@ -215,6 +222,32 @@ TEST_F(Jog, APickOfAnotherAxisOrMannerStopsWhatTheOldOneStillRunsAndDropsWhatWai
   EXPECT_THAT(tap.take(kRpcMotJogLine2), IsEmpty());
   hold(+1, true);
   EXPECT_EQ(only(kRpcMotJogLine2).direction, rpc_mot_jog_enum::ToolX);
+}
+
+// Also a key that no jog follows at the pick, because a second key is held beside it: letting go of the second leaves
+// it alone, and it must not start in the new manner.
+TEST_F(Jog, EveryKeyHeldAtAPickTakesANewPress) {
+  const auto jogsSent = [&] {
+    return tap.take(kRpcMotJogJointInc).size() + tap.take(kRpcMotJogLineInc2).size() +
+           tap.take(kRpcMotJogRotationInc2).size() + tap.take(kRpcMotJogExtInc).size();
+  };
+  for (const Pick& c : picks()) {
+    SCOPED_TRACE(c.name);
+    pickPlainTenths();
+    jog.pickWheelAxis(1);
+    hold(+6, true);
+    hold(+2, true);
+    EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+    EXPECT_EQ(jogsSent(), 1U);
+
+    c.pick();
+    hold(+2, false, 10);
+    EXPECT_EQ(jogsSent(), 0U);
+    hold(+6, false);
+    hold(+6, true);
+    EXPECT_EQ(jogsSent(), 1U) << "a new press moves";
+    hold(+6, false);
+  }
 }
 
 // The example cell's manual limits are 30 degrees a second for a joint, 250 mm/s and 45 degrees a second for the

@@ -17,6 +17,7 @@ namespace {
 
 using namespace platform;
 using Key = GLOBAL_KEY_TYPE;
+using testing::IsEmpty;
 
 TEST(SimPlatform, NoAbsolutePathLeavesTheCell) {
   const QString root = QDir::cleanPath(applicationDirectory() + "/../root");
@@ -169,6 +170,26 @@ TEST_F(Keypad, PcKeysJogUnlessTheyAreTypedIntoAField) {
   EXPECT_TRUE(becomes(Key::a1Minus, true));
   QTest::keyRelease(screen.windowHandle(), Qt::Key_Q);
   EXPECT_TRUE(becomes(Key::a1Minus, false));
+}
+
+// A keyboard repeats a held key as a release and a press, which Qt marks as a repeat only when both arrive together.
+TEST_F(Keypad, APcKeyHeldDownIsOnePressHoweverItsRepeatsArrive) {
+  QWindow* window = screen.windowHandle();
+  QTest::keyPress(window, Qt::Key_6);
+  EXPECT_TRUE(becomes(Key::a6Plus, true));
+  QTest::qWait(50);  // Longer than the shortest press.
+  sample();
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    QTest::keyRelease(window, Qt::Key_6);
+    ui::settle();
+    driver.updateIOBtns();  // A sample of the pendant between the two halves.
+    QTest::keyPress(window, Qt::Key_6);
+  }
+  EXPECT_THAT(sample(), IsEmpty());
+  EXPECT_TRUE(driver.GetKeyStatus(Key::a6Plus));
+
+  QTest::keyRelease(window, Qt::Key_6);
+  EXPECT_TRUE(becomes(Key::a6Plus, false));
 }
 
 TEST_F(Keypad, TheEmergencyStopIsInReachUnderEveryKindOfDialog) {

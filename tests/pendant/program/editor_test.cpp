@@ -10,9 +10,11 @@
 #include "pendant/model/program_info.h"
 #include "pendant/program/editor/program_edits.h"
 #include "pendant/program/forms/line_forms.h"
+#include "pendant/program/panels/instruction_menu.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_run.h"
 #include "tests/pendant/program/program_fixture.h"
+#include "tests/support/pendant/translation.h"
 
 namespace {
 
@@ -78,6 +80,23 @@ TEST_F(Editor, NewLinesTakeFreeNumbersAndBringTheirEnd) {
   cell.refresh();
   add("Motion", "MOVJ");
   EXPECT_EQ(storedLines().size(), 20);
+}
+
+// The template notes where its points go in the operator's language; its lines are the language of the programs.
+TEST_F(Editor, TheDoorPathNotesItsPointsInTheOperatorsLanguage) {
+  const std::pair<const char*, QString> kNotes[] = {
+      {"en", "//LP[1]:bottom left, LP[2]:top left, LP[3]:top right, LP[4]:bottom right"},
+      {"zh_CN", "//LP[1]:左下，LP[2]:左上，LP[3]:右上，LP[4]:右下"}};
+  openProgram({});
+  for (const auto& [locale, note] : kNotes) {
+    const ui::Language language(locale);
+    cell.screen()->findChild<UIInstructionMenu*>()->updateMenu();  // As a new role makes it, in the language now.
+    add(QCoreApplication::translate("UIInstructionMenu", "Template"),
+        QCoreApplication::translate("UIInstructionMenu", "Door Path"));
+    cell.screenshot(QString("program_door_path_%1").arg(locale));
+    EXPECT_TRUE(storedLines().contains(note)) << testing::PrintToString(storedLines());
+    EXPECT_TRUE(storedLines().contains("MOVJ LP[1] VJ=100 ZJ=0")) << locale;
+  }
 }
 
 TEST_F(Editor, TheEditMenuWorksOnSelections) {

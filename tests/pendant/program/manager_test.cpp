@@ -65,14 +65,14 @@ TEST_F(Manager, NamesAreCheckedForNewCopiedAndRenamedPrograms) {
   tap("More");
   cell.screenshot("program_manager");
   tap("Save As");
-  ui::fill(cell.screen(), "New Name", "B");
+  ui::fill(cell.screen(), "New Name", "b");
   cell.screenshot("program_save_as");
   tap("Save");
 
+  sortBy(0);  // Names are told apart without regard to case, and so sorted.
+  EXPECT_EQ(names(), QStringList({"A", "b", "DEMO", "DEMO_BEAD", "DEMO_LAMP"}));
   sortBy(0);
-  EXPECT_EQ(names(), QStringList({"A", "B", "DEMO", "DEMO_BEAD", "DEMO_LAMP"}));
-  sortBy(0);
-  tapAndConfirm("Delete");  // The selection has gone along with B.
+  tapAndConfirm("Delete");  // The selection has gone along with b.
   EXPECT_EQ(names(), QStringList({"DEMO_LAMP", "DEMO_BEAD", "DEMO", "A"}));
   EXPECT_TRUE(shows("first"));
 
@@ -127,7 +127,16 @@ TEST_F(Manager, ProgramsTravelByUsbDisk) {
   tap("Import");
   EXPECT_TRUE(cell.waitForLog("The filename length must be less than 40"));
   EXPECT_FALSE(cell.files().exists("prog/" + tooLong));
-  chooseOnUsbDisk("IN.PROG");
+  cell.files().write("root/mnt/udisk/README.txt", "Programs of line 2\n");
+  cell.files().write("root/mnt/udisk/old/OUT.prog", "RET\n");
+  ui::answer([&](UIDialog& dialog) {
+    // What cannot be imported is not offered; a folder may hold what can.
+    EXPECT_THAT(ui::texts(&dialog), testing::AllOf(testing::IsSupersetOf({"IN.PROG", "old"}),
+                                                   testing::Not(testing::Contains("README.txt"))));
+    cell.screenshot("program_import");
+    ui::tap(&dialog, "IN.PROG");
+    ui::tap(&dialog, "Ok");
+  });
   tap("Import");
   EXPECT_TRUE(cell.waitForLog("The program file IN.PROG is successfully imported"));
 

@@ -144,6 +144,7 @@ class RecordingEngine : public QPaintEngine {
 
   QList<QRectF> areas;
   QList<QPixmap> pictures;
+  QStringList texts;
 
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
@@ -161,6 +162,7 @@ class RecordingEngine : public QPaintEngine {
     pictures << picture;
   }
   void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    texts << item.text();
     if (!item.text().trimmed().isEmpty()) {
       areas << transform_.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
     }
@@ -209,6 +211,7 @@ class RecordingDevice : public QPaintDevice {
 struct Painting {
   QList<QRectF> areas;
   QList<QPixmap> pictures;
+  QStringList texts;  ///< As they are drawn, piece by piece.
 };
 
 /// Where the widget's own painting goes, without its children and its ground, in its own coordinates.
@@ -220,7 +223,7 @@ Painting recordPainting(QWidget& widget) {
     QPainter painter(&device);
     picture.play(&painter);
   }
-  return {device.engine.areas, device.engine.pictures};
+  return {device.engine.areas, device.engine.pictures, device.engine.texts};
 }
 
 /// A view of the pendant's own that paints itself: not one of Qt's, nor a page, nor a mere box of widgets.
@@ -594,6 +597,43 @@ void checkDrawings(const QWidget* root, const AddFlaw& add) {
               items, [&](const QVariant& item) { return !canvas.adjusted(-1, -1, 1, 1).contains(item.toRect()); })) {
         add(*widget, "drawn outside", nameOf(*widget) + ": beyond its canvas");
       }
+    }
+  }
+}
+
+void checkMarkup(const QLabel& label, const AddFlaw& add) {
+  if (!label.text().contains('<')) return;
+  // What the label draws, without the invisible characters that it may set between letters to guide line breaks.
+  static const QRegularExpression kInvisible(R"(\p{Cf})");
+  const QString drawn = recordPainting(const_cast<QLabel&>(label)).texts.join(QString()).remove(kInvisible);
+  static const QRegularExpression kTag(R"(<\s*/?\s*([A-Za-z][A-Za-z0-9]*)[^<>]*>)");
+  for (auto match = kTag.globalMatch(drawn); match.hasNext();) {
+    // Only what rich text takes for markup: the "<clear alarm>" of an advice names a button.
+    if (Qt::mightBeRichText('<' + match.next().captured(1) + '>')) return add(label, "markup", label.text());
+  }
+}
+
+void checkScrollCut(const QLabel& label, const AddFlaw& add) {
+  const QWidget* viewport = label.parentWidget();
+  for (; viewport; viewport = viewport->parentWidget()) {
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget());
+    if (scroller && scroller->viewport() == viewport) break;
+  }
+  const QString text = plain(label.text());
+  if (!viewport || text.trimmed().isEmpty()) return;
+  // Where the lines stand: the text's block, placed in the label as its alignment places it.
+  const QFontMetrics& metrics = label.fontMetrics();
+  const int margin = label.margin();
+  const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+  const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+  const QRect block = metrics.boundingRect(room, flags, text);
+  const int lines = std::max(1, qRound(double(block.height()) / metrics.lineSpacing()));
+  const int top = label.mapTo(viewport, block.topLeft()).y();
+  for (int line = 0; line < lines; ++line) {
+    // The letters of a line, from the top of the tallest to the bottom of those that hang below the base line.
+    const int letters = top + line * metrics.lineSpacing();
+    for (const int edge : {0, viewport->height()}) {
+      if (letters < edge && edge < letters + metrics.height()) return add(label, "cut by scroll area", label.text());
     }
   }
 }

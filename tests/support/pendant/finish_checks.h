@@ -11,6 +11,7 @@
 class QAbstractItemView;
 class QAbstractScrollArea;
 class QHeaderView;
+class QLabel;
 
 namespace ui::finish {
 
@@ -48,5 +49,11 @@ void checkIdleBars(const QAbstractScrollArea& area, const AddFlaw& add);
 /// another widget stands; the items of a view beyond the canvas that it names in its properties "drawnCanvas" (QRect)
 /// and "drawnItems" (a list of QRect).
 void checkDrawings(const QWidget* root, const AddFlaw& add);
+
+/// "markup": a label that draws its markup, such as <sup>, as letters instead of what the markup says.
+void checkMarkup(const QLabel& label, const AddFlaw& add);
+/// "cut by scroll area": a label in a scroll area that shows only part of one of its lines, the area's edge running
+/// through its letters.
+void checkScrollCut(const QLabel& label, const AddFlaw& add);
 
 }  // namespace ui::finish

@@ -356,6 +356,8 @@ QList<Flaw> flaws(const QWidget* root) {
     if (label->text().contains(kEllipsis)) add(*label, "elided", label->text());
     if (!labelFits(*label)) add(*label, label->wordWrap() ? "wrapped" : "cut", label->text());
     checkSurroundings(root, *label, textArea(*label), add);
+    finish::checkMarkup(*label, add);
+    finish::checkScrollCut(*label, add);
   }
   for (const QAbstractButton* button : visibleIn<QAbstractButton>(root)) {
     if (button->text().isEmpty()) continue;
@@ -453,8 +455,8 @@ std::optional<Flaw> tapAfterRepick(QWidget* chooser) {
 QStringList clippedTexts(const QWidget* root) {
   QStringList texts;
   for (const Flaw& flaw : flaws(root)) {
-    static const QStringList kOtherKinds{"sideways",     "under bar",     "language", "scrolls",
-                                         "under button", "drawn outside", "idle bar"};
+    static const QStringList kOtherKinds{"sideways",      "under bar", "language", "scrolls",           "under button",
+                                         "drawn outside", "idle bar",  "markup",   "cut by scroll area"};
     if (!kOtherKinds.contains(flaw.kind)) texts << flaw.text;
   }
   return texts;

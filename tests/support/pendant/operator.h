@@ -70,7 +70,8 @@ struct Flaw {
   /// "under button": a list or table row in sight under a button or the action bar; "drawn outside": what a custom view
   /// or a graphics view draws beyond its area, beyond what it scrolls to, or where another widget stands; "tap lost":
   /// a tap that does not arrive after a chooser's ticked item was picked again; "idle bar": a scroll bar with nothing
-  /// to scroll to.
+  /// to scroll to; "markup": a label that draws its markup as letters; "cut by scroll area": a line of text that the
+  /// edge of its scroll area runs through.
   QString kind;
   QString text;   ///< The text concerned, or for a form the class of its page.
   QString where;  ///< The class of the page or dialog that holds the widget.
