@@ -53,6 +53,22 @@ bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bo
   return false;
 }
 
+std::optional<std::string> text_refusal(std::string_view text, std::size_t kept, std::string_view what) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    return std::string(what) + " holds a line break, which would end it there";
+  }
+  if (text.find('\0') != std::string_view::npos) return std::string(what) + " holds a NUL, which would end it there";
+  if (text.size() > kept) {
+    return std::string(
+        format_text<128>("%s holds %zu bytes, more than the %zu that it keeps", cut_text(what, 40), text.size(), kept));
+  }
+  return std::nullopt;
+}
+
+void report_set_refused(std::string_view path, std::string_view reason) {
+  kMainMessages.error(MainMessage::SetRefused, path, reason);
+}
+
 void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what) {
   const bool kept = platform::keep_bad_copy(path, file);
   kMainMessages.error(kept ? MainMessage::FileMalformed : MainMessage::FileNotKept, path, what);

@@ -97,6 +97,15 @@ void report_unreadable(std::string_view path, const platform::KeptFile& file);
 /// it was not used whole and no copy of it is kept, so that a save would lose what it holds.
 bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
 
+/// Why a file of lines could not hold `text`, named `what` ("the memo of LB[2]", "S[3]"), as a line or the rest of one
+/// as it is sent: it holds a line break or a NUL, or more than the `kept` bytes of its field. Nothing when it could.
+std::optional<std::string> text_refusal(std::string_view text, std::size_t kept, std::string_view what);
+
+/// For a setter that finds a value that its file could not hold as it is sent, or that the next start would refuse:
+/// says that the change of `path` is refused, and why. The setter then leaves the file and what is in force as they
+/// were.
+void report_set_refused(std::string_view path, std::string_view reason);
+
 /// For a file that was read but cannot be used at all, for the reason `what` ("its recording does not unpack"): keeps
 /// it as "<path>.bad" and says that it is damaged, or that no copy could be kept.
 void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what);

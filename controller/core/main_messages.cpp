@@ -150,6 +150,8 @@ constexpr Message<MainMessage> kRows[] = {
      "The encoder counts kept in %s cannot be read (%s); they are set aside with the ending .bad, and the drives start "
      "at their power-on positions",
      "%s 中保存的编码器计数无法读取（%s），已改名为 .bad 文件，驱动器从上电位置开始"},
+    {SetRefused, "File %s is not changed: %s; what is in force stays as it was",
+     "文件 %s 未更改：%s；当前生效的值保持不变"},
     {FileOnlyBad, "File %s is missing, and its .bad stands beside it; it counts as damaged until it is written anew",
      "文件 %s 缺失，但其 .bad 文件仍在；在重新写入之前视为已损坏"},
     {KeptInMemory, "File %s could not be saved; what was changed stays in force and is saved as soon as it can be",

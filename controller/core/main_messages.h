@@ -111,6 +111,7 @@ enum class MainMessage {
   FileForeign = 142,
   KeptInMemory = 143,
   SavedAtLast = 144,
+  SetRefused = 145,
   PathLeadsOut = 146,
   BackupNotWhole = 147,
 };

@@ -84,6 +84,10 @@ bool Arc_MemoSet(MemoTable which, int index, std::string_view text) {
     report_held(table.path());
     return false;
   }
+  if (const auto refusal = text_refusal(text, Memo{}.size(), "memo " + std::to_string(index + 1))) {
+    report_set_refused(table.path(), *refusal);
+    return false;
+  }
   const Memo old = std::exchange(table.memos[index], to_memo(text));
 
   std::string content;

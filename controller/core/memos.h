@@ -19,7 +19,8 @@ void Arc_MemoLoad();
 /// and 64 for the others.
 std::vector<Memo> Arc_MemoGet(MemoTable table);
 
-/// Stores the first line of `text`. False, with nothing changed, for an index outside the table or a failed save.
+/// Stores `text`. False, with nothing changed, for an index outside the table, a text that its line could not hold as
+/// it is sent (a line break, a NUL, more than 48 bytes; said why), or a failed save.
 bool Arc_MemoSet(MemoTable table, int index, std::string_view text);
 
 }  // namespace tesmar

@@ -1,7 +1,10 @@
 #include "controller/core/pendant_store.h"
 
 #include <map>
+#include <optional>
 
+#include "controller/core/format.h"
+#include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/yaml.h"
 
@@ -16,16 +19,49 @@ struct Shelf {
   std::size_t max_length;
   std::map<std::string, std::string, std::less<>> values;
 
-  bool takes(std::string_view key, std::string_view value) const {
-    return !key.empty() && key.size() <= kMaxKeyLength && !value.empty() && value.size() <= max_length &&
-           (values.size() < capacity || values.contains(key));
+  /// Why the shelf would not take the entry, the same when it is set and when it is read; nothing when it would.
+  std::optional<std::string> refusal(std::string_view key, std::string_view value) const {
+    if (key.empty() || key.size() > kMaxKeyLength) {
+      return std::string(format_text("the key holds %zu bytes, where 1 to %zu belong", key.size(), kMaxKeyLength));
+    }
+    if (value.empty() || value.size() > max_length) {
+      return std::string(format_text("the value of %s holds %zu bytes, where 1 to %zu belong", cut_text(key, 40),
+                                     value.size(), max_length));
+    }
+    if (values.size() >= capacity && !values.contains(key)) {
+      return std::string(format_text("the %s hold their most, %zu keys", name, capacity));
+    }
+    return std::nullopt;
   }
+  bool takes(std::string_view key, std::string_view value) const { return !refusal(key, value); }
 };
 
 sys_mutex_t g_mutex;
 std::string g_path;
 Shelf g_strings{"strings", 1024, 256};
 Shelf g_texts{"texts", 256, 4096};
+
+/// Reads a shelf as a start does: each entry is a map with a text "key" and a text "value", and one that the shelf
+/// would not take is left out.
+void read_shelf(const yaml::Document& document, Shelf& shelf) {
+  shelf.values.clear();
+  const yaml::Node list = document[shelf.name];
+  if (!list.expect(yaml::Kind::List)) return;
+  for (const yaml::Node entry : list.items()) {
+    const yaml::Node key = entry["key"], value = entry["value"];
+    if (!entry.expect(yaml::Kind::Map) || !key.expect(yaml::Kind::Text) || !value.expect(yaml::Kind::Text)) continue;
+    if (shelf.takes(key.text(), value.text())) shelf.values[std::string(key.text())] = value.text();
+  }
+}
+
+/// Whether the store reads back as it stands: a text that is not UTF-8 would not.
+bool reads_back(const yaml::Document& document) {
+  Shelf strings{g_strings.name, g_strings.capacity, g_strings.max_length, {}};
+  Shelf texts{g_texts.name, g_texts.capacity, g_texts.max_length, {}};
+  read_shelf(document, strings);
+  read_shelf(document, texts);
+  return strings.values == g_strings.values && texts.values == g_texts.values;
+}
 
 // Keys are written as values: YAML limits the length of a key, and escapes can make ours six times as long.
 bool save() {
@@ -40,7 +76,7 @@ bool save() {
       }
     });
   }
-  return writer.save(g_path);
+  return yaml::save_read_back(g_path, writer, reads_back);
 }
 
 std::string get(const Shelf& shelf, std::string_view key) {
@@ -51,7 +87,10 @@ std::string get(const Shelf& shelf, std::string_view key) {
 
 bool set(Shelf& shelf, std::string_view key, std::string_view value) {
   const std::lock_guard lock(g_mutex);
-  if (!shelf.takes(key, value)) return false;
+  if (const auto refused = shelf.refusal(key, value)) {
+    report_set_refused(g_path, *refused);
+    return false;
+  }
   const auto [entry, added] = shelf.values.try_emplace(std::string(key));
   if (entry->second == value) return true;
   std::string old = std::exchange(entry->second, value);
@@ -71,17 +110,7 @@ void load_pendant_store(std::string_view path) {
   g_path = path;
   const yaml::Document document = yaml::load(path);
   yaml::refuse_foreign(document, {g_strings.name, g_texts.name});
-  // Each shelf is a list of maps, each with a text "key" and a text "value".
-  for (Shelf* shelf : {&g_strings, &g_texts}) {
-    shelf->values.clear();
-    const yaml::Node list = document[shelf->name];
-    if (!list.expect(yaml::Kind::List)) continue;
-    for (const yaml::Node entry : list.items()) {
-      const yaml::Node key = entry["key"], value = entry["value"];
-      if (!entry.expect(yaml::Kind::Map) || !key.expect(yaml::Kind::Text) || !value.expect(yaml::Kind::Text)) continue;
-      if (shelf->takes(key.text(), value.text())) shelf->values[std::string(key.text())] = value.text();
-    }
-  }
+  for (Shelf* shelf : {&g_strings, &g_texts}) read_shelf(document, *shelf);
   static_cast<void>(yaml::keep_unless_whole(document));
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "controller/core/kept_values.h"
+#include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/memos.h"
 #include "controller/core/mutex.h"
@@ -290,8 +291,15 @@ BackgroundEntry main_get_se_back_task_file(int task) {
   return valid_index(task, kBackgroundTasks) ? current().background[task] : BackgroundEntry{};
 }
 
-bool main_set_se_back_task_file(int task, const BackgroundEntry& entry) {
-  return valid_index(task, kBackgroundTasks) && update([&](Settings& s) { s.background[task] = entry; });
+bool main_set_se_back_task_file(int task, std::string_view file, std::int32_t run) {
+  if (!valid_index(task, kBackgroundTasks)) return false;
+  const BackgroundEntry entry{file, run};
+  if (const auto refusal =
+          text_refusal(file, entry.file.kMaxLength, "the program of background task " + std::to_string(task + 1))) {
+    report_set_refused(g_path, *refusal);
+    return false;
+  }
+  return update([&](Settings& s) { s.background[task] = entry; });
 }
 
 OperatingState main_get_operating_state() { return current().operating; }

@@ -60,7 +60,8 @@ struct BackgroundEntry {
 
 /// Tasks count from 0; any other has an empty entry and cannot be set.
 BackgroundEntry main_get_se_back_task_file(int task);
-bool main_set_se_back_task_file(int task, const BackgroundEntry& entry);
+/// A name that its field cannot hold whole is refused, and said why.
+bool main_set_se_back_task_file(int task, std::string_view file, std::int32_t run);
 
 /// What the operator switches while working: restored at start-up and saved by the housekeeping loop.
 struct OperatingState {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
 
 namespace tesmar::yaml {
@@ -119,6 +120,22 @@ void set_aside_refused(std::string_view path, std::size_t bound) {
   } else {
     kMainMessages.error(MainMessage::FileNotKept, path, "its values do not pass the checks named before");
   }
+}
+
+bool reads_back(std::string_view path, std::string_view text, const std::function<bool(const Document&)>& read,
+                Kind top) {
+  const Document document = Document::parse_file(text, path, top);
+  if (!document) {
+    report_set_refused(path, format_text("its text would not parse (%s)", cut_text(document.error(), 80)));
+    return false;
+  }
+  const bool same = read(document);
+  if (document.refused()) {
+    report_set_refused(path, "the next start would not use the values named before");
+  } else if (!same) {
+    report_set_refused(path, "a value of it would not read back as it is set");
+  }
+  return same && !document.refused();
 }
 
 std::string quote(std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +27,13 @@ bool keep_unless_whole(const Document& document);
 /// For a file that was read whole but whose values its loader's checks refused, after they have said which: keeps it as
 /// "<path>.bad" and says so, naming the file, or says that no copy could be kept.
 void set_aside_refused(std::string_view path, std::size_t bound = platform::kSettingsFileBound);
+
+/// For a setter, before anything is written or put in force: whether `text`, what the writer gives `path`, reads back
+/// whole by the file's own reader. `read` reads the document as a start does, and answers whether it got what was
+/// written. Each value that the reader refuses is reported as a start reports it, naming the file and the key, and then
+/// that the change is refused: so no value is accepted that the next start would refuse or read otherwise.
+[[nodiscard]] bool reads_back(std::string_view path, std::string_view text,
+                              const std::function<bool(const Document&)>& read, Kind top = Kind::Map);
 
 /// A double-quoted scalar that reads back as `text`. Bytes that are not UTF-8 come back as Latin-1 characters.
 std::string quote(std::string_view text);
@@ -101,5 +109,34 @@ class Writer {
 };
 
 inline constexpr std::string_view kItem;
+
+/// `reads_back` for a reader that makes its record of a document, as its loader does (`load_read`): the record is
+/// not kept.
+template <class Read>
+requires(!std::same_as<std::invoke_result_t<Read, const Document&>, bool>)
+    [[nodiscard]] bool reads_back(std::string_view path, std::string_view text, const Read& read) {
+  return reads_back(path, text, [&](const Document& document) {
+    static_cast<void>(read(document));
+    return true;
+  });
+}
+
+/// Writes what `writer` holds to `path`, unless it would not read back by `read` (`reads_back`): then the file stays as
+/// it was. For a file whose reader is not a description.
+[[nodiscard]] bool save_read_back(std::string_view path, const Writer& writer, const auto& read,
+                                  SaveOptions options = {}) {
+  return reads_back(path, writer.text(), read) && writer.save(path, options);
+}
+
+/// Loads a file whose reader `read` makes its record of a document, and keeps the file as ".bad" where something of it
+/// was not used; nothing when the file gives nothing.
+template <class Read>
+auto load_read(std::string_view path, const Read& read) -> std::optional<std::invoke_result_t<Read, const Document&>> {
+  const Document document = load(path);
+  if (!document) return std::nullopt;
+  auto record = read(document);
+  static_cast<void>(keep_unless_whole(document));
+  return record;
+}
 
 }  // namespace tesmar::yaml

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "controller/core/numbers.h"
@@ -294,17 +295,39 @@ void read_file(const Document& document, auto& record, const auto& description) 
   description.read(document.root(), record);
 }
 
+/// Whether `record`, as `writer` has written it for `path` by `description`, reads back whole by the same description:
+/// `reads_back` for a file that is read by its description. Call it through `save`, or before a change is put in force.
+template <class Record>
+[[nodiscard]] bool record_reads_back(std::string_view path, const Writer& writer, const Record& record,
+                                     const auto& description) {
+  return reads_back(path, writer.text(), [&](const Document& document) {
+    // What the writer leaves out keeps what the record holds, as a start on this record would.
+    const auto scratch = std::make_unique<Record>(record);
+    description.read(document.root(), *scratch);
+    return true;
+  });
+}
+
+template <class Record>
+[[nodiscard]] bool record_reads_back(std::string_view path, const Record& record, const auto& description,
+                                     Layout layout = Layout::Plain) {
+  Writer writer(layout);
+  description.write(writer, record);
+  return record_reads_back(path, writer, record, description);
+}
+
+/// Writes the file, unless a value of it would not read back (`reads_back`): then it stays as it was.
 [[nodiscard]] bool save(std::string_view path, const auto& record, const auto& description, SaveOptions options = {}) {
   Writer writer;
   description.write(writer, record);
-  return writer.save(path, options);
+  return record_reads_back(path, writer, record, description) && writer.save(path, options);
 }
 
 /// The same in `Layout::Printed`.
 [[nodiscard]] bool print(std::string_view path, const auto& record, const auto& description) {
   Writer writer(Layout::Printed);
   description.write(writer, record);
-  return writer.save(path);
+  return record_reads_back(path, writer, record, description) && writer.save(path);
 }
 
 }  // namespace tesmar::yaml

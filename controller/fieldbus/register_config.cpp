@@ -80,11 +80,16 @@ std::string mapping_text(std::span<const RegisterMapping> mappings) {
   return text;
 }
 
-/// Loads either file and reads the keys that the two share. `knows_own` tells the keys of its own kind.
-yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg,
-                                const std::function<bool(std::string_view)>& knows_own) {
+/// Loads either file.
+yaml::Document load(std::string_view path) {
   yaml::Document document = yaml::load(path);
   if (document.status() == yaml::Document::Status::Malformed) kMainMessages.error(MainMessage::RegisterConfigMalformed);
+  return document;
+}
+
+/// Reads the keys that the two files share. `knows_own` tells the keys of its own kind.
+void read_common_keys(const yaml::Document& document, register_cfg_t& cfg,
+                      const std::function<bool(std::string_view)>& knows_own) {
   constexpr auto kCommon = yaml::fields(field("timeout", &register_cfg_t::timeout),
                                         yaml::list("progs", &register_cfg_t::progs, field("prog", std::identity())));
   yaml::refuse_foreign(document,
@@ -97,25 +102,29 @@ yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg,
       read_mapping_text(text, cfg.mappings);
     }
   }
-  return document;
 }
 
-}  // namespace
-
-bool register_task_load_cfg(std::string_view path, register_cfg_t& cfg) {
-  const yaml::Document document = load_common_keys(path, cfg, [](std::string_view key) {
+void read_cfg(const yaml::Document& document, register_cfg_t& cfg) {
+  read_common_keys(document, cfg, [](std::string_view key) {
     return key == "retain_mem" || key == "version" || kCommFields.knows(key);
   });
   read_byte(document["retain_mem"], cfg.retain_mem);
   read_byte(document["version"], cfg.version);
   yaml::read(document.root(), cfg, kCommFields);
+}
+
+}  // namespace
+
+bool register_task_load_cfg(std::string_view path, register_cfg_t& cfg) {
+  const yaml::Document document = load(path);
+  read_cfg(document, cfg);
   static_cast<void>(yaml::keep_unless_whole(document));
   return static_cast<bool>(document);
 }
 
 bool register_task_load_old_mb_cfg(std::string_view path, register_cfg_t& cfg) {
-  const yaml::Document document =
-      load_common_keys(path, cfg, [](std::string_view key) { return kOldModbusFields.knows(key); });
+  const yaml::Document document = load(path);
+  read_common_keys(document, cfg, [](std::string_view key) { return kOldModbusFields.knows(key); });
   yaml::read(document.root(), cfg.modbus, kOldModbusFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   return static_cast<bool>(document);
@@ -132,7 +141,12 @@ bool register_task_save_cfg(std::string_view path, const register_cfg_t& cfg) {
     writer.value("text", mapping_text(cfg.mappings));
   });
   kCommFields.write(writer, cfg);
-  if (writer.save(path)) return true;
+  const auto read_back = [&](const yaml::Document& document) {
+    register_cfg_t read = cfg;
+    read_cfg(document, read);
+    return true;
+  };
+  if (yaml::save_read_back(path, writer, read_back)) return true;
   kMainMessages.error(MainMessage::RegisterConfigNotWritten);
   return false;
 }

@@ -9,10 +9,14 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
 #include "controller/core/clock.h"
+#include "controller/core/format.h"
+#include "controller/core/line_values.h"
 #include "controller/core/text.h"
 #include "rpc/system.h"
 
@@ -25,23 +29,44 @@ void pair_each(Left& left, Right& right, auto pair) {
   for (std::size_t i = 0; i < left.size(); ++i) pair(left[i], right[i]);
 }
 
+/// False when a text did not fit its field whole and was cut.
 template <class To, class From>
-void copy_field(To& to, const From& from) {
+bool copy_field(To& to, const From& from) {
   if constexpr (requires { from.view(); }) {
-    to = from.view();
+    if constexpr (requires { to.assign(from.view()); }) {
+      return to.assign(from.view());
+    } else {
+      to = from.view();
+      return true;
+    }
   } else if constexpr (requires { std::tuple_size<To>::value; }) {
-    pair_each(to, from, [](auto& element, const auto& source) { copy_field(element, source); });
+    bool whole = true;
+    pair_each(to, from, [&](auto& element, const auto& source) { whole &= copy_field(element, source); });
+    return whole;
   } else {
     to = static_cast<To>(from);
+    return true;
   }
 }
 
 struct ToWire {
-  void operator()(auto& wire, const auto& own) const { copy_field(wire, own); }
+  void operator()(auto& wire, const auto& own) const { static_cast<void>(copy_field(wire, own)); }
 };
 
+/// Counts, in all its copies, the texts of a request that their field cannot hold whole: a setter refuses those
+/// rather than keep them cut (`whole`).
 struct FromWire {
-  void operator()(const auto& wire, auto& own) const { copy_field(own, wire); }
+  void operator()(const auto& wire, auto& own) const {
+    if (!copy_field(own, wire)) ++*cut;
+  }
+  /// Whether every text fitted; if not, says so for the file `path` that the record is kept in.
+  bool whole(std::string_view path) const {
+    if (*cut == 0) return true;
+    report_set_refused(path, format_text("%d of its texts would be cut to fit their fields", *cut));
+    return false;
+  }
+
+  std::shared_ptr<int> cut = std::make_shared<int>(0);
 };
 
 inline rpc_sys_date_time to_wire(const sys_datetime_t& time) {

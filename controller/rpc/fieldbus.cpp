@@ -42,7 +42,9 @@ rpc_register_cfg_t RegisterGetCfg_Handler() {
 bool RegisterSetCfg_Handler(const rpc_register_cfg_t& request) {
   if (refuse_while_motion_enabled()) return false;
   register_cfg_t cfg;
-  pair_cfg(request, cfg, FromWire{});
+  const FromWire from_wire;
+  pair_cfg(request, cfg, from_wire);
+  if (!from_wire.whole(kRegisterConfigPath)) return false;
   if (!register_task_save_cfg(kRegisterConfigPath, cfg)) {
     kMainMessages.warning(MainMessage::RegisterConfigNotSaved);
     return false;

@@ -91,7 +91,9 @@ rpc_io_cfg IOGetCfg_Handler() {
 
 bool IOSetCfg_Handler(const rpc_io_cfg& request) {
   io_cfg cfg;
-  pair_cfg(request, cfg, FromWire{});
+  const FromWire from_wire;
+  pair_cfg(request, cfg, from_wire);
+  if (!from_wire.whole(kIoConfigPath)) return false;
   if (!io_save_cfg(kIoConfigPath, cfg)) {
     kMainMessages.warning(MainMessage::IoConfigNotSaved);
     return false;

@@ -194,7 +194,9 @@ rpc_mot_cfg mot_get_cfg_Handler() {
 bool mot_set_cfg_Handler(const rpc_mot_cfg& request) {
   if (refuse_while_motion_enabled()) return false;
   mot_cfg cfg;
-  pair_cfg(request, cfg, FromWire{});
+  const FromWire from_wire;
+  pair_cfg(request, cfg, from_wire);
+  if (!from_wire.whole(mot_cfg_path())) return false;
   return report(mot_keep_cfg(cfg), MainMessage::MotionConfigSaved, MainMessage::MotionConfigNotSaved);
 }
 

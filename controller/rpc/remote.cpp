@@ -47,8 +47,9 @@ rpc_remote_cfg RemoteAppGetCfg_Handler() {
 /// Saves first, so that a refusal always means that the old configuration still holds.
 bool RemoteAppSetCfg_Handler(const rpc_remote_cfg& request) {
   Arc_RemoteAppCfg cfg;
-  pair_cfg(request, cfg, FromWire{});
-  if (refuse_while_motion_enabled() || !app_remote_save_cfg(cfg)) return false;
+  const FromWire from_wire;
+  pair_cfg(request, cfg, from_wire);
+  if (refuse_while_motion_enabled() || !from_wire.whole(kRemoteConfigPath) || !app_remote_save_cfg(cfg)) return false;
   app_remote_set_cfg(cfg);
   return true;
 }

@@ -89,7 +89,7 @@ rpc_se_entry_file_list SEGetBackTaskFileList_Handler() {
 /// A task that does not exist is ignored; a failed save is an error.
 RpcStatus SESetBackTaskFile_Handler(const rpc_indexed<rpc_se_entry_file>& request) {
   return {!valid_index(request.index, kBackgroundTasks) ||
-          main_set_se_back_task_file(request.index, {request.value.name.view(), request.value.run})};
+          main_set_se_back_task_file(request.index, request.value.name.view(), request.value.run)};
 }
 
 bool SEOpenBackTask_Handler(const rpc_word& task) {

@@ -74,10 +74,12 @@ void SEDataGetS_Handler(std::int32_t index, RpcExchange& exchange) {
   if (const auto text = get(index)) exchange.append(text->view());
 }
 
+/// A client may send the end of its field as well: NULs after the text. The interpreter refuses any other NUL, and a
+/// text that is too long, as a text that would be cut.
 template <auto set, DataFile... files>
 bool SEDataSetS_Handler(const rpc_word& index, RpcExchange& exchange) {
-  return exchange.tail().size() <= kMaxStringLength && set(index.value, field_text(exchange.tail())) &&
-         stored<files...>();
+  const std::string_view tail = exchange.tail();
+  return set(index.value, tail.substr(0, tail.find_last_not_of('\0') + 1)) && stored<files...>();
 }
 
 template <auto get>

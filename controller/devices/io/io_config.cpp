@@ -72,6 +72,15 @@ std::string system_io_line(const SystemIoConfig& sys_io) {
   return line + "}\n";
 }
 
+io_cfg read_io(const yaml::Document& document) {
+  io_cfg cfg{.sys_io = read_system_io(document["sys_io"])};
+  yaml::read(document.root(), cfg, kFields);
+  refuse_surplus(document["boards"], kIoMaxBoards, "there are 16 boards at most");
+  refuse_surplus(document["enc_flt"], kIoEncoderCount, "there are 8 encoders");
+  refuse_surplus(document["serial_ports"], kIoSerialPortCount, "there are 8 serial ports");
+  return cfg;
+}
+
 }  // namespace
 
 io_cfg io_load_cfg(const std::string& path) {
@@ -80,11 +89,7 @@ io_cfg io_load_cfg(const std::string& path) {
   const yaml::Node sys_io = document["sys_io"];
   // The file always holds it as the controller writes it: without it, the stop inputs are read from the first pins.
   if (document && !sys_io && !sys_io.unused_itself()) kIoMessages.warning(IoMessage::SystemIoMissing, path);
-  io_cfg cfg{.sys_io = read_system_io(sys_io)};
-  yaml::read(document.root(), cfg, kFields);
-  refuse_surplus(document["boards"], kIoMaxBoards, "there are 16 boards at most");
-  refuse_surplus(document["enc_flt"], kIoEncoderCount, "there are 8 encoders");
-  refuse_surplus(document["serial_ports"], kIoSerialPortCount, "there are 8 serial ports");
+  const io_cfg cfg = read_io(document);
   static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }
@@ -97,6 +102,7 @@ bool io_save_cfg(const std::string& path, const io_cfg& cfg) {
   text += "retain_do: " + std::to_string(cfg.retain_do) + "\n";
   text += "serial_ports:\n" + list_lines(cfg.serial_ports, kPortFields);
   text += "...\n";
+  if (!yaml::reads_back(path, text, read_io)) return false;
   if (save_file(path, text)) return true;
   kIoMessages.error(IoMessage::ConfigNotSaved);
   return false;

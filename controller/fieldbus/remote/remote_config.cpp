@@ -6,8 +6,6 @@
 namespace tesmar {
 namespace {
 
-constexpr char kPath[] = "../config/remote.yml";
-
 using Cfg = Arc_RemoteAppCfg;
 using yaml::field;
 
@@ -36,14 +34,14 @@ constexpr auto kFields =
 
 Arc_RemoteAppCfg app_remote_load_cfg() {
   Cfg cfg;
-  const yaml::Document document = yaml::load(kPath);
+  const yaml::Document document = yaml::load(kRemoteConfigPath);
   yaml::read_file(document, cfg, kFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }
 
 bool app_remote_save_cfg(const Arc_RemoteAppCfg& cfg) {
-  if (yaml::save(kPath, cfg, kFields)) return true;
+  if (yaml::save(kRemoteConfigPath, cfg, kFields)) return true;
   kMainMessages.error(MainMessage::RemoteConfigNotSaved);
   return false;
 }

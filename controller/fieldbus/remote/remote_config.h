@@ -10,6 +10,7 @@
 namespace tesmar {
 
 inline constexpr int kRemoteTasks = kRpcRemoteTasks;
+inline constexpr char kRemoteConfigPath[] = "../config/remote.yml";
 
 struct RemoteInputs {
   int enable = 0, clear = 0, start = 0, close = 0, pptomain = 0, pause = 0;

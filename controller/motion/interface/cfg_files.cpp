@@ -246,6 +246,10 @@ LoadedFile<mot_cfg> load_cfg_file(std::string_view path) {
 
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::save(path, cfg, kCfg); }
 
+bool cfg_reads_back(std::string_view path, std::string_view calibration_path, const mot_cfg& cfg) {
+  return yaml::record_reads_back(path, cfg, kCfg) && yaml::record_reads_back(calibration_path, cfg.robot, kGeometry);
+}
+
 bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   const yaml::Document document = yaml::load(path);
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
@@ -267,6 +271,10 @@ LoadedFile<mot_motor_zero> load_motor_zero_file(std::string_view path) {
 
 bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
   return yaml::save(path, zero, kMotorZero);
+}
+
+bool motor_zero_reads_back(std::string_view path, const mot_motor_zero& zero) {
+  return yaml::record_reads_back(path, zero, kMotorZero);
 }
 
 LoadedFile<mot_compensation> load_compensation_file(std::string_view path) {

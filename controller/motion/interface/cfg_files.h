@@ -35,6 +35,9 @@ struct LoadedFile {
 /// Nothing without the file, too. Only the sections of geometry, limits and transmission are robot.
 LoadedFile<mot_cfg> load_cfg_file(std::string_view path);
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
+/// Whether the two files that keep `cfg` would read it back at the next start (`yaml::record_reads_back`), for a
+/// change before it is put in force; what they would not is reported.
+bool cfg_reads_back(std::string_view path, std::string_view calibration_path, const mot_cfg& cfg);
 
 /// The link lengths have a file of their own as well, which stays with the arm when the settings are
 /// reset or restored from another robot. It counts only for a robot of its type. False when it holds a value that
@@ -44,6 +47,7 @@ bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot);
 
 LoadedFile<mot_motor_zero> load_motor_zero_file(std::string_view path);
 bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero);
+bool motor_zero_reads_back(std::string_view path, const mot_motor_zero& zero);
 
 LoadedFile<mot_compensation> load_compensation_file(std::string_view path);
 bool save_compensation_file(std::string_view path, const mot_compensation& table);

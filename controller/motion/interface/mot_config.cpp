@@ -131,7 +131,8 @@ void mot_keep_refused_file_zeros() {
 mot_cfg mot_get_cfg() { return InterfaceLock()->common.cfg; }
 
 bool mot_set_cfg(const mot_cfg& cfg) {
-  return check_cfg(cfg) && change_common([&](mot_common& common) { mot_common_setup(cfg, common); });
+  return check_cfg(cfg) && cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), cfg) &&
+         change_common([&](mot_common& common) { mot_common_setup(cfg, common); });
 }
 
 bool mot_save_cfg(const mot_cfg& cfg) {
@@ -150,14 +151,16 @@ bool mot_keep_cfg(const mot_cfg& cfg) {
   return keep(kCfgFile, check_cfg(cfg), cfg, before, mot_set_cfg, save);
 }
 
+std::string mot_cfg_path() { return motion_file(kCfgFile); }
+
 int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_prog_run_di; }
 
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }
 
 bool mot_set_motor_zero(const mot_motor_zero& zero) {
   g_file_zeros_unchecked = false;
-  return check_finite(zero, "motor zero") && zeros_make_sense(zero) &&
-         change_common([&](mot_common& common) { common.motor_zero = zero; });
+  return check_finite(zero, "motor zero") && motor_zero_reads_back(motion_file(kMotorZeroFile), zero) &&
+         zeros_make_sense(zero) && change_common([&](mot_common& common) { common.motor_zero = zero; });
 }
 
 bool mot_save_motor_zero(const mot_motor_zero& zero) { return save_motor_zero_file(motion_file(kMotorZeroFile), zero); }

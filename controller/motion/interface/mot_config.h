@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "controller/motion/mot_cfg.h"
 
@@ -18,6 +19,8 @@ bool mot_set_cfg(const mot_cfg& cfg);
 
 /// Writes motion.yml, and the link lengths to robot_calib.conf.
 bool mot_save_cfg(const mot_cfg& cfg);
+/// The path of motion.yml, as reports name it.
+std::string mot_cfg_path();
 
 // What moves the robot is checked, saved, and only then put in force (Keeping::SavedFirst): each of these answers
 // true once the value is in force and on disk, and false, with what was in force still in force and the failure in

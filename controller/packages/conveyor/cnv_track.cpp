@@ -85,6 +85,7 @@ bool cnvtrack_keep_cfg(int index, const cnvtrack_cfg& cfg) {
   if (refused_field(index, cfg)) return false;
   cnvtrack_cfgs cfgs = cfgs_in_force();
   cfgs[index] = cfg;
+  if (!cnvtrack_reads_back(cfgs)) return false;
   return set_kept(Keeping::SavedFirst, kCnvTrackConfigPath,
                   {.apply = [&] { return cnvtrack_set_cfg(index, cfg); }, .save = [&] { return save(cfgs); }});
 }

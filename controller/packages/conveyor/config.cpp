@@ -60,9 +60,9 @@ std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg) {
   return std::nullopt;
 }
 
-std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
-  const yaml::Document document = yaml::load(kCnvTrackConfigPath);
-  if (!document) return std::nullopt;
+namespace {
+
+cnvtrack_cfgs read_cnvtrack(const yaml::Document& document) {
   cnvtrack_cfgs cfgs{};
   for (const auto& entry : document.root().entries()) {
     // Every key but those of the first three conveyors stands for the fourth.
@@ -76,11 +76,16 @@ std::optional<cnvtrack_cfgs> read_cnvtrack_file() {
       entry.second.refuse(yaml::Verdict::Unusable, std::string(*invalid) + " is not a value for it");
     }
   }
-  static_cast<void>(yaml::keep_unless_whole(document));
   return cfgs;
 }
 
-bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
+}  // namespace
+
+std::optional<cnvtrack_cfgs> read_cnvtrack_file() { return yaml::load_read(kCnvTrackConfigPath, read_cnvtrack); }
+
+namespace {
+
+yaml::Writer writer_of(const cnvtrack_cfgs& cfgs) {
   yaml::Writer writer(yaml::Layout::Printed);
   for (int index = 0; index < kConveyors; ++index) {
     writer.map(kRecordKeys[index], yaml::Style::Block, [&] {
@@ -89,7 +94,17 @@ bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
       });
     });
   }
-  return writer.save(kCnvTrackConfigPath);
+  return writer;
+}
+
+}  // namespace
+
+bool cnvtrack_reads_back(const cnvtrack_cfgs& cfgs) {
+  return yaml::reads_back(kCnvTrackConfigPath, writer_of(cfgs).text(), read_cnvtrack);
+}
+
+bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
+  return yaml::save_read_back(kCnvTrackConfigPath, writer_of(cfgs), read_cnvtrack);
 }
 
 }  // namespace tesmar

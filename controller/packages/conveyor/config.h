@@ -18,6 +18,8 @@ std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg);
 
 /// Nothing when the file is missing or does not parse.
 std::optional<cnvtrack_cfgs> read_cnvtrack_file();
+/// Whether the file, written with these records, reads back at the next start (`yaml::reads_back`); the save checks it.
+bool cnvtrack_reads_back(const cnvtrack_cfgs& cfgs);
 bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs);
 
 }  // namespace tesmar

@@ -293,6 +293,18 @@ bool PalletSys::loadInfo() {
   return true;
 }
 
+bool PalletSys::confReadsBack(int p, const PalletPara& pallet) const {
+  std::string text = "---\nitems:\n";
+  for (int each = 0; each < std::ssize(pallets_); ++each) write_pallet(text, each == p ? pallet : pallets_[each]);
+  return yaml::reads_back(kConfigPath, text + "...\n", [](const yaml::Document& document) {
+    for (const yaml::Node item : items_of(document["items"])) {
+      PalletPara read;
+      read_pallet(item, read);
+    }
+    return true;
+  });
+}
+
 bool PalletSys::saveConf(int /*unused*/) const {
   std::string text = "---\nitems:\n";
   for (const PalletPara& pallet : pallets_) write_pallet(text, pallet);

@@ -36,6 +36,26 @@ bool with_style(int p, int s, auto action) {
   });
 }
 
+/// Changes the configuration of one pallet by `change`, unless pallet.yml would not read the change back: then the
+/// pallet keeps what it held, and the refusal is reported.
+bool change_pallet(int p, auto change) {
+  return with_pallets([&](PalletSys& pallets) {
+    PalletPara* pallet = pallets.getPara(p);
+    if (!pallet) return false;
+    PalletPara changed = *pallet;
+    if (!change(changed) || !pallets.confReadsBack(p, changed)) return false;
+    *pallet = std::move(changed);
+    return true;
+  });
+}
+
+/// The same for one style of a pallet.
+bool change_style(int p, int s, auto change) {
+  return change_pallet(p, [&](PalletPara& pallet) {
+    return valid_index(s, pallet.styles.size()) && change(pallet.styles[static_cast<std::size_t>(s)]);
+  });
+}
+
 std::optional<PalletPoint> point_of(int p, std::optional<PalletPoint> (PalletSys::*compute)(int) const) {
   std::optional<PalletPoint> point;
   with_pallets([&](const PalletSys& pallets) {
@@ -166,7 +186,7 @@ bool PalletSetConfHead(int p, const PalletPara& in) {
   if (!valid_count(in.layerNum, kPalletMaxLayers) || !valid_count(std::ssize(in.styles), kPalletMaxStyles)) {
     return false;
   }
-  return with_pallet(p, [&](PalletPara& pallet) {
+  return change_pallet(p, [&](PalletPara& pallet) {
     const std::int32_t index = pallet.index;
     pallet = in;
     pallet.index = index;
@@ -186,7 +206,7 @@ bool PalletGetConfLayerInfo(int p, int first, int& n, std::span<std::int32_t> st
 
 bool PalletSetConfLayerInfo(int p, int first, std::span<const std::int32_t> styles, std::span<const double> heights,
                             std::span<const double> transits) {
-  return first >= 0 && with_pallet(p, [&](PalletPara& pallet) {
+  return first >= 0 && change_pallet(p, [&](PalletPara& pallet) {
            copy_into(pallet.layerStyle, first, styles);
            copy_into(pallet.layerHeight, first, heights);
            copy_into(pallet.transitHeight, first, transits);
@@ -219,7 +239,7 @@ bool PalletGetConfStyle(int p, int s, int max, Style& out) {
 }
 
 bool PalletSetConfStyle(int p, int s, const Style& in) {
-  return valid_count(in.objNum, kPalletMaxObjects) && with_style(p, s, [&](Style& style) {
+  return valid_count(in.objNum, kPalletMaxObjects) && change_style(p, s, [&](Style& style) {
            style.styleType = kCustomStyle;
            style.objNum = in.objNum;
            style.paras.assign(static_cast<std::size_t>(in.objNum), Stack{});
@@ -243,7 +263,8 @@ bool PalletGetConfColRowStyle(int p, int s, Style& out) {
 }
 
 bool PalletSetConfColRowStyle(int p, int s, const Style& in) {
-  return in.col >= 0 && in.row >= 0 && valid_count(in.objNum, kPalletMaxObjects) && with_style(p, s, [&](Style& style) {
+  return in.col >= 0 && in.row >= 0 && valid_count(in.objNum, kPalletMaxObjects) &&
+         change_style(p, s, [&](Style& style) {
            style.styleType = kColRowStyle;
            style.paras.clear();
            style.objNum = in.objNum;
@@ -270,7 +291,8 @@ bool PalletGetConfP4Style(int p, int s, Style& out) {
 }
 
 bool PalletSetConfP4Style(int p, int s, const Style& in) {
-  return in.col >= 0 && in.row >= 0 && valid_count(in.objNum, kPalletMaxObjects) && with_style(p, s, [&](Style& style) {
+  return in.col >= 0 && in.row >= 0 && valid_count(in.objNum, kPalletMaxObjects) &&
+         change_style(p, s, [&](Style& style) {
            style.styleType = kFourPointStyle;
            style.paras.clear();
            style.objNum = in.objNum;
@@ -293,7 +315,7 @@ bool PalletGetConfStack(int p, int s, int first, int& n, std::span<Stack> out) {
 }
 
 bool PalletSetConfStack(int p, int s, int first, std::span<const Stack> in) {
-  return first >= 0 && !in.empty() && with_style(p, s, [&](Style& style) {
+  return first >= 0 && !in.empty() && change_style(p, s, [&](Style& style) {
            copy_into(style.paras, first, in);
            return true;
          });

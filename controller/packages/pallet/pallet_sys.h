@@ -100,6 +100,9 @@ class PalletSys {
   /// False, with the messages, when the file is not written.
   bool saveConf(int unused = 0) const;
   bool saveInfo(int unused = 0) const;
+  /// Whether pallet.yml, with pallet `p` as `pallet`, would read back at the next start; what would not is reported,
+  /// naming the file. For a change of the configuration, before it is made.
+  bool confReadsBack(int p, const PalletPara& pallet) const;
 
   PalletPara* getPara(int p);
   const PalletPara* getPara(int p) const;

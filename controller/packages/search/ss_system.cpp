@@ -145,8 +145,11 @@ std::optional<Cfg> ss_get_cfg(int search) {
 bool ss_set_cfg(int search, const Cfg& cfg) {
   if (!valid_index(search, kSsSearches) || refused(cfg)) return false;
   const std::lock_guard lock(g_sensor_search.mutex);
-  g_sensor_search.cfg[static_cast<std::size_t>(search)] = cfg;
-  g_sensor_search.cfg[static_cast<std::size_t>(search)].reserved = {};
+  Definitions changed = g_sensor_search.cfg;
+  changed[static_cast<std::size_t>(search)] = cfg;
+  changed[static_cast<std::size_t>(search)].reserved = {};
+  if (!yaml::record_reads_back(g_sensor_search.cfg_path, changed, kCfgFile, yaml::Layout::Printed)) return false;
+  g_sensor_search.cfg = changed;
   return true;
 }
 
@@ -159,7 +162,10 @@ std::optional<Data> ss_get_data(int search, int set) {
 bool ss_set_data(int search, int set, const Data& data) {
   if (!valid_set(search, set)) return false;
   const std::lock_guard lock(g_sensor_search.mutex);
-  g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)] = data;
+  rpc_sensor_search_all_data changed = g_sensor_search.data[static_cast<std::size_t>(search)];
+  changed[static_cast<std::size_t>(set)] = data;
+  if (!yaml::record_reads_back(ss_data_path(search), changed, kDataFile, yaml::Layout::Printed)) return false;
+  g_sensor_search.data[static_cast<std::size_t>(search)] = changed;
   return true;
 }
 

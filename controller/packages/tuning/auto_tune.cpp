@@ -111,6 +111,7 @@ bool auto_tune_keep_cfg(const rpc_autotune_cfg& cfg) {
     const std::lock_guard lock(g_mutex);
     if (refuse_while_active()) return false;
   }
+  if (!tuning_cfg_reads_back(cfg)) return false;
   return set_kept(Keeping::SavedFirst, kAutoTuneConfigPath,
                   {.apply = [&] { return auto_tune_set_cfg(cfg); },
                    .save = [&] { return auto_tune_save_cfg(cfg); },

@@ -52,9 +52,9 @@ bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common) {
   return true;
 }
 
-std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
-  const yaml::Document document = yaml::load(kPath);
-  if (!document) return std::nullopt;
+namespace {
+
+rpc_autotune_cfg read_cfg(const yaml::Document& document) {
   rpc_autotune_cfg cfg{};
   yaml::refuse_foreign(document, [](std::string_view key) {
     return key == kWarmUpKey || std::ranges::any_of(kPoses, [&](const auto& pose) { return key == pose.first; });
@@ -66,11 +66,16 @@ std::optional<rpc_autotune_cfg> auto_tune_load_cfg() {
     for (int joint = 0; joint < kMaxRobotJoints; ++joint)
       yaml::read_value(joints[joint_key(joint)], (cfg.*pose)[joint]);
   }
-  static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }
 
-bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) {
+}  // namespace
+
+std::optional<rpc_autotune_cfg> auto_tune_load_cfg() { return yaml::load_read(kPath, read_cfg); }
+
+namespace {
+
+yaml::Writer writer_of(const rpc_autotune_cfg& cfg) {
   yaml::Writer writer(yaml::Layout::Printed);
   writer.value(kWarmUpKey, cfg.warm_up_time);
   for (const auto& pose : kPoses) {
@@ -78,7 +83,15 @@ bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) {
       for (int joint = 0; const double value : cfg.*pose.second) writer.value(joint_key(joint++), value);
     });
   }
-  return writer.save(kPath);
+  return writer;
 }
+
+}  // namespace
+
+bool tuning_cfg_reads_back(const rpc_autotune_cfg& cfg) {
+  return yaml::reads_back(kPath, writer_of(cfg).text(), read_cfg);
+}
+
+bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) { return yaml::save_read_back(kPath, writer_of(cfg), read_cfg); }
 
 }  // namespace tesmar

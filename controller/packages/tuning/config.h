@@ -15,5 +15,8 @@ bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common);
 
 /// Nothing when the file is missing or does not parse.
 std::optional<rpc_autotune_cfg> auto_tune_load_cfg();
+/// Whether autotune.yml, written with this configuration, reads back at the next start (`yaml::reads_back`); the save
+/// checks it.
+bool tuning_cfg_reads_back(const rpc_autotune_cfg& cfg);
 
 }  // namespace tesmar

@@ -61,11 +61,7 @@ std::string line_of(const VisionPara& camera) {
   return line + "}\n";
 }
 
-}  // namespace
-
-std::optional<VisionSystemV2> read_vision_file() {
-  const yaml::Document document = yaml::load(kPath);
-  if (!document) return std::nullopt;
+VisionSystemV2 read_vision(const yaml::Document& document) {
   VisionSystemV2 system{};
   yaml::refuse_foreign(document, {"items"});
   const yaml::Node list = document["items"];
@@ -78,14 +74,23 @@ std::optional<VisionSystemV2> read_vision_file() {
       if (const yaml::Node node = items[slot][key]) yaml::read_value(node, field, range);
     });
   }
-  static_cast<void>(yaml::keep_unless_whole(document));
   return system;
 }
 
-bool write_vision_file(const VisionSystemV2& system) {
+std::string text_of(const VisionSystemV2& system) {
   std::string text = "---\nitems:\n";
   for (const VisionPara& camera : system) text += line_of(camera);
-  return save_file(kPath, text + "...\n");
+  return text + "...\n";
+}
+
+}  // namespace
+
+std::optional<VisionSystemV2> read_vision_file() { return yaml::load_read(kPath, read_vision); }
+
+bool vision_reads_back(const VisionSystemV2& system) { return yaml::reads_back(kPath, text_of(system), read_vision); }
+
+bool write_vision_file(const VisionSystemV2& system) {
+  return vision_reads_back(system) && save_file(kPath, text_of(system));
 }
 
 }  // namespace tesmar

@@ -11,6 +11,8 @@ inline constexpr const char* kVisionConfigPath = "../config/vision.yml";
 
 /// Nothing when the file is missing or does not parse.
 std::optional<VisionSystemV2> read_vision_file();
+/// Whether the file, written with these cameras, reads back at the next start (`yaml::reads_back`); the save checks it.
+bool vision_reads_back(const VisionSystemV2& system);
 bool write_vision_file(const VisionSystemV2& system);
 
 }  // namespace tesmar

@@ -79,6 +79,7 @@ bool VisionLoadConfigFile() {
 }
 
 bool VisionSetConfigFile(const VisionSystemV2& system) {
+  if (!vision_reads_back(system)) return false;
   return set_kept(Keeping::SavedFirst, kVisionConfigPath,
                   {.apply =
                        [&] {

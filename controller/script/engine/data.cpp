@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controller/core/format.h"
+#include "controller/core/line_values.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/script/engine/control.h"
 #include "controller/script/engine/records.h"
@@ -62,23 +64,52 @@ bool set_multi(Table<Value, N>& table, DataFile file, int start, std::span<const
   return true;
 }
 
-/// Makes a change under the lock, unless the foreground runs or the index is outside the table.
+/// Makes a change under the lock, unless the foreground runs or the index is outside the table. `change` may refuse it.
 bool change_entry(int index, int count, auto change) {
   const auto lock = lock_engine();
   if (is_active(engine.state) || !valid_index(index, count)) return false;
-  change();
-  return true;
+  if constexpr (std::is_void_v<decltype(change())>) {
+    change();
+    return true;
+  } else {
+    return change();
+  }
+}
+
+/// Changes entry `index` of a global table, named `name` in its file, by `set`, and then calls `done`; unless the
+/// foreground runs, the index is outside the table, or the table's file would not read the entry back as it is set.
+/// Then the entry keeps what it held, and the refusal is reported with the entry and its file.
+template <typename Value, std::size_t N>
+bool set_global(DataFile file, std::string_view name, Table<Value, N> se_global_stack::*table, int index, auto set,
+                auto done) {
+  return change_entry(index, N, [&] {
+    // The entry's line is all that changes, so it alone is written and read back: a whole table of points would hold
+    // the engine lock for long.
+    const auto alone = std::make_unique<se_global_stack>();
+    Value& entry = ((*alone).*table)[index];
+    entry = (globals.*table)[index];
+    set(entry);
+    if (!reads_back(file, *alone, data_path(file))) {
+      report_set_refused(data_path(file), format_text("%s[%d] would not read back as it is set", name, index + 1));
+      return false;
+    }
+    (globals.*table)[index] = entry;
+    done();
+    return true;
+  });
 }
 
 template <typename Record>
-bool set_frame_record(Table<Record, kFrameCount>& table, int index, const Record& record, SeMsg message) {
-  return change_entry(index, kFrameCount, [&] {
-    table[index] = record;
-    se_set_TUL_modified();
-    invalidate_interrupted_motion();
-    if constexpr (std::is_same_v<Record, rpc_se_load>) update_motion_act_load();
-    kSeMessages.info(message, index + 1);
-  });
+bool set_frame_record(std::string_view name, Table<Record, kFrameCount> se_global_stack::*table, int index,
+                      const Record& record, SeMsg message) {
+  return set_global(
+      DataFile::Frames, name, table, index, [&](Record& entry) { entry = record; },
+      [&] {
+        se_set_TUL_modified();
+        invalidate_interrupted_motion();
+        if constexpr (std::is_same_v<Record, rpc_se_load>) update_motion_act_load();
+        kSeMessages.info(message, index + 1);
+      });
 }
 
 bool set_active(int& active, int index) {
@@ -188,11 +219,12 @@ bool se_data_set_I(int index, std::int32_t value) {
 }
 
 bool se_data_set_D(int index, double value) {
-  return change_entry(index, kGlobalCount, [&] {
-    globals.D[index] = value;
-    se_set_global_D_modified();
-    kSeMessages.info(SeMsg::GlobalDUpdated, index + 1, value);
-  });
+  return set_global(
+      DataFile::D, "D", &se_global_stack::D, index, [&](double& entry) { entry = value; },
+      [&] {
+        se_set_global_D_modified();
+        kSeMessages.info(SeMsg::GlobalDUpdated, index + 1, value);
+      });
 }
 
 std::optional<rpc_se_point> se_data_get_P(int index) {
@@ -201,12 +233,13 @@ std::optional<rpc_se_point> se_data_get_P(int index) {
 }
 
 bool se_data_set_P(int index, const rpc_se_point& point) {
-  return change_entry(index, kPointCount, [&] {
-    globals.P[index] = point;
-    se_set_global_P_modified();
-    invalidate_interrupted_motion();
-    kSeMessages.info(SeMsg::GlobalPUpdated, index + 1);
-  });
+  return set_global(
+      DataFile::P, "P", &se_global_stack::P, index, [&](rpc_se_point& entry) { entry = point; },
+      [&] {
+        se_set_global_P_modified();
+        invalidate_interrupted_motion();
+        kSeMessages.info(SeMsg::GlobalPUpdated, index + 1);
+      });
 }
 
 std::optional<se_string> se_data_get_S(int index) {
@@ -215,11 +248,17 @@ std::optional<se_string> se_data_get_S(int index) {
 }
 
 bool se_data_set_S(int index, std::string_view text) {
-  return change_entry(index, kStringCount, [&] {
-    globals.S[index] = text;
-    se_set_global_S_modified();
-    kSeMessages.info(SeMsg::GlobalSUpdated, index + 1);
-  });
+  if (const auto refusal = text_refusal(text, se_string::kMaxLength, "S[" + std::to_string(index + 1) + "]")) {
+    report_set_refused(data_path(DataFile::S), *refusal);
+    return false;
+  }
+  const se_string value = text;
+  return set_global(
+      DataFile::S, "S", &se_global_stack::S, index, [&](se_string& entry) { entry = value; },
+      [&] {
+        se_set_global_S_modified();
+        kSeMessages.info(SeMsg::GlobalSUpdated, index + 1);
+      });
 }
 
 std::array<double, kClockCount> se_data_get_all_CLOCK() {
@@ -231,11 +270,12 @@ std::array<double, kClockCount> se_data_get_all_CLOCK() {
 std::optional<double> se_data_get_CLOCK(int index) { return record_of(se_data_get_all_CLOCK(), index); }
 
 bool se_data_set_CLOCK(int index, double seconds) {
-  return change_entry(index, kClockCount, [&] {
-    globals.CLOCK[index].value = seconds;
-    se_set_global_clock_modified();
-    kSeMessages.info(SeMsg::ClockUpdated, index + 1, seconds);
-  });
+  return set_global(
+      DataFile::Clock, "CLOCK", &se_global_stack::CLOCK, index, [&](se_clock& clock) { clock.value = seconds; },
+      [&] {
+        se_set_global_clock_modified();
+        kSeMessages.info(SeMsg::ClockUpdated, index + 1, seconds);
+      });
 }
 
 bool se_data_reset_global_vars() {
@@ -268,13 +308,13 @@ std::optional<rpc_se_user> se_copy_USER(int index) {
 }
 
 bool se_data_set_TOOL(int index, const rpc_se_tool& tool) {
-  return set_frame_record(globals.TOOL, index, tool, SeMsg::ToolUpdated);
+  return set_frame_record("TOOL", &se_global_stack::TOOL, index, tool, SeMsg::ToolUpdated);
 }
 bool se_data_set_USER(int index, const rpc_se_user& user) {
-  return set_frame_record(globals.USER, index, user, SeMsg::UserUpdated);
+  return set_frame_record("USER", &se_global_stack::USER, index, user, SeMsg::UserUpdated);
 }
 bool se_data_set_LOAD(int index, const rpc_se_load& load) {
-  return set_frame_record(globals.LOAD, index, load, SeMsg::LoadUpdated);
+  return set_frame_record("LOAD", &se_global_stack::LOAD, index, load, SeMsg::LoadUpdated);
 }
 
 int se_data_get_active_TOOL() { return locked_copy(globals.active_tool); }
@@ -346,6 +386,10 @@ std::optional<rpc_se_point> se_data_get_LP(int index) { return get_local(&se_loc
 bool se_data_set_LP(int index, const rpc_se_point& point) { return set_local(&se_local_stack::LP, index, point); }
 
 std::optional<se_string> se_data_get_LS(int index) { return get_local(&se_local_stack::LS, index); }
-bool se_data_set_LS(int index, std::string_view text) { return set_local(&se_local_stack::LS, index, text); }
+bool se_data_set_LS(int index, std::string_view text) {
+  // Not kept in a file, but not cut either.
+  return text.size() <= se_string::kMaxLength && text.find('\0') == std::string_view::npos &&
+         set_local(&se_local_stack::LS, index, text);
+}
 
 }  // namespace tesmar

@@ -3,6 +3,9 @@
 //
 // The setters are refused while the foreground runs, unless they say otherwise. Changing a point,
 // a frame or a load discards the rest of an interrupted motion, whose targets may be stale.
+// A setter of a global table refuses, and says why, a value that its file would not read back at
+// the next start: a number that is not finite, a text with a line break, a NUL or a control
+// character in it, or longer than its field. The table then keeps what it held.
 // Every function but se_copy_USER takes the engine lock (see engine.h).
 #pragma once
 

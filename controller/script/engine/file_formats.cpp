@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "controller/core/format.h"
@@ -271,6 +272,31 @@ std::string write_program(const se_prog_file& program) {
   return text.append(kProgramMemoPrefix).append(program.memo.view());
 }
 
+std::optional<std::string> line_refusal(std::string_view text, int line_number) {
+  const std::string line = "line " + std::to_string(line_number);
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    return line + " holds a line break, which would end it there";
+  }
+  if (text.size() > kMaxLineLength) {
+    return std::string(
+        format_text("%s holds %zu bytes, more than the %zu that a line keeps", line, text.size(), kMaxLineLength));
+  }
+  if (const auto found = std::ranges::find_if(text, is_control_character); found != text.end()) {
+    return std::string(format_text("%s holds the control character 0x%02X", line, static_cast<unsigned char>(*found)));
+  }
+  if (!is_program_line(text)) return line + " begins with \"@\" or \"$\", which the file keeps for memos and values";
+  return std::nullopt;
+}
+
+std::optional<std::string> initial_point_refusal(const rpc_se_point& point, int number, std::string_view path) {
+  const std::string text = format_point(point, ZeroStyle::ThreeDecimals);
+  const std::string key = std::string(kInitialPointPrefix) + "[" + std::to_string(number) + "]";
+  LineValues values(path);
+  const std::optional<rpc_se_point> read = text.empty() ? rpc_se_point{} : read_point(values, key, text);
+  if (read && format_point(*read, ZeroStyle::ThreeDecimals) == text) return std::nullopt;
+  return key + " would not read back as it is set";
+}
+
 bool is_cut_short(std::string_view program_text) {
   if (program_text.ends_with('\n') || program_text.ends_with('\r')) return false;
   const std::size_t last_line = program_text.find_last_of("\r\n");
@@ -343,6 +369,12 @@ std::string write_data(DataFile file, const se_global_stack& globals) {
     case DataFile::P: write_table(text, "P", globals.P, format_global_point); break;
   }
   return text.append(kEndOfValues);
+}
+
+bool reads_back(DataFile file, const se_global_stack& globals, std::string_view path) {
+  const std::string text = write_data(file, globals);
+  const auto read = std::make_unique<se_global_stack>();
+  return read_data({{file}}, text, path, *read);
 }
 
 }  // namespace tesmar

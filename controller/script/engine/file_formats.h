@@ -2,6 +2,7 @@
 // no state of the engine. The readers take any bytes and skip what they cannot use.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ inline constexpr std::string_view kProgramExtension = ".prog";
 /// whether something was not used as written.
 void read_program(std::string_view text, LineValues& values, se_prog_file& program);
 std::string write_program(const se_prog_file& program);
+
+/// For an edit, before it is kept: why the file of a program could not hold `text` as line `line_number` (from 1) as
+/// it is sent, by the rules the reader reads a line with; nothing when it can.
+std::optional<std::string> line_refusal(std::string_view text, int line_number);
+/// The same for the initial value of LP[`number`], which the reader must read back as it is written.
+std::optional<std::string> initial_point_refusal(const rpc_se_point& point, int number, std::string_view path);
 /// The writer ends a program with its memo line and no line break: a text that is empty, or ends inside any other
 /// line, has lost its end.
 bool is_cut_short(std::string_view program_text);
@@ -35,5 +42,10 @@ std::string_view name_of(DataFile file);
 /// value was not used, or the file was cut short.
 bool read_data(std::span<const DataFile> files, std::string_view text, std::string_view path, se_global_stack& globals);
 std::string write_data(DataFile file, const se_global_stack& globals);
+
+/// For a setter, before a change of the tables is kept: whether `file`, written as `globals` hold it, reads back whole
+/// at the next start. It is read by `read_data`, which reports what it refuses naming `path`. A text is checked by
+/// `text_refusal` (`core/line_values.h`) first, since the writer keeps only its first line.
+bool reads_back(DataFile file, const se_global_stack& globals, std::string_view path);
 
 }  // namespace tesmar

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "controller/core/files.h"
+#include "controller/core/format.h"
+#include "controller/core/line_values.h"
 #include "controller/script/engine/control.h"
 #include "controller/script/engine/storage.h"
 #include "controller/script/engine/templates.h"
@@ -23,8 +25,16 @@ Result read_slot(int index, auto read) {
   return slot ? Result(read(slot->program)) : Result();
 }
 
-bool set_memo(ProgramSlot& slot, se_memo& field, std::string_view memo) {
-  field = first_line(memo);
+/// Refuses an edit that the program's file could not hold as it is sent, and says why.
+bool refused(const se_prog_file& program, const std::optional<std::string>& reason) {
+  if (!reason) return false;
+  report_set_refused(program_path(program.name), *reason);
+  return true;
+}
+
+bool set_memo(ProgramSlot& slot, se_memo& field, std::string_view memo, std::string_view what) {
+  if (refused(slot.program, text_refusal(memo, se_memo::kMaxLength, what))) return false;
+  field = memo;
   slot.save.modified = true;
   return true;
 }
@@ -80,11 +90,13 @@ bool delete_program(int index) {
   return true;
 }
 
-std::optional<se_prog_line> line_from(std::string_view text) {
-  if (!is_program_line(first_line(text))) return std::nullopt;
-  se_prog_line line = parse_prog_line(first_line(text));
-  bind_line(line, engine.ins_list);
-  return line;
+/// The line that `text` makes as line `line` (from 0) of the program, or nothing, said why, when its file could not
+/// hold it as it is sent.
+std::optional<se_prog_line> line_from(const se_prog_file& program, std::string_view text, int line) {
+  if (refused(program, line_refusal(text, line + 1))) return std::nullopt;
+  se_prog_line parsed = parse_prog_line(text);
+  bind_line(parsed, engine.ins_list);
+  return parsed;
 }
 
 /// Applies an edit to a program while the foreground does not run. `edit` answers whether it did.
@@ -169,7 +181,7 @@ std::optional<se_memo> se_file_get_memo(int slot) {
 bool se_file_set_memo(int slot, std::string_view memo) {
   const auto lock = lock_engine();
   ProgramSlot* found = engine.slot(slot);
-  return found && set_memo(*found, found->program.memo, memo);
+  return found && set_memo(*found, found->program.memo, memo, "the memo of the program");
 }
 
 std::vector<se_memo> se_file_local_memo_get_all(int slot, LocalTable table) {
@@ -183,7 +195,10 @@ bool se_file_local_memo_set(int slot, LocalTable table, int index, std::string_v
   ProgramSlot* found = engine.slot(slot);
   if (!found) return false;
   const std::span<se_memo> memos = found->program.memos_of(table);
-  return valid_index(index, memos.size()) && set_memo(*found, memos[index], memo);
+  constexpr std::string_view kNames[] = {"LB", "LI", "LD", "LP", "LS"};
+  const std::string what =
+      "the memo of " + std::string(kNames[static_cast<std::size_t>(table)]) + "[" + std::to_string(index + 1) + "]";
+  return valid_index(index, memos.size()) && set_memo(*found, memos[index], memo, what);
 }
 
 bool se_file_load(int slot) {
@@ -301,8 +316,9 @@ bool se_file_save_all(bool force) {
 
 bool se_file_modify_ins(int slot, int line, std::string_view text) {
   return edit_program(slot, [&](se_prog_file& program) {
-    const std::optional<se_prog_line> parsed = line_from(text);
-    if (!parsed || !valid_index(line, program.line_count())) return false;
+    if (!valid_index(line, program.line_count())) return false;
+    const std::optional<se_prog_line> parsed = line_from(program, text, line);
+    if (!parsed) return false;
     program.lines[line] = *parsed;
     for_frames_of(slot, [&](se_local_stack& frame, bool) {
       if (frame.pp_ins == line && parsed->kind != se_line_kind::Call) clear_line_flags(frame);
@@ -314,8 +330,12 @@ bool se_file_modify_ins(int slot, int line, std::string_view text) {
 
 bool se_file_insert_ins(int slot, int line, std::string_view text) {
   return edit_program(slot, [&](se_prog_file& program) {
-    const std::optional<se_prog_line> parsed = line_from(text);
-    if (!parsed || program.line_count() == kMaxLines || line < 0 || line > program.line_count()) return false;
+    if (line < 0 || line > program.line_count()) return false;
+    if (program.line_count() >= kMaxLines) {
+      return !refused(program, std::string(format_text("it holds %d lines, the most that a program keeps", kMaxLines)));
+    }
+    const std::optional<se_prog_line> parsed = line_from(program, text, line);
+    if (!parsed) return false;
     program.lines.insert(program.lines.begin() + line, *parsed);
     for_frames_of(slot, [&](se_local_stack& frame, bool) {
       if (frame.pp_ins >= line) frame.pp_ins = std::min(frame.pp_ins + 1, program.line_count() - 1);
@@ -356,7 +376,10 @@ bool se_file_clear_ins(int slot) {
 
 bool se_file_set_LP_init_value(int slot, int index, const rpc_se_point& point) {
   return edit_program(slot, [&](se_prog_file& program) {
-    if (!valid_index(index, kPointCount)) return false;
+    if (!valid_index(index, kPointCount) ||
+        refused(program, initial_point_refusal(point, index + 1, program_path(program.name)))) {
+      return false;
+    }
     program.lp_init[index] = point;
     return true;
   });

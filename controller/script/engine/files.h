@@ -32,7 +32,7 @@ int se_file_get_ins_num(int slot);
 std::optional<std::string> se_file_get_ins(int slot, int line);
 std::optional<rpc_se_point> se_file_get_LP_init_value(int slot, int index);
 
-/// A memo is cut at its first line break and to 47 bytes.
+/// A memo of more than 47 bytes, or with a line break, is refused and said why: its file could not hold it.
 std::optional<se_memo> se_file_get_memo(int slot);
 bool se_file_set_memo(int slot, std::string_view memo);
 /// The memos of all variables of a local table; empty for a bad slot.
@@ -56,7 +56,8 @@ bool se_file_del(int slot);
 bool se_file_del_all();
 
 // While the foreground does not run. An edit discards the rest of an interrupted motion, and
-// reaches the file with the next periodic save. A line is cut at its first line break.
+// reaches the file with the next periodic save. A line that its file could not hold as it is sent (longer than 255
+// bytes, with a line break or a control character in it, or beyond the 1000 of a program) is refused and said why.
 
 bool se_file_save(int slot);
 /// For a caller that answers whether an edit is stored: writes the program now if it has changes, and tells whether

@@ -147,6 +147,8 @@ void record_outcome(SaveMark& mark, std::string_view name, std::string_view path
 
 std::string program_path(std::string_view name) { return path_of(name).append(kProgramExtension); }
 
+std::string data_path(DataFile file) { return path_of(name_of(file)); }
+
 void bind_program(se_prog_file& program, LineValues* reports) {
   for (int i = 0; i < program.line_count(); ++i) {
     se_prog_line& line = program.lines[i];

@@ -22,6 +22,7 @@ struct StorageLock {
 };
 
 std::string program_path(std::string_view name);
+std::string data_path(DataFile file);
 
 // These need a StorageLock. They log their failures.
 

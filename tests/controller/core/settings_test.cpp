@@ -176,7 +176,9 @@ TEST_F(Settings, SurviveARestartButForTheOperatorLevel) {
   EXPECT_TRUE(main_set_int("pe_mask", 96));
   EXPECT_FALSE(main_set_int("role", 7));
   EXPECT_TRUE(main_set_sys_ip(addresses));
-  EXPECT_TRUE(main_set_se_back_task_file(3, {"WATCH", 1}));
+  EXPECT_TRUE(main_set_se_back_task_file(3, "WATCH", 1));
+  EXPECT_FALSE(main_set_se_back_task_file(3, std::string(40, 'W'), 1));
+  EXPECT_THAT(log.text_of(201'145), testing::HasSubstr("the program of background task 4 holds 40 bytes"));
   EXPECT_TRUE(main_set_operating_state({0.75, 1, true}));
   main_set_user_prio(9);
   EXPECT_EQ(main_get_user_prio(), UserLevel::Manufacturer);
@@ -250,7 +252,12 @@ TEST_F(Settings, ThePendantStoreKeepsAnyTextUpToItsCapacity) {
 
 TEST_F(Settings, AMemoStaysOneLineInItsOwnPlace) {
   const std::string longest(48, 'x');
-  EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 0, "door\r\nwindow"));
+  EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 0, "door"));
+  for (const std::string& refused : {std::string("door\r\nwindow"), longest + "x", std::string("do\0or", 5)}) {
+    log.clear();
+    EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 1, refused));
+    EXPECT_THAT(log.text_of(201'145), testing::HasSubstr("../prog/INTERFERENCE.memo is not changed: memo 2 holds"));
+  }
   EXPECT_TRUE(Arc_MemoSet(MemoTable::Interference, 30, longest));
   EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, 31, "beyond"));
   EXPECT_FALSE(Arc_MemoSet(MemoTable::Interference, -1, "before"));

@@ -15,6 +15,7 @@
 namespace tesmar::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -267,7 +268,7 @@ TEST_F(Files, EditsAndMemosSurviveARestart) {
   const int slot = se_file_new("A");
   EXPECT_TRUE(se_file_insert_ins(slot, 0, "// two"));
   EXPECT_TRUE(se_file_insert_ins(slot, 0, "// one"));
-  EXPECT_TRUE(se_file_insert_ins(slot, 2, "// three\r\nABORT"));
+  EXPECT_TRUE(se_file_insert_ins(slot, 2, "// three"));
   EXPECT_TRUE(se_file_modify_ins(slot, 0, "// first"));
   EXPECT_TRUE(se_file_del_ins(slot, 1));
   EXPECT_FALSE(se_file_modify_ins(slot, 0, " $LP[1]="));
@@ -277,14 +278,75 @@ TEST_F(Files, EditsAndMemosSurviveARestart) {
   cell_.run_for(0.1);
   EXPECT_THAT(files_.read("prog/A.prog"), HasSubstr("// first"));
 
-  EXPECT_TRUE(se_file_set_memo(slot, "memo\nABORT"));
-  EXPECT_TRUE(se_file_local_memo_set(slot, LocalTable::LP, 999, std::string(60, 'm')));
+  EXPECT_TRUE(se_file_set_memo(slot, "memo"));
+  EXPECT_TRUE(se_file_local_memo_set(slot, LocalTable::LP, 999, std::string(47, 'm')));
   EXPECT_FALSE(se_file_local_memo_set(slot, LocalTable::LI, 128, ""));
   cell_.restart();
   EXPECT_THAT(lines_of(slot), ElementsAre("// first", "// three"));
   EXPECT_EQ(se_file_get_memo(slot), "memo");
   EXPECT_EQ(se_file_local_memo_get_all(slot, LocalTable::LP).at(999).size(), 47U);
   EXPECT_EQ(se_file_get_LP_init_value(slot, 999)->config, 7);
+}
+
+TEST_F(Files, WhatTheFileCouldNotHoldAsSentIsRefusedAndSaidWhy) {
+  const int slot = se_file_new("A");
+  ASSERT_TRUE(se_file_insert_ins(slot, 0, "// one"));
+  cell_.run_for(0.1);
+  const std::string before = files_.read("prog/A.prog");
+  const std::string longest(255, 'x');
+  const struct {
+    const char* what;
+    std::function<bool()> edit;
+    const char* why;
+  } rows[] = {
+      {"a line of 256 bytes", [&] { return se_file_modify_ins(slot, 0, "//" + longest); }, "line 1 holds 257 bytes"},
+      {"a line feed", [&] { return se_file_modify_ins(slot, 0, "// a\nABORT"); }, "line 1 holds a line break"},
+      {"a lone CR", [&] { return se_file_insert_ins(slot, 1, "// a\rABORT"); }, "line 2 holds a line break"},
+      {"a control character", [&] { return se_file_insert_ins(slot, 0, "// a\x07"); }, "control character 0x07"},
+      {"a memo's place", [&] { return se_file_modify_ins(slot, 0, "  @MEMO_FILE=x"); }, "begins with \"@\""},
+      {"a memo of 48 bytes", [&] { return se_file_set_memo(slot, std::string(48, 'm')); }, "holds 48 bytes"},
+      {"a memo of two lines", [&] { return se_file_set_memo(slot, "a\r\nb"); }, "the memo of the program"},
+      {"a local memo of 48 bytes",
+       [&] { return se_file_local_memo_set(slot, LocalTable::LS, 3, std::string(48, 'm')); }, "the memo of LS[4]"},
+      {"an initial point of NaN", [&] { return se_file_set_LP_init_value(slot, 4, {.robot_values = {NAN}}); },
+       "LP[5] would not read back"},
+      {"an initial point of inf",
+       [&] {
+         return se_file_set_LP_init_value(slot, 4, {.ext_axes = {0, INFINITY}});
+       },
+       "LP[5] would not read back"},
+  };
+  for (const auto& [what, edit, why] : rows) {
+    cell_.log().clear();
+    EXPECT_FALSE(edit()) << what;
+    EXPECT_THAT(cell_.log().text_of(201'145), AllOf(HasSubstr("../prog/A.prog is not changed"), HasSubstr(why)))
+        << what;
+  }
+  EXPECT_THAT(lines_of(slot), ElementsAre("// one"));
+  EXPECT_EQ(se_file_get_memo(slot), "");
+  cell_.run_for(0.1);
+  EXPECT_EQ(files_.read("prog/A.prog"), before);
+
+  // The longest of each is kept whole, and read so at the next start without a word.
+  EXPECT_TRUE(se_file_modify_ins(slot, 0, "//" + longest.substr(2)));
+  EXPECT_TRUE(se_file_set_memo(slot, std::string(47, 'm')));
+  EXPECT_TRUE(se_file_set_LP_init_value(slot, 4, {.robot_values = {1e9}}));
+  cell_.log().clear();
+  cell_.restart();
+  EXPECT_EQ(cell_.log().errors(), "");
+  EXPECT_THAT(lines_of(slot), ElementsAre("//" + longest.substr(2)));
+  EXPECT_EQ(se_file_get_memo(slot), std::string(47, 'm'));
+  EXPECT_EQ(se_file_get_LP_init_value(slot, 4)->robot_values[0], 1e9);
+}
+
+TEST_F(Files, TheThousandAndFirstLineIsRefusedAndSaidWhy) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "// line\r\n";
+  load("prog/A.prog", text + "@MEMO_FILE=");
+  cell_.log().clear();
+  EXPECT_FALSE(se_file_insert_ins(0, 1000, "// one too many"));
+  EXPECT_THAT(cell_.log().text_of(201'145), HasSubstr("A.prog is not changed: it holds 1000 lines"));
+  EXPECT_EQ(se_file_get_ins_num(0), 1000);
 }
 
 TEST_F(Files, AFailedWriteOrRemovalLosesNothing) {
@@ -321,7 +383,8 @@ TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
   se_data_reset_robot_vars();
   se_data_set_B(999, true);
   se_data_set_D(0, -1.5);
-  se_data_set_S(2, " hello world\r\nS[4]=injected");
+  se_data_set_S(2, " hello world");
+  EXPECT_FALSE(se_data_set_S(3, "x\r\nS[4]=injected"));
   se_data_set_CLOCK(63, 2);
   se_data_set_P(1, {{1.0005, 0, -3}, {}, {}, 1, 2, 1, 5});
   se_data_set_TOOL(0, {.stationary = 1});

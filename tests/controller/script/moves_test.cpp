@@ -86,7 +86,8 @@ TEST_F(Moves, EachInstructionEndsWhereItShould) {
 class FaultyMoves : public Moves {
  protected:
   FaultyMoves() {
-    se_data_set_D(0, NAN);
+    // The register map stores what it is sent; no setter of the pendant would.
+    EXPECT_TRUE(se_data_set_multi_D(0, std::array{double{NAN}}));
     se_data_set_P(6, {.tool_index = 65});
     se_data_set_P(7, {.user_index = -1});
     se_data_set_P(8, {.is_joint = 2});
@@ -163,7 +164,7 @@ TEST_F(FaultyMoves, OtherMotionInstructionsRefuseWhatTheyCannotUse) {
 }
 
 TEST_F(Moves, AFailedMoveIsMadeOnceItsFaultIsMended) {
-  se_data_set_D(0, NAN);
+  ASSERT_TRUE(se_data_set_multi_D(0, std::array{double{NAN}}));
   EXPECT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0", "MOVL P[2] V=D[1] Z=0"}), failed_at(2, {67, 67, 67}));
   se_data_set_D(0, 500);
   start_task(rig_);

@@ -370,8 +370,8 @@ TEST_F(Running, LocalsOfTheCurrentFrameAreReachableFromOutside) {
 
 TEST_F(Running, ConfiguredBackgroundProgramsStartWithTheController) {
   add_program(cell_, "AUTO", {"I[1] = I[1] + 1"});
-  main_set_se_back_task_file(0, {"AUTO", 0});
-  main_set_se_back_task_file(3, {"auto", 1});
+  main_set_se_back_task_file(0, "AUTO", 0);
+  main_set_se_back_task_file(3, "auto", 1);
   cell_.restart();
   cell_.run_for(0.1);
   EXPECT_EQ(task_status(1).state, se_run_state::Stopped);
