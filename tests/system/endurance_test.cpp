@@ -22,6 +22,11 @@ TEST(Endurance, AKillWhileSavingLeavesTheOldOrTheNewValue) {
   kill_while_saving(cell, 20);
 }
 
+TEST(Endurance, AKillWhileAProgramCountsLeavesNoCountBehindWhatWasAnswered) {
+  RunningCell cell(add_counting_pallets);
+  kill_while_counting(cell, 5);
+}
+
 TEST(Endurance, LateThreadsCostOnlyTime) {
   RunningCell cell([](const TempCell& files) {
     files.write("prog/SWING.prog",

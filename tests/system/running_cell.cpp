@@ -4,11 +4,13 @@
 
 #include <csignal>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <thread>
 
 #include "controller/devices/io/io.h"
 #include "pendant/rpc/io.h"
+#include "pendant/rpc/pallet.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
@@ -65,6 +67,64 @@ rpc_se_info RunningCell::program() const {
   rpc_se_info info;
   EXPECT_TRUE(rpc_se_get_info(client(), info));
   return info;
+}
+
+void add_counting_pallets(const TempCell& files) {
+  constexpr int kLayers = 999;
+  std::string layers = "[0";
+  for (int layer = 1; layer < kLayers; ++layer) layers += ",0";
+  std::string pallets = "---\nitems:\n";
+  for (const int type : {0, 1}) {
+    pallets += "- palletType: " + std::to_string(type) + "\n  layerNum: " + std::to_string(kLayers) +
+               "\n  styleNum: 1\n  styles:\n  - styleType: 1\n    col: 999\n    row: 1\n  layerStyle: " + layers +
+               "]\n";
+  }
+  files.write("config/pallet.yml", pallets + "...\n");
+  files.write("config/pallet_info.yml", "---\nitems:\n- {index: 0}\n- {index: 998000}\n...\n");
+  files.write("prog/COUNT.prog", "WHILE 1\r\n  PLTEND ID=1\r\n  PLTEND ID=2\r\nEND\r\n");
+}
+
+void kill_while_counting(RunningCell& cell, int kills) {
+  std::mt19937 random(2);
+  using Indexes = std::array<std::int32_t, 2>;
+  const auto read_indexes = [&](Indexes& indexes) {
+    std::array<std::int32_t, 3> info{};
+    for (int pallet = 0; pallet < 2; ++pallet) {
+      if (!rpc_pallet_get_info(cell.client(), pallet, info)) return false;
+      indexes[static_cast<std::size_t>(pallet)] = info[0];
+    }
+    return true;
+  };
+  Indexes started{};
+  ASSERT_TRUE(read_indexes(started));
+  int counted = 0;
+  for (int round = 0; round < kills; ++round) {
+    ASSERT_TRUE(cell.start_program("COUNT")) << cell.process().log();
+    // What the controller answered last before it was killed. The kill follows a change that it answered, after a
+    // random number of them, at once: while the count that was answered may still be on its way to the disk.
+    auto changes = static_cast<int>(random() % 8);
+    Indexes answered = started;
+    for (Indexes indexes{}; read_indexes(indexes);) {
+      if (indexes == answered) continue;
+      answered = indexes;
+      ++counted;
+      if (std::exchange(changes, changes - 1) == 0) break;
+    }
+    cell.process().stop(SIGKILL);
+    cell.process().start();
+    cell.reconnect();
+
+    Indexes restored{};
+    ASSERT_TRUE(read_indexes(restored));
+    ASSERT_GE(restored[0], answered[0]) << "stacked after kill " << round;
+    ASSERT_LE(restored[1], answered[1]) << "taken off after kill " << round;
+    // The two are counted one after the other: a kill may fall between them.
+    const int stacked = restored[0] - started[0], taken = started[1] - restored[1];
+    ASSERT_TRUE(stacked == taken || stacked == taken + 1) << stacked << " stacked, " << taken << " taken off";
+    started = restored;
+    ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
+  }
+  std::cout << kills << " kills while counting, " << counted << " changes answered\n";
 }
 
 void kill_while_saving(RunningCell& cell, int kills) {
