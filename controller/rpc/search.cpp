@@ -29,7 +29,7 @@ rpc_sensor_search_data_t get_data_Handler(const rpc_sensor_search_data_index& in
 bool set_data_Handler(const rpc_sensor_search_data_write& request) {
   if (refuse_while_motion_enabled()) return false;
   const auto [search, set] = request.index;
-  if (!ss_set_data(search, set, request.value) || !ss_save_data(search)) {
+  if (!ss_set_data(search, set, request.value)) {
     kMainMessages.error(MainMessage::SearchDataNotSaved);
     return false;
   }
@@ -43,7 +43,7 @@ rpc_sensor_search_all_data get_all_data_Handler(const rpc_word& search) {
 
 bool reset_all_data_Handler(const rpc_word& search) {
   if (refuse_while_motion_enabled()) return false;
-  return ss_reset_all_data(search.value) && ss_save_data(search.value);
+  return ss_reset_all_data(search.value);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "controller/packages/search/ss_system.h"
 
+#include <functional>
+
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/yaml_fields.h"
@@ -83,6 +85,18 @@ std::optional<std::string_view> invalid_field(const Cfg& cfg) {
 
 bool valid_set(int search, int set) { return valid_index(search, kSsSearches) && valid_index(set, kSsDataSets); }
 
+/// Changes a copy of a search's data sets, writes it, and only then puts it in force, so that what is answered is on
+/// disk. The writers do not meet: the searches need the drives on and the pendant's writes need them off.
+bool keep_data(int search, const std::function<void(rpc_sensor_search_all_data&)>& change) {
+  std::optional<rpc_sensor_search_all_data> copy = ss_get_all_data(search);
+  if (!copy) return false;
+  change(*copy);
+  if (!save(ss_data_path(search), *copy, kDataFile, SsMsg::DataNotSaved)) return false;
+  const std::lock_guard lock(g_sensor_search.mutex);
+  g_sensor_search.data[static_cast<std::size_t>(search)] = *copy;
+  return true;
+}
+
 }  // namespace
 
 bool ss_init(std::string_view cfg_path, std::string_view data_prefix) {
@@ -153,10 +167,8 @@ std::optional<Data> ss_get_data(int search, int set) {
 }
 
 bool ss_set_data(int search, int set, const Data& data) {
-  if (!valid_set(search, set)) return false;
-  const std::lock_guard lock(g_sensor_search.mutex);
-  g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)] = data;
-  return true;
+  return valid_set(search, set) &&
+         keep_data(search, [&](rpc_sensor_search_all_data& sets) { sets[static_cast<std::size_t>(set)] = data; });
 }
 
 std::optional<rpc_sensor_search_all_data> ss_get_all_data(int search) {
@@ -166,29 +178,24 @@ std::optional<rpc_sensor_search_all_data> ss_get_all_data(int search) {
 }
 
 bool ss_reset_all_data(int search) {
-  if (!valid_index(search, kSsSearches)) return false;
-  const std::lock_guard lock(g_sensor_search.mutex);
-  g_sensor_search.data[static_cast<std::size_t>(search)] = {};
-  return true;
+  return keep_data(search, [](rpc_sensor_search_all_data& sets) { sets = {}; });
 }
 
 bool ss_update_data(int search, int set, const mot_pose& pose) {
-  if (!valid_set(search, set)) return false;
   bool first = false;
-  {
-    const std::lock_guard lock(g_sensor_search.mutex);
-    Data& data = g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)];
-    first = data.is_ready == 0;
-    if (first) {
-      data.is_ready = 1;
-      std::tie(data.bx, data.by, data.bz, data.brx, data.bry, data.brz) =
-          std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
-    }
-    std::tie(data.cx, data.cy, data.cz, data.crx, data.cry, data.crz) =
-        std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
-  }
-  if (first) kSsMessages.info(SsMsg::BaseUpdated, search + 1, set + 1);
-  return true;
+  const bool kept = valid_set(search, set) && keep_data(search, [&](rpc_sensor_search_all_data& sets) {
+                      Data& data = sets[static_cast<std::size_t>(set)];
+                      first = data.is_ready == 0;
+                      if (first) {
+                        data.is_ready = 1;
+                        std::tie(data.bx, data.by, data.bz, data.brx, data.bry, data.brz) =
+                            std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
+                      }
+                      std::tie(data.cx, data.cy, data.cz, data.crx, data.cry, data.crz) =
+                          std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
+                    });
+  if (kept && first) kSsMessages.info(SsMsg::BaseUpdated, search + 1, set + 1);
+  return kept;
 }
 
 }  // namespace tesmar

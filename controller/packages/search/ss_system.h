@@ -38,10 +38,13 @@ std::optional<rpc_sensor_search_cfg> ss_get_cfg(int search);
 /// Checks the definition and stores it without saving. False, with the offending field logged, for a bad one.
 bool ss_set_cfg(int search, const rpc_sensor_search_cfg& cfg);
 
+// The data sets that these change are written to the search's file before they are in force; when the file cannot be
+// written they answer false, with the message, and the data stay as they were.
+
 std::optional<rpc_sensor_search_data_t> ss_get_data(int search, int set);
 bool ss_set_data(int search, int set, const rpc_sensor_search_data_t& data);
 std::optional<rpc_sensor_search_all_data> ss_get_all_data(int search);
-/// Empties the 16 data sets without saving.
+/// Empties the 16 data sets.
 bool ss_reset_all_data(int search);
 
 /// Records a found pose in the world (metres, radians). The first one of an empty data set also becomes its reference.
