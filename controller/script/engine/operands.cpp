@@ -3,6 +3,7 @@
 #include "controller/core/numbers.h"
 #include "controller/core/registers.h"
 #include "controller/devices/io/io.h"
+#include "controller/devices/io/retained_outputs.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/script/engine/instruction.h"
 #include "controller/script/engine/records.h"
@@ -293,6 +294,12 @@ void Variable::store(double value) const {
       return;
     case Accept::RegisterBit:
       if (!sys_reg_keep_user_bit(operand_.index, *operand_.element, whole != 0)) throw LineFailure{};
+      return;
+    case Accept::DigitalOutput:
+      if (!io_keep_ext_do(operand_.index - 1, static_cast<std::uint8_t>(whole) != 0)) throw LineFailure{};
+      return;
+    case Accept::GroupOutput:
+      if (!io_keep_ext_go(operand_.index - 1, static_cast<std::uint8_t>(whole))) throw LineFailure{};
       return;
     default: store_unsaved(value); mark_modified();
   }
