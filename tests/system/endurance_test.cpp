@@ -23,7 +23,7 @@ TEST(Endurance, AKillWhileSavingLeavesTheOldOrTheNewValue) {
 }
 
 TEST(Endurance, AKillWhileAProgramCountsLeavesNoCountBehindWhatWasAnswered) {
-  RunningCell cell(add_counting_pallets);
+  RunningCell cell(add_counting_program);
   kill_while_counting(cell, 5);
 }
 

@@ -210,7 +210,7 @@ TEST(Kills, NeverKeepTheControllerFromStartingWithWholeFiles) {
 }
 
 TEST(Kills, NeverLetACountGoBackBehindWhatWasAnswered) {
-  RunningCell cell(add_counting_pallets);
+  RunningCell cell(add_counting_program);
   kill_while_counting(cell, 100);
 }
 
