@@ -42,6 +42,11 @@ std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
 
 }  // namespace
 
+void forget_retained_outputs() {
+  const std::lock_guard lock(g_mutex);
+  g_kept.reset();
+}
+
 void RetainedOutputs::restore() {
   const io_cfg cfg = io_get_cfg();
   const std::optional<std::string> states = cfg.retain_do == 1 ? read_file(kFile) : std::nullopt;

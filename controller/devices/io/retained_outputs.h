@@ -21,6 +21,9 @@ class RetainedOutputs {
   std::string last_offered_;  ///< States whose save failed are not offered again, which would flood the log.
 };
 
+/// Until the outputs are restored again, writes them at once: for a start.
+void forget_retained_outputs();
+
 /// The writes of programs and of the pendant to user outputs. Where the outputs are retained, the states that a write
 /// makes are saved before it is made, so that what is answered is what the next start sets again: a write that cannot
 /// be kept changes nothing and answers nothing. Otherwise the answer is the write's own. Before the outputs have been
