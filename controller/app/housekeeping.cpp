@@ -10,6 +10,7 @@
 #include "controller/devices/ethercat/ecat_app.h"
 #include "controller/devices/io/retained_outputs.h"
 #include "controller/motion/interface/mot.h"
+#include "controller/motion/interface/mot_config.h"
 #include "controller/packages/tuning/auto_tune.h"
 #include "controller/packages/welding/aw_system.h"
 #include "controller/platform/host.h"
@@ -109,6 +110,7 @@ void housekeeping_init() {
 void housekeeping_loop() {
   ecat_loop_log_msg();
   if (!g_state.ready && ecat_is_init_ok()) become_ready();
+  mot_keep_refused_file_zeros();
   production_log_flush();
   watch_power();
   auto_tune_store_loop();

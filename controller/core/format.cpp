@@ -1,5 +1,7 @@
 #include "controller/core/format.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace tesmar {
@@ -7,6 +9,8 @@ namespace {
 
 using Kind = FormatArgument::Kind;
 using Scratch = std::array<char, 512>;  // Holds any double in %f.
+/// From here on a number's digits before the point are more than a double holds, and %f would print them all.
+constexpr double kLargestFixed = 1e15;
 
 bool is_one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
@@ -39,6 +43,11 @@ std::string_view convert(Scratch& scratch, const Conversion& conversion, const F
   if (argument.kind == Kind::Text) {
     if (options.empty()) return argument.text;
     return print(scratch, options, "s", FixedText<sizeof(Scratch)>(argument.text).c_str());
+  }
+  if (is_one_of(letter, "fF") && std::isfinite(argument.real) && std::abs(argument.real) >= kLargestFixed) {
+    // Hundreds of digits would fill the message, or be cut in a field: such a number is given by the fewest digits
+    // that read back as it ("1e+308"), width and precision aside.
+    return {scratch.data(), std::to_chars(scratch.begin(), scratch.end(), argument.real).ptr};
   }
   if (is_one_of(letter, "fFeEgG")) return print(scratch, options, {&letter, 1}, argument.real);
   if (argument.kind == Kind::Real) return print(scratch, options, "g", argument.real);

@@ -1,7 +1,8 @@
 /// printf-style formatting for format texts that are chosen at run time, as those of the message tables are.
 ///
 /// The arguments carry their own types, so a text that does not match them gives an odd message and never undefined
-/// behaviour: length modifiers are ignored, and a conversion without an argument stays as it is. Nothing allocates.
+/// behaviour: length modifiers are ignored, and a conversion without an argument stays as it is. A real of 1e15 or more
+/// in %f is written as the fewest digits that read back as it ("1e+308"), not as hundreds of them. Nothing allocates.
 #pragma once
 
 #include <concepts>

@@ -53,6 +53,11 @@ bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bo
   return false;
 }
 
+void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what) {
+  const bool kept = platform::keep_bad_copy(path, file);
+  kMainMessages.error(kept ? MainMessage::FileMalformed : MainMessage::FileNotKept, path, what);
+}
+
 void report_held(std::string_view path) { kMainMessages.error(MainMessage::FileHeld, path); }
 
 bool LineValues::named(bool used) {

@@ -97,6 +97,10 @@ void report_unreadable(std::string_view path, const platform::KeptFile& file);
 /// it was not used whole and no copy of it is kept, so that a save would lose what it holds.
 bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
 
+/// For a file that was read but cannot be used at all, for the reason `what` ("its recording does not unpack"): keeps
+/// it as "<path>.bad" and says that it is damaged, or that no copy could be kept.
+void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what);
+
 /// For a save that `keep_unless_whole` forbade: says that the file is not written over, and why.
 void report_held(std::string_view path);
 

@@ -38,11 +38,12 @@ constexpr std::string_view trim(std::string_view text, std::string_view blanks =
   return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
-/// Takes the first line off `text` and returns it without its LF or CR LF.
+/// Takes the first line off `text` and returns it without its end: CR LF, LF, or a CR alone, which ends a line as
+/// YAML has it, so that no line of any file hides behind another.
 constexpr std::string_view take_line(std::string_view& text) {
-  std::string_view line = text.substr(0, text.find('\n'));
-  text.remove_prefix(std::min(line.size() + 1, text.size()));
-  if (line.ends_with('\r')) line.remove_suffix(1);
+  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+  const std::size_t end = line.size() < text.size() && text.substr(line.size()).starts_with("\r\n") ? 2 : 1;
+  text.remove_prefix(std::min(line.size() + end, text.size()));
   return line;
 }
 

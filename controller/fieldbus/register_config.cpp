@@ -1,8 +1,10 @@
 #include "controller/fieldbus/register_config.h"
 
-#include <charconv>
 #include <functional>
+#include <limits>
+#include <variant>
 
+#include "controller/core/format.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/yaml_fields.h"
 
@@ -35,22 +37,31 @@ void read_byte(yaml::Node node, Byte& value) {
   value = static_cast<Byte>(node.to_int(static_cast<std::int32_t>(value), {.min = 0, .max = 255}));
 }
 
-/// An item that is no number counts as 0.
-std::vector<int> split_numbers(std::string_view text) {
+/// The integers of a comma-separated text, each read by the rule for numbers; blank items are passed over. Where an
+/// item is no integer as written, why.
+std::variant<std::vector<int>, std::string> split_numbers(std::string_view text) {
   std::vector<int> numbers;
-  while (!text.empty()) {
+  for (int item_number = 1; !text.empty(); ++item_number) {
     const std::string_view item = text.substr(0, text.find(','));
     text.remove_prefix(std::min(item.size() + 1, text.size()));
     const std::string_view digits = trim(item);
-    if (!digits.empty()) std::from_chars(digits.data(), digits.data() + digits.size(), numbers.emplace_back());
+    if (digits.empty()) continue;
+    const yaml::Reading<std::int64_t> reading =
+        yaml::read_integer(digits, 0, {}, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (reading.verdict) {
+      return std::string(format_text("its item %d, \"%s\", is no integer", item_number, cut_text(digits, 24)));
+    }
+    numbers.push_back(static_cast<int>(reading.value));
   }
   return numbers;
 }
 
-/// The text lists source, destination, count and type of one entry after the other.
-void read_mapping_text(std::string_view text, std::span<RegisterMapping> mappings) {
-  const std::vector<int> numbers = split_numbers(text);
-  std::span<const int> rest = numbers;
+/// The text lists source, destination, count and type of one entry after the other. One item that is no integer
+/// would shift every entry after it onto other registers: then none is taken, and the text is refused by name.
+void read_mapping_text(yaml::Node text, std::span<RegisterMapping> mappings) {
+  const auto split = split_numbers(text.text());
+  if (const std::string* fault = std::get_if<std::string>(&split)) return text.refuse(yaml::Verdict::Unusable, *fault);
+  std::span<const int> rest = std::get<std::vector<int>>(split);
   for (RegisterMapping& mapping : mappings) {
     if (rest.size() == 3) mapping.count = rest[2];
     if (rest.size() < 4) return;
@@ -83,7 +94,7 @@ yaml::Document load_common_keys(std::string_view path, register_cfg_t& cfg,
   if (mappings.expect(yaml::Kind::Map)) {
     read_byte(mappings["enabled"], cfg.mappings_enabled);
     if (const yaml::Node text = mappings["text"]; text.expect(yaml::Kind::Text)) {
-      read_mapping_text(text.text(), cfg.mappings);
+      read_mapping_text(text, cfg.mappings);
     }
   }
   return document;

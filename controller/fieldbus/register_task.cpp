@@ -46,6 +46,10 @@ bool keep_retained(int first, std::span<const std::uint16_t> values) {
   return g_cfg.load().retain_mem != 1 || retained_registers_keep(first, values);
 }
 
+std::optional<se_run_stacks::Frame> main_frame(const se_run_stacks& stacks) {
+  return stacks.depth > 0 ? std::optional(stacks.frames[0]) : std::nullopt;
+}
+
 }  // namespace
 
 bool register_task_init() {
@@ -69,7 +73,8 @@ void register_task_loop() {
                     .cfg = g_cfg.load(),
                     .common = mot_get_common(),
                     .motion = mot_get_motion_info(),
-                    .script = se_get_info()};
+                    .script = se_get_info(),
+                    .open_program = main_frame(se_get_run_stacks())};
   if (has_known_layout(pass.cfg)) pass.registers = g_status.publish(pass);
   if (pass.cfg.mappings_enabled != 0) apply_mappings(pass.cfg.mappings);
   if (pass.cfg.version == RegisterLayout::Standard) g_commands.register_task_cmd(pass);

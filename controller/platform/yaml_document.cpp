@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -196,20 +197,83 @@ std::string_view Node::text() const {
   return {reinterpret_cast<const char*>(node->data.scalar.value), node->data.scalar.length};
 }
 
+namespace {
+
+/// The number at the start of a text, as the controller writes one: an optional sign, digits with an optional point and
+/// fraction, and an optional exponent; or a whole number in hexadecimal after "0x". None where the text begins
+/// otherwise.
+struct NumberText {
+  std::size_t length = 0;   ///< Of the text up to the number's end, blanks before it included; 0 for none.
+  std::string_view digits;  ///< The number alone.
+  bool integral = false;    ///< Digits only, without a point or an exponent.
+  bool hexadecimal = false;
+};
+
+constexpr std::size_t npos = std::string_view::npos;
+
+NumberText spell_number(std::string_view text) {
+  NumberText number;
+  std::size_t at = std::min(text.find_first_not_of(" \t"), text.size());
+  const std::size_t sign = at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  const auto digits = [&] {
+    const std::size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at - first;
+  };
+  const std::size_t whole = digits();
+  if (whole == 1 && text[at - 1] == '0' && at < text.size() && std::string_view("xXoObB").find(text[at]) != npos) {
+    // A code or a mask may be written in hexadecimal ("0x99998888"), as a whole number. A hexadecimal real ("0x1p4"),
+    // octal and binary ("0o17", "0b11") are no numbers here: no reader may take them for the 0 before.
+    const std::size_t first = ++at;
+    if (text[first - 1] == 'x' || text[first - 1] == 'X') {
+      while (at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]))) ++at;
+    }
+    if (at == first || (at < text.size() && std::string_view(".pP").find(text[at]) != npos)) return number;
+    number = {at, text.substr(sign, at - sign), true, true};
+    return number;
+  }
+  std::size_t fraction = 0;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    fraction = digits();
+    if (whole == 0 && fraction == 0) return number;
+  } else if (whole == 0) {
+    return number;
+  }
+  number.integral = fraction == 0 && text[at - 1] != '.';
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    const std::size_t mark = at++;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits() == 0) {
+      at = mark;  // "5e" is 5 followed by a word.
+    } else {
+      number.integral = false;
+    }
+  }
+  number.length = at;
+  number.digits = text.substr(sign, at - sign);
+  return number;
+}
+
+}  // namespace
+
 Reading<double> read_real(std::string_view written, double fallback, Range range) {
-  const std::string text(written);  // strtod wants a terminated text.
   double value = 0;
-  switch (special_of(text)) {
+  const NumberText number = spell_number(written);
+  switch (special_of(written)) {
     case Special::NotANumber: return {fallback, Verdict::Refused, {}};
     case Special::Infinity: value = HUGE_VAL; break;
     case Special::NegativeInfinity: value = -HUGE_VAL; break;
     case Special::None: {
-      char* end = nullptr;
-      value = std::strtod(text.c_str(), &end);
-      if (end == text.c_str() || std::isnan(value)) return {fallback, Verdict::Refused, {}};
-      if (end != text.c_str() + text.size()) {
+      if (number.length == 0) return {fallback, Verdict::Refused, {}};
+      const std::string digits(number.digits);  // strtod wants a terminated text.
+      value = std::strtod(digits.c_str(), nullptr);
+      // A finite number too large for a double is no infinity, even where one may stand.
+      if (std::isinf(value)) return {fallback, Verdict::Refused, {}};
+      if (number.length != written.size()) {
         if (!within(value, range)) break;
-        return {value, Verdict::Bent, std::string(text.c_str(), static_cast<std::size_t>(end - text.c_str()))};
+        return {value, Verdict::Bent, std::string(written.substr(0, number.length))};
       }
     }
   }
@@ -219,18 +283,31 @@ Reading<double> read_real(std::string_view written, double fallback, Range range
 
 Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallback, Range range, std::int64_t lowest,
                                    std::int64_t highest) {
-  const std::string text(written);
-  char* end = nullptr;
-  // Whatever begins with a finite real number reads as an integer, "12.5" and ".5" too; a word does not.
-  const bool finite = special_of(text) == Special::None && std::isfinite(std::strtod(text.c_str(), &end));
-  if (!finite || end == text.c_str()) return {fallback, Verdict::Refused, {}};
-  errno = 0;
-  const long long parsed = std::strtoll(text.c_str(), &end, 10);
+  const NumberText number = spell_number(written);
+  if (special_of(written) != Special::None || number.length == 0) return {fallback, Verdict::Refused, {}};
+  const std::string digits(number.digits);
+  bool exact = number.length == written.size();
+  long long parsed = 0;
+  if (number.integral) {
+    errno = 0;
+    parsed = std::strtoll(digits.c_str(), nullptr, number.hexadecimal ? 16 : 10);
+    exact &= errno != ERANGE;
+  } else {
+    // "12.5" and "1e3" are the numbers that a real of the same text is; what is not whole is cut towards zero.
+    // A point or an exponent is read leniently where an integer belongs, even where the number is whole ("5.0").
+    const double real = std::strtod(digits.c_str(), nullptr);
+    if (!std::isfinite(real)) return {fallback, Verdict::Refused, {}};
+    exact = false;
+    constexpr double kBeyond = 0x1p63;  // -2^63 is the lowest integer; 2^63 is one past the highest.
+    if (real >= kBeyond || real < -kBeyond) {
+      parsed = real > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    } else {
+      parsed = static_cast<long long>(real);
+    }
+  }
   if (!within(static_cast<double>(parsed), range)) return {fallback, Verdict::OutOfRange, {}};
   const std::int64_t value = std::clamp<long long>(parsed, lowest, highest);
-  if (errno == ERANGE || value != parsed || end != text.c_str() + text.size()) {
-    return {value, Verdict::Bent, std::to_string(value)};
-  }
+  if (!exact || value != parsed) return {value, Verdict::Bent, std::to_string(value)};
   return {value, std::nullopt, {}};
 }
 

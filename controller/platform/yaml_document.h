@@ -4,7 +4,15 @@
 /// `core/yaml.h`, which also reports what is refused here. A document belongs to the thread that parsed it, and its
 /// nodes are valid while it lives.
 ///
-/// Every number is read by one rule, whether through the field descriptions of `core/yaml_fields.h` or by hand:
+/// Every number is read by one rule, whether through the field descriptions of `core/yaml_fields.h`, by hand, or in
+/// the line formats (`core/line_values.h`): docs/file-formats.md gives it to the operator.
+/// - a number is written in decimal, as the controller writes it: an optional sign, digits with an optional point and
+///   fraction, an optional exponent ("-12", "0.5", ".5", "1e+308"); a whole number also in hexadecimal after "0x",
+///   as codes and masks are ("0x99998888"); YAML's and C's words for an infinity (".inf", "-inf") stand for one where
+///   a key holds one. A text is the same number wherever it is read; where an integer belongs, one with a point or
+///   an exponent is read leniently and cut towards zero ("12.5" is 12, "1e3" is 1000);
+/// - a hexadecimal real ("0x1p4"), octal and binary ("0o17", "0b11") are no numbers, and neither is NaN nor a number
+///   beyond the largest double ("1e400"). One below the smallest ("1e-400") is 0, the nearest double;
 /// - a value that is not what its key holds (a word where a number belongs, NaN, an infinity where none is meant, a
 ///   value outside the key's range) is refused: the reader gets its fallback, the key's default. So is a scalar that
 ///   YAML makes a text whatever it spells, where a number belongs: one tagged as a text (`!!str -127.2345`) and a
@@ -118,8 +126,10 @@ struct Reading {
   std::string bent_to;  ///< What a bent reading produced.
 };
 
+/// The rule above, for a text outside any document: what a number of the line formats, or given to a setter as a text,
+/// is read as.
 Reading<double> read_real(std::string_view written, double fallback, Range range = {});
-/// Decimal; "12.5" reads as 12 and a value beyond `lowest` or `highest` saturates, both bent.
+/// "12.5" reads as 12, "1e3" as 1000, and a value beyond `lowest` or `highest` saturates, all bent.
 Reading<std::int64_t> read_integer(std::string_view written, std::int64_t fallback, Range range, std::int64_t lowest,
                                    std::int64_t highest);
 
@@ -141,7 +151,7 @@ class Node {
   std::string_view text() const;
 
   /// The number the text holds. A missing node gives the fallback without a word; a refused value gives it too.
-  /// Integers are decimal; they saturate at the limits of their type, and "12.5" reads as 12 (reported as bent).
+  /// Integers saturate at the limits of their type, and "12.5" reads as 12 (reported as bent).
   double to_double(double fallback = 0, Range range = {}) const;
   std::int32_t to_int(std::int32_t fallback = 0, Range range = {}) const { return to<std::int32_t>(fallback, range); }
   std::int64_t to_int64(std::int64_t fallback = 0, Range range = {}) const { return to<std::int64_t>(fallback, range); }

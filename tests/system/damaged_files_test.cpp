@@ -27,6 +27,7 @@
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/recplay.h"
 #include "pendant/rpc/system.h"
 #include "tests/system/running_cell.h"
 #include "tests/system/saving_calls.h"
@@ -317,6 +318,17 @@ std::optional<Damaged> crlf(const std::string& text, Format) {
   return Damaged{changed};
 }
 
+/// Every line end, LF or CR LF, made a CR alone, as an old editor writes it: still a line end.
+std::optional<Damaged> lone_cr(const std::string& text, Format) {
+  std::string changed;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) changed += '\r';
+    if (text[at] != '\n') changed += text[at];
+  }
+  if (changed == text) return std::nullopt;
+  return Damaged{changed};
+}
+
 /// A stray document before the file, as a hand edit that kept an old value leaves it: "J5: 0", "---", the file.
 std::optional<Damaged> document_before(const std::string& text, Format format) {
   if (format != Format::Yaml) return std::nullopt;
@@ -444,6 +456,7 @@ const Damage kDamages[] = {
     {"a byte order mark", Effect::Valid,
      [](const std::string& text, Format) -> std::optional<Damaged> { return Damaged{"\xEF\xBB\xBF" + text}; }},
     {"CRLF line ends", Effect::Valid, crlf},
+    {"lone CR line ends", Effect::Valid, lone_cr},
     {"tabs between words", Effect::Valid, tabbed},
 };
 
@@ -774,6 +787,49 @@ TEST_P(DamagedFile, IsNamedKeptChangesNoOtherFileAndLeavesNoRobotWhereItDescribe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeptFile, DamagedFile, testing::Range(0, kShards));
+
+// A file that the table's rows leave alone, because nothing reads it at the start: a recording, loaded when asked.
+TEST(DamagedRecording, IsNamedKeptAndNotLoaded) {
+  std::mt19937 generator(1);
+  std::string noise(5000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(generator());
+  const std::string damaged = std::string(48, '\0').replace(0, 6, "a memo") + noise;
+  RunningCell cell([&](const TempCell& files) { files.write("prog/1.rec", damaged); });
+  ASSERT_TRUE(cell.process().await_ready());
+  const RpcResult loaded = rpc_recplay_load(cell.client(), 1);
+  EXPECT_TRUE(loaded.exchanged);
+  EXPECT_FALSE(loaded);
+  rpc_recplay_info info;
+  ASSERT_TRUE(rpc_recplay_get_info(cell.client(), info));
+  EXPECT_EQ(info.slot, 0);
+  static_cast<void>(eventually([&] { return reports(cell.process().log()).find("1.rec") != std::string::npos; }, 3));
+  const std::string log = cell.process().log();
+  EXPECT_THAT(reports(log), HasSubstr("File ../prog/1.rec is damaged (its recording does not unpack into a whole one); "
+                                      "it is kept with the ending .bad"));
+  EXPECT_THAT(log, testing::Not(HasSubstr("Succeed to load record file 1")));
+  EXPECT_EQ(cell.files().read("prog/1.rec.bad"), damaged);
+  EXPECT_EQ(cell.files().read("prog/1.rec"), damaged);
+}
+
+// A value that its reader takes and a check of the start refuses, once the drives tell where the motors stand.
+TEST(RefusedStartValue, NamesItsFileAsKeptOnceAndLeavesNoRobot) {
+  std::string content;
+  RunningCell cell([&](const TempCell& files) {
+    files.replace("config/motor_zero.conf", "J5: -127.23450247038662", "J5: 1e308");
+    content = files.read("config/motor_zero.conf");
+  });
+  ASSERT_TRUE(cell.process().await_ready());
+  EXPECT_TRUE(drives_stay_off(cell));
+  static_cast<void>(eventually([&] { return reports(cell.process().log()).find(".bad") != std::string::npos; }, 3));
+  const std::string said = reports(cell.process().log());
+  EXPECT_THAT(said, HasSubstr("Motor zero J5: 1e+308 of motor_zero.conf makes no sense"));
+  EXPECT_THAT(said, HasSubstr("File ../config/motor_zero.conf is not used: its values do not pass the checks named "
+                              "before; it is kept with the ending .bad"));
+  EXPECT_EQ(reports_naming(said, "config/motor_zero.conf", ".bad"), 1) << said;
+  EXPECT_FALSE(std::regex_search(said, std::regex("[0-9]{20}"))) << said;
+  EXPECT_THAT(said, HasSubstr("no robot is configured"));
+  EXPECT_EQ(cell.files().read("config/motor_zero.conf.bad"), content);
+}
 
 TEST(RemoteRoute, AnUploadedDeepMainYmlIsRefusedAtOnceAfterARemoteReboot) {
   RunningCell cell;

@@ -68,7 +68,9 @@ std::optional<Code> look_up(const Mnemonic<Code> (&table)[Count], std::string_vi
 /// With its line end. Only the start of the text is searched, so a file of one long line costs no more than others.
 std::string_view next_line(std::string_view& source) {
   const std::string_view window = source.substr(0, kLongestLine);
-  const std::size_t length = std::min(window.find('\n'), window.size() - 1) + 1;
+  std::size_t length = std::min(window.find_first_of("\r\n"), window.size() - 1) + 1;
+  // A CR alone ends a line as LF and CR LF do.
+  if (source[length - 1] == '\r' && source.substr(length).starts_with('\n')) ++length;
   const std::string_view line = source.substr(0, length);
   source.remove_prefix(length);
   return line;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "controller/core/registers.h"
 #include "controller/fieldbus/register_config.h"
@@ -34,7 +35,9 @@ struct RegisterPass {
   register_cfg_t cfg;
   mot_common common;
   mot_motion_info motion;
-  se_info script;
+  se_info script;  ///< Of the program that runs: a called one while it runs.
+  /// The open program, which is the main one and stands on its CALL while a called one runs.
+  std::optional<se_run_stacks::Frame> open_program;
   SystemRegisters registers{};  ///< As the clients and the mappings had left them, before this pass wrote the status.
 };
 

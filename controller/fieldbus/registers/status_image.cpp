@@ -168,13 +168,15 @@ void write_conveyors(Staging& image) {
 
 bool is_open(const se_info& script) { return script.state != se_run_state::Closed; }
 
-int line_number(const se_info& script) { return is_open(script) ? script.pp_ins + 1 : 0; }
+/// Of the open program, from 1; 0 when none is open.
+int line_number(const RegisterPass& pass) { return pass.open_program ? pass.open_program->pp_ins + 1 : 0; }
 
-/// In the program list, from 1; 0 when it is not there.
+/// Of the open program in the program list, from 1; 0 when none is open or it is not in the list.
 int program_number(const RegisterPass& pass) {
+  if (!pass.open_program) return 0;
   const auto& list = pass.cfg.progs;
-  const auto entry = std::ranges::find(list, pass.script.file_name.view(), &FixedText<80>::view);
-  return is_open(pass.script) && entry != list.end() ? static_cast<int>(entry - list.begin()) + 1 : 0;
+  const auto entry = std::ranges::find(list, pass.open_program->file_name.view(), &FixedText<80>::view);
+  return entry != list.end() ? static_cast<int>(entry - list.begin()) + 1 : 0;
 }
 
 bool stands_powered(mot_state_enum state) { return state >= MOT_STATE_DISABLING && state <= MOT_STATE_READY; }
@@ -195,7 +197,7 @@ void update_system_data(Staging& image, const RegisterPass& pass) {
   const mot_motion_info& motion = pass.motion;
   const se_info& script = pass.script;
   const bool stopped = script.state == se_run_state::Stopped;
-  const bool at_start = !is_open(script) || (stopped && script.pp_ins == 0);
+  const bool at_start = !is_open(script) || (stopped && line_number(pass) == 1);
   image.word(62, status_code(motion));
   image.word(63, motion.mode);
   image.bits(
@@ -203,7 +205,7 @@ void update_system_data(Staging& image, const RegisterPass& pass) {
       std::array{motion.emergency_stop, stands_powered(motion.state), script.state == se_run_state::Running, stopped,
                  motion.state == MOT_STATE_ERROR, at_start, is_open(script), motion.mode == mot_op_mode::Remote});
   image.word(802, script.state);
-  image.word(803, line_number(script));
+  image.word(803, line_number(pass));
   image.word(810, program_number(pass));
 }
 
@@ -219,11 +221,11 @@ void update_system_data_x3(Staging& image, const RegisterPass& pass) {
   } else if (stopped || script.state == se_run_state::Running) {
     image.word(800, script.state);
   }
-  image.word(801, line_number(script));
+  image.word(801, line_number(pass));
   image.word(802, program_number(pass));
   image.word(804, stopped && !warnings.moved && !warnings.backup_gone);
   image.word(805, !pass.motion.move_forbidden);
-  image.word(806, line_number(script) == 1);
+  image.word(806, line_number(pass) == 1);
 }
 
 }  // namespace

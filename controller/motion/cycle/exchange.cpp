@@ -94,7 +94,9 @@ MotionReport MotionExchange::report() const {
   }
   if (settings.reset_track_error) info.track.error = false;
   if (done_ < last_restore_) info.busy = true;
-  if (requests_.new_common) report.zero_refused = false;  // The cycle checks the new zeros before it enables.
+  if (requests_.new_common) {
+    report.zero_refused = report.zeros_checked = false;  // The cycle checks the new zeros before it enables.
+  }
   if (move_unreported()) {
     info.busy = report.move_waiting = report.move_unplanned = true;
     if (posted_search_) info.search = {};

@@ -74,7 +74,8 @@ struct MotionReport {
   bool wants_move = false;      ///< The planner is ready for the next one.
   mot_move_id running_jog = 0;  ///< The continuous jog that is being fed, if any.
   int tracked_target = 0;
-  bool zero_refused = false;  ///< A motor zero puts its axis where none can stand: the drives stay off.
+  bool zero_refused = false;   ///< A motor zero puts its axis where none can stand: the drives stay off.
+  bool zeros_checked = false;  ///< The zeros have been checked against where the motors stand.
   mot_backup_info backup{};
   std::array<std::int32_t, 7> debug{};
 };

@@ -96,6 +96,7 @@ void MotionStateMachine::check_start_position() {
   if (!start_checked_) {
     start_checked_ = true;
     report_.zero_refused = !report_positions(common_, positions);
+    report_.zeros_checked = true;
   } else if (std::exchange(zeros_to_check_, false)) {
     report_.zero_refused = !report_positions(common_, positions, Complaints::SenselessZeros);
   }

@@ -200,15 +200,15 @@ enum class Reading {
 
 /// Nothing for a file that gives nothing, or in which `is_damaged` finds damage.
 template <typename Record>
-std::optional<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged,
-                                  Reading reading) {
+LoadedFile<Record> load_record(std::string_view path, const auto& description, const auto& is_damaged,
+                               Reading reading) {
   const yaml::Document document = yaml::load(path);
-  if (gives_nothing(document, path)) return std::nullopt;
+  if (gives_nothing(document, path)) return {};
   if (reading == Reading::Exact) document.demand_exact();
   Record loaded{};
   yaml::read_file(document, loaded, description);
-  yaml::keep_unless_whole(document);
-  return is_damaged(document) ? std::nullopt : std::optional(loaded);
+  const bool reported = yaml::keep_unless_whole(document);
+  return {is_damaged(document) ? std::nullopt : std::optional(loaded), reported};
 }
 
 /// A value that was not used, since it was not one of its key's or its shape was wrong, leaves no robot where it
@@ -239,9 +239,9 @@ std::optional<std::string> find_non_finite(yaml::Node node) {
 
 }  // namespace
 
-std::optional<mot_cfg> load_cfg_file(std::string_view path) {
+LoadedFile<mot_cfg> load_cfg_file(std::string_view path) {
   return sys_file_exists(path) ? load_record<mot_cfg>(path, kCfg, describes_robot_unsoundly, Reading::Exact)
-                               : std::nullopt;
+                               : LoadedFile<mot_cfg>{};
 }
 
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg) { return yaml::save(path, cfg, kCfg); }
@@ -261,7 +261,7 @@ bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {
   return yaml::save(path, robot, kGeometry);
 }
 
-std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path) {
+LoadedFile<mot_motor_zero> load_motor_zero_file(std::string_view path) {
   return load_record<mot_motor_zero>(path, kMotorZero, holds_unused_value, Reading::Exact);
 }
 
@@ -269,7 +269,7 @@ bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero) {
   return yaml::save(path, zero, kMotorZero);
 }
 
-std::optional<mot_compensation> load_compensation_file(std::string_view path) {
+LoadedFile<mot_compensation> load_compensation_file(std::string_view path) {
   return load_record<mot_compensation>(
       path, kCompensation, [](const yaml::Document&) { return false; }, Reading::Lenient);
 }

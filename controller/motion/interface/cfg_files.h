@@ -23,8 +23,17 @@ inline constexpr double kLongestServoDelay = 1;    ///< s
 inline constexpr int kHighestNode = 31;
 inline constexpr int kMostEncoderBits = 31;
 
+/// What a file gave: nothing where it gives nothing. `reported` where it was not used whole, and has been named and
+/// kept as ".bad" for it already: a check that then refuses what it gave says so by its own message alone, so that one
+/// file has one report.
+template <class Record>
+struct LoadedFile {
+  std::optional<Record> record;
+  bool reported = false;
+};
+
 /// Nothing without the file, too. Only the sections of geometry, limits and transmission are robot.
-std::optional<mot_cfg> load_cfg_file(std::string_view path);
+LoadedFile<mot_cfg> load_cfg_file(std::string_view path);
 bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
 
 /// The link lengths have a file of their own as well, which stays with the arm when the settings are
@@ -33,10 +42,10 @@ bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
 bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot);
 
-std::optional<mot_motor_zero> load_motor_zero_file(std::string_view path);
+LoadedFile<mot_motor_zero> load_motor_zero_file(std::string_view path);
 bool save_motor_zero_file(std::string_view path, const mot_motor_zero& zero);
 
-std::optional<mot_compensation> load_compensation_file(std::string_view path);
+LoadedFile<mot_compensation> load_compensation_file(std::string_view path);
 bool save_compensation_file(std::string_view path, const mot_compensation& table);
 
 /// The key of a value that is not finite, as motion.yml would have it.

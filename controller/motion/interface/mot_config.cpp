@@ -1,6 +1,7 @@
 #include "controller/motion/interface/mot_config.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "controller/core/numbers.h"
@@ -39,6 +40,21 @@ bool check_finite(std::span<const double> values, const char* name) {
   return finite;
 }
 
+/// The zeros in force are those of motor_zero.conf at the start, which the cycle has not checked yet against where the
+/// motors stand.
+std::atomic<bool> g_file_zeros_unchecked = false;
+
+/// A file whose values a check refused, after the check has said which: kept as ".bad" and named, unless it has been
+/// for what it did not give already.
+template <class Record>
+void set_aside_refused(std::string_view file, const LoadedFile<Record>& loaded) {
+  if (!loaded.reported) yaml::set_aside_refused(motion_file(file));
+}
+
+LoadedFile<mot_compensation> mot_load_compensation_file() {
+  return load_compensation_file(motion_file(kCompensationFile));
+}
+
 /// Once the drives tell where the motors stand, a zero that puts its axis where none can stand is refused here. Before,
 /// the cycle refuses the drives for it.
 bool zeros_make_sense(const mot_motor_zero& zero) {
@@ -62,17 +78,27 @@ std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::
 }  // namespace
 
 void load_motion_files() {
+  g_file_zeros_unchecked = false;
   // With its zeros lost, a robot would move to places that nobody has taught: rather have none. Before the drives
   // run, whatever the checks refuse is a fault of the file.
-  const std::optional<mot_motor_zero> zero = load_motor_zero_file(motion_file(kMotorZeroFile));
-  if (!zero) return;
-  if (!mot_set_motor_zero(*zero)) return yaml::set_aside_refused(motion_file(kMotorZeroFile));
-  if (const std::optional<mot_compensation> table = mot_load_compensation(); table && !mot_set_compensation(*table)) {
-    yaml::set_aside_refused(motion_file(kCompensationFile));
+  const LoadedFile<mot_motor_zero> zero = load_motor_zero_file(motion_file(kMotorZeroFile));
+  if (!zero.record) return;
+  if (!mot_set_motor_zero(*zero.record)) return set_aside_refused(kMotorZeroFile, zero);
+  g_file_zeros_unchecked = true;
+  const LoadedFile<mot_compensation> table = mot_load_compensation_file();
+  if (table.record && !mot_set_compensation(*table.record)) set_aside_refused(kCompensationFile, table);
+  LoadedFile<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
+  if (!cfg.record || !apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot)) return;
+  if (!mot_set_cfg(*cfg.record)) set_aside_refused(kCfgFile, cfg);
+}
+
+void mot_keep_refused_file_zeros() {
+  if (!g_file_zeros_unchecked) return;
+  const MotionReport report = motion_exchange().report();
+  if (!report.zeros_checked) return;
+  if (g_file_zeros_unchecked.exchange(false) && report.zero_refused) {
+    yaml::set_aside_refused(motion_file(kMotorZeroFile));
   }
-  std::optional<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
-  if (!cfg || !apply_calibration_file(motion_file(kCalibrationFile), cfg->robot)) return;
-  if (!mot_set_cfg(*cfg)) yaml::set_aside_refused(motion_file(kCfgFile));
 }
 
 mot_cfg mot_get_cfg() { return InterfaceLock()->common.cfg; }
@@ -90,6 +116,7 @@ int mot_get_enable_prog_di() { return InterfaceLock()->common.cfg.motion.enable_
 mot_motor_zero mot_get_motor_zero() { return InterfaceLock()->common.motor_zero; }
 
 bool mot_set_motor_zero(const mot_motor_zero& zero) {
+  g_file_zeros_unchecked = false;
   return check_finite(zero, "motor zero") && zeros_make_sense(zero) &&
          change_common([&](mot_common& common) { common.motor_zero = zero; });
 }
@@ -108,9 +135,7 @@ bool mot_save_compensation(const mot_compensation& table) {
   return save_compensation_file(motion_file(kCompensationFile), table);
 }
 
-std::optional<mot_compensation> mot_load_compensation() {
-  return load_compensation_file(motion_file(kCompensationFile));
-}
+std::optional<mot_compensation> mot_load_compensation() { return mot_load_compensation_file().record; }
 
 std::optional<double> mot_find_robot_motor_zero(int joint, std::int32_t enc_lap) {
   return find_motor_zero(0, kMaxRobotJoints, joint, enc_lap);

@@ -29,6 +29,10 @@ mot_motor_zero mot_get_motor_zero();
 /// robot as soon as they do.
 bool mot_set_motor_zero(const mot_motor_zero& zero);
 bool mot_save_motor_zero(const mot_motor_zero& zero);
+/// For zeros that came from motor_zero.conf at the start and that the cycle refused once the drives told where the
+/// motors stand: keeps the file as ".bad" and names it, once, as the start's other checks do. The main thread calls it
+/// in its housekeeping; it costs nothing once the zeros are checked.
+void mot_keep_refused_file_zeros();
 
 bool mot_set_compensation(const mot_compensation& table);
 bool mot_save_compensation(const mot_compensation& table);

@@ -5,6 +5,7 @@
 
 #include "controller/core/compression.h"
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
 #include "controller/core/text.h"
 
 namespace tesmar {
@@ -32,12 +33,27 @@ bool write_record_memo(int slot, const rpc_memo& memo) {
   return block && write_file(slot, memo, *block);
 }
 
-void read_record(int slot, RecordImage& image) {
-  const std::string block = read_block(slot).value_or("");
+bool read_record(int slot, rpc_memo& memo, RecordImage& image) {
   const std::span<std::byte> bytes = rpc_writable_bytes(image);
-  const bool whole = !block.empty() && sys_decompress(std::as_bytes(std::span(block)), bytes) == bytes.size();
-  if (!whole || image.header.count < 0 || image.header.count > kMostRecordSamples)
-    std::ranges::fill(bytes, std::byte{});
+  std::ranges::fill(bytes, std::byte{});
+  memo = {};
+  const std::string path = path_of(slot);
+  const platform::KeptFile file = platform::read_kept_file(path, kMemoSize + kLongestBlock);
+  report_unreadable(path, file);
+  if (file.status == platform::KeptFile::Status::Missing) return true;
+  if (file.status != platform::KeptFile::Status::Read) return false;
+  const std::string_view content = file.content;
+  memo = field_text(content.substr(0, kMemoSize));
+  if (content.size() <= kMemoSize) return true;
+  const std::optional<std::size_t> unpacked =
+      sys_decompress(std::as_bytes(std::span(content.substr(kMemoSize))), bytes);
+  const char* fault = unpacked != bytes.size() ? "its recording does not unpack into a whole one"
+                      : image.header.count < 0 || image.header.count > kMostRecordSamples
+                          ? "its recording counts an impossible number of samples"
+                          : nullptr;
+  if (!fault) return true;
+  report_damaged(path, file, fault);
+  return false;
 }
 
 bool write_record(int slot, const rpc_memo& memo, const RecordImage& image) {

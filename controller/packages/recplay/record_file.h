@@ -1,5 +1,6 @@
 /// A record and its file, "<slot>.rec" among the programs: 48 bytes of memo, then the whole image compressed with
-/// LZO1X-1. A file may also hold the memo alone. The functions block and allocate, and take no lock.
+/// LZO1X-1. A file may also hold the memo alone. The functions block and allocate, and take no lock. A whole record is
+/// read through the one path for kept files (`platform/kept_file.h`).
 #pragma once
 
 #include <array>
@@ -39,8 +40,10 @@ rpc_memo read_record_memo(int slot);
 /// Leaves the rest of the file as it is.
 bool write_record_memo(int slot, const rpc_memo& memo);
 
-/// All zeros unless the file holds a whole image with a count that is possible.
-void read_record(int slot, RecordImage& image);
+/// The file's memo and its record; without a file, or with a memo alone, an empty record. False for a file that stands
+/// there but cannot be used, which is named, and kept as ".bad" or set aside: one that cannot be read, over its bound,
+/// whose record does not unpack into a whole image, or whose count is impossible. `memo` and `image` are then spoilt.
+bool read_record(int slot, rpc_memo& memo, RecordImage& image);
 bool write_record(int slot, const rpc_memo& memo, const RecordImage& image);
 
 }  // namespace tesmar

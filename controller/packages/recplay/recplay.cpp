@@ -173,8 +173,8 @@ rpc_recplay_info recplay_get_info() {
 bool recplay_load(int slot) {
   if (!is_record_slot(slot)) return false;
   const std::lock_guard file_lock(g_file_mutex);
-  const rpc_memo memo = read_record_memo(slot);
-  read_record(slot, *g_data.spare);
+  rpc_memo memo;
+  if (!read_record(slot, memo, *g_data.spare)) return false;
 
   const std::lock_guard lock(g_mutex);
   if (!is_idle(RecPlayMessage::LoadNotIdle)) return false;

@@ -191,10 +191,12 @@ std::optional<bool> LineExecutor::condition(int token) const {
   return se_query_ins_logic_result(call_, line().token(token));
 }
 
-/// The "IF condition" that a line may end in. A line without both tokens is unconditional.
+/// The "IF condition" that a line may end in. A line that stops short of it is unconditional, but
+/// an IF with nothing after it is a condition that cannot be read, not one that holds.
 std::optional<bool> LineExecutor::optional_condition(int if_token) const {
-  if (!call_.has_arg(if_token + 1)) return true;
-  return line().token(if_token) == "IF" ? condition(if_token + 1) : std::nullopt;
+  const bool has_if = line().token(if_token) == "IF";
+  if (!call_.has_arg(if_token + 1)) return has_if ? std::nullopt : std::optional(true);
+  return has_if ? condition(if_token + 1) : std::nullopt;
 }
 
 LineOutcome LineExecutor::branch(std::optional<bool> taken) const {

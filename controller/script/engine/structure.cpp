@@ -75,10 +75,11 @@ class Linker {
     switch (lines_[i].kind) {
       case Ret: return set_links(i, count_, count_);
       case Jump: return set_links(i, label_of(lines_[i]), successor(i)) || refuse(program_, i, SeMsg::JumpUnknownLabel);
-      case If:
-      case ElseIf:
-        return set_links(i, branch_body(i), find_after(i, ends_branch)) || refuse(program_, i, SeMsg::IfUnmatched);
-      case Else: return (i + 1 < count_ && set_links(i, i + 1, i + 1)) || refuse(program_, i, SeMsg::IfUnmatched);
+      case If: return link_branch(i) || refuse(program_, i, SeMsg::IfUnmatched);
+      case ElseIf: return (continues_if(i) && link_branch(i)) || refuse(program_, i, SeMsg::IfUnmatched);
+      case Else:
+        return (continues_if(i) && i + 1 < count_ && set_links(i, i + 1, i + 1)) ||
+               refuse(program_, i, SeMsg::IfUnmatched);
       case Repeat:
       case For: return link_loop(i) || refuse(program_, i, SeMsg::RepeatUnmatched);
       case While: return link_loop(i) || refuse(program_, i, SeMsg::WhileUnmatched);
@@ -103,6 +104,16 @@ class Linker {
   bool link_plain(int i) {
     const Link next = successor(i);
     return set_links(i, next, next);
+  }
+
+  bool link_branch(int i) { return set_links(i, branch_body(i), find_after(i, ends_branch)); }
+
+  /// An ELSEIF or ELSE belongs to the block that it stands in, which must be an IF block that has
+  /// had no ELSE yet: not a loop, and not the program's top level.
+  bool continues_if(int i) const {
+    int k = i - 1;
+    while (k >= 0 && lines_[k].level > lines_[i].level) --k;
+    return k >= 0 && lines_[k].level == lines_[i].level && (lines_[k].kind == If || lines_[k].kind == ElseIf);
   }
 
   bool link_loop(int i) {

@@ -32,6 +32,12 @@ TEST(Format, FollowsPrintf) {
   EXPECT_EQ(format_text<8>("%s!", "机器人"), "机器");
 }
 
+TEST(Format, ShowsAHugeRealAsANumberAndNotAsItsHundredsOfDigits) {
+  EXPECT_EQ(format_text("J5: %s puts the joint at %.4f", "1e308", -1.2345e306),
+            "J5: 1e308 puts the joint at -1.2345e+306");
+  EXPECT_EQ(format_text("%f %.2f %f", 1e15, 999999999999999.0, -HUGE_VAL), "1e+15 999999999999999.00 -inf");
+}
+
 TEST(Format, SurvivesATextThatDoesNotMatchItsArguments) {
   EXPECT_EQ(format_text("%s %d %f", 7, "seven", 7), "7 seven 7.000000");
   EXPECT_EQ(format_text("%n %s %d %", "one"), "%n one %d %");

@@ -63,6 +63,20 @@ TEST(RegisterFile, TakesAMappingTextOfAnyLength) {
   EXPECT_EQ(again.mappings[99].count, INT32_MIN);
 }
 
+TEST(RegisterFile, AMappingTextWithAnItemThatIsNoIntegerIsRefusedWhole) {
+  for (const char* item : {"abc", "1.5", "0x1p4", "1e400"}) {
+    SCOPED_TRACE(item);
+    const std::string text = std::string("mappings: {enabled: 1, text: \"5,100,10,1,") + item + ",2,3,0\"}\n";
+    SimCell cell({.prepare = [&](const TempCell& files) { files.write("config/reg.yml", text); }});
+    EXPECT_EQ(register_task_get_cfg().mappings[0].count, register_cfg_t{}.mappings[0].count);
+    EXPECT_THAT(cell.log().dump(),
+                testing::HasSubstr(std::string("File ../config/reg.yml: mappings.text holds no usable "
+                                               "value (its item 5, \"") +
+                                   item + "\", is no integer); it is not used"));
+    EXPECT_EQ(cell.files().read("config/reg.yml.bad"), text);
+  }
+}
+
 TEST(RegisterFile, TheOldFileGoesOnlyOnceTheNewOneIsWritten) {
   SimCell cell({.prepare = [](const TempCell& files) {
     files.remove("config/reg.yml");

@@ -1,6 +1,7 @@
 // The status image and the command registers, at the numbers that a PLC program has written into it.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 #include "controller/core/registers.h"
@@ -262,6 +263,64 @@ TEST(RevALayout, StartsAfterHomingButNeverLate) {
   plc.write(815, 2);
   plc.write(815, 1);
   EXPECT_TRUE(plc.run_until([] { return reg(800) == 2; }, 3));
+}
+
+/// The registers that show the open program's line and number in each layout.
+struct ProgramRegisters {
+  RegisterLayout layout;
+  int line;
+  int number;
+};
+
+class OpenProgram : public testing::TestWithParam<ProgramRegisters> {};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OpenProgram,
+                         testing::Values(ProgramRegisters{RegisterLayout::Standard, 803, 810},
+                                         ProgramRegisters{RegisterLayout::RevA, 801, 802}));
+
+TEST_P(OpenProgram, StaysShownWhileItsCallRuns) {
+  const auto [layout, line, number] = GetParam();
+  Plc plc(layout);
+  add_program(plc, "CALLER", {"INC I[1]", "CALL JOB:CALLED", "INC I[2]", "WHILE 1", "END"});
+  add_program(plc, "CALLED", {"// until R[1]", "WHILE R[1] = 0", "END"});
+  configure(plc, [](register_cfg_t& cfg) { cfg.progs = {"CALLER", "CALLED"}; });
+  open_program(plc, "CALLER");
+  plc.run_for(0.05);
+  EXPECT_EQ(std::pair(reg(number), reg(line)), std::pair(1, 1));
+
+  start_task(plc);
+  plc.run_for(0.1);
+  ASSERT_EQ(se_get_info().file_name.view(), "CALLED");
+  EXPECT_EQ(std::pair(reg(number), reg(line)), std::pair(1, 2));
+
+  sys_reg_write_user(1, 1);
+  plc.run_for(0.1);
+  EXPECT_EQ(global_value("I[1] + I[2]"), 2);
+  EXPECT_EQ(reg(number), 1);
+  EXPECT_THAT(reg(line), testing::AnyOf(4, 5));
+
+  se_pause();
+  se_close_prog();
+  plc.run_for(0.05);
+  EXPECT_EQ(std::pair(reg(number), reg(line)), std::pair(0, 0));
+}
+
+TEST(OpenProgram, TheDemoStaysShownThroughItsCall) {
+  SimCell cell;
+  open_program(cell, "DEMO");
+  cell.run_for(0.05);
+  start_task(cell);
+  std::set<int> shown;
+  bool called = false;
+  ASSERT_TRUE(cell.run_until(
+      [&] {
+        const se_info script = se_get_info();
+        shown.insert(reg(810));
+        called |= script.file_name.view() == "DEMO_BEAD";
+        return called && script.file_name.view() == "DEMO";
+      },
+      30));
+  EXPECT_EQ(shown, std::set{1});
 }
 
 TEST(RegisterJog, RunsWhileItsCodeStands) {

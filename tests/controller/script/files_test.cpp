@@ -477,6 +477,17 @@ TEST_F(Files, AByteOrderMarkBeforeAValidFileIsSkipped) {
   EXPECT_EQ(cell_.log().dump(LogLevel::Warning), "");
 }
 
+TEST_F(Files, ACarriageReturnAloneEndsALineAsLfAndCrLfDo) {
+  load("prog/A.prog", "// a\r// b\rMOVDONE\rMOVJ\r@MEMO_FILE=a memo\r");
+  load("prog/GI.data", "I[1]=5\rI[2]=7\r\n@");
+  EXPECT_THAT(lines_of(0), ElementsAre("// a", "// b", "MOVDONE", "MOVJ"));
+  EXPECT_EQ(global_value("I[1]"), 5);
+  EXPECT_EQ(global_value("I[2]"), 7);
+  EXPECT_EQ(cell_.log().dump(LogLevel::Warning), "");
+  ASSERT_TRUE(se_file_save(0));
+  EXPECT_EQ(files_.read("prog/A.prog"), "// a\r\n// b\r\nMOVDONE\r\nMOVJ\r\n@MEMO_FILE=a memo");
+}
+
 TEST_F(Files, AProgramCutShortIsReportedAndLoadedAsFarAsItGoes) {
   for (const std::string_view text : {"", "// A demo th", "MOVDONE\r\nMOVD", "MOVDONE\r\n@MEMO_FILE=A me"}) {
     load("prog/A.prog", text);

@@ -83,36 +83,59 @@ TEST_F(Moves, EachInstructionEndsWhereItShould) {
   }
 }
 
-TEST_F(Moves, FaultyLinesAreRefusedBeforeAnythingMoves) {
-  se_data_set_D(0, NAN);
-  se_data_set_P(6, {.tool_index = 65});
-  se_data_set_P(7, {.user_index = -1});
-  se_data_set_P(8, {.is_joint = 2});
-  const std::string move = "MOVL P[1] V=100 Z=0 ";
+class FaultyMoves : public Moves {
+ protected:
+  FaultyMoves() {
+    se_data_set_D(0, NAN);
+    se_data_set_P(6, {.tool_index = 65});
+    se_data_set_P(7, {.user_index = -1});
+    se_data_set_P(8, {.is_joint = 2});
+  }
+};
+
+/// A motion line that cannot be read says so whenever it is read: by the look-ahead of every motion line that has it
+/// for a neighbour, by its own look-ahead, and then by its handler. Nothing moves on it.
+TEST_F(FaultyMoves, EveryReadingOfAMotionLineReportsItsFault) {
+  const std::string move = "MOVL P[3] V=100 Z=0 ";
   const std::pair<std::string, std::vector<int>> rows[] = {
-      {"MOVL P[1] V=100", {}},
-      {"MOVL I[1] V=100 Z=0", {64}},
-      {"MOVL P[9] V=100 Z=0", {64}},
-      {"MOVL P[7] V=100 Z=0", {65}},
-      {"MOVJ P[8] VJ=10 ZJ=0", {66}},
-      {"ABSJ P[1] VJ=10 ZJ=0", {185}},
-      {move + "V=D[1]", {67}},
-      {move + "ZJ=x", {68}},
-      {move + "ACC=D[1]", {85}},
-      {move + "LIMZ=", {85}},
-      {move + "VROT", {147}},
-      {move + "CTP=x", {96}},
-      {move + "COORD=x", {69}},
-      {move + "COORD=0", {}},
-      {move + "COORD=7", {73}},
-      {move + "UNTIL DI[3]", {70}},
-      {move + "UNTIL DI[0]=1", {70}},
-      {move + "UNTIL DO[1]=1", {70}},
-      {move + "DOUT DO[5]", {86}},
-      {move + "DOUT R[1.17] 1", {86}},
-      {move + "AOUT DO[1] 1", {87}},
-      {move + "EDIS=D[1]", {151}},
-      {move + "TOFFSET=I[1]", {}},
+      {"MOVL P[3] V=100", {}},       {"MOVL I[1] V=100 Z=0", {64}},   {"MOVL P[9] V=100 Z=0", {64}},
+      {"MOVL P[7] V=100 Z=0", {65}}, {"MOVJ P[8] VJ=10 ZJ=0", {66}},  {"ABSJ P[3] VJ=10 ZJ=0", {185}},
+      {move + "V=D[1]", {67}},       {move + "ZJ=x", {68}},           {move + "ACC=D[1]", {85}},
+      {move + "LIMZ=", {85}},        {move + "VROT", {147}},          {move + "CTP=x", {96}},
+      {move + "COORD=x", {69}},      {move + "COORD=0", {}},          {move + "COORD=7", {73}},
+      {move + "UNTIL DI[3]", {70}},  {move + "UNTIL DI[0]=1", {70}},  {move + "UNTIL DO[1]=1", {70}},
+      {move + "DOUT DO[5]", {86}},   {move + "DOUT R[1.17] 1", {86}}, {move + "AOUT DO[1] 1", {87}},
+      {move + "EDIS=D[1]", {151}},   {move + "TOFFSET=I[1]", {}},
+  };
+  const auto reports = [](const std::vector<int>& error, int times) {
+    std::vector<int> all;
+    for (int i = 0; i < times; ++i) all.insert(all.end(), error.begin(), error.end());
+    return all;
+  };
+  for (const auto& [line, error] : rows) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(run({line}), failed_at(1, reports(error, 2)));
+    EXPECT_EQ(rig_.trace().moving_time(), 0);
+
+    // The line before has it as its next, and fails only when it is reached; the two after have it as their
+    // previous ones.
+    EXPECT_EQ(run({"MOVJ P[2] VJ=100 ZJ=0", line, "MOVL P[3] V=500 Z=0", "MOVL P[4] V=500 Z=0"}),
+              failed_at(2, reports(error, 3)));
+    ASSERT_TRUE(se_set_pointer(2));
+    start_task(rig_);
+    const ProgramEnd end = await_task(rig_);
+    EXPECT_EQ(end.kind, ProgramEnd::Kind::RanToEnd);
+    EXPECT_EQ(end.errors, reports(error, 5));
+    EXPECT_LT(away_from(kP4), kOnTarget);
+  }
+
+  // A spline line reads two lines ahead.
+  EXPECT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0", "MOVS P[2] V=500 Z=0", "MOVS P[3] V=500 Z=0", "MOVS P[4] V=500 Z=0 COORD=7"}),
+            failed_at(4, {73, 73, 73, 73}));
+}
+
+TEST_F(FaultyMoves, OtherMotionInstructionsRefuseWhatTheyCannotUse) {
+  const std::pair<std::string, std::vector<int>> rows[] = {
       {"SFTON", {}},
       {"SFTON X=1 Y=abc", {82}},
       {"CHANGETF 3", {82}},
@@ -141,7 +164,7 @@ TEST_F(Moves, FaultyLinesAreRefusedBeforeAnythingMoves) {
 
 TEST_F(Moves, AFailedMoveIsMadeOnceItsFaultIsMended) {
   se_data_set_D(0, NAN);
-  EXPECT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0", "MOVL P[2] V=D[1] Z=0"}), failed_at(2, {67}));
+  EXPECT_EQ(run({"MOVJ P[1] VJ=100 ZJ=0", "MOVL P[2] V=D[1] Z=0"}), failed_at(2, {67, 67, 67}));
   se_data_set_D(0, 500);
   start_task(rig_);
   await_task(rig_);

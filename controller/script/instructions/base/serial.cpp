@@ -46,7 +46,7 @@ InsResult rs232_open_handler(InsCall& call) {
 InsResult com_open_handler(InsCall& call) {
   constexpr std::string_view kDeviceFolder = "/dev/";
   call.require_arguments(2);
-  const auto port = io_get_serial_port(call.arg(2).after("SERIAL=").integer(1, INT32_MAX) - 1);
+  const auto port = io_get_serial_port(call.arg(2).after("SERIAL=").ordinal() - 1);
   if (!port || port->serial.empty()) call.arg(2).reject();
   std::string_view name = port->serial;
   if (name.starts_with(kDeviceFolder)) name.remove_prefix(kDeviceFolder.size());

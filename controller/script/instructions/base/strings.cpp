@@ -26,7 +26,7 @@ InsResult STRCMP_Handler(InsCall& call) {
   call.require_arguments(3);
   const std::string_view a = call.arg(2).string();
   const std::string_view b = call.arg(3).string();
-  const std::size_t length = call.has_arg(4) ? std::max(call.arg(4).integer(), 0) : std::string_view::npos;
+  const std::size_t length = call.has_arg(4) ? call.arg(4).count() : std::string_view::npos;
   const int order = a.substr(0, length).compare(b.substr(0, length));
   call.arg(1).variable(kWholeNumber, SeMsg::TypeMismatch).store(std::clamp(order, -1, 1));
   return InsResult::Done;
@@ -67,8 +67,8 @@ InsResult STRADD_Handler(InsCall& call) {
 InsResult STRSUB_Handler(InsCall& call) {
   call.require_arguments(3);
   const std::string_view text = call.arg(2).after("STR=").string();
-  const std::size_t start = call.arg(3).after("POS=").integer(1, INT32_MAX) - 1;
-  const std::size_t length = call.has_arg(4) ? std::max(call.arg(4).after("LEN=").integer(), 0) : text.size();
+  const std::size_t start = call.arg(3).after("POS=").ordinal() - 1;
+  const std::size_t length = call.has_arg(4) ? call.arg(4).after("LEN=").count() : text.size();
   text_destination(call).store(text.substr(std::min(start, text.size()), length));
   return InsResult::Done;
 }
@@ -86,8 +86,9 @@ InsResult STRSPLIT_Handler(InsCall& call) {
   call.require_arguments(4);
   std::string_view rest = call.arg(2).after("STR=").string();
   const se_string delimiters = handle_str_ESC(call.arg(3).after("DELIM=").string());
+  const std::int32_t position = call.arg(4).after("POS=").ordinal();
   std::string_view field = take_field(rest, delimiters);
-  for (std::int32_t wanted = call.arg(4).after("POS=").integer(); wanted > 1 && !field.empty(); --wanted) {
+  for (std::int32_t wanted = position; wanted > 1 && !field.empty(); --wanted) {
     field = take_field(rest, delimiters);
   }
   text_destination(call).store(field);

@@ -23,6 +23,8 @@ constexpr Chain kSplineChains[] = {{-2, 2}, {-2, 1}, {-1, 2}, {-3, 0}, {-1, 1}, 
 constexpr Chain kArcFromBehind{-2, 0};
 constexpr Chain kArcAhead{-1, 1};
 constexpr Chain kFurthest{-3, 2};
+/// Every motion line reads at least this far, so that a faulty neighbour is reported before it is reached.
+constexpr Chain kNearest{-2, 1};
 constexpr int kLongestChain = 5;
 
 /// The targets of the motion lines around the current one. A line that has none (SFTON, SFTOFF,
@@ -76,14 +78,14 @@ class Neighbours {
     }
   }
 
+  /// A line that cannot be read has said why, and counts as one without a target. The current
+  /// line fails when its handler reads it again, and a neighbour when it is executed.
   std::optional<se_move_target> target_of(int index) const {
     InsCall call{call_, program_.lines[index], call_.task, call_.exec_seq};
     se_move_target target;
     try {
       if (call.line.instruction->target_handler(call, target)) return target;
     } catch (const LineFailure&) {
-      // A neighbour fails when it is executed; the current line fails now, having said why once.
-      if (index == call_.frame.pp_ins) throw;
     }
     return std::nullopt;
   }
@@ -165,15 +167,10 @@ void update_pre_cent_point(const se_prog_file& program, InsCall& call) {
   Neighbours lines(program, call);
   if (!lines[0]) return;
 
-  if (lines[0]->kind == move_kind::Circular) {
-    lines.read({kArcFromBehind.first, kArcAhead.last});
-    g_look_ahead.circle = find_circle(lines);
-  } else if (lines[0]->kind == move_kind::Spline) {
-    lines.read(kFurthest);
-    g_look_ahead.spline = find_spline(lines);
-  } else {
-    lines.read({-1, 0});
-  }
+  const bool spline = lines[0]->kind == move_kind::Spline;
+  lines.read(spline ? kFurthest : kNearest);
+  if (lines[0]->kind == move_kind::Circular) g_look_ahead.circle = find_circle(lines);
+  if (spline) g_look_ahead.spline = find_spline(lines);
   g_look_ahead.previous = lines[-1];
 }
 

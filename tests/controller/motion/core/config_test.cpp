@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <regex>
+#include <sstream>
 
 #include "controller/motion/interface/mot_kinematics.h"
 #include "tests/controller/motion/core/helpers.h"
@@ -202,6 +204,45 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
     ASSERT_TRUE(mot_set_cfg(cfg)) << cell.log().dump();
     EXPECT_TRUE(mot_auto_enable());
     EXPECT_TRUE(cell.run_until([] { return status().state == MOT_STATE_ENABLE; }, 2)) << cell.log().dump();
+  }
+}
+
+// What a check of the start refuses is the file's fault as much as what its reader refuses: either way the file is
+// named as kept once, and a number from it is shown as a number.
+TEST(MotionConfig, AValueThatTheStartRefusesNamesItsFileAsKeptOnce) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* by;
+    const char* said;
+  } kRows[] = {
+      // Taken as read, and refused once the drives tell where the motors stand.
+      {"config/motor_zero.conf", "J5: -127.23450247038662", "J5: 1e308",
+       "Motor zero J5: 1e+308 of motor_zero.conf makes no sense: it puts the joint at "},
+      // Refused by its reader, and then by the checks of the settings for the default that stands in.
+      {"config/motion.yml", "joint_vel_rot: 0.523598776", "joint_vel_rot: .inf",
+       "motion.yml: motion.limit.joint_vel_rot holds \".inf\""},
+  };
+  for (const auto& [file, text, by, said] : kRows) {
+    SCOPED_TRACE(by);
+    std::string content;
+    SimCell cell({.prepare = [&](const TempCell& files) {
+      files.replace(file, text, by);
+      content = files.read(file);
+    }});
+    io_write_sys_di(kSysDiAutoMode, true);
+    cell.run_for(0.5);
+    const std::string errors = cell.log().errors();
+    EXPECT_THAT(errors, testing::HasSubstr(said));
+    EXPECT_FALSE(std::regex_search(errors, std::regex("[0-9]{20}"))) << errors;
+    int kept = 0;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+      kept += line.find(std::filesystem::path(file).filename().string()) != std::string::npos &&
+              line.find(".bad") != std::string::npos;
+    }
+    EXPECT_EQ(kept, 1) << errors;
+    EXPECT_EQ(cell.files().read(std::string(file) + ".bad"), content);
   }
 }
 

@@ -1,7 +1,14 @@
 // A recorded motion played back: the path that the drives follow, and records that were damaged on the disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "controller/core/compression.h"
+#include "controller/packages/recplay/record_file.h"
 #include "controller/packages/recplay/recplay.h"
+#include "tests/support/log_watcher.h"
 #include "tests/support/motion_rig.h"
 #include "tests/support/programs.h"
 
@@ -27,7 +34,7 @@ double joint_distance(const MATH64_Col& a, const MATH64_Col& b) {
   return std::sqrt(sum);
 }
 
-TEST(Replay, FollowsTheRecordedPathWithinOneSampleAndShrugsOffDamagedFiles) {
+TEST(Replay, FollowsTheRecordedPathWithinOneSampleAndRefusesDamagedFilesByName) {
   MotionRig cell;
   JointProbe probe(cell);
   ASSERT_EQ(run_program(cell, {kHome, "LOADREC ID=4"}), ran_to_end());
@@ -59,17 +66,47 @@ TEST(Replay, FollowsTheRecordedPathWithinOneSampleAndShrugsOffDamagedFiles) {
   EXPECT_LE(furthest, step) << "one sample covers " << step << " rad";
   EXPECT_LT(joint_distance(probe.samples.back(), recorded.back()), 1e-3);
 
-  // Cut short, garbled, or with a count beyond any record: it loads as an empty record, which plays nothing.
+  // Damaged on the disk: named, kept as .bad and not loaded, so that nothing says it was. A memo alone is an empty
+  // record.
   const std::string file = cell.files().read("prog/4.rec");
+  const std::string memo = file.substr(0, 48);
   std::string garbled = file;
   for (std::size_t i = 60; i < garbled.size(); i += 7) garbled[i] = static_cast<char>(garbled[i] ^ 0x5A);
-  for (const std::string& damaged : {file.substr(0, file.size() / 2), garbled, file.substr(0, 48)}) {
-    cell.files().write("prog/4.rec", damaged);
+  std::mt19937 generator(4);
+  std::string noise(5000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(generator());
+  const auto impossible = std::make_unique<RecordImage>();
+  impossible->header.count = kMostRecordSamples + 1;
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool damaged;
+  } kFiles[] = {
+      {"cut in half", file.substr(0, file.size() / 2), true},
+      {"garbled", garbled, true},
+      {"a memo and random bytes", memo + noise, true},
+      {"a count beyond any record", memo + sys_compress(rpc_bytes(*impossible)).value(), true},
+      {"its memo alone", memo, false},
+  };
+  for (const auto& [name, bytes, damaged] : kFiles) {
+    SCOPED_TRACE(name);
+    cell.files().write("prog/4.rec", bytes);
+    std::filesystem::remove(cell.files().path("prog/4.rec.bad"));
+    LogWatcher log;
     const MATH64_Col before = cell.joints().robot;
-    EXPECT_NE(run_program(cell, {"LOADREC ID=0", "LOADREC ID=4", "PLAYREC"}).kind, ProgramEnd::Kind::StillRunning)
-        << cell.log().dump();
+    const ProgramEnd end = run_program(cell, {"LOADREC ID=0", "LOADREC ID=4", "PLAYREC"});
+    EXPECT_NE(end.kind, ProgramEnd::Kind::StillRunning) << log.dump();
     EXPECT_LT(joint_distance(cell.joints().robot, before), 1e-9);
     EXPECT_EQ(recplay_get_info().total, 0);
+    EXPECT_EQ(log.has(208019), !damaged) << log.dump();
+    if (damaged) {
+      EXPECT_EQ(end.line, 2) << log.dump();
+      EXPECT_EQ(recplay_get_info().slot, 0);
+      EXPECT_NE(log.errors().find("File ../prog/4.rec is damaged ("), std::string::npos) << log.dump();
+      EXPECT_EQ(cell.files().read("prog/4.rec.bad"), bytes);
+    } else {
+      EXPECT_FALSE(cell.files().exists("prog/4.rec.bad"));
+    }
   }
 }
 

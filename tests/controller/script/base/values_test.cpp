@@ -115,6 +115,9 @@ TEST_P(Values, Texts) {
   expect_values({
       {{R"(SETS S[1] "abc")", "STRLEN I[1] S[1]"}, "I[1]", 3},
       {{R"(STRCMP I[1] S[1] "abd")", R"(STRCMP I[2] S[1] "abd" 2)"}, "I[1]+2*I[2]", -1},
+      {{R"(SETS S[1] "x")", R"(STRCMP I[1] "abc" "xyz" 0)", R"(STRSUB S[1] STR="abc" POS=1 LEN=0)", "STRLEN I[2] S[1]"},
+       "I[1]+I[2]",
+       0},
       {{R"(STR2NUM I[1] "12abc")", R"(STR2NUM D[1] "1.5e3")"}, "I[1]+D[1]", 1512},
   });
 
@@ -190,6 +193,9 @@ TEST_P(Values, RefusalsNameTheirCause) {
       {"GETTIME I[1]", {60}},
       {R"(SETS "a" "b")", {94}},
       {"STRSUB S[1] STR=S[2] POS=0", {82}, 3},
+      {R"(STRSUB S[1] STR="abc" POS=1 LEN=-1)", {82}, 4},
+      {R"(STRCMP I[1] "abc" "xyz" -1)", {82}, 4},
+      {R"(STRSPLIT S[1] STR="a,b" DELIM="," POS=0)", {82}, 4},
       {"GETJOINT P[1] TOOL[65] USER[0]", {82}, 2},
       {"MULMAT P[1] P[1] " + joints, {91}},
       {"INVMAT P[1] " + joints, {92}},
