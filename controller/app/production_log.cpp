@@ -13,6 +13,9 @@ constexpr const char* kOlderFile = "../temp/production_1.log";
 constexpr std::uint64_t kMaxSize = 2 << 20;
 
 std::uint32_t g_last_written = 0;
+/// Its folder leads out of the cell: that has been said, and no more is tried until the next start, so that the
+/// log's own refusals do not feed it.
+bool g_refused = false;
 
 const char* level_tag(LogLevel level) {
   switch (level) {
@@ -36,7 +39,10 @@ std::string line_of(const sys_log_info_t& record) {
 
 }  // namespace
 
-void production_log_init() { g_last_written = 0; }
+void production_log_init() {
+  g_last_written = 0;
+  g_refused = false;
+}
 
 void production_log_flush() {
   std::string lines;
@@ -47,11 +53,17 @@ void production_log_flush() {
     number = record->number;
     lines += line_of(*record);
   }
-  if (lines.empty()) return;
+  if (lines.empty() || g_refused) return;
 
   if (sys_file_get_size(kFile) > kMaxSize) sys_file_rename(kFile, kOlderFile);
-  // What could not be written is offered again, for as long as the ring keeps it.
-  if (append_to_file(kFile, lines)) g_last_written = number;
+  // What could not be written is offered again, for as long as the ring keeps it. A link at the log's name that leads
+  // out of the cell is no log of this cell's: it goes, as a link.
+  bool written = append_to_file(kFile, lines);
+  if (!written && path_was_refused()) {
+    written = sys_file_del(kFile) && append_to_file(kFile, lines);
+    g_refused = !written && path_was_refused();
+  }
+  if (written) g_last_written = number;
 }
 
 }  // namespace tesmar

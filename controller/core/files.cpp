@@ -1,16 +1,17 @@
 #include "controller/core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <system_error>
 
 #include "controller/core/main_messages.h"
 #include "controller/platform/file_descriptor.h"
-#include "controller/platform/host.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
@@ -18,15 +19,27 @@ namespace {
 constexpr unsigned kDefaultMode = 0644;
 constexpr unsigned kPermissionBits = 07777;
 
+/// A refusal is said once, where it is found; errno keeps EXDEV for the caller (`path_was_refused`).
+void report_refusal(std::string_view path) {
+  kMainMessages.error(MainMessage::PathLeadsOut, path);
+  errno = EXDEV;
+}
+
+FileDescriptor opened_or_reported(std::string_view path, platform::Opened opened) {
+  if (opened.leads_out) report_refusal(path);
+  if (!opened) errno = opened.error;
+  return std::move(opened.handle);
+}
+
+/// For questions, which change nothing: a path that leads out has no answer, and is not reported.
 std::optional<struct stat> examine(std::string_view path) {
+  const platform::Opened opened = platform::open_path(path, O_PATH);
   struct stat status {};
-  if (stat(platform::resolve_path(path).c_str(), &status) != 0) return std::nullopt;
+  if (!opened || fstat(opened.handle.get(), &status) != 0) return std::nullopt;
   return status;
 }
 
-FileDescriptor open_file(std::string_view path, int flags, unsigned mode = kDefaultMode) {
-  return FileDescriptor(open(platform::resolve_path(path).c_str(), flags | O_CLOEXEC, mode));
-}
+bool is_regular(const std::optional<struct stat>& status) { return status && S_ISREG(status->st_mode); }
 
 bool write_all(const FileDescriptor& file, std::string_view content) {
   while (!content.empty()) {
@@ -38,20 +51,40 @@ bool write_all(const FileDescriptor& file, std::string_view content) {
   return true;
 }
 
+/// The file is made anew, so that no link that stands at its name is written through.
 bool write_durably(std::string_view path, std::string_view content, unsigned mode) {
-  FileDescriptor file = open_file(path, O_WRONLY | O_CREAT | O_TRUNC, mode);
+  const platform::Place place = place_by_rule(path);
+  if (!place || (unlinkat(place.fd(), place.name.c_str(), 0) != 0 && errno != ENOENT)) return false;
+  FileDescriptor file(
+      openat(place.fd(), place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
   return file && fchmod(file.get(), mode) == 0 && write_all(file, content) && fsync(file.get()) == 0 && file.close();
 }
 
 }  // namespace
 
+bool path_was_refused() { return errno == EXDEV; }
+
+FileDescriptor open_by_rule(std::string_view path, int flags, unsigned mode) {
+  return opened_or_reported(path, platform::open_path(path, flags, mode));
+}
+
+platform::Place place_by_rule(std::string_view path) {
+  platform::Place place = platform::open_place(path);
+  if (place.folder.leads_out) report_refusal(path);
+  if (!place) errno = place.folder.error;
+  return place;
+}
+
 bool sys_file_exists(std::string_view path) {
+  const platform::Place place = platform::open_place(path);
   struct stat status {};
-  return examine(path).has_value() || lstat(platform::resolve_path(path).c_str(), &status) == 0;
+  return examine(path).has_value() ||
+         (place && fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
 }
 
 bool sys_file_del(std::string_view path) {
-  return unlink(platform::resolve_path(path).c_str()) == 0 || errno == ENOENT;
+  const platform::Place place = place_by_rule(path);
+  return place && (unlinkat(place.fd(), place.name.c_str(), 0) == 0 || errno == ENOENT);
 }
 
 std::uint64_t sys_file_get_size(std::string_view path) {
@@ -71,28 +104,30 @@ std::optional<unsigned> sys_file_get_mode(std::string_view path) {
   return status->st_mode & kPermissionBits;
 }
 
+// Through the descriptor of what the path was followed to, so that no link is followed again after the check.
 bool sys_file_set_mode(std::string_view path, unsigned mode) {
-  return chmod(platform::resolve_path(path).c_str(), mode) == 0;
+  const FileDescriptor file = open_by_rule(path, O_PATH);
+  return file && chmod(("/proc/self/fd/" + std::to_string(file.get())).c_str(), mode) == 0;
 }
 
 bool sys_file_sync(std::string_view path) {
-  const FileDescriptor file = open_file(path, O_RDONLY);
+  const FileDescriptor file = open_by_rule(path, O_RDONLY | O_NONBLOCK);
   return file && fsync(file.get()) == 0;
 }
 
 bool sys_file_rename(std::string_view from, std::string_view to) {
-  if (std::rename(platform::resolve_path(from).c_str(), platform::resolve_path(to).c_str()) != 0) return false;
-  // The new name is durable only once its folder is. Some file systems refuse this sync and need none.
-  const std::string_view folder = to.substr(0, to.rfind('/') + 1);
-  if (const FileDescriptor handle = open_file(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY)) {
-    fsync(handle.get());
-  }
+  const platform::Place source = place_by_rule(from);
+  if (!source) return false;
+  const platform::Place target = place_by_rule(to);
+  if (!target || renameat(source.fd(), source.name.c_str(), target.fd(), target.name.c_str()) != 0) return false;
+  // The new name is durable only once its folder is.
+  target.sync();
   return true;
 }
 
 std::optional<std::string> read_file(std::string_view path, std::int64_t offset, std::size_t limit) {
   // Without O_NONBLOCK, opening a pipe that bears a file's name would wait for ever.
-  const FileDescriptor file = open_file(path, O_RDONLY | O_NONBLOCK);
+  const FileDescriptor file = open_by_rule(path, O_RDONLY | O_NONBLOCK);
   struct stat status {};
   if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   if (lseek(file.get(), offset, SEEK_SET) < 0) return std::nullopt;
@@ -110,43 +145,73 @@ bool save_file(std::string_view path, std::string_view content, SaveOptions opti
   const std::string temporary = std::string(path) + ".tmp";
   if (write_durably(temporary, content, mode) && sys_file_rename(temporary, path)) return true;
 
+  // A refusal has been said where it was found.
+  if (path_was_refused()) return false;
   const std::string reason = std::generic_category().message(errno);
   sys_file_del(temporary);
   if (options.log_failure) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
   return false;
 }
 
+// A link so named is removed as a link; a folder so named is no save's.
 void remove_unfinished_saves(std::string_view folder) {
-  std::error_code error;
-  std::vector<std::filesystem::path> unfinished;
-  for (std::filesystem::directory_iterator entry(platform::resolve_path(folder), error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code vanished;
-    if (entry->path().extension() == ".tmp" && entry->is_regular_file(vanished)) unfinished.push_back(entry->path());
+  const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
+  for (const auto& [name, type] : folder_entries(listed)) {
+    if (name.ends_with(".tmp") && (type == EntryType::File || type == EntryType::Link))
+      unlinkat(listed.get(), name.c_str(), 0);
   }
-  for (const std::filesystem::path& path : unfinished) std::filesystem::remove(path, error);
 }
 
 bool append_to_file(std::string_view path, std::string_view content) {
-  FileDescriptor file = open_file(path, O_WRONLY | O_CREAT | O_APPEND);
+  FileDescriptor file = open_by_rule(path, O_WRONLY | O_CREAT | O_APPEND);
   return file && write_all(file, content) && file.close();
 }
 
+// Each missing step is made in the step before it, which has been followed by the rule: nothing is made out there.
 bool make_folder(std::string_view path) {
-  std::error_code error;
-  std::filesystem::create_directories(platform::resolve_path(path), error);
-  return std::filesystem::is_directory(platform::resolve_path(path), error);
+  for (std::size_t end = path.find('/', 1); end != std::string_view::npos; end = path.find('/', end + 1)) {
+    const platform::Place place = platform::open_place(path.substr(0, end));
+    if (place) mkdirat(place.fd(), place.name.c_str(), 0777);
+  }
+  if (const platform::Place place = platform::open_place(path)) mkdirat(place.fd(), place.name.c_str(), 0777);
+  return static_cast<bool>(open_by_rule(path, O_PATH | O_DIRECTORY));
+}
+
+std::vector<FolderEntry> folder_entries(const FileDescriptor& folder) {
+  std::vector<FolderEntry> entries;
+  const int listed = folder ? openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  DIR* const stream = listed >= 0 ? fdopendir(listed) : nullptr;
+  if (!stream) {
+    if (listed >= 0) close(listed);
+    return entries;
+  }
+  while (const dirent* entry = readdir(stream)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat status {};
+    EntryType type = EntryType::Other;
+    if (fstatat(dirfd(stream), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+      type = S_ISREG(status.st_mode)   ? EntryType::File
+             : S_ISDIR(status.st_mode) ? EntryType::Folder
+             : S_ISLNK(status.st_mode) ? EntryType::Link
+                                       : EntryType::Other;
+    }
+    entries.push_back({std::string(name), type});
+  }
+  closedir(stream);
+  return entries;
 }
 
 std::optional<std::vector<std::string>> list_files(std::string_view folder, Entries entries) {
+  const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
+  if (!listed) return std::nullopt;
   std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(platform::resolve_path(folder), error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code vanished;
-    if (entries == Entries::All || entry->is_regular_file(vanished)) names.push_back(entry->path().filename());
+  const std::string prefix = std::string(folder) + (folder.ends_with('/') ? "" : "/");
+  for (const auto& [name, type] : folder_entries(listed)) {
+    // A link counts as the file that it leads to, where that stays inside.
+    const bool is_file = type == EntryType::File || (type == EntryType::Link && is_regular(examine(prefix + name)));
+    if (entries == Entries::All || is_file) names.push_back(name);
   }
-  if (error) return std::nullopt;
   std::ranges::sort(names);
   return names;
 }

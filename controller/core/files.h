@@ -1,5 +1,9 @@
-/// Files and folders. Every path goes through the platform, so an absolute one stays inside a simulated cell.
-/// These block and allocate: not for the real-time cycles. Two threads must not save the same file at once.
+/// Files and folders. Every path is followed by the rule of `platform/paths.h`: a relative one stays beneath the cell,
+/// and an absolute one in the simulator beneath its `root/`. One that leads out, through ".." or a link, is refused,
+/// and the refusal is logged once, here (201146); a question (whether a file exists, its size, time or mode) answers
+/// as for a missing file and logs nothing. What acts on a name (remove, rename, a save's replacement) acts on a link
+/// as a link, never on what it leads to. These block and allocate: not for the real-time cycles. Two threads must not
+/// save the same file at once.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +13,8 @@
 #include <vector>
 
 #include "controller/core/clock.h"
+#include "controller/platform/file_descriptor.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 
@@ -18,6 +24,15 @@ inline constexpr const char* kProgramFolder = "../prog/";
 inline constexpr const char* kPlcFolder = "../plc/";
 inline constexpr const char* kTempFolder = "../temp/";
 inline constexpr const char* kLocalFolder = "../local/";
+
+/// After a call here that failed: whether its path was refused for leading out, which has been logged already.
+bool path_was_refused();
+
+/// What a path names, opened by the rule with open(2)'s flags; a refusal is reported.
+FileDescriptor open_by_rule(std::string_view path, int flags, unsigned mode = 0644);
+/// The folder that holds the path's last step, opened by the rule, and the step, for acting on the name itself; a
+/// refusal is reported.
+platform::Place place_by_rule(std::string_view path);
 
 /// Whether anything stands at the name: also a link that leads nowhere or round in a loop, which its reader names.
 bool sys_file_exists(std::string_view path);
@@ -55,9 +70,19 @@ bool append_to_file(std::string_view path, std::string_view content);
 bool make_folder(std::string_view path);
 
 enum class Entries {
-  Files,  ///< Regular files, and links to them.
+  Files,  ///< Regular files, and links to them that stay inside.
   All,    ///< Also folders, devices, FIFOs and whatever else stands there.
 };
+
+enum class EntryType { File, Folder, Link, Other };
+
+struct FolderEntry {
+  std::string name;
+  EntryType type = EntryType::Other;  ///< Of what stands there itself: a link to a folder is a link.
+};
+
+/// The entries of an open folder but "." and "..", in the order of the file system; none when it is not open.
+std::vector<FolderEntry> folder_entries(const FileDescriptor& folder);
 
 /// The names of a folder's regular files, or of all its entries, sorted; nothing when it cannot be read.
 std::optional<std::vector<std::string>> list_files(std::string_view folder, Entries entries = Entries::Files);

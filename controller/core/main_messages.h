@@ -109,6 +109,8 @@ enum class MainMessage {
   ValueIsText = 140,
   FileRefused = 141,
   FileForeign = 142,
+  PathLeadsOut = 146,
+  BackupNotWhole = 147,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -1,8 +1,9 @@
 /// The machine that the controller runs on: its paths, clock, network interfaces, shell and power switch.
 ///
 /// `board` does what each call says. `sim` keeps all of it inside the cell's folder: absolute paths resolve below
-/// `root/`, a set clock is an offset, addresses and shell commands are recorded in `temp/host.log`, and a reboot
-/// restarts the process. Any thread may call; of these only `wall_clock` is fit for the real-time cycles.
+/// `root/` (`paths.h` follows them there), a set clock is an offset, addresses and shell commands are recorded in
+/// `temp/host.log`, and a reboot restarts the process. Any thread may call; of these only `wall_clock` is fit for the
+/// real-time cycles.
 #pragma once
 
 #include <array>
@@ -19,8 +20,18 @@ using Ipv4Address = std::array<std::uint8_t, 4>;  ///< a.b.c.d
 /// Reads the platform's own settings and forgets all earlier state. Returns what is wrong with them, if anything.
 std::optional<std::string> open();
 
-/// Where a path really lies. Relative paths stay as they are, so resolving twice does no harm.
+/// Where a device lies, for a library that opens it by name: "/dev/ttyS0". Resolving twice does no harm. On a board
+/// the path stays as it is; in the simulator it lies below `root/`, a relative one too, and a link below `root/dev`
+/// stands for the wiring and is followed where it leads. Files are opened through `paths.h`, never through this.
 std::string resolve_path(std::string_view path);
+
+/// The folder of the cell that stands for `/`: "root" in the simulator; nothing on a board, where `/` is the machine's
+/// own.
+std::optional<std::string> root_in_cell();
+
+/// A path named in a command to the host, such as "chmod 600 x": on a board as it stands, relative to `bin/`; in the
+/// simulator beneath its root, whose working directory `/` is.
+std::string host_path(std::string_view path);
 
 /// The address for a server that was told to listen "everywhere".
 std::string listen_address();

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "controller/platform/file_descriptor.h"
-#include "controller/platform/host.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar::platform {
 namespace {
@@ -36,43 +36,40 @@ KeptFile unreadable(std::string reason) {
 }
 
 /// What a link at `path` says, or nothing when no link stands there.
-std::optional<std::string> link_target(const std::string& path) {
+std::optional<std::string> link_target(std::string_view path) {
+  const Place place = open_place(path);
   struct stat status {};
-  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+  if (!place || fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode))
+    return std::nullopt;
   std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+  const ssize_t length = readlinkat(place.fd(), place.name.c_str(), target.data(), target.size());
   if (length < 0) return std::string("?");
   target.resize(length);
   return target;
 }
 
-/// Whether a regular file or a link stands at `path` itself: what may be set aside.
-bool may_be_set_aside(const std::string& path) {
+/// Renames what stands at `path` to "<path>.bad", so that no save can write over bytes that were never read: a regular
+/// file or a link, never what the link leads to.
+KeptFile set_aside(std::string_view path, KeptFile file) {
+  const Place place = open_place(path);
   struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
-}
-
-void sync_folder_of(const std::string& path) {
-  // A new name is durable only once its folder is. Some file systems refuse this sync and need none.
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  if (const FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); handle) {
-    fsync(handle.get());
-  }
-}
-
-/// Renames what stands at `path` to "<path>.bad", so that no save can write over bytes that were never read.
-KeptFile set_aside(const std::string& path, KeptFile file) {
-  if (may_be_set_aside(path) && std::rename(path.c_str(), (path + ".bad").c_str()) == 0) {
-    sync_folder_of(path);
+  if (place && fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) &&
+      renameat(place.fd(), place.name.c_str(), place.fd(), (place.name + ".bad").c_str()) == 0) {
+    place.sync();
     file.set_aside = true;
   }
   return file;
 }
 
-/// Why the file at `path` could not be opened: the system's reason, or for a link that leads nowhere, where it leads.
-std::string open_failure(const std::string& path, int error) {
-  const std::optional<std::string> target = error == ENOENT || error == ELOOP ? link_target(path) : std::nullopt;
+/// Why the file at `path` could not be opened: the system's reason, or for a link, where it leads.
+std::string open_failure(std::string_view path, const Opened& opened) {
+  const int error = opened.error;
+  const std::optional<std::string> target =
+      error == ENOENT || error == ELOOP || opened.leads_out ? link_target(path) : std::nullopt;
+  if (opened.leads_out) {
+    return target ? "it is a link to " + *target + ", which leads out of the cell" : "it leads out of the cell";
+  }
   if (target && error == ENOENT) return "it is a link to " + *target + ", which does not exist";
   if (target) return "it is a link to " + *target + ", which leads round in a loop";
   return system_reason(error);
@@ -102,13 +99,13 @@ std::string_view KeptFile::text() const {
 
 namespace {
 
-KeptFile read_file(const std::string& path, std::size_t bound) {
+KeptFile read_file(std::string_view path, std::size_t bound) {
   // Without O_NONBLOCK, opening a FIFO that bears a file's name would wait for a writer for ever.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const Opened opened = open_path(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  const FileDescriptor& file = opened.handle;
   if (!file) {
-    const int error = errno;
-    if (error == ENOENT && !link_target(path)) return {};
-    return set_aside(path, unreadable(open_failure(path, error)));
+    if (opened.error == ENOENT && !link_target(path)) return {};
+    return set_aside(path, unreadable(open_failure(path, opened)));
   }
   struct stat status {};
   if (fstat(file.get(), &status) != 0) return set_aside(path, unreadable(system_reason(errno)));
@@ -135,23 +132,27 @@ KeptFile read_file(const std::string& path, std::size_t bound) {
 
 }  // namespace
 
-KeptFile read_kept_file(std::string_view path, std::size_t bound) { return read_file(resolve_path(path), bound); }
+KeptFile read_kept_file(std::string_view path, std::size_t bound) { return read_file(path, bound); }
 
 bool keep_bad_copy(std::string_view path, const KeptFile& file) {
   if (file.status != KeptFile::Status::Read) return false;
-  const std::string copy = resolve_path(std::string(path) + ".bad");
-  const std::string temporary = copy + ".tmp";
+  const Place place = open_place(std::string(path) + ".bad");
+  if (!place) return false;
+  const std::string temporary = place.name + ".tmp";
+  // Made anew, so that no link in its place is written through.
+  unlinkat(place.fd(), temporary.c_str(), 0);
   bool kept = false;
   {
-    FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, file.mode));
+    FileDescriptor out(
+        openat(place.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, file.mode));
     kept = out && fchmod(out.get(), file.mode) == 0 && write_all(out.get(), file.content) && fsync(out.get()) == 0 &&
-           out.close() && std::rename(temporary.c_str(), copy.c_str()) == 0;
+           out.close() && renameat(place.fd(), temporary.c_str(), place.fd(), place.name.c_str()) == 0;
   }
   if (!kept) {
-    unlink(temporary.c_str());
+    unlinkat(place.fd(), temporary.c_str(), 0);
     return false;
   }
-  sync_folder_of(copy);
+  place.sync();
   return true;
 }
 

@@ -1,69 +1,103 @@
 #include "controller/rpc/folders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
 
 #include "controller/core/files.h"
 #include "controller/core/text.h"
-#include "controller/platform/host.h"
 
 namespace tesmar {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// False when the folder cannot be read or `visit` answers false.
-bool for_each_entry(std::string_view folder, auto visit) {
-  std::error_code error;
-  for (fs::directory_iterator entry(platform::resolve_path(folder), error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code vanished;
-    if (!visit(entry->path(), fs::is_directory(entry->symlink_status(vanished)))) return false;
-  }
-  return !error;
+std::string inside(std::string_view folder, std::string_view name) {
+  return std::string(folder) + (folder.ends_with('/') ? "" : "/") + std::string(name);
 }
 
-bool copy_durably(const fs::path& source, const fs::path& destination) {
-  std::error_code error;
-  fs::copy_file(source, destination, fs::copy_options::overwrite_existing, error);
+/// Empties an open folder without following a link anywhere: a link is removed as a link, and a folder is opened only
+/// as what stands at its name.
+bool remove_contents(int folder) {
+  bool removed = true;
+  const FileDescriptor listed(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (const FolderEntry& entry : folder_entries(listed)) {
+    if (entry.type == EntryType::Folder) {
+      const FileDescriptor below(openat(folder, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      removed &= below && remove_contents(below.get()) && unlinkat(folder, entry.name.c_str(), AT_REMOVEDIR) == 0;
+    } else {
+      removed &= unlinkat(folder, entry.name.c_str(), 0) == 0 || errno == ENOENT;
+    }
+  }
+  return removed;
+}
+
+/// What a path is followed to, where that stays inside; nothing when it cannot be reached (errno says why).
+std::optional<struct stat> reached(std::string_view path) {
+  const FileDescriptor file = open_by_rule(path, O_PATH);
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+bool copy_file(std::string_view source, std::string_view destination, unsigned mode) {
+  const std::optional<std::string> content = read_file(source);
   // Another thread's temporary file may have been renamed since the folder was read.
-  if (error) return source.extension() == ".tmp" && !sys_file_exists(source.native());
-  return sys_file_sync(destination.native());
+  if (!content) return source.ends_with(".tmp") && !sys_file_exists(source);
+  return save_file(destination, *content, {.mode = mode, .log_failure = false});
+}
+
+/// Copies, or with no destination only looks that everything could be copied: every entry is followed by the rule, so
+/// a link to another folder of the cell is copied as what it leads to, and one that leads out stops the copy.
+bool copy_tree(std::string_view source, std::optional<std::string_view> destination) {
+  const FileDescriptor listed = open_by_rule(source, O_RDONLY | O_DIRECTORY);
+  if (!listed || (destination && !make_folder(*destination))) return false;
+  for (const FolderEntry& entry : folder_entries(listed)) {
+    const std::string from = inside(source, entry.name);
+    const std::optional<std::string> to = destination ? std::optional(inside(*destination, entry.name)) : std::nullopt;
+    const std::optional<struct stat> status = reached(from);
+    if (status && S_ISDIR(status->st_mode)) {
+      if (!copy_tree(from, to)) return false;
+    } else if (status && S_ISREG(status->st_mode)) {
+      if (to && !copy_file(from, *to, status->st_mode & 07777)) return false;
+    } else if (!(entry.name.ends_with(".tmp") && !sys_file_exists(from))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 std::vector<FolderEntry> list_dir(std::string_view folder) {
-  std::vector<FolderEntry> entries;
-  for_each_entry(folder, [&](const fs::path& path, bool is_folder) {
-    entries.push_back({path.filename(), is_folder});
-    return true;
-  });
-  return entries;
+  return folder_entries(open_by_rule(folder, O_RDONLY | O_DIRECTORY));
 }
 
-bool copy_dir(std::string_view source, std::string_view destination) {
-  if (!sys_file_exists(source) || !make_folder(destination)) return false;
-  return for_each_entry(source, [&](const fs::path& path, bool is_folder) {
-    const fs::path copy = platform::resolve_path(destination) / path.filename();
-    return is_folder ? copy_dir(path.native(), copy.native()) : copy_durably(path, copy);
-  });
-}
+bool copy_dir(std::string_view source, std::string_view destination) { return copy_tree(source, destination); }
+
+bool can_copy_dir(std::string_view source) { return copy_tree(source, std::nullopt); }
 
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) {
-  return for_each_entry(folder, [&](const fs::path& path, bool is_folder) {
-    if (is_folder) return remove_dir(path.native());
-    const std::string name = path.filename();
-    const bool kept =
-        std::ranges::any_of(keep, [&](std::string_view other) { return equal_ignoring_case(name, other); });
-    return kept || sys_file_del(path.native());
-  });
+  const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
+  if (!listed) return false;
+  bool cleared = true;
+  for (const FolderEntry& entry : folder_entries(listed)) {
+    const bool kept = entry.type != EntryType::Folder && std::ranges::any_of(keep, [&](std::string_view other) {
+                        return equal_ignoring_case(entry.name, other);
+                      });
+    if (!kept) cleared &= remove_dir(inside(folder, entry.name));
+  }
+  return cleared;
 }
 
 bool remove_dir(std::string_view folder) {
-  std::error_code error;
-  fs::remove_all(platform::resolve_path(folder), error);
-  return !error;
+  const platform::Place place = place_by_rule(folder);
+  if (!place) return false;
+  const char* const name = place.name.c_str();
+  struct stat status {};
+  if (fstatat(place.fd(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  if (!S_ISDIR(status.st_mode)) return unlinkat(place.fd(), name, 0) == 0;
+  const FileDescriptor below(openat(place.fd(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return below && remove_contents(below.get()) && unlinkat(place.fd(), name, AT_REMOVEDIR) == 0;
 }
 
 }  // namespace tesmar

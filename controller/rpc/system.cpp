@@ -9,6 +9,7 @@
 #include "controller/core/registers.h"
 #include "controller/core/settings.h"
 #include "controller/core/system_info.h"
+#include "controller/platform/host.h"
 #include "controller/rpc/convert.h"
 #include "controller/rpc/families.h"
 
@@ -25,7 +26,7 @@ std::string_view take_word(std::string_view& text) {
   return word;
 }
 
-/// "chmod <octal mode> <path>"
+/// "chmod <octal mode> <path>", a path of the host (in the simulator beneath its root).
 bool change_mode(std::string_view command) {
   const std::string_view name = take_word(command);
   const std::string_view digits = take_word(command);
@@ -33,7 +34,7 @@ bool change_mode(std::string_view command) {
   unsigned mode = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), mode, 8);
   const bool is_octal = error == std::errc() && end == digits.data() + digits.size();
-  return name == "chmod" && is_octal && !path.empty() && sys_file_set_mode(path, mode);
+  return name == "chmod" && is_octal && !path.empty() && sys_file_set_mode(platform::host_path(path), mode);
 }
 
 std::int64_t SysCal_Handler(const rpc_sys_command& request) {

@@ -9,6 +9,8 @@
 #include "controller/core/numbers.h"
 #include "controller/rpc/families.h"
 #include "controller/rpc/folders.h"
+#include "controller/script/engine/file_formats.h"
+#include "controller/script/engine/files.h"
 #include "rpc/files.h"
 
 namespace tesmar {
@@ -16,7 +18,10 @@ namespace {
 
 constexpr const char* kCellFolder = "../";
 constexpr const char* kBackupFolder = "../backup/";
-constexpr const char* kBackedUpFolders[] = {"config/", "prog/", "plc/"};
+constexpr const char* kConfigFolderName = "config/";
+constexpr const char* kBackedUpFolders[] = {kConfigFolderName, "prog/", "plc/"};
+/// A backup without it cannot be one of a robot.
+constexpr std::string_view kMotionConfigFile = "motion.yml";
 
 /// These describe the one robot in this cell, and no backup of another can stand in for them.
 constexpr std::string_view kCalibrationFiles[] = {"motor_zero.conf", "robot_calib.conf"};
@@ -62,8 +67,20 @@ bool start_download(const std::string& temporary, const std::string& path) {
          (!mode || sys_file_set_mode(temporary, *mode));
 }
 
+/// The program that a download brings, when it goes straight into the program folder.
+std::optional<std::string> program_of(const rpc_sys_download_chunk& chunk) {
+  const std::string_view name = chunk.name.view();
+  if (chunk.folder != rpc_sys_folder_enum::Prog || name.find('/') != std::string_view::npos ||
+      !name.ends_with(kProgramExtension)) {
+    return std::nullopt;
+  }
+  return std::string(name.substr(0, name.size() - kProgramExtension.size()));
+}
+
 /// The chunks gather in a temporary file, which replaces the old one only when it is complete. A failed chunk
-/// removes it, so that the chunks after it, which find none, cannot put a file with a hole in its place.
+/// removes it, so that the chunks after it, which find none, cannot put a file with a hole in its place. A program
+/// that arrives in the program folder is known to the interpreter as soon as it is there, or it does not go there:
+/// the interpreter says why.
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
   const auto path = file_path(chunk.folder, chunk.name);
   if (!path || chunk.length > exchange.tail().size()) return false;
@@ -72,14 +89,28 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
     kMainMessages.error(MainMessage::FileNotSaved, *path, "an earlier part of it was not received");
     return false;
   }
+  const std::optional<std::string> program = program_of(chunk);
+  bool interpreter_asked = false;
+  bool asked_to_place = false;
+  bool placed = false;
+  const auto put_in_place = [&] {
+    asked_to_place = true;
+    return placed = sys_file_rename(temporary, *path);
+  };
+  const auto finish = [&] {
+    interpreter_asked = program.has_value();
+    return program ? se_file_receive(*program, put_in_place) : put_in_place();
+  };
   errno = 0;
   const bool written = (chunk.first != 1 || start_download(temporary, *path)) &&
                        append_to_file(temporary, exchange.tail().substr(0, chunk.length)) &&
-                       (chunk.last != 1 || (sys_file_sync(temporary) && sys_file_rename(temporary, *path)));
-  if (!written) {
+                       (chunk.last != 1 || (sys_file_sync(temporary) && finish()));
+  if (!written && !path_was_refused()) {
     const std::string reason = std::generic_category().message(errno);
     sys_file_del(temporary);
-    kMainMessages.error(MainMessage::FileNotSaved, *path, reason);
+    // What the interpreter refused, or could not read once it was in place, it has named.
+    const bool named = interpreter_asked && (!asked_to_place || placed);
+    if (!named) kMainMessages.error(MainMessage::FileNotSaved, *path, reason);
   }
   return written;
 }
@@ -112,7 +143,8 @@ enum class Listing { Files, Folders };
 rpc_word append_names(std::string_view folder, Listing listing, RpcExchange& exchange) {
   std::size_t count = 0;
   for (const FolderEntry& entry : list_dir(folder)) {
-    if (entry.is_folder != (listing == Listing::Folders) || entry.name.size() > rpc_sys_file_name::kMaxLength) continue;
+    const bool is_folder = entry.type == EntryType::Folder;
+    if (is_folder != (listing == Listing::Folders) || entry.name.size() > rpc_sys_file_name::kMaxLength) continue;
     exchange.append(rpc_bytes(rpc_sys_file_name(entry.name)));
     if (++count == kRpcMaxListedNames) break;
   }
@@ -138,9 +170,28 @@ RpcStatus SysBackupAllFiles_Handler() {
           remove_dir(kBackupFolder) && sys_file_rename(kUnfinishedBackupFolder, kBackupFolder)};
 }
 
-/// Without a safety copy nothing is touched and the error response goes back.
+/// Why a backup cannot be restored, if it cannot: it must hold the robot's motion configuration, and everything in it
+/// must be there to be copied, before anything live is cleared.
+std::optional<std::string> restore_refusal() {
+  const auto config = list_files(std::string(kBackupFolder) + kConfigFolderName);
+  if (!config || !std::ranges::binary_search(*config, kMotionConfigFile)) {
+    return std::string("it holds no ") + kConfigFolderName + std::string(kMotionConfigFile);
+  }
+  const auto copyable = [](const std::string& folder) {
+    const std::string backup = kBackupFolder + folder;
+    return !sys_file_exists(backup) || can_copy_dir(backup);
+  };
+  if (!std::ranges::all_of(kBackedUpFolders, copyable)) return "some of it cannot be read";
+  return std::nullopt;
+}
+
+/// Without a safety copy nothing is touched and the error response goes back; so too with one that is not whole.
 RpcStatus SysRestoreAllFiles_Handler() {
   if (!sys_file_exists(kBackupFolder)) return {};
+  if (const auto refusal = restore_refusal()) {
+    kMainMessages.error(MainMessage::BackupNotWhole, kBackupFolder, *refusal);
+    return {};
+  }
   const auto restore = [](const std::string& folder) {
     const std::string backup = kBackupFolder + folder;
     const std::string live = kCellFolder + folder;

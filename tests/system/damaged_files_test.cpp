@@ -391,7 +391,7 @@ std::optional<Damaged> lengthened(const std::string& text, Format format, int co
 const Damage kDamages[] = {
     {"a FIFO", Effect::NotAFile, whole, TempCell::Impostor::Fifo},
     {"a directory", Effect::NotAFile, whole, TempCell::Impostor::Directory},
-    {"a link to /dev/zero", Effect::NotAFile, whole, TempCell::Impostor::LinkToZeros},
+    {"a link out of the cell, to /dev/zero", Effect::SetAside, whole, TempCell::Impostor::LinkToZeros},
     {"a link in a loop", Effect::SetAside, whole, TempCell::Impostor::LinkLoop},
     {"a link to nothing", Effect::SetAside, whole, TempCell::Impostor::LinkToNothing},
     {"over its bound", Effect::SetAside, whole, TempCell::Impostor::Oversized},

@@ -45,6 +45,10 @@ std::optional<std::string> open() { return std::nullopt; }
 
 std::string resolve_path(std::string_view path) { return std::string(path); }
 
+std::optional<std::string> root_in_cell() { return std::nullopt; }
+
+std::string host_path(std::string_view path) { return std::string(path); }
+
 std::string listen_address() { return "0.0.0.0"; }
 
 std::time_t wall_clock() { return std::time(nullptr); }

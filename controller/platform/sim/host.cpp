@@ -1,14 +1,16 @@
 #include "controller/platform/host.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
+#include "controller/platform/paths.h"
 #include "controller/platform/sim/bus_settings.h"
 #include "controller/platform/sim/kept_counts.h"
 #include "controller/platform/sim/simulator.h"
@@ -34,8 +36,10 @@ std::atomic<std::time_t> g_clock_offset{0};
 
 /// Notes what a board would have done.
 void record(const std::string& action) {
+  const std::string line = action + '\n';
   const std::lock_guard lock(g_mutex);
-  std::ofstream(kJournalFile, std::ios::app) << action << '\n';
+  const Opened journal = open_path(kJournalFile, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (journal) static_cast<void>(write(journal.handle.get(), line.data(), line.size()));
 }
 
 std::string setting(std::string_view key, std::string_view fallback) {
@@ -51,7 +55,8 @@ std::optional<std::string> open() {
   sim::forget_kept_counts();
   std::error_code ignored;
   g_host.program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  std::filesystem::create_directory(kRootFolder, ignored);
+  // Made as a folder of the cell; a link that stands there is followed only where it stays inside.
+  if (const Place root = open_place(kRootFolder)) mkdirat(root.fd(), root.name.c_str(), 0777);
 
   // Where it cannot be used the simulated hardware has its defaults, as without the file, and the damaged one stays
   // for mending.
@@ -74,9 +79,16 @@ std::optional<std::string> open() {
 }
 
 std::string resolve_path(std::string_view path) {
-  if (!path.starts_with('/')) return std::string(path);
-  // Normalising first drops every ".." that would climb out of the root.
-  return kRootFolder + std::filesystem::path(path).lexically_normal().string();
+  const std::string root = std::string(kRootFolder) + "/";
+  if (path.starts_with(root)) return std::string(path);
+  // A relative path counts from the root, as the host's do. Normalising first drops every ".." that would climb out.
+  return kRootFolder + (std::filesystem::path("/") / path).lexically_normal().string();
+}
+
+std::optional<std::string> root_in_cell() { return "root"; }
+
+std::string host_path(std::string_view path) {
+  return path.starts_with('/') ? std::string(path) : "/" + std::string(path);
 }
 
 std::string listen_address() { return setting("listen_address", "127.0.0.1"); }

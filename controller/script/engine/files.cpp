@@ -59,14 +59,19 @@ struct Added {
   bool written;  ///< A program whose file could not be written stays, and the periodic save keeps trying.
 };
 
-/// Gives a program its place in the alphabet, and its file.
-Added add_program(se_prog_file program, std::string_view name) {
+/// Gives a program its place in the alphabet.
+int insert_program(se_prog_file program, std::string_view name) {
   program.name = name;
   const auto place = std::ranges::find_if(
       engine.files, [&](const auto& slot) { return strcasecmp(slot->program.name.c_str(), program.name.c_str()) > 0; });
   const auto added = engine.files.insert(place, std::make_unique<ProgramSlot>(ProgramSlot{std::move(program), {}}));
-  const bool written = save_prog_file(**added);
-  return {static_cast<int>(added - engine.files.begin()), written};
+  return static_cast<int>(added - engine.files.begin());
+}
+
+/// Gives a program its place in the alphabet, and its file.
+Added add_program(se_prog_file program, std::string_view name) {
+  const int slot = insert_program(std::move(program), name);
+  return {slot, save_prog_file(*engine.files[slot])};
 }
 
 bool delete_program(int index) {
@@ -191,6 +196,26 @@ bool se_file_load_all() {
   if (!require_closed()) return false;
   load_prog_file_all();
   return true;
+}
+
+bool se_file_receive(std::string_view name, const std::function<bool()>& place) {
+  const StorageLock lock;
+  if (!require_closed() || !require_valid_name(name)) return false;
+  int slot = get_file_index_by_name(name);
+  // Two files whose names differ only in case would be one program.
+  if (slot != kNoProgram && engine.files[slot]->program.name.view() != name) {
+    kSeMessages.error(SeMsg::FileExists);
+    return false;
+  }
+  if (slot == kNoProgram && engine.file_num() >= kMaxPrograms) {
+    kSeMessages.error(SeMsg::FileListFull);
+    return false;
+  }
+  if (!place()) return false;
+  if (slot == kNoProgram) slot = insert_program({}, name);
+  if (load_prog_file(*engine.files[slot])) return true;
+  engine.files.erase(engine.files.begin() + slot);
+  return false;
 }
 
 int se_file_new(std::string_view name) { return se_file_new_from_template(name, kNoTemplate); }

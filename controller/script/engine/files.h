@@ -5,6 +5,7 @@
 // refused without a message. Every function takes the engine lock (see engine.h).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ bool se_file_local_memo_set(int slot, LocalTable table, int index, std::string_v
 
 bool se_file_load(int slot);
 bool se_file_load_all();
+/// For a program file that arrives from outside: `place` puts it where the file of program `name` belongs, and the
+/// program is then loaded, into its slot or into a new one. Refused with a message that says why, before `place` is
+/// called, while a program is open, for a name that is no program's or that another program has in another case, and
+/// with every slot taken. False too when `place` fails (it reports that) or the file then cannot be read.
+bool se_file_receive(std::string_view name, const std::function<bool()>& place);
 int se_file_new(std::string_view name);
 int se_file_new_from_template(std::string_view name, int template_number);
 int se_file_copy(int source_slot, std::string_view name);

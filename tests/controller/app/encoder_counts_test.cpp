@@ -111,8 +111,8 @@ TEST(KeptCounts, TheSimulatorsFilesThatCannotBeReadAreNamedAndTheStartGoesOnWith
   const std::tuple<TempCell::Impostor, std::string, bool> kImpostors[] = {
       {Fifo, "it is a FIFO", false},
       {Directory, "it is a directory", false},
-      {LinkToZeros, "it is a device", false},
-      {LinkToRandom, "it is a device", false},
+      {LinkToZeros, "it is a link to /dev/zero, which leads out of the cell", true},
+      {LinkToRandom, "it is a link to /dev/urandom, which leads out of the cell", true},
       {Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold", true},
   };
   const struct {

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "controller/app/threads.h"
 #include "controller/core/settings.h"
@@ -83,6 +85,21 @@ TEST(Housekeeping, TheProductionLogRotatesAndComesBack) {
   sys_log_text(LogLevel::Error, LogModule::Io, 1, "again");
   cell.run_for(0.02);
   EXPECT_THAT(cell.files().read("temp/production.log"), testing::EndsWith("[error] 105001 again\n"));
+}
+
+TEST(Housekeeping, ALogLinkedOutOfTheCellIsReplacedAsALinkAndThatIsSaidOnce) {
+  SimCell cell;
+  const std::string outside = std::filesystem::path(cell.files().path()).parent_path().string() + "-outside.log";
+  std::ofstream(outside) << "outside\n";
+  cell.files().remove("temp/production.log");
+  std::filesystem::create_symlink(outside, cell.files().path("temp/production.log"));
+  sys_log_text(LogLevel::Error, LogModule::Io, 1, "after");
+  cell.run_for(0.1);
+  EXPECT_EQ((std::ostringstream() << std::ifstream(outside).rdbuf()).str(), "outside\n");
+  std::filesystem::remove(outside);
+  EXPECT_FALSE(std::filesystem::is_symlink(cell.files().path("temp/production.log")));
+  EXPECT_THAT(cell.files().read("temp/production.log"), HasSubstr("105001 after"));
+  EXPECT_EQ(cell.log().count(201'146), 1);
 }
 
 TEST(Housekeeping, APowerFailureGetsTheLogOntoTheDisk) {

@@ -32,8 +32,8 @@ const struct {
 } kImpostors[] = {
     {Impostor::Fifo, "it is a FIFO", false},
     {Impostor::Directory, "it is a directory", false},
-    {Impostor::LinkToZeros, "it is a device", false},
-    {Impostor::LinkToRandom, "it is a device", false},
+    {Impostor::LinkToZeros, "it is a link to /dev/zero, which leads out of the cell", true},
+    {Impostor::LinkToRandom, "it is a link to /dev/urandom, which leads out of the cell", true},
     {Impostor::Oversized, "it holds 4194305 bytes, more than the 4194304 that a file of its kind may hold", true},
     {Impostor::LinkLoop, "it is a link to a.yml.loop, which leads round in a loop", true},
     {Impostor::LinkToNothing, "it is a link to a.yml.gone, which does not exist", true},

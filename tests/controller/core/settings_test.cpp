@@ -250,7 +250,10 @@ TEST_F(Settings, AMemoTableReadsPastAByteOrderMarkAndNamesWhatCannotBeRead) {
   log.clear();
   start();
   EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DI)[0]), "door");
-  EXPECT_EQ(log.errors(), "201120 File ../prog/DO.memo cannot be read (it is a device); it is not used\n");
+  EXPECT_EQ(
+      log.errors(),
+      "201137 File ../prog/DO.memo cannot be read (it is a link to /dev/zero, which leads out of the cell); it is "
+      "not used, and it is set aside with the ending .bad\n");
   EXPECT_EQ(field_text(Arc_MemoGet(MemoTable::DO)[0]), "");
 }
 

@@ -162,9 +162,10 @@ TEST_F(Plc, NamesTheFirstFaultsOfAFloodAndCountsTheRest) {
 
 TEST_F(Plc, AFileThatIsNoneIsNamedAFaultyOneKeptAndABomSkipped) {
   using enum TempCell::Impostor;
-  // A file whose bytes could not be read is set aside as it stands; what holds none stays.
+  // A file whose bytes could not be read is set aside as it stands, as is a link out of the cell; what holds none
+  // stays.
   for (const TempCell::Impostor impostor : {Fifo, Directory, LinkToZeros, LinkToRandom, Oversized}) {
-    const bool set_aside = impostor == Oversized;
+    const bool set_aside = impostor == Oversized || impostor == LinkToZeros || impostor == LinkToRandom;
     rig_.files.put("plc/plc_prg.lst", impostor);
     rig_.log.clear();
     EXPECT_FALSE(plc_reopen());

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "controller/core/compression.h"
 #include "controller/core/files.h"
+#include "pendant/rpc/script_programs.h"
+#include "pendant/rpc/script_run.h"
 #include "tests/support/rpc_cell.h"
 
 namespace tesmar::test {
@@ -185,6 +189,78 @@ TEST_F(RpcFiles, AFailedBackupIsReportedAndLeavesTheEarlierOne) {
   ASSERT_EQ(symlink("nowhere", "../plc/unreadable"), 0);
   EXPECT_FALSE(rpc_sys_backup_all_files(client));
   EXPECT_EQ(files.read("backup/prog/a"), "first");
+}
+
+TEST_F(RpcFiles, AProgramDownloadedIntoTheProgramFolderIsKnownAtOnceOrSaysWhyNot) {
+  ASSERT_TRUE(rpc_sys_download_file(client, Prog, "ERA.prog", "MOVDONE\r\n"));
+  EXPECT_TRUE(rpc_se_load_file(client, "ERA"));
+  ASSERT_TRUE(rpc_se_open_prog(client, "ERA"));
+  rpc_se_prog_ins line;
+  EXPECT_TRUE(rpc_se_file_get_ins(client, "ERA", 0, line) && line.view() == "MOVDONE");
+
+  // While a program is open the interpreter cannot take another: the file does not go there.
+  cell.log().clear();
+  EXPECT_FALSE(rpc_sys_download_file(client, Prog, "ERB.prog", "MOVDONE\r\n"));
+  EXPECT_EQ(cell.log().count(108'048), 1) << cell.log().dump();
+  EXPECT_FALSE(cell.log().has(201'004));
+  EXPECT_FALSE(files.exists("prog/ERB.prog") || files.exists("prog/ERB.prog.tmp"));
+  // What is no program of the folder is a file like any other.
+  EXPECT_TRUE(rpc_sys_download_file(client, Prog, "sub/ERC.prog", "MOVDONE\r\n"));
+  EXPECT_TRUE(rpc_sys_download_file(client, Prog, "ERA.txt", ""));
+
+  // A program downloaded again replaces the one known; one of another case would be a second of the same name.
+  ASSERT_TRUE(rpc_se_close_prog(client));
+  EXPECT_TRUE(rpc_sys_download_file(client, Prog, "ERA.prog", "WAIT T=5\r\n"));
+  EXPECT_TRUE(rpc_se_file_get_ins(client, "ERA", 0, line) && line.view() == "WAIT T=5");
+  cell.log().clear();
+  EXPECT_FALSE(rpc_sys_download_file(client, Prog, "era.prog", "MOVDONE\r\n"));
+  EXPECT_TRUE(cell.log().has(108'103)) << cell.log().dump();
+  EXPECT_FALSE(files.exists("prog/era.prog"));
+  EXPECT_TRUE(rpc_se_open_prog(client, "ERA"));
+}
+
+TEST_F(RpcFiles, ALinkOutOfTheCellIsRefusedOnceAndOneInsideWorks) {
+  const std::string outside = std::filesystem::path(files.path()).parent_path().string() + "-outside";
+  std::filesystem::create_directories(outside);
+  const struct Remove {
+    std::string path;
+    ~Remove() { std::filesystem::remove_all(path); }
+  } remove{outside};
+  std::filesystem::create_symlink(outside, files.path("prog/out"));
+  files.write("plc/shared/kept", "inside");
+  std::filesystem::create_symlink("../plc/shared", files.path("prog/in"));
+
+  EXPECT_FALSE(rpc_sys_download_file(client, Prog, "out/x", "x"));
+  EXPECT_EQ(cell.log().count(201'146), 1) << cell.log().dump();
+  EXPECT_EQ(cell.log().text_of(201'146),
+            "Path ../prog/out/ leads out of its folder, through \"..\" or a link; it is refused");
+  EXPECT_FALSE(cell.log().has(201'004));
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+  std::string back;
+  EXPECT_TRUE(rpc_sys_download_file(client, Prog, "in/x", "x"));
+  EXPECT_TRUE(rpc_sys_upload_file(client, Plc, "shared/x", 1, back) && back == "x");
+  EXPECT_TRUE(rpc_sys_remove_file(client, Prog, "in/kept"));
+  EXPECT_FALSE(files.exists("plc/shared/kept"));
+  EXPECT_EQ(cell.log().count(201'146), 1);
+}
+
+TEST_F(RpcFiles, ARestoreFromABackupThatIsNotWholeClearsNothing) {
+  files.write("backup/config/keep.yml", "kept: 1");
+  files.write("backup/prog/A.prog", "");
+  EXPECT_FALSE(rpc_sys_restore_all_files(client));
+  EXPECT_EQ(cell.log().text_of(201'147),
+            "The backup in ../backup/ is not whole (it holds no config/motion.yml); nothing "
+            "is restored");
+  EXPECT_TRUE(files.exists("config/motion.yml"));
+
+  // Nor from one that holds what cannot be copied.
+  files.write("backup/config/motion.yml", files.read("config/motion.yml"));
+  ASSERT_EQ(symlink("nowhere", files.path("backup/prog/B.prog").c_str()), 0);
+  EXPECT_FALSE(rpc_sys_restore_all_files(client));
+  EXPECT_THAT(cell.log().text_of(201'147), testing::HasSubstr("some of it cannot be read"));
+  EXPECT_FALSE(files.exists("prog/A.prog"));
+  EXPECT_TRUE(files.exists("config/motion.yml"));
 }
 
 }  // namespace

@@ -17,13 +17,16 @@ using testing::HasSubstr;
 TEST(RpcSystem, Commands) {
   RpcCell cell;
   cell.files().write("temp/tool", "");
+  cell.files().write("root/temp/tool", "");
   const auto run = [&](std::string_view command) { return cell.call(0, Payload(256).text(0, command)).i64(); };
 
+  // The simulated host's paths count from its root, relative ones too, and ".." stays there.
   EXPECT_EQ(run("chmod   751  ../temp/tool ignored"), 0);
   for (const char* bad : {"chmod 644", "chmodx 644 ../temp/tool", "chmod u+x ../temp/tool", "chmod 644 ../temp/none"}) {
     EXPECT_EQ(run(bad), -1) << bad;
   }
-  EXPECT_EQ(sys_file_get_mode("../temp/tool"), 0751);
+  EXPECT_EQ(sys_file_get_mode("/temp/tool"), 0751);
+  EXPECT_EQ(sys_file_get_mode("../temp/tool"), 0644);
   EXPECT_EQ(run(""), 255);
   EXPECT_EQ(run("sync"), 0);
 

@@ -221,8 +221,11 @@ TEST_F(Files, WhatBearsAProgramsNameWithoutBeingAFileIsNamedAndLeftOut) {
   files_.put("prog/D.prog", LinkToZeros);
   load("prog/GI.data", "@");
   EXPECT_THAT(names(), ElementsAre("A"));
-  EXPECT_EQ(cell_.log().count(201'120), 3) << cell_.log().dump();
-  EXPECT_EQ(cell_.log().text_of(201'120), "File ../prog/D.prog cannot be read (it is a device); it is not used");
+  EXPECT_EQ(cell_.log().count(201'120), 2) << cell_.log().dump();
+  EXPECT_EQ(
+      cell_.log().text_of(201'137),
+      "File ../prog/D.prog cannot be read (it is a link to /dev/zero, which leads out of the cell); it is not used, "
+      "and it is set aside with the ending .bad");
 }
 
 TEST_F(Files, AControlCharacterInAProgramLineIsNamedAndReadAsABlank) {
@@ -428,17 +431,23 @@ TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
   } cases[] = {
       {"a FIFO", [&] { files_.put("prog/GI.data", Fifo); }, 201'120, false},
       {"a directory", [&] { files_.put("prog/GI.data", Directory); }, 201'120, false},
-      {"a link to /dev/urandom", [&] { files_.put("prog/GI.data", LinkToRandom); }, 201'120, false},
-      {"a link to /dev/zero", [&] { files_.put("prog/GI.data", LinkToZeros); }, 201'120, false},
-      // Its bytes could not be copied, so the file itself is set aside.
+      // Its bytes could not be copied, so the file itself is set aside: a link out of the cell as a link.
+      {"a link to /dev/urandom", [&] { files_.put("prog/GI.data", LinkToRandom); }, 201'137, true},
+      {"a link to /dev/zero", [&] { files_.put("prog/GI.data", LinkToZeros); }, 201'137, true},
       {"a file over its bound", [&] { files_.put("prog/GI.data", Oversized); }, 201'137, true},
       {"random bytes", [&] { files_.write("prog/GI.data", "I[1]=5\r\n\x93\xF1z\x01\x80=\r\n\xFF[3]=\r\n@"); }, 201'128,
        true},
   };
+  // Its size, or where it leads: what stands at the name itself.
+  const auto standing = [&](const char* name) {
+    const std::string path = files_.path(name);
+    std::error_code no_size;
+    return std::filesystem::is_symlink(path) ? std::filesystem::read_symlink(path).string()
+                                             : std::to_string(std::filesystem::file_size(path, no_size));
+  };
   for (const auto& [what, make, message, kept] : cases) {
     make();
-    std::error_code no_size;
-    const std::uintmax_t size = std::filesystem::file_size(files_.path("prog/GI.data"), no_size);
+    const std::string size = standing("prog/GI.data");
     cell_.log().clear();
     ASSERT_TRUE(se_reload_all());
     EXPECT_THAT(cell_.log().text_of(message), HasSubstr("../prog/GI.data")) << what << "\n" << cell_.log().dump();
@@ -446,7 +455,7 @@ TEST_F(Files, ADataFileThatCannotBeUsedWholeIsNamedAndKeptBeforeTheNextSave) {
     if (message == 201'137) {
       EXPECT_FALSE(files_.exists("prog/GI.data"));
       ASSERT_TRUE(se_data_set_I(1, 7) && se_data_save(DataFile::I));
-      EXPECT_EQ(std::filesystem::file_size(files_.path("prog/GI.data.bad")), size) << "the save wrote over it";
+      EXPECT_EQ(standing("prog/GI.data.bad"), size) << "the save wrote over it";
     } else if (kept) {
       const std::string damaged = files_.read("prog/GI.data");
       EXPECT_EQ(files_.read("prog/GI.data.bad"), damaged);

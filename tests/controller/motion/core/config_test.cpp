@@ -179,7 +179,8 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
       {written(kCalib, "type: 601\nlength: {L1: 0.15}\n\xc3\x28\n"), "robot_calib.conf is damaged (line 3: ", kCalib,
        true},
       {made(kCalib, Directory), "robot_calib.conf cannot be read (it is a directory)", kCalib, false},
-      {made(kCalib, LinkToZeros), "robot_calib.conf cannot be read (it is a device)", kCalib, false},
+      {made(kCalib, LinkToZeros),
+       "robot_calib.conf cannot be read (it is a link to /dev/zero, which leads out of the cell)", kCalib, true},
       // Its bytes could not be read, so it is renamed; at the next start it is missing, and what it held is still
       // unknown.
       {made(kZero, Oversized), "motor_zero.conf cannot be read (it holds 4194305 bytes", kZero, true},
