@@ -23,8 +23,9 @@ std::string full_path(const std::string& folder) {
 
 CellLock::CellLock(std::string_view folder) {
   const std::string path = platform::resolve_path(folder);
-  // A lock of the open file, not of the process: it stays while other descriptors of the folder open and close, and
-  // is not handed to the programs that the shell starts.
+  // The cell's folder itself, the bound of every path beneath it, is opened as it stands. A lock of the open file, not
+  // of the process: it stays while other descriptors of the folder open and close, and is not handed to the programs
+  // that the shell starts.
   FileDescriptor opened(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!opened) {
     refusal_ = "its cell " + full_path(path) + " cannot be opened: " + std::generic_category().message(errno);
