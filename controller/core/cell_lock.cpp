@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "controller/platform/host.h"
-
 namespace tesmar {
 namespace {
 
@@ -22,10 +20,11 @@ std::string full_path(const std::string& folder) {
 }  // namespace
 
 CellLock::CellLock(std::string_view folder) {
-  const std::string path = platform::resolve_path(folder);
-  // The cell's folder itself, the bound of every path beneath it, is opened as it stands. A lock of the open file, not
-  // of the process: it stays while other descriptors of the folder open and close, and is not handed to the programs
-  // that the shell starts.
+  // The cell's folder itself, the bound of every path beneath it, is opened as it stands, past the platform's rule for
+  // the paths that the controller names, which takes ".." in the simulator to `root/`. A lock of the open file, not of
+  // the process: it stays while other descriptors of the folder open and close, and is not handed to the programs that
+  // the shell starts.
+  const std::string path(folder);
   FileDescriptor opened(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!opened) {
     refusal_ = "its cell " + full_path(path) + " cannot be opened: " + std::generic_category().message(errno);
