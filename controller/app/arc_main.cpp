@@ -8,7 +8,9 @@
 #include "controller/app/modules.h"
 #include "controller/app/production_log.h"
 #include "controller/app/threads.h"
+#include "controller/core/cell_lock.h"
 #include "controller/core/files.h"
+#include "controller/core/format.h"
 #include "controller/core/gpio.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
@@ -114,6 +116,13 @@ void Arc_Close() {
 }
 
 int Arc_Main(const Target& target) {
+  // First of all, while standard error still reaches whoever started it: a second controller reads and writes nothing.
+  const CellLock cell;
+  if (!cell.held()) {
+    std::fprintf(stderr, "%s\n",
+                 format_text<512>(kMainMessages.text(MainMessage::StartFailed), cell.refusal()).c_str());
+    return EXIT_FAILURE;
+  }
   prepare_process();
   if (!Arc_Open(target)) return end_requested() ? EXIT_SUCCESS : EXIT_FAILURE;
   run_threads();

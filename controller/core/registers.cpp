@@ -1,6 +1,7 @@
 #include "controller/core/registers.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "controller/core/numbers.h"
 
@@ -10,6 +11,10 @@ namespace {
 sys_mutex_t g_mutex;
 RegisterBank g_registers;
 RegisterBank g_registers_x3;
+
+/// Keeps two keeping writes in order, the save of each before its change.
+sys_mutex_t g_keep_mutex;
+std::atomic<RegisterKeeper> g_keeper = nullptr;
 
 using Area = std::span<std::uint16_t>;
 
@@ -70,6 +75,30 @@ bool sys_reg_write_multiple_sys(int first, std::span<const std::uint16_t> values
 
 bool sys_reg_write_multiple_user(int first, std::span<const std::uint16_t> values) {
   return write_to(sys_reg_lock().user(), first, values);
+}
+
+void sys_reg_set_keeper(RegisterKeeper keeper) { g_keeper = keeper; }
+
+bool sys_reg_keep_multiple_user(int first, std::span<const std::uint16_t> values) {
+  if (!valid_index(first, kUserRegisters) || !valid_range(first, values.size(), kUserRegisters)) return false;
+  const std::lock_guard lock(g_keep_mutex);
+  const RegisterKeeper keeper = g_keeper;
+  return (!keeper || keeper(first, values)) && sys_reg_write_multiple_user(first, values);
+}
+
+bool sys_reg_keep_user(int number, int value) {
+  return sys_reg_keep_multiple_user(number, std::array{static_cast<std::uint16_t>(value)});
+}
+
+bool sys_reg_keep_user_bit(int number, int bit, bool on) {
+  if (!valid_index(number, kUserRegisters) || bit < 1 || bit > 16) return false;
+  const std::lock_guard lock(g_keep_mutex);
+  const int mask = 1 << (bit - 1);
+  const std::uint16_t word = *sys_reg_read_user(number);
+  const std::array value{static_cast<std::uint16_t>(on ? word | mask : word & ~mask)};
+  const RegisterKeeper keeper = g_keeper;
+  // Only this bit changes: the others may have moved in the cycles meanwhile.
+  return (!keeper || keeper(number, value)) && sys_reg_write_user_bit(number, bit, on);
 }
 
 }  // namespace tesmar

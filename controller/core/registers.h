@@ -50,4 +50,18 @@ bool sys_reg_read_multiple_user(int first, std::span<std::uint16_t> values);
 bool sys_reg_write_multiple_sys(int first, std::span<const std::uint16_t> values);
 bool sys_reg_write_multiple_user(int first, std::span<const std::uint16_t> values);
 
+/// Where user registers are kept across restarts, the keeper writes what a change makes of them to storage before the
+/// change is made, and answers false when it cannot: the change is then refused. It blocks, and is called under a
+/// mutex of its own, never under the banks'.
+using RegisterKeeper = bool (*)(int first, std::span<const std::uint16_t> values);
+/// Nothing for none: then the keeping writes alone.
+void sys_reg_set_keeper(RegisterKeeper keeper);
+
+/// The writes of programs and of the pendant: as the writes above, but once the keeper has kept the new values, so that
+/// what is answered for a kept register is what the next start reads. Not for the real-time cycles, whose writes the
+/// keeper's owner keeps on its next pass.
+bool sys_reg_keep_user(int number, int value);
+bool sys_reg_keep_user_bit(int number, int bit, bool on);
+bool sys_reg_keep_multiple_user(int first, std::span<const std::uint16_t> values);
+
 }  // namespace tesmar

@@ -2,6 +2,7 @@
 
 #include "controller/core/clock.h"
 #include "controller/core/files.h"
+#include "controller/core/registers.h"
 #include "controller/fieldbus/eip/eip_task.h"
 #include "controller/fieldbus/guarded.h"
 #include "controller/fieldbus/modbus/modbus_server.h"
@@ -41,6 +42,10 @@ void put_in_force(const register_cfg_t& cfg) {
   eip_task_set_config(cfg);
 }
 
+bool keep_retained(int first, std::span<const std::uint16_t> values) {
+  return g_cfg.load().retain_mem != 1 || retained_registers_keep(first, values);
+}
+
 std::optional<se_run_stacks::Frame> main_frame(const se_run_stacks& stacks) {
   return stacks.depth > 0 ? std::optional(stacks.frames[0]) : std::nullopt;
 }
@@ -52,6 +57,7 @@ bool register_task_init() {
   g_status = {};
   g_commands = {};
   retained_registers_init();
+  sys_reg_set_keeper(keep_retained);
   return true;
 }
 

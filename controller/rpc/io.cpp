@@ -2,6 +2,7 @@
 #include "rpc/io.h"
 
 #include "controller/devices/io/io.h"
+#include "controller/devices/io/retained_outputs.h"
 #include "controller/rpc/convert.h"
 #include "controller/rpc/families.h"
 
@@ -41,6 +42,9 @@ rpc_word IORead_Handler(const rpc_word& point) {
 
 template <auto write>
 constexpr auto IOWrite_Handler = [](const auto& point) { return write(point.index, point.value); };
+
+/// A user output that is retained is saved before it is written; one that cannot be saved is not written.
+bool IOKeepDo(int point, bool on) { return io_keep_ext_do(point, on).value_or(false); }
 
 void pair_board(auto& wire, auto& board, auto copy) {
   copy(wire.comm_type, board.comm_type);
@@ -122,7 +126,7 @@ void rpc_io_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcIoReadEncoder, [](const rpc_word& encoder) { return io_read_ext_enc(encoder.value); });
 
   server.RegFunc(kRpcIoWriteDi, IOWrite_Handler<io_write_ext_di>);
-  server.RegFunc(kRpcIoWriteDo, IOWrite_Handler<io_write_ext_do>);
+  server.RegFunc(kRpcIoWriteDo, IOWrite_Handler<IOKeepDo>);
   server.RegFunc(kRpcIoWriteAi, IOWrite_Handler<io_write_ext_ai>);
   server.RegFunc(kRpcIoWriteAo, IOWrite_Handler<io_write_ext_ao>);
   server.RegFunc(kRpcIoWriteSysDi, IOWrite_Handler<io_write_sys_di>);

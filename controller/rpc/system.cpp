@@ -161,7 +161,7 @@ void rpc_sys_setup(rpc_sock_server& server) {
   server.RegFunc(kRpcSysReadMultiSysRegister, SysReadMultiReg_Handler<sys_reg_read_multiple_sys>);
   server.RegFunc(kRpcSysReadMultiUserRegister, SysReadMultiReg_Handler<sys_reg_read_multiple_user>);
   server.RegFunc(kRpcSysWriteSysRegister, SysWriteReg_Handler<sys_reg_write_sys>);
-  server.RegFunc(kRpcSysWriteUserRegister, SysWriteReg_Handler<sys_reg_write_user>);
+  server.RegFunc(kRpcSysWriteUserRegister, SysWriteReg_Handler<sys_reg_keep_user>);
 }
 
 }  // namespace tesmar

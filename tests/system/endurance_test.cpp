@@ -1,10 +1,12 @@
 // What a workstation, an operator or the mains can do to the real process.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
 #include "tests/system/running_cell.h"
 
@@ -18,6 +20,11 @@ using testing::Not;
 TEST(Endurance, AKillWhileSavingLeavesTheOldOrTheNewValue) {
   RunningCell cell;
   kill_while_saving(cell, 20);
+}
+
+TEST(Endurance, AKillWhileAProgramCountsLeavesNoCountBehindWhatWasAnswered) {
+  RunningCell cell(add_counting_program);
+  kill_while_counting(cell, 5);
 }
 
 TEST(Endurance, LateThreadsCostOnlyTime) {
@@ -47,6 +54,52 @@ TEST(Endurance, ARebootBringsAMovingRobotToRestAndTheControllerBack) {
   EXPECT_EQ(cell.motion().state, rpc_mot_state_enum::Disable);
   EXPECT_THAT(cell.files().read("temp/host.log"), testing::EndsWith("reboot\n"));
   EXPECT_THAT(cell.process().log(), Not(HasSubstr("[error]")));
+}
+
+/// Starts the controller program that stands in the cell's `bin/` once more, as a second operator would, and waits for
+/// its end: its exit status and what it wrote.
+std::pair<int, std::string> start_another(const TempCell& cell, const std::string& program = "tesmar") {
+  const std::string command = "cd '" + cell.path("bin") + "' && exec ./" + program + " 2>&1";
+  FILE* output = popen(command.c_str(), "r");
+  if (!output) throw std::runtime_error("cannot start " + program);
+  std::string text;
+  for (std::array<char, 256> chunk{}; std::fgets(chunk.data(), chunk.size(), output);) text += chunk.data();
+  const int status = pclose(output);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+int count_of(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(OneController, ASecondOnTheCellRefusesToStartAndTheFirstGoesOnUntilAKillFreesTheCell) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready());
+  ASSERT_TRUE(rpc_se_data_set_gi(cell.client(), 7, 41));
+  const std::string kept = cell.files().read("prog/GI.data");
+  const auto [status, said] = start_another(cell.files());
+  EXPECT_EQ(status, EXIT_FAILURE);
+  EXPECT_EQ(said, "Controller could not start: another controller runs on its cell " +
+                      std::filesystem::canonical(cell.files().path()).string() + "\n");
+  // It read and wrote nothing: no second start in the log, and the first one's files are as it saved them.
+  EXPECT_EQ(count_of(cell.process().log(), "] 201059 "), 1) << cell.process().log();
+  EXPECT_EQ(cell.files().read("prog/GI.data"), kept);
+  ASSERT_TRUE(cell.process().running());
+  ASSERT_TRUE(rpc_se_data_set_gi(cell.client(), 7, 42));
+  rpc_se_block<std::int32_t> values{};
+  ASSERT_TRUE(rpc_se_data_get_multi_gi(cell.client(), 7, 1, values));
+  EXPECT_EQ(values[0], 42);
+
+  // The other build finds the cell held as well; a killed controller holds it no longer.
+  EXPECT_EQ(ControllerProcess(cell.files(), "tesmar_linux32").wait(), EXIT_FAILURE);
+  cell.process().stop(SIGKILL);
+  cell.process().start();
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  cell.reconnect();
+  ASSERT_TRUE(rpc_se_data_get_multi_gi(cell.client(), 7, 1, values));
+  EXPECT_EQ(values[0], 42);
 }
 
 TEST(Threads, OnlyTheX86ControllerGivesThePlcItsOwn) {

@@ -9,6 +9,7 @@
 
 #include "controller/devices/io/io.h"
 #include "pendant/rpc/io.h"
+#include "pendant/rpc/pallet.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
@@ -65,6 +66,71 @@ rpc_se_info RunningCell::program() const {
   rpc_se_info info;
   EXPECT_TRUE(rpc_se_get_info(client(), info));
   return info;
+}
+
+void add_counting_program(const TempCell& files) {
+  constexpr int kLayers = 999;
+  std::string layers = "[0";
+  for (int layer = 1; layer < kLayers; ++layer) layers += ",0";
+  std::string pallets = "---\nitems:\n";
+  for (const int type : {0, 1}) {
+    pallets += "- palletType: " + std::to_string(type) + "\n  layerNum: " + std::to_string(kLayers) +
+               "\n  styleNum: 1\n  styles:\n  - styleType: 1\n    col: 999\n    row: 1\n  layerStyle: " + layers +
+               "]\n";
+  }
+  files.write("config/pallet.yml", pallets + "...\n");
+  files.write("config/pallet_info.yml", "---\nitems:\n- {index: 0}\n- {index: 998000}\n...\n");
+  files.replace("config/reg.yml", "retain_mem: 0", "retain_mem: 1");
+  files.write("prog/COUNT.prog", "WHILE 1\r\n  PLTEND ID=1\r\n  PLTEND ID=2\r\n  R[7] = R[7] + 1\r\nEND\r\n");
+}
+
+void kill_while_counting(RunningCell& cell, int kills) {
+  std::mt19937 random(2);
+  /// The pallets' indexes and the register.
+  using Counts = std::array<std::int32_t, 3>;
+  const auto read_counts = [&](Counts& counts) {
+    std::array<std::int32_t, 3> info{};
+    std::int16_t count = 0;
+    for (int pallet = 0; pallet < 2; ++pallet) {
+      if (!rpc_pallet_get_info(cell.client(), pallet, info)) return false;
+      counts[static_cast<std::size_t>(pallet)] = info[0];
+    }
+    if (!rpc_sys_read_user_register(cell.client(), 7, count)) return false;
+    counts[2] = static_cast<std::uint16_t>(count);
+    return true;
+  };
+  Counts started{};
+  ASSERT_TRUE(read_counts(started));
+  int answers = 0;
+  for (int round = 0; round < kills; ++round) {
+    ASSERT_TRUE(cell.start_program("COUNT")) << cell.process().log();
+    // What the controller answered last before it was killed. The kill follows a change that it answered, after a
+    // random number of them, at once: while what was answered may still be on its way to the disk.
+    auto changes = static_cast<int>(random() % 8);
+    Counts answered = started;
+    for (Counts counts{}; read_counts(counts);) {
+      if (counts == answered) continue;
+      answered = counts;
+      ++answers;
+      if (std::exchange(changes, changes - 1) == 0) break;
+    }
+    cell.process().stop(SIGKILL);
+    cell.process().start();
+    cell.reconnect();
+
+    Counts restored{};
+    ASSERT_TRUE(read_counts(restored));
+    ASSERT_GE(restored[0], answered[0]) << "stacked, after kill " << round;
+    ASSERT_LE(restored[1], answered[1]) << "taken off, after kill " << round;
+    ASSERT_GE(restored[2], answered[2]) << "the register, after kill " << round;
+    // They are counted one after the other: a kill may fall between them.
+    const int stacked = restored[0] - started[0], taken = started[1] - restored[1], counted = restored[2] - started[2];
+    ASSERT_TRUE(stacked >= taken && taken >= counted && stacked - counted <= 1)
+        << stacked << " stacked, " << taken << " taken off, " << counted << " counted";
+    started = restored;
+    ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
+  }
+  std::cout << kills << " kills while counting, " << answers << " changes answered, " << started[2] << " counted\n";
 }
 
 void kill_while_saving(RunningCell& cell, int kills) {

@@ -36,6 +36,14 @@ class RunningCell {
   std::unique_ptr<Client> client_;
 };
 
+/// Two pallets of 998001 boxes, the first stacked and the second taken off, in place of the example's, retained
+/// registers, and the program COUNT, which counts both pallets and register 7 on as fast as it can.
+void add_counting_program(const TempCell& files);
+
+/// Runs COUNT and kills the controller that many times at random moments while it counts, and checks after each start
+/// that no count has gone back behind what the controller had answered: no box is put or taken twice.
+void kill_while_counting(RunningCell& cell, int kills);
+
 /// Kills the controller that many times in the middle of saving, and checks after each start that every file is whole
 /// and that nothing it had confirmed is lost.
 void kill_while_saving(RunningCell& cell, int kills);

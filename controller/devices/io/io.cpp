@@ -8,6 +8,7 @@
 #include "controller/devices/io/io_data.h"
 #include "controller/devices/io/io_messages.h"
 #include "controller/devices/io/pin_router.h"
+#include "controller/devices/io/retained_outputs.h"
 
 namespace tesmar {
 namespace {
@@ -97,6 +98,7 @@ void put_into_force(const io_cfg& cfg, PinRouter router) {
 
 bool io_init() {
   io_data_disconnect();
+  forget_retained_outputs();
   const std::lock_guard lock(g_mutex);
   g_io_sys = {};
   return true;

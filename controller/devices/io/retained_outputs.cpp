@@ -1,29 +1,69 @@
 #include "controller/devices/io/retained_outputs.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
+#include "controller/core/mutex.h"
 #include "controller/devices/io/io.h"
 
 namespace tesmar {
 namespace {
 
 constexpr char kFile[] = "../config/do_retain.data";
+constexpr int kGroupSize = 8;
 
-std::string states_in_force() {
+sys_mutex_t g_mutex;
+/// What the file holds, as far as this run knows; nothing until the outputs are restored.
+std::optional<std::string> g_kept;
+
+std::string current_states() {
   const UserIo io = io_read_ext_all();
   return {io.digital_outputs.begin(), io.digital_outputs.end()};
 }
 
+/// Saves the states that these outputs make, then lets `write` make them.
+std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
+  const std::lock_guard lock(g_mutex);
+  if (!g_kept || first < 0 || first + std::ssize(states) > kIoDigitalCount || io_get_cfg().retain_do != 1) {
+    return write();
+  }
+  std::string kept = current_states();
+  std::ranges::copy(states, kept.begin() + first);
+  if (kept != *g_kept) {
+    if (!save_file(kFile, kept)) return std::nullopt;  // Logs why.
+    g_kept = kept;
+  }
+  return write();
+}
+
+/// Writes the states in force, as a retry does too, and remembers them as kept.
+bool save_states() {
+  const std::lock_guard lock(g_mutex);
+  const std::string states = current_states();
+  if (!save_file(kFile, states)) return false;  // Logs why.
+  g_kept = states;
+  return true;
+}
+
 }  // namespace
+
+void forget_retained_outputs() {
+  const std::lock_guard lock(g_mutex);
+  g_kept.reset();
+}
 
 void RetainedOutputs::restore() {
   const io_cfg cfg = io_get_cfg();
   const std::optional<std::string> states = cfg.retain_do == 1 ? read_file(kFile) : std::nullopt;
+  const std::lock_guard lock(g_mutex);
+  g_kept = "";
   if (!states || states->size() != kIoDigitalCount) return;
-  last_offered_ = *states;
+  g_kept = last_offered_ = *states;
   for (int point = 0; point < kIoDigitalCount; ++point) {
     // Restored, "brake released" would open the brakes until the next cycle took it back.
     const bool system_signal = cfg.sys_io.enable != 0 && std::ranges::count(cfg.sys_io.outputs, point + 1) != 0;
@@ -33,12 +73,26 @@ void RetainedOutputs::restore() {
 
 void RetainedOutputs::save() {
   if (io_get_cfg().retain_do != 1) return;
+  const std::string states = current_states();
+  {
+    const std::lock_guard lock(g_mutex);
+    // What a kept write has saved already is not written again.
+    if (states == g_kept) last_offered_ = states;
+  }
   // While a failed save waits to be tried again, the retry writes the newest states.
-  const std::string states = states_in_force();
   if (std::exchange(last_offered_, states) == states || save_pending(kFile)) return;
-  static_cast<void>(
-      set_kept(Keeping::Retried, kFile,
-               {.apply = [] { return true; }, .save = [] { return save_file(kFile, states_in_force()); }}));
+  static_cast<void>(set_kept(Keeping::Retried, kFile, {.apply = [] { return true; }, .save = save_states}));
+}
+
+std::optional<bool> io_keep_ext_do(int point, bool on) {
+  return keep(point, std::array{on}, [&] { return io_write_ext_do(point, on); });
+}
+
+std::optional<bool> io_keep_ext_go(int group, int value) {
+  if (group < 0 || group >= kIoGroupCount) return io_write_ext_go(group, value);  // Which refuses it.
+  std::array<bool, kGroupSize> states{};
+  for (int bit = 0; bit < kGroupSize; ++bit) states[static_cast<std::size_t>(bit)] = (value >> bit & 1) != 0;
+  return keep(group * kGroupSize, states, [&] { return io_write_ext_go(group, value); });
 }
 
 }  // namespace tesmar

@@ -1,5 +1,7 @@
 #include "controller/fieldbus/registers/retained_registers.h"
 
+#include <algorithm>
+
 #include "controller/core/files.h"
 #include "controller/core/registers.h"
 #include "controller/fieldbus/bytes.h"
@@ -23,15 +25,17 @@ Retained read_registers() {
   return values;
 }
 
-void save(const Retained& values) {
+/// The periodic saves log the first failure of a run; a keeping write logs each, since each refuses a change.
+bool save(const Retained& values, bool log_failure) {
   LittleEndianWriter file;
   for (const std::uint16_t value : values) file.u16(value);
-  if (save_file(kPath, std::string(file.bytes().begin(), file.bytes().end()), {.log_failure = !g_failed_ms})) {
+  if (save_file(kPath, std::string(file.bytes().begin(), file.bytes().end()), {.log_failure = log_failure})) {
     g_saved = values;
     g_failed_ms.reset();
-  } else {
-    g_failed_ms = sys_get_time_msec();
+    return true;
   }
+  g_failed_ms = sys_get_time_msec();
+  return false;
 }
 
 }  // namespace
@@ -53,13 +57,22 @@ void retained_registers_restore() {
 
 void retained_registers_save() {
   const std::lock_guard lock(g_mutex);
-  save(read_registers());
+  save(read_registers(), !g_failed_ms);
 }
 
 void retained_registers_save_changes() {
   const std::lock_guard lock(g_mutex);
   const Retained values = read_registers();
-  if (g_failed_ms ? sys_get_time_msec() - *g_failed_ms >= kRetryMs : values != g_saved) save(values);
+  if (g_failed_ms ? sys_get_time_msec() - *g_failed_ms >= kRetryMs : values != g_saved) save(values, !g_failed_ms);
+}
+
+bool retained_registers_keep(int first, std::span<const std::uint16_t> values) {
+  if (first < 0 || first >= std::ssize(g_saved)) return true;
+  const std::lock_guard lock(g_mutex);
+  Retained image = read_registers();
+  const auto count = std::min(values.size(), g_saved.size() - static_cast<std::size_t>(first));
+  std::copy_n(values.begin(), count, image.begin() + first);
+  return (image == g_saved && !g_failed_ms) || save(image, true);
 }
 
 }  // namespace tesmar

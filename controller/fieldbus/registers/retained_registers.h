@@ -1,6 +1,10 @@
 /// User registers 0 to 99 across restarts, in reg_retain.data. Any thread but the real-time ones; a mutex of its own
-/// keeps two saves apart.
+/// keeps two saves apart. The writes of programs and of the pendant are kept before they are made
+/// (`sys_reg_keep_user`); those of the cycles and of the fieldbus servers on the register task's next pass.
 #pragma once
+
+#include <cstdint>
+#include <span>
 
 namespace tesmar {
 
@@ -10,5 +14,8 @@ void retained_registers_restore();
 void retained_registers_save();
 /// Saves when they differ from the file. A save that fails is logged once and tried again every second.
 void retained_registers_save_changes();
+/// Saves the registers as they will be once `values` are written from `first` on, unless the file holds that already:
+/// the keeper of the writes of programs and of the pendant. False, with the failure logged, when it cannot.
+bool retained_registers_keep(int first, std::span<const std::uint16_t> values);
 
 }  // namespace tesmar

@@ -70,7 +70,6 @@ InsResult PLTRESET_Handler(InsCall& call) {
   call.require_arguments(1);
   const std::int32_t id = integer_at(call, 1);
   if (!PalletReset(pallet_of(id))) fail(PalletMessage::ResetFailed, id);
-  PalletSaveInfo();
   return InsResult::Done;
 }
 
@@ -82,7 +81,6 @@ InsResult PLTSET_Handler(InsCall& call) {
   if (!PalletSetLayerIndex(pallet, saturate<int>(std::int64_t{layer} - 1), saturate<int>(std::int64_t{place} - 1))) {
     fail(PalletMessage::SetLayerFailed, id);
   }
-  PalletSaveInfo();
   return InsResult::Done;
 }
 
@@ -112,7 +110,6 @@ InsResult PLTSETINDEX_Handler(InsCall& call) {
   call.require_arguments(2);
   const std::int32_t id = integer_at(call, 1), index = integer_at(call, 2);
   if (!PalletSetIndex(pallet_of(id), saturate<int>(std::int64_t{index} - 1))) fail(PalletMessage::SetIndexFailed, id);
-  PalletSaveInfo();
   return InsResult::Done;
 }
 
@@ -135,12 +132,12 @@ InsResult PLTSTART_Handler(InsCall& call) {
   return InsResult::Done;
 }
 
-/// ID=n
+/// ID=n. A count that cannot be kept stops the program here, with the index where it was: after a restart the box
+/// that was just put would otherwise be put again.
 InsResult PLTEND_Handler(InsCall& call) {
   call.require_arguments(1);
   const std::int32_t id = integer_at(call, 1);
   if (!PalletGoNext(pallet_of(id))) fail(PalletMessage::NextFailed, id);
-  PalletSaveInfo();
   return InsResult::Done;
 }
 

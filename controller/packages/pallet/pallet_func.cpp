@@ -83,6 +83,21 @@ void copy_into(std::vector<T>& list, int first, std::span<const T> in) {
   std::copy_n(in.begin(), count, list.begin() + first);
 }
 
+/// Moves one pallet's index as `move` says, and keeps it: the new index is written to pallet_info.yml before anyone
+/// can read it, so a kill at any moment leaves the next start on the index that was last answered or on the next.
+/// Nothing outside the mutex sees the index between the move and the save; a save that fails takes the move back.
+bool move_index(int p, auto move) {
+  return with_pallets([&](PalletSys& pallets) {
+    PalletPara* pallet = pallets.getPara(p);
+    if (!pallet) return false;
+    const std::int32_t before = pallet->index;
+    if (!move(pallets)) return false;
+    if (pallets.saveInfo()) return true;
+    pallet->index = before;
+    return false;
+  });
+}
+
 bool SE_PalletAppCB(se_app_event_enum /*event*/, const se_app_event_data& /*data*/) { return true; }
 
 }  // namespace
@@ -107,22 +122,22 @@ void app_pallet_exit() {
 bool PalletLoadConfigFile() { return l_asPalletSys.load(); }
 
 bool PalletReset(int p) {
-  return with_pallets([&](PalletSys& pallets) { return pallets.Reset(p); });
+  return move_index(p, [&](PalletSys& pallets) { return pallets.Reset(p); });
 }
 bool PalletSetIndex(int p, int index) {
-  return with_pallets([&](PalletSys& pallets) { return pallets.setIndex(p, index); });
+  return move_index(p, [&](PalletSys& pallets) { return pallets.setIndex(p, index); });
 }
 bool PalletSetLayerIndex(int p, int layer, int k) {
-  return with_pallets([&](PalletSys& pallets) { return pallets.setIndex(p, layer, k); });
+  return move_index(p, [&](PalletSys& pallets) { return pallets.setIndex(p, layer, k); });
 }
 bool PalletGoNext(int p) {
-  return with_pallets([&](PalletSys& pallets) { return pallets.goNext(p); });
+  return move_index(p, [&](PalletSys& pallets) { return pallets.goNext(p); });
 }
 bool PalletAddIndex(int p, int n) {
-  return with_pallets([&](PalletSys& pallets) { return pallets.addIndex(p, n); });
+  return move_index(p, [&](PalletSys& pallets) { return pallets.addIndex(p, n); });
 }
 bool PalletDelIndex(int p, int n) {
-  return with_pallets([&](PalletSys& pallets) { return pallets.delIndex(p, n); });
+  return move_index(p, [&](PalletSys& pallets) { return pallets.delIndex(p, n); });
 }
 bool PalletIsEnd(int p, int& end) {
   return with_pallets([&](const PalletSys& pallets) { return pallets.isEnd(p, end); });

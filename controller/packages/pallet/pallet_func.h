@@ -3,6 +3,9 @@
 /// (before `app_pallet_init` and after `app_pallet_exit`) or for a pallet outside 0 to 63. It is taken inside the
 /// interpreter's lock and takes no other.
 ///
+/// The functions that move an index write pallet_info.yml before the new index is in force, and answer false, with
+/// the index as it was, when it cannot be written: what is answered is what the next start reads.
+///
 /// The configuration functions copy parts of a pallet to and from the pendant, which loads and stores a pallet in
 /// blocks of 8 entries. None of them saves pallet.yml: `PalletSaveConf` does.
 #pragma once

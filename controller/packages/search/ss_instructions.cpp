@@ -95,12 +95,12 @@ mot_search_data search_of(const rpc_sensor_search_cfg& cfg, const SearchLine& li
           .return_zone = cfg.return_zone};
 }
 
-/// Records where the tool was when the input fired.
+/// Records where the tool was when the input fired. A pose that cannot be kept stops the program on the line, which
+/// searches again when it goes on.
 void record(const InsCall& call, const SearchLine& line, const mot_motion_info& info) {
   const mot_frames frames{.tool = frame_of(call.globals.TOOL, g_search_tool)};
   const mot_pose pose = mot_frame_to_pose(mot_get_target_by_joint(info.search.joints, frames));
-  ss_update_data(g_search_id - 1, line.set, pose);
-  ss_save_data(g_search_id - 1);
+  if (!ss_update_data(g_search_id - 1, line.set, pose)) fail_line();
   if (!g_enable_log) return;
   kSsMessages.info(SsMsg::SearchPoint, to_mm(pose.x), to_mm(pose.y), to_mm(pose.z), to_degrees(pose.rx),
                    to_degrees(pose.ry), to_degrees(pose.rz));

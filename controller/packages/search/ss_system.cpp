@@ -225,22 +225,20 @@ bool ss_keep_reset_all_data(int search) {
 }
 
 bool ss_update_data(int search, int set, const mot_pose& pose) {
-  if (!valid_set(search, set)) return false;
   bool first = false;
-  {
-    const std::lock_guard lock(g_sensor_search.mutex);
-    Data& data = g_sensor_search.data[static_cast<std::size_t>(search)][static_cast<std::size_t>(set)];
-    first = data.is_ready == 0;
-    if (first) {
-      data.is_ready = 1;
-      std::tie(data.bx, data.by, data.bz, data.brx, data.bry, data.brz) =
-          std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
-    }
-    std::tie(data.cx, data.cy, data.cz, data.crx, data.cry, data.crz) =
-        std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
-  }
-  if (first) kSsMessages.info(SsMsg::BaseUpdated, search + 1, set + 1);
-  return true;
+  const bool kept = valid_set(search, set) && keep_data(search, [&](rpc_sensor_search_all_data& sets) {
+                      Data& data = sets[static_cast<std::size_t>(set)];
+                      first = data.is_ready == 0;
+                      if (first) {
+                        data.is_ready = 1;
+                        std::tie(data.bx, data.by, data.bz, data.brx, data.bry, data.brz) =
+                            std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
+                      }
+                      std::tie(data.cx, data.cy, data.cz, data.crx, data.cry, data.crz) =
+                          std::tuple(pose.x, pose.y, pose.z, pose.rx, pose.ry, pose.rz);
+                    });
+  if (kept && first) kSsMessages.info(SsMsg::BaseUpdated, search + 1, set + 1);
+  return kept;
 }
 
 }  // namespace tesmar

@@ -50,6 +50,8 @@ bool ss_keep_data(int search, int set, const rpc_sensor_search_data_t& data);
 bool ss_keep_reset_all_data(int search);
 
 /// Records a found pose in the world (metres, radians). The first one of an empty data set also becomes its reference.
+/// The data sets are written to the search's file before they are in force: false, with the message, and the data as
+/// they were, when the file cannot be written.
 bool ss_update_data(int search, int set, const mot_pose& pose);
 
 }  // namespace tesmar

@@ -97,7 +97,11 @@ LineOutcome LineExecutor::execute_assignment() {
     return fail(SeMsg::LineFailed);
   }
   // Unlike the instructions, an assignment takes 0.5 for true.
-  target->store(target->kind() == Accept::Boolean ? *value != 0 : *value);
+  try {
+    target->store(target->kind() == Accept::Boolean ? *value != 0 : *value);
+  } catch (const LineFailure&) {
+    return fail(SeMsg::LineFailed);
+  }
   return next();
 }
 

@@ -3,7 +3,9 @@
 #include "controller/core/numbers.h"
 #include "controller/core/registers.h"
 #include "controller/devices/io/io.h"
+#include "controller/devices/io/retained_outputs.h"
 #include "controller/devices/plc/plc.h"
+#include "controller/script/engine/instruction.h"
 #include "controller/script/engine/records.h"
 #include "controller/script/engine/text_scanner.h"
 
@@ -285,8 +287,22 @@ std::string_view Variable::string() const { return string_of(scope(), operand_).
 const rpc_se_point& Variable::point() const { return point_of(scope(), operand_); }
 
 void Variable::store(double value) const {
-  store_unsaved(value);
-  mark_modified();
+  const std::int32_t whole = saturate<std::int32_t>(value);
+  switch (kind_) {
+    case Accept::Register:
+      if (!sys_reg_keep_user(operand_.index, whole)) throw LineFailure{};
+      return;
+    case Accept::RegisterBit:
+      if (!sys_reg_keep_user_bit(operand_.index, *operand_.element, whole != 0)) throw LineFailure{};
+      return;
+    case Accept::DigitalOutput:
+      if (!io_keep_ext_do(operand_.index - 1, static_cast<std::uint8_t>(whole) != 0)) throw LineFailure{};
+      return;
+    case Accept::GroupOutput:
+      if (!io_keep_ext_go(operand_.index - 1, static_cast<std::uint8_t>(whole))) throw LineFailure{};
+      return;
+    default: store_unsaved(value); mark_modified();
+  }
 }
 
 void Variable::store_unsaved(double value) const {

@@ -125,8 +125,11 @@ class Variable {
   /// A real destination takes the value. All others take it truncated toward zero (saturating, NaN
   /// as 0): a boolean or register bit as "not 0", a register its low 16 bits, a relay, DO or GO its
   /// low 8 bits.
+  /// A register or output that is kept across restarts is written only once it is kept: one that cannot be kept stays
+  /// as it was, and the line fails (`LineFailure`).
   void store(double value) const;
-  /// The same, but a global table is not marked for saving.
+  /// The same, but a global table is not marked for saving, and a register or output is written at once and kept by
+  /// its owner's next pass: for what is no line's own result, as a pulse's end.
   void store_unsaved(double value) const;
   /// Only into Accept::String (cut to 1023 characters), and into Accept::Point.
   void store(std::string_view text) const;

@@ -3,6 +3,7 @@
 #include "controller/core/gpio.h"
 #include "controller/platform/sim/simulator.h"
 #include "tests/controller/devices/device_rig.h"
+#include "tests/support/programs.h"
 #include "tests/support/sim_cell.h"
 
 namespace tesmar::test {
@@ -251,6 +252,29 @@ TEST(RetainedOutputs, ThatCannotBeSavedAreKeptAndSavedOnceTheyCanBe) {
   cell.restart();
   cell.run_for(0.05);
   EXPECT_TRUE(io_read_ext_do(3) && io_read_ext_do(4));
+}
+
+TEST(RetainedOutputs, SetByAProgramAreKeptBeforeTheyCount) {
+  SimCell cell(
+      {.prepare = [](const TempCell& files) { files.replace("config/io.yml", "retain_do: 0", "retain_do: 1"); }});
+  cell.run_for(0.25);
+  const std::string kept = cell.files().read("config/do_retain.data");
+  cell.files().block_saving("config/do_retain.data");
+  for (const char* line : {"DOUT DO[12] 1", "DOUT GO[2] 16"}) {
+    EXPECT_EQ(run_program(cell, {line}), failed_at(1, {201004})) << line;
+  }
+  // A pulse is over before a restart could need it, and so does not wait to be kept.
+  EXPECT_EQ(run_program(cell, {"PULSE DO[12] T=0.1"}), ran_to_end());
+  cell.run_for(0.25);
+  EXPECT_FALSE(io_read_ext_do(11));
+  EXPECT_EQ(cell.files().read("config/do_retain.data"), kept);
+
+  cell.files().block_saving("config/do_retain.data", false);
+  ASSERT_EQ(run_program(cell, {"DOUT DO[12] 1"}), ran_to_end());
+  EXPECT_EQ(cell.files().read("config/do_retain.data")[11], '\1');
+  cell.restart();
+  cell.run_for(0.05);
+  EXPECT_TRUE(io_read_ext_do(11));
 }
 
 }  // namespace

@@ -179,6 +179,26 @@ TEST(RetainedRegisters, SurviveARestartAndAFailedSave) {
   EXPECT_EQ(reg(kUser + 100), 0);
 }
 
+TEST(RetainedRegisters, WrittenByAProgramOrThePendantAreKeptBeforeTheyCount) {
+  RpcCell cell({.prepare = [](const TempCell& files) { files.write("config/reg.yml", "retain_mem: 1"); }});
+  cell.files().block_saving("config/reg_retain.data");
+  for (const char* line : {"R[3] = 7", "R[3.2] = 1", "CONVD2R R[3] 1.5 ENDIAN=BE"}) {
+    EXPECT_EQ(run_program(cell, {line}), failed_at(1, {201004})) << line;
+  }
+  EXPECT_EQ(cell.call(41, Payload(8).put(0, 4).put(4, std::int16_t{9})).i32(), 0);
+  cell.run_for(1.1);
+  EXPECT_EQ(std::pair(reg(kUser + 3), reg(kUser + 4)), std::pair(0, 0));
+  // Beyond the kept ones a write goes through.
+  EXPECT_EQ(run_program(cell, {"R[100] = 5"}), ran_to_end());
+
+  cell.files().block_saving("config/reg_retain.data", false);
+  EXPECT_EQ(run_program(cell, {"R[3] = 7", "R[3.5] = 1"}), ran_to_end());
+  EXPECT_EQ(cell.call(41, Payload(8).put(0, 4).put(4, std::int16_t{9})).i32(), 1);
+  EXPECT_EQ(cell.files().read("config/reg_retain.data").substr(6, 4), std::string("\x17\0\x09\0", 4));
+  cell.restart();
+  EXPECT_EQ(std::tuple(reg(kUser + 3), reg(kUser + 4), reg(kUser + 100)), std::tuple(0x17, 9, 0));
+}
+
 Payload register_record() {
   Payload record(3096);
   record.text(0, "\1\1\1").put(4, 2500).text(16 + 88 * 15, "LAST").text(3072, "127.0.0.1");

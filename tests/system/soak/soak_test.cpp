@@ -209,5 +209,10 @@ TEST(Kills, NeverKeepTheControllerFromStartingWithWholeFiles) {
   kill_while_saving(cell, 200);
 }
 
+TEST(Kills, NeverLetACountGoBackBehindWhatWasAnswered) {
+  RunningCell cell(add_counting_program);
+  kill_while_counting(cell, 100);
+}
+
 }  // namespace
 }  // namespace tesmar::test

@@ -43,8 +43,9 @@ struct Pulses {
 
 std::array<Pulses, kTaskCount> g_pulses;
 
+// A pulse is served outside its line too, and so writes without waiting for a register to be kept.
 void end(PulseSlot& pulse) {
-  if (pulse && pulse->start_ms) pulse->output.store(0);
+  if (pulse && pulse->start_ms) pulse->output.store_unsaved(0);
   pulse.reset();
 }
 
@@ -52,7 +53,7 @@ void end(PulseSlot& pulse) {
 void serve(PulseSlot& pulse) {
   constexpr int kWholeGroupOn = 0xFF;
   if (sys_get_time_msec() >= *pulse->start_ms + pulse->length_ms) return end(pulse);
-  pulse->output.store(pulse->output.kind() == Accept::GroupOutput ? kWholeGroupOn : 1);
+  pulse->output.store_unsaved(pulse->output.kind() == Accept::GroupOutput ? kWholeGroupOn : 1);
 }
 
 se_pulse_data read_pulse(const InsCall& call) {

@@ -86,7 +86,7 @@ InsResult CONVD2R_Handler(InsCall& call) {
   const int first = first_of_pair(call.arg(1));
   const auto word = std::bit_cast<std::uint32_t>(static_cast<float>(call.arg(2).real()));
   const RegisterPair halves{static_cast<std::uint16_t>(word >> 16), static_cast<std::uint16_t>(word)};
-  sys_reg_write_multiple_user(first, choose(call.arg(3), kWordOrders).apply(halves));
+  if (!sys_reg_keep_multiple_user(first, choose(call.arg(3), kWordOrders).apply(halves))) fail_line();
   return InsResult::Done;
 }
 

@@ -4,6 +4,7 @@
 #include "controller/devices/io/io.h"
 #include "controller/packages/pallet/pallet_func.h"
 #include "controller/script/engine/data.h"
+#include "tests/support/log_watcher.h"
 #include "tests/support/motion_rig.h"
 #include "tests/support/programs.h"
 
@@ -120,6 +121,35 @@ TEST(PalletInstructions, ReadAndMoveTheIndexOrFailWithTheirMessages) {
   // Taken off to the last box and beyond: finished.
   EXPECT_EQ(run_program(cell, {"PLTSETINDEX ID=2 INDEX=1", "PLTEND ID=2", "PLTISFINISH ID=2 RET=B[1]"}), ran_to_end());
   EXPECT_EQ(std::pair(index_of(1), global_value("B[1]")), std::pair(-1, 1.0));
+}
+
+TEST(PalletInstructions, AnIndexThatCannotBeKeptStaysWhereItWasAndStopsTheProgram) {
+  SimCell cell;
+  ASSERT_EQ(run_program(cell, {"PLTSETINDEX ID=1 INDEX=3"}), ran_to_end());
+  const std::string kept = cell.files().read("config/pallet_info.yml");
+  cell.files().block_saving("config/pallet_info.yml");
+  const struct {
+    std::string line;
+    int refusal;
+  } kMoves[] = {
+      {"PLTEND ID=1", 204012},
+      {"PLTRESET ID=1", 204003},
+      {"PLTSETINDEX ID=1 INDEX=7", 204006},
+      {"PLTSET ID=1 LAYER=2 POS=1", 204004},
+  };
+  for (const auto& [line, refusal] : kMoves) {
+    LogWatcher log;
+    EXPECT_EQ(run_program(cell, {line}), failed_at(1, {refusal})) << line;
+    EXPECT_TRUE(log.has(204017)) << line;  // "Save pallet status failed."
+    EXPECT_EQ(index_of(0), 2) << line;
+  }
+  EXPECT_EQ(cell.files().read("config/pallet_info.yml"), kept);
+
+  // Once the file can be written, the line that stopped goes on where it was.
+  cell.files().block_saving("config/pallet_info.yml", false);
+  ASSERT_EQ(run_program(cell, {"PLTEND ID=1"}), ran_to_end());
+  EXPECT_EQ(index_of(0), 3);
+  EXPECT_THAT(cell.files().read("config/pallet_info.yml"), StartsWith("---\nitems:\n- {index: 3}\n"));
 }
 
 TEST(PalletInstructions, StartWritesTheFourTargetsIntoThePoints) {

@@ -131,6 +131,23 @@ TEST(PalletCalls, RefuseWhatThePalletDoesNotHave) {
   EXPECT_FALSE(cell.ask(7001, Payload(1199)));
 }
 
+TEST(PalletCalls, AnIndexIsKeptBeforeItIsAnsweredOrRefusedAndLeftAsItWas) {
+  RpcCell cell;
+  Client* client = cell.client();
+  std::array<std::int32_t, 3> info{};
+  ASSERT_TRUE(rpc_pallet_set_info(client, 0, 5));
+  EXPECT_THAT(cell.files().read("config/pallet_info.yml"), StartsWith("---\nitems:\n- {index: 5}\n"));
+
+  cell.files().block_saving("config/pallet_info.yml");
+  for (const RpcResult refused : {rpc_pallet_set_info(client, 0, 7), rpc_pallet_set_info_by_layer(client, 0, 1, 0),
+                                  rpc_pallet_reset_info(client, 0)}) {
+    EXPECT_TRUE(refused.exchanged && !refused);
+  }
+  ASSERT_TRUE(rpc_pallet_get_info(client, 0, info));
+  EXPECT_EQ(info[0], 5);
+  EXPECT_THAT(cell.files().read("config/pallet_info.yml"), StartsWith("---\nitems:\n- {index: 5}\n"));
+}
+
 TEST(PalletCalls, ComputeThePointsOfAnyBoxAndOrientations) {
   RpcCell cell;
   Client* client = cell.client();

@@ -92,6 +92,24 @@ TEST(Search, FindsAShiftedCornerAndMovesThePathByTheShift) {
   EXPECT_NEAR(ss_get_data(0, 1)->cy, along_y.cy, 1e-6);
 }
 
+TEST(Search, APoseThatCannotBeKeptIsNotInForceAndTheLineSearchesAgain) {
+  CornerCell cell;
+  cell.shift_x = 0;
+  cell.files().block_saving("config/search_data1.dat");
+  open_lines(cell, {"SEARCHON ID=1", "SEARCHL SP[1] DIR=+X", "SEARCHOFF", cell.point(1, 0, 0)});
+  start_task(cell);
+  ASSERT_EQ(await_task(cell), failed_at(2, {201004, 212006})) << cell.log().dump();
+  EXPECT_EQ(ss_get_data(0, 0), rpc_sensor_search_data_t{});
+
+  cell.files().block_saving("config/search_data1.dat", false);
+  cell.log().clear();
+  start_task(cell);
+  ASSERT_EQ(await_task(cell), ran_to_end()) << cell.log().dump();
+  EXPECT_NEAR(cell.found(0).x, 30, 0.1);
+  cell.restart();
+  EXPECT_EQ(ss_get_data(0, 0)->is_ready, 1);
+}
+
 TEST(Search, AnInputThatNeverFiresLeavesTheRobotAtTheEndOfItsTravel) {
   CornerCell cell;
   cell.shift_x = 100;
