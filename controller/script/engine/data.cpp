@@ -248,6 +248,7 @@ std::optional<se_string> se_data_get_S(int index) {
 }
 
 bool se_data_set_S(int index, std::string_view text) {
+  if (!valid_index(index, kStringCount)) return false;
   if (const auto refusal = text_refusal(text, se_string::kMaxLength, "S[" + std::to_string(index + 1) + "]")) {
     report_set_refused(data_path(DataFile::S), *refusal);
     return false;

@@ -195,10 +195,11 @@ bool se_file_local_memo_set(int slot, LocalTable table, int index, std::string_v
   ProgramSlot* found = engine.slot(slot);
   if (!found) return false;
   const std::span<se_memo> memos = found->program.memos_of(table);
+  if (!valid_index(index, memos.size())) return false;
   constexpr std::string_view kNames[] = {"LB", "LI", "LD", "LP", "LS"};
   const std::string what =
       "the memo of " + std::string(kNames[static_cast<std::size_t>(table)]) + "[" + std::to_string(index + 1) + "]";
-  return valid_index(index, memos.size()) && set_memo(*found, memos[index], memo, what);
+  return set_memo(*found, memos[index], memo, what);
 }
 
 bool se_file_load(int slot) {
