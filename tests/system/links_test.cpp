@@ -118,7 +118,7 @@ std::vector<Case> cases() {
   }
   for (Case& each : through("root/mnt/udisk/usb/sub", Root, "mnt/udisk/usb/")) all.push_back(std::move(each));
 
-  const auto chmod = [](std::string path) {
+  const auto chmod = [](const std::string& path) {
     return [path](Client* c, const Outside& outside) {
       return command(c, "chmod 600 " + (path.empty() ? (outside.path() / "x").string() : path));
     };

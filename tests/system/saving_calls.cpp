@@ -67,7 +67,7 @@ std::function<std::string(Client*)> read_index(bool (*get)(Client*, int&)) {
 }
 
 /// A program's lines, its memo and its point 4, as the pendant reads them.
-std::function<std::string(Client*)> read_program(std::string name) {
+std::function<std::string(Client*)> read_program(const std::string& name) {
   return [name](Client* client) {
     int count = 0;
     if (!rpc_se_file_get_ins_num(client, name, count)) return std::string("no program");
@@ -83,7 +83,7 @@ std::function<std::string(Client*)> read_program(std::string name) {
   };
 }
 
-std::function<std::string(Client*)> read_setting(rpc_param_category_enum category, std::string key,
+std::function<std::string(Client*)> read_setting(rpc_param_category_enum category, const std::string& key,
                                                  bool (*get)(Client*, rpc_param_category_enum, std::string_view,
                                                              std::string&)) {
   return [=](Client* client) {
