@@ -2,8 +2,9 @@
 ///
 /// `board` does what each call says. `sim` keeps all of it inside the cell's folder: absolute paths resolve below
 /// `root/` (`paths.h` follows them there), a set clock is an offset, addresses and shell commands are recorded in
-/// `temp/host.log`, and a reboot restarts the process. Any thread may call; of these only `wall_clock` is fit for the
-/// real-time cycles.
+/// `temp/host.log`, and a reboot runs again the program image that was started, never a file that a client could have
+/// written in its place: where the program in `bin/` is no longer that image, it records the update that a board would
+/// run. Any thread may call; of these only `wall_clock` is fit for the real-time cycles.
 #pragma once
 
 #include <array>
