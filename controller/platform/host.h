@@ -22,8 +22,9 @@ using Ipv4Address = std::array<std::uint8_t, 4>;  ///< a.b.c.d
 std::optional<std::string> open();
 
 /// Where a device lies, for a library that opens it by name: "/dev/ttyS0". Resolving twice does no harm. On a board
-/// the path stays as it is; in the simulator it lies below `root/`, a relative one too, and a link below `root/dev`
-/// stands for the wiring and is followed where it leads. Files are opened through `paths.h`, never through this.
+/// the path stays as it is; in the simulator it lies below `root/` of the cell that is held, reached through its
+/// descriptor, a relative one too, and a link below `root/dev` stands for the wiring and is followed where it leads.
+/// Files are opened through `paths.h`, never through this.
 std::string resolve_path(std::string_view path);
 
 /// The folder of the cell that stands for `/`: "root" in the simulator; nothing on a board, where `/` is the machine's

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "../local/sim.yml";
 constexpr const char* kJournalFile = "../temp/host.log";
-constexpr const char* kRootFolder = "../root";
+constexpr const char* kRootName = "root";
 constexpr const char* kProgramFolder = "../bin/";
 constexpr Ipv4Address kLoopback{127, 0, 0, 1};
 
@@ -61,7 +61,8 @@ std::optional<std::string> open() {
   sim::forget_kept_counts();
   g_host.image = FileDescriptor(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
   // Made as a folder of the cell; a link that stands there is followed only where it stays inside.
-  if (const Place root = open_place(kRootFolder)) mkdirat(root.fd(), root.name.c_str(), kFolderMode);
+  if (const Place root = open_place(std::string(kCellFolder) + kRootName))
+    mkdirat(root.fd(), root.name.c_str(), kFolderMode);
 
   // Where it cannot be used the simulated hardware has its defaults, as without the file, and the damaged one stays
   // for mending.
@@ -83,14 +84,15 @@ std::optional<std::string> open() {
   return std::nullopt;
 }
 
+// Through the cell that is held, as every path of the cell is, so that a folder moved meanwhile takes nothing along.
 std::string resolve_path(std::string_view path) {
-  const std::string root = std::string(kRootFolder) + "/";
-  if (path.starts_with(root)) return std::string(path);
+  const std::string root = "/proc/self/fd/" + std::to_string(cell_folder()) + "/" + kRootName;
+  if (path.starts_with(root + "/")) return std::string(path);
   // A relative path counts from the root, as the host's do. Normalising first drops every ".." that would climb out.
-  return kRootFolder + (std::filesystem::path("/") / path).lexically_normal().string();
+  return root + (std::filesystem::path("/") / path).lexically_normal().string();
 }
 
-std::optional<std::string> root_in_cell() { return "root"; }
+std::optional<std::string> root_in_cell() { return kRootName; }
 
 std::string host_path(std::string_view path) {
   return path.starts_with('/') ? std::string(path) : "/" + std::string(path);
