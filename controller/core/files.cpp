@@ -153,7 +153,9 @@ std::optional<std::string> read_file(std::string_view path, std::int64_t offset,
 
 bool holds_passwords(std::string_view path) {
   while (path.ends_with('/')) path.remove_suffix(1);
-  return path.substr(path.rfind('/') + 1) == kPasswordFileName;
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  // Also a copy set aside ("main.yml.bad") or one being written ("main.yml.tmp").
+  return name == kPasswordFileName || (name.starts_with(kPasswordFileName) && name[kPasswordFileName.size()] == '.');
 }
 
 bool save_file(std::string_view path, std::string_view content, SaveOptions options) {

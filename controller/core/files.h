@@ -29,7 +29,8 @@ inline constexpr const char* kLocalFolder = "../local/";
 /// that name (its settings, a download, a backup and its restore) is its owner's alone, and a mode asked for it never
 /// opens it to others.
 inline constexpr std::string_view kPasswordFileName = "main.yml";
-/// Whether the last step of the path is that name.
+/// Whether the last step of the path is that name, or that name with an ending: a copy of the file set aside or one
+/// being written.
 bool holds_passwords(std::string_view path);
 
 /// After a call here that failed: whether its path was refused for leading out, which has been logged already.

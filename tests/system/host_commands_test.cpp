@@ -105,6 +105,8 @@ TEST(HostChmod, GivesNoSetIdBitChangesNoFileOfTwoNamesAndKeepsThePasswordsTheirO
        "it holds the passwords, which stay its owner's alone", "config/main.yml", 0600},
       {"chmod 640 /main_lnk", "main_lnk", Plant::Link, "../config/main.yml", kFailed,
        "it holds the passwords, which stay its owner's alone", "config/main.yml", 0600},
+      {"chmod 644 /bad_lnk", "bad_lnk", Plant::Link, "../config/main.yml.bad", kFailed,
+       "it holds the passwords, which stay its owner's alone", "config/main.yml.bad", 0600},
       {"chmod 400 /main_lnk", "main_lnk", Plant::Link, "../config/main.yml", 0, "", "config/main.yml", 0400},
       {"chmod 600 /main_lnk", "main_lnk", Plant::Link, "../config/main.yml", 0, "", "config/main.yml", 0600},
       {"chmod 777 /hardlnk", "hardlnk", Plant::HardLink, "x", kFailed,
@@ -112,6 +114,8 @@ TEST(HostChmod, GivesNoSetIdBitChangesNoFileOfTwoNamesAndKeepsThePasswordsTheirO
       {"chmod 777 /tool", "tool", Plant::File, "", 0, "", "root/tool", 0777},
       {"chmod 755 /tesmar_lnk", "tesmar_lnk", Plant::Link, "../bin/tesmar", 0, "", "bin/tesmar", 0755},
   };
+  // A copy set aside holds the passwords as well.
+  fs::copy_file(cell.files().path("config/main.yml"), cell.files().path("config/main.yml.bad"));
   for (const ModeCase& each : cases) {
     SCOPED_TRACE(each.command);
     const fs::path where = cell.files().path("root/" + each.name);
