@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <system_error>
 
 #include "controller/core/main_messages.h"
@@ -54,10 +53,8 @@ std::optional<std::string> mode_refusal(const FileDescriptor& file, bool beneath
   if (beneath && !S_ISDIR(status.st_mode) && status.st_nlink > 1) {
     return "it has " + std::to_string(status.st_nlink) + " names (hard links), and the others may lie outside the cell";
   }
-  std::error_code unnamed;
-  const std::filesystem::path itself =
-      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file.get()), unnamed);
-  if ((mode & kGroupAndOthers) != 0 && holds_passwords(itself.string())) {
+  const std::string itself = platform::link_at(AT_FDCWD, platform::descriptor_path(file.get())).value_or("");
+  if ((mode & kGroupAndOthers) != 0 && holds_passwords(itself)) {
     return "it holds the passwords, which stay its owner's alone";
   }
   return std::nullopt;
@@ -118,7 +115,7 @@ bool sys_file_set_mode(std::string_view path, unsigned mode) {
     errno = EPERM;
     return false;
   }
-  return chmod(("/proc/self/fd/" + std::to_string(file.get())).c_str(), mode) == 0;
+  return chmod(platform::descriptor_path(file.get()).c_str(), mode) == 0;
 }
 
 bool sys_file_sync(std::string_view path) {

@@ -125,6 +125,8 @@ std::optional<std::string> link_at(int folder, const std::string& name) {
   return target;
 }
 
+std::string descriptor_path(int file) { return "/proc/self/fd/" + std::to_string(file); }
+
 Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode) {
   // A trailing slash asks for a folder, as it does of the kernel.
   if (path.ends_with('/') && (flags & O_CREAT) == 0) flags |= O_DIRECTORY;

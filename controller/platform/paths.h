@@ -65,6 +65,10 @@ Place open_place(std::string_view path);
 /// What a link at `name` in `folder` says, or nothing when no link stands there (errno tells why).
 std::optional<std::string> link_at(int folder, const std::string& name);
 
+/// The name by which what a descriptor holds open is reached again, without following any path anew:
+/// "/proc/self/fd/7". Read as a link, it tells where the file stands now.
+std::string descriptor_path(int file);
+
 /// The rule walked step by step beneath `bound`, as it is where the kernel has no openat2; for the tests of the two.
 Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode = 0);
 

@@ -86,7 +86,7 @@ std::optional<std::string> open() {
 
 // Through the cell that is held, as every path of the cell is, so that a folder moved meanwhile takes nothing along.
 std::string resolve_path(std::string_view path) {
-  const std::string root = "/proc/self/fd/" + std::to_string(cell_folder()) + "/" + kRootName;
+  const std::string root = descriptor_path(cell_folder()) + "/" + kRootName;
   if (path.starts_with(root + "/")) return std::string(path);
   // A relative path counts from the root, as the host's do. Normalising first drops every ".." that would climb out.
   return root + (std::filesystem::path("/") / path).lexically_normal().string();
