@@ -74,10 +74,22 @@ TEST(CellFolder, ATempThatLeadsOutIsNamedWhenTheStartFails) {
   EXPECT_EQ(outside.picture(), before);
 }
 
-TEST(CellModes, UnderAnOpenUmaskNoFolderThatTheControllerMakesIsWritableByOthers) {
-  const Umask open_umask(0);
+/// The controller started under umask 000, with a folder outside its cell that must come out as it went in.
+class UnderAnOpenUmask : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(cell.process().await_ready()) << cell.process().log(); }
+  void TearDown() override {
+    EXPECT_EQ(outside.picture(), before);
+    EXPECT_EQ(cell.process().stop(), 0);
+  }
+
+  const Umask open_umask{0};
   RunningCell cell;
-  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const OutsideFolder outside{cell.files()};
+  const TreePicture before = outside.picture();
+};
+
+TEST_F(UnderAnOpenUmask, NoFolderThatTheControllerMakesIsWritableByOthers) {
   ASSERT_TRUE(rpc_sys_download_file(cell.client(), Prog, "sub/deeper/new.txt", "new\n"));
   ASSERT_TRUE(rpc_sys_backup_all_files(cell.client()));
   ASSERT_TRUE(rpc_sys_set_int(cell.client(), rpc_param_category_enum::Settings, "pe_mask", 3));
@@ -88,13 +100,9 @@ TEST(CellModes, UnderAnOpenUmaskNoFolderThatTheControllerMakesIsWritableByOthers
   for (const char* file : {"config/main.yml", "backup/config/main.yml"}) {
     EXPECT_EQ(mode_of(cell.files().path(file)), 0600U) << file;
   }
-  EXPECT_EQ(cell.process().stop(), 0);
 }
 
-TEST(CellModes, ThePasswordsStayTheirOwnersAfterEveryWriteRestoreAndReset) {
-  const Umask open_umask(0);
-  RunningCell cell;
-  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+TEST_F(UnderAnOpenUmask, ThePasswordsStayTheirOwnersAfterEveryWriteRestoreAndReset) {
   const std::string main_yml = cell.files().path("config/main.yml");
   const auto owners_alone = [&](const char* after) { EXPECT_EQ(mode_of(main_yml), 0600U) << "after " << after; };
   owners_alone("the start");
@@ -111,7 +119,6 @@ TEST(CellModes, ThePasswordsStayTheirOwnersAfterEveryWriteRestoreAndReset) {
   const std::string text = cell.files().read("config/main.yml");
   ASSERT_TRUE(rpc_sys_download_file(cell.client(), Config, "main.yml", text));
   owners_alone("a download");
-  EXPECT_EQ(cell.process().stop(), 0);
 }
 
 TEST(CellModes, AMainYmlHardLinkedOutOfTheCellLeavesItsOtherFileAsItWas) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/system.h"
@@ -28,6 +29,24 @@ struct stat status_of(const std::string& path) {
 }
 
 unsigned mode_of(const std::string& path) { return status_of(path).st_mode & 07777; }
+
+/// The processes whose parent is the given one, running or waiting to be reaped: their numbers and names.
+std::string children_of(pid_t pid) {
+  std::string children;
+  for (const auto& process : fs::directory_iterator("/proc")) {
+    std::ifstream stat_file(process.path() / "stat");
+    std::string line;
+    if (!std::getline(stat_file, line)) continue;
+    // "pid (name) state ppid ...", where the name may hold spaces and parentheses.
+    const std::size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos) continue;
+    std::istringstream rest(line.substr(name_end + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (rest >> state >> parent && parent == pid) children += line.substr(0, name_end + 1) + "\n";
+  }
+  return children;
+}
 
 int run(Client* client, const std::string& command) {
   int status = 0;
@@ -58,6 +77,8 @@ TEST(HostReboot, RunsTheProgramThatWasStartedAndOnlyNotesTheOneThatAClientWroteI
     const struct stat running = status_of("/proc/" + std::to_string(pid) + "/exe");
     EXPECT_EQ(running.st_dev, started.st_dev);
     EXPECT_EQ(running.st_ino, started.st_ino);
+    // And nothing beside it.
+    EXPECT_EQ(children_of(pid), "");
   };
 
   // With the program in bin/ as it was started, a reboot notes no update.
