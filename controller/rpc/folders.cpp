@@ -7,6 +7,7 @@
 
 #include "controller/core/files.h"
 #include "controller/core/text.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
@@ -42,7 +43,7 @@ std::optional<struct stat> reached(std::string_view path) {
 bool copy_file(std::string_view source, std::string_view destination, unsigned mode) {
   const std::optional<std::string> content = read_file(source);
   // Another thread's temporary file may have been renamed since the folder was read.
-  if (!content) return source.ends_with(".tmp") && !sys_file_exists(source);
+  if (!content) return source.ends_with(platform::kUnfinishedEnding) && !sys_file_exists(source);
   return save_file(destination, *content, {.mode = mode, .log_failure = false});
 }
 
@@ -58,8 +59,8 @@ bool copy_tree(std::string_view source, std::optional<std::string_view> destinat
     if (status && S_ISDIR(status->st_mode)) {
       if (!copy_tree(from, to)) return false;
     } else if (status && S_ISREG(status->st_mode)) {
-      if (to && !copy_file(from, *to, status->st_mode & 07777)) return false;
-    } else if (!(entry.name.ends_with(".tmp") && !sys_file_exists(from))) {
+      if (to && !copy_file(from, *to, status->st_mode & platform::kPermissionBits)) return false;
+    } else if (!(entry.name.ends_with(platform::kUnfinishedEnding) && !sys_file_exists(from))) {
       return false;
     }
   }

@@ -2,17 +2,13 @@
 // whatever a function does by name, nothing outside the cell is read, written, changed or removed, a link inside the
 // cell to another of its folders stays usable, and each refusal is said once.
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/system.h"
+#include "tests/support/outside_folder.h"
 #include "tests/system/running_cell.h"
 
 namespace tesmar::test {
@@ -22,43 +18,6 @@ namespace fs = std::filesystem;
 using enum rpc_sys_folder_enum;
 
 constexpr std::string_view kRefusal = " 201146 ";
-
-/// Every entry of a tree, links not followed, with its kind and mode and its bytes or where it leads.
-std::map<std::string, std::string> snapshot(const fs::path& top) {
-  std::map<std::string, std::string> tree;
-  const auto note = [&](const fs::path& path) {
-    struct stat status {};
-    lstat(path.c_str(), &status);
-    std::string what = std::to_string(status.st_mode) + " ";
-    if (S_ISLNK(status.st_mode)) what += fs::read_symlink(path).string();
-    if (S_ISREG(status.st_mode)) what += (std::ostringstream() << std::ifstream(path).rdbuf()).str();
-    tree[fs::relative(path, top.parent_path()).string()] = what;
-  };
-  note(top);
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) note(entry.path());
-  return tree;
-}
-
-/// A folder of the workstation beside the cell, with files of several modes for the links to lead to.
-class Outside {
- public:
-  explicit Outside(const TempCell& cell) : path_(fs::path(cell.path()).parent_path().string() + "-outside") {
-    fs::create_directories(path_ / "config");
-    for (const auto& [name, mode] : {std::pair<const char*, fs::perms>{"x", fs::perms(0644)},
-                                     {"v1", fs::perms(0640)},
-                                     {"V2.prog", fs::perms(0600)},
-                                     {"config/keep.yml", fs::perms(0400)}}) {
-      std::ofstream(path_ / name) << "outside " << name << "\n";
-      fs::permissions(path_ / name, mode);
-    }
-  }
-  ~Outside() { fs::remove_all(path_); }
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 /// A link planted in the cell: to the outside folder, by its absolute path or climbing out of the cell, or to a path
 /// of its own.
@@ -71,7 +30,7 @@ struct Link {
 struct Case {
   std::string what;
   std::vector<Link> links;
-  std::function<bool(Client*, const Outside&)> act;
+  std::function<bool(Client*, const OutsideFolder&)> act;
   bool answer;
   int refusals;  ///< 201146 records that the act is to log.
 };
@@ -96,16 +55,20 @@ std::vector<Case> through(const char* link, rpc_sys_folder_enum folder, const st
   return {
       {"13 to a new file",
        {{link}},
-       [=](Client* c, const Outside&) { return download(c, folder, sub + "new"); },
+       [=](Client* c, const OutsideFolder&) { return download(c, folder, sub + "new"); },
        false,
        1},
       {"13 over a program",
        {{link}},
-       [=](Client* c, const Outside&) { return download(c, folder, sub + "V2.prog"); },
+       [=](Client* c, const OutsideFolder&) { return download(c, folder, sub + "V2.prog"); },
        false,
        1},
-      {"14", {{link}}, [=](Client* c, const Outside&) { return upload(c, folder, sub + "x"); }, false, 1},
-      {"15", {{link}}, [=](Client* c, const Outside&) { return rpc_sys_remove_file(c, folder, sub + "v1"); }, false, 1},
+      {"14", {{link}}, [=](Client* c, const OutsideFolder&) { return upload(c, folder, sub + "x"); }, false, 1},
+      {"15",
+       {{link}},
+       [=](Client* c, const OutsideFolder&) { return rpc_sys_remove_file(c, folder, sub + "v1"); },
+       false,
+       1},
   };
 }
 
@@ -113,53 +76,56 @@ std::vector<Case> cases() {
   std::vector<Case> all;
   for (const auto& [link, folder] : {std::pair{"prog/sub", Prog}, {"config/sub", Config}, {"plc/sub", Plc}}) {
     for (Case& each : through(link, folder, "")) all.push_back(std::move(each));
-    all.push_back({"43", {{link}}, [](Client* c, const Outside&) { return rpc_sys_backup_all_files(c); }, false, 1});
-    all.push_back({"44", {{link}}, [](Client* c, const Outside&) { return rpc_sys_restore_all_files(c); }, true, 0});
+    all.push_back(
+        {"43", {{link}}, [](Client* c, const OutsideFolder&) { return rpc_sys_backup_all_files(c); }, false, 1});
+    all.push_back(
+        {"44", {{link}}, [](Client* c, const OutsideFolder&) { return rpc_sys_restore_all_files(c); }, true, 0});
   }
   for (Case& each : through("root/mnt/udisk/usb/sub", Root, "mnt/udisk/usb/")) all.push_back(std::move(each));
 
   const auto chmod = [](const std::string& path) {
-    return [path](Client* c, const Outside& outside) {
+    return [path](Client* c, const OutsideFolder& outside) {
       return command(c, "chmod 600 " + (path.empty() ? (outside.path() / "x").string() : path));
     };
   };
   const Link usb{"root/mnt/udisk/usb/sub"};
   // A path of the simulated host counts from its root, where its ".." steps end: root/outside/x and root/tmp/... do not
   // exist, so those fail without a refusal.
-  all.insert(all.end(),
-             {
-                 {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 1},
-                 {"0 chmod, relative, on the stick", {usb}, chmod("mnt/udisk/usb/sub/x"), false, 1},
-                 {"0 chmod, relative, climbing out", {}, chmod("../../outside/x"), false, 0},
-                 {"0 chmod of a path of the workstation", {}, chmod(""), false, 0},
-                 {"0 sync", {usb}, [](Client* c, const Outside&) { return command(c, "sync"); }, true, 0},
-                 {"0 shell",
-                  {usb},
-                  [](Client* c, const Outside& outside) { return command(c, "rm -rf " + outside.path().string()); },
-                  true,
-                  0},
-             });
+  all.insert(
+      all.end(),
+      {
+          {"0 chmod on the stick", {usb}, chmod("/mnt/udisk/usb/sub/x"), false, 1},
+          {"0 chmod, relative, on the stick", {usb}, chmod("mnt/udisk/usb/sub/x"), false, 1},
+          {"0 chmod, relative, climbing out", {}, chmod("../../outside/x"), false, 0},
+          {"0 chmod of a path of the workstation", {}, chmod(""), false, 0},
+          {"0 sync", {usb}, [](Client* c, const OutsideFolder&) { return command(c, "sync"); }, true, 0},
+          {"0 shell",
+           {usb},
+           [](Client* c, const OutsideFolder& outside) { return command(c, "rm -rf " + outside.path().string()); },
+           true,
+           0},
+      });
 
   all.push_back({"13 through a link that climbs out",
                  {{.name = "prog/sub", .climbing = true}},
-                 [](Client* c, const Outside&) { return download(c, Prog, "sub/new"); },
+                 [](Client* c, const OutsideFolder&) { return download(c, Prog, "sub/new"); },
                  false,
                  1});
   all.push_back({"14 through a link that climbs out",
                  {{.name = "config/sub", .climbing = true}},
-                 [](Client* c, const Outside&) { return upload(c, Config, "sub/x"); },
+                 [](Client* c, const OutsideFolder&) { return upload(c, Config, "sub/x"); },
                  false,
                  1});
 
-  const auto backup = [](Client* c, const Outside&) { return rpc_sys_backup_all_files(c); };
-  const auto restore = [](Client* c, const Outside&) { return rpc_sys_restore_all_files(c); };
+  const auto backup = [](Client* c, const OutsideFolder&) { return rpc_sys_backup_all_files(c); };
+  const auto restore = [](Client* c, const OutsideFolder&) { return rpc_sys_restore_all_files(c); };
   all.insert(all.end(), {
                             {"43 over a linked backup", {{"backup"}}, backup, true, 0},
                             {"44 from a linked backup", {{"backup"}}, restore, false, 1},
                             {"43 over a linked unfinished backup", {{"backup.tmp"}}, backup, true, 0},
                             {"program saves",
                              {{"prog/sub"}},
-                             [](Client* c, const Outside&) {
+                             [](Client* c, const OutsideFolder&) {
                                return rpc_se_file_modify_ins(c, "DEMO", 0, "// saved") && rpc_se_save_file(c, "DEMO");
                              },
                              true,
@@ -171,17 +137,21 @@ std::vector<Case> cases() {
   all.insert(
       all.end(),
       {
-          {"13 inside", {shared}, [](Client* c, const Outside&) { return download(c, Prog, "shared/in"); }, true, 0},
-          {"14 inside", {shared}, [](Client* c, const Outside&) { return upload(c, Plc, "shared/in"); }, true, 0},
+          {"13 inside",
+           {shared},
+           [](Client* c, const OutsideFolder&) { return download(c, Prog, "shared/in"); },
+           true,
+           0},
+          {"14 inside", {shared}, [](Client* c, const OutsideFolder&) { return upload(c, Plc, "shared/in"); }, true, 0},
           {"14 inside, through the link",
            {shared},
-           [](Client* c, const Outside&) { return upload(c, Prog, "shared/in"); },
+           [](Client* c, const OutsideFolder&) { return upload(c, Prog, "shared/in"); },
            true,
            0},
           {"43 inside", {shared}, backup, true, 0},
           {"15 inside",
            {shared},
-           [](Client* c, const Outside&) { return rpc_sys_remove_file(c, Prog, "shared/in"); },
+           [](Client* c, const OutsideFolder&) { return rpc_sys_remove_file(c, Prog, "shared/in"); },
            true,
            0},
       });
@@ -189,8 +159,12 @@ std::vector<Case> cases() {
   all.insert(
       all.end(),
       {
-          {"45", {{"config/sub"}}, [](Client* c, const Outside&) { return rpc_sys_clear_config_folder(c); }, true, 0},
-          {"46", {{"prog/sub"}}, [](Client* c, const Outside&) { return rpc_sys_clear_prog_folder(c); }, true, 0},
+          {"45",
+           {{"config/sub"}},
+           [](Client* c, const OutsideFolder&) { return rpc_sys_clear_config_folder(c); },
+           true,
+           0},
+          {"46", {{"prog/sub"}}, [](Client* c, const OutsideFolder&) { return rpc_sys_clear_prog_folder(c); }, true, 0},
       });
   return all;
 }
@@ -201,7 +175,7 @@ int refusals_in(std::string_view log) {
   return count;
 }
 
-void plant(const TempCell& cell, const Outside& outside, const std::vector<Link>& links) {
+void plant(const TempCell& cell, const OutsideFolder& outside, const std::vector<Link>& links) {
   for (const Link& link : links) {
     const fs::path where = cell.path(link.name);
     fs::remove_all(where);
@@ -215,30 +189,22 @@ void plant(const TempCell& cell, const Outside& outside, const std::vector<Link>
   }
 }
 
-/// Everything that the controller logs from here on has reached the production log.
-void await_log(RunningCell& cell, const std::string& marker) {
-  rpc_sys_log_info record{.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)};
-  ASSERT_TRUE(rpc_sys_add_log(cell.client(), record));
-  ASSERT_TRUE(eventually([&] { return cell.process().log().find(marker) != std::string::npos; }, 10));
-}
-
 TEST(Links, NothingOutsideTheCellIsReachedByAnyFunctionAndEachRefusalIsSaidOnce) {
   RunningCell cell;
-  const Outside outside(cell.files());
+  const OutsideFolder outside(cell.files());
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   fs::create_directories(cell.files().path("plc/shared"));
   ASSERT_TRUE(rpc_sys_backup_all_files(cell.client()));
-  const auto tree = snapshot(outside.path());
+  const TreePicture tree = outside.picture();
 
-  int marker = 0;
   for (const Case& each : cases()) {
     SCOPED_TRACE(each.what + " with " + (each.links.empty() ? "no link" : each.links.front().name));
     plant(cell.files(), outside, each.links);
     const std::size_t logged = cell.process().log().size();
     EXPECT_EQ(each.act(cell.client(), outside), each.answer);
-    await_log(cell, "case " + std::to_string(++marker) + " done");
+    ASSERT_TRUE(cell.await_logged());
     EXPECT_EQ(refusals_in(cell.process().log().substr(logged)), each.refusals) << cell.process().log().substr(logged);
-    EXPECT_EQ(snapshot(outside.path()), tree);
+    EXPECT_EQ(outside.picture(), tree);
     for (const Link& link : each.links) {
       if (fs::is_symlink(cell.files().path(link.name))) fs::remove(cell.files().path(link.name));
     }
@@ -252,10 +218,10 @@ TEST(Links, NothingOutsideTheCellIsReachedByAnyFunctionAndEachRefusalIsSaidOnce)
   cell.process().start();
   cell.reconnect();
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-  await_log(cell, "started");
+  ASSERT_TRUE(cell.await_logged());
   EXPECT_EQ(refusals_in(cell.process().log()), 0) << cell.process().log();
   EXPECT_FALSE(fs::is_symlink(cell.files().path("backup.tmp")));
-  EXPECT_EQ(snapshot(outside.path()), tree);
+  EXPECT_EQ(outside.picture(), tree);
   EXPECT_EQ(cell.process().stop(), 0);
 }
 
