@@ -328,6 +328,32 @@ TEST(SearchFiles, NameEveryKeyWhoseNumberIsNoEntryAndEveryValueOutsideItsRange) 
             "is not used");
 }
 
+// A damaged data file as it was found: numbers read leniently where integers belong, an infinity, keys that number
+// no entry. Each is named, and the file is kept as it was read before the first save writes what was taken of it.
+TEST(SearchFiles, AFileReadOtherThanWrittenIsKeptBeforeTheFirstSave) {
+  const std::string found =
+      "data_1:\n  is_ready: -2e160\n  bx: 0.000000\ndata_2:\n  is_ready: 7\n  bry: 65536\ndata_6:\n  "
+      "cz: 9223372036854775807\ndata_8:\n  is_ready: inf\n  cx: 1e18\ndata_1e308:\n  is_ready: 65536\n"
+      "data_-2147483648:\n  brz: 65536\ndata_1001:\n  is_ready: 1001\n  cry: inf\n...\n";
+  RpcCell cell({.prepare = [&](const TempCell& files) { files.write("config/search_data1.dat", found); }});
+  EXPECT_EQ(
+      cell.log().text_of(201118),
+      "File ../config/search_data1.dat: data_1.is_ready holds \"-2e160\", which is not a value for it; it is read "
+      "as -2147483648");
+  EXPECT_EQ(cell.log().count(201116), 1) << cell.log().errors();
+  EXPECT_EQ(cell.log().count(201126), 3) << cell.log().errors();
+  EXPECT_EQ(cell.files().read("config/search_data1.dat.bad"), found);
+  EXPECT_EQ(std::tuple(ss_get_data(0, 0)->is_ready, ss_get_data(0, 1)->bry, ss_get_data(0, 5)->cz,
+                       ss_get_data(0, 7)->is_ready, ss_get_data(0, 7)->cx),
+            std::tuple(INT32_MIN, 65536, 9223372036854775807.0, 0, 1e18));
+
+  EXPECT_EQ(cell.call(9003, Payload(128).put(0, 0).put(4, 15).put(8, 1).put(32, 0.5)).i64(), 1);
+  EXPECT_EQ(cell.files().read("config/search_data1.dat.bad"), found);
+  cell.restart();
+  EXPECT_EQ(cell.log().count(201128), 0) << cell.log().errors();
+  EXPECT_EQ(std::tuple(ss_get_data(0, 0)->is_ready, ss_get_data(0, 15)->bx), std::tuple(INT32_MIN, 0.5));
+}
+
 TEST(SearchRecords, TravelAtTheirOffsets) {
   RpcCell cell;
   EXPECT_EQ(cell.call(9001, Payload(72).put(0, 5).put(8, 3).put(24, 0.05).put(40, 77)).i64(), 1);
