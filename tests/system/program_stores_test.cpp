@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "controller/core/format.h"
+#include "pendant/rpc/io.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
@@ -27,8 +28,6 @@ namespace tesmar::test {
 namespace {
 
 using testing::HasSubstr;
-
-constexpr int kTelegramPort = 6100;
 
 /// A point literal with these six robot values and nothing else.
 std::string point(std::string_view values) { return "[[" + std::string(values) + "],[0,0,0,0,0,0],[0,0,0],0,0,0,0]"; }
@@ -59,8 +58,9 @@ const std::vector<Row>& rows() {
        "108206 P[5] is not changed"},
       {"P", {"SETP P[6] " + point("1,2,3,0,0,0"), R"(STR2NUM LD[1] "inf")", "SET P[6.19] LD[1]"}, "P[6]"},
       {"S", {R"(SETS S[2] "with	a tab")"}, "S[2]"},
+      {"S", {R"(SETS S[4] "  blanks at both ends  ")"}, "S[4]"},
       {"S",
-       {R"(SETS S[3] "before")", R"(SOCK_CONNECT ID=I[9] IP="127.0.0.1" PORT=6100)",
+       {R"(SETS S[3] "before")", R"(SOCK_CONNECT ID=I[9] IP="127.0.0.1" PORT={port})",
         "SOCK_RECV ID=I[9] STR=LS[1] RET=B[9]", "SETS S[3] LS[1]"},
        "S[3]",
        "108207 S[3] is not changed: its file cannot hold the control character 0x0D of the text"},
@@ -74,6 +74,8 @@ const std::vector<Row>& rows() {
       {"LOAD", {R"(STR2NUM LD[1] "nan")", "SET LOAD[2.1] LD[1]"}, "LOAD[2]", "syntax error"},
       {"CLOCK", {"CLOCK ID=3 START", "TIMER T=30", "CLOCK ID=3 STOP"}, "CLOCK[3]"},
       {"R", {R"(STR2NUM LD[1] "inf")", "SET R[6] LD[1]"}, "R[6]"},
+      {"DO", {"DOUT DO[5] 1", R"(STR2NUM LD[1] "nan")", "DOUT DO[5] LD[1]"}, "DO[5]"},
+      {"GO", {"DOUT GO[2] 6", R"(STR2NUM LD[1] "inf")", "DOUT GO[2] LD[1]"}, "GO[2]"},
   };
   return all;
 }
@@ -135,6 +137,16 @@ std::string in_force(Client* client, std::string_view variable) {
     rpc_se_clocks clocks{};
     return rpc_se_data_get_all_clock(client, clocks) ? number(clocks[at]) : "?";
   }
+  if (kind == "DO" || kind == "GO") {
+    const int bits = kind == "DO" ? 1 : 8;
+    int value = 0;
+    for (int bit = 0; bit < bits; ++bit) {
+      bool on = false;
+      if (!rpc_io_read_do(client, index * bits + bit, on)) return "?";
+      value |= static_cast<int>(on) << bit;
+    }
+    return std::to_string(value);
+  }
   std::int16_t value = 0;
   return rpc_sys_read_user_register(client, index + 1, value) ? std::to_string(value) : "?";
 }
@@ -167,11 +179,13 @@ class TelegramPeer {
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(kTelegramPort);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 4) != 0) {
+    socklen_t size = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 4) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
       throw std::runtime_error("cannot listen for the controller");
     }
+    port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] {
       for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
         static_cast<void>(send(client, "OK\r\n", 4, MSG_NOSIGNAL));
@@ -186,20 +200,29 @@ class TelegramPeer {
     thread_.join();
   }
   TelegramPeer(const TelegramPeer&) = delete;
+  /// Where the programs connect: "{port}" in a row's line stands for it.
+  int port() const { return port_; }
   TelegramPeer& operator=(const TelegramPeer&) = delete;
 
  private:
   int listener_ = -1;
+  int port_ = 0;
   std::thread thread_;
 };
 
 TEST(ProgramStores, WhatAProgramStoresInAKeptVariableIsWhatTheNextStartReads) {
   const TelegramPeer peer;
-  RunningCell cell([](const TempCell& files) {
+  RunningCell cell([&peer](const TempCell& files) {
     files.replace("config/reg.yml", "retain_mem: 0", "retain_mem: 1");
+    files.replace("config/io.yml", "retain_do: 0", "retain_do: 1");
     for (std::size_t row = 0; row < rows().size(); ++row) {
       std::string text;
-      for (const std::string& line : rows()[row].lines) text += line + "\r\n";
+      for (std::string line : rows()[row].lines) {
+        if (const std::size_t at = line.find("{port}"); at != std::string::npos) {
+          line.replace(at, 6, std::to_string(peer.port()));
+        }
+        text += line + "\r\n";
+      }
       files.write("prog/" + program_name(row) + ".prog", text);
     }
   });
