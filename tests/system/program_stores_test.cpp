@@ -76,6 +76,8 @@ const std::vector<Row>& rows() {
       {"R", {R"(STR2NUM LD[1] "inf")", "SET R[6] LD[1]"}, "R[6]"},
       {"DO", {"DOUT DO[5] 1", R"(STR2NUM LD[1] "nan")", "DOUT DO[5] LD[1]"}, "DO[5]"},
       {"GO", {"DOUT GO[2] 6", R"(STR2NUM LD[1] "inf")", "DOUT GO[2] LD[1]"}, "GO[2]"},
+      // Last, so that no later row's store has the table saved for it.
+      {"I", {"FOR I[5]=1 TO 3", "END"}, "I[5]"},
   };
   return all;
 }
