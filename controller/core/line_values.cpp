@@ -86,6 +86,7 @@ bool LineValues::named(bool used) {
 
 void LineValues::report(std::string_view key, std::string_view text, yaml::Verdict verdict, std::string_view bent_to,
                         yaml::Range range) {
+  if (verdict == yaml::Verdict::Bent) ++bent_;
   if (!named(verdict == yaml::Verdict::Bent)) return;
   const std::string place = this->place();
   yaml::report_refusal({place, key, text, verdict, bent_to, range});

@@ -65,6 +65,10 @@ class LineValues {
 
   /// Whether a fallback stands in for some value, or a line was damaged, so far; a bent reading is used.
   bool unused() const { return unused_ != 0; }
+  /// Whether every value so far was read as its text says and every line used: what the next save writes is then what
+  /// the file holds. A bent reading ("1_000" read as 1, "12.5" as 12) is used but not whole, and the file is kept
+  /// before a save writes the reading over its text.
+  bool whole() const { return unused_ == 0 && bent_ == 0; }
   /// How many values were not used, and lines damaged, so far.
   std::size_t faults() const { return unused_; }
   /// Whether some value was refused or bent so far.
@@ -82,6 +86,7 @@ class LineValues {
   int line_ = 0;
   std::size_t reported_ = 0;
   std::size_t unused_ = 0;
+  std::size_t bent_ = 0;
 };
 
 /// A file of a line format, read through the one path for kept files. One that cannot be read (not a regular file,
@@ -92,9 +97,10 @@ platform::KeptFile read_line_file(std::string_view path);
 /// Says that a file cannot be read, and why, and that it has been set aside where it was; nothing for one read.
 void report_unreadable(std::string_view path, const platform::KeptFile& file);
 
-/// For a file of which something was not used: keeps it as "<path>.bad" and says so, or says that no copy could be
-/// kept. Call it after reading, before anything can save over the file. False when the file may not be written over:
-/// it was not used whole and no copy of it is kept, so that a save would lose what it holds.
+/// For a file of which something was not used, or not read as its text says (`LineValues::whole`): keeps it as
+/// "<path>.bad" and says so, or says that no copy could be kept. Call it after reading, before anything can save over
+/// the file. False when the file may not be written over: it was not used whole and no copy of it is kept, so that a
+/// save would lose what it holds.
 bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole);
 
 /// Why a file of lines could not hold `text`, named `what` ("the memo of LB[2]", "S[3]"), as a line or the rest of one

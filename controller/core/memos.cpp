@@ -56,7 +56,7 @@ bool read_memos(Table& table, std::string_view text) {
     if (!trim(take_line(text)).empty())
       values.damage(format_text("the table holds only %zu memos; the line is not used", table.size));
   }
-  return !values.unused();
+  return values.whole();
 }
 
 }  // namespace

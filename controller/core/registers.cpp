@@ -83,7 +83,8 @@ bool sys_reg_keep_multiple_user(int first, std::span<const std::uint16_t> values
   if (!valid_index(first, kUserRegisters) || !valid_range(first, values.size(), kUserRegisters)) return false;
   const std::lock_guard lock(g_keep_mutex);
   const RegisterKeeper keeper = g_keeper;
-  return (!keeper || keeper(first, values)) && sys_reg_write_multiple_user(first, values);
+  const RegisterWrite write = [&] { return sys_reg_write_multiple_user(first, values); };
+  return keeper ? keeper(first, values, write) : write();
 }
 
 bool sys_reg_keep_user(int number, int value) {
@@ -98,7 +99,8 @@ bool sys_reg_keep_user_bit(int number, int bit, bool on) {
   const std::array value{static_cast<std::uint16_t>(on ? word | mask : word & ~mask)};
   const RegisterKeeper keeper = g_keeper;
   // Only this bit changes: the others may have moved in the cycles meanwhile.
-  return (!keeper || keeper(number, value)) && sys_reg_write_user_bit(number, bit, on);
+  const RegisterWrite write = [&] { return sys_reg_write_user_bit(number, bit, on); };
+  return keeper ? keeper(number, value, write) : write();
 }
 
 }  // namespace tesmar

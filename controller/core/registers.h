@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -50,10 +51,14 @@ bool sys_reg_read_multiple_user(int first, std::span<std::uint16_t> values);
 bool sys_reg_write_multiple_sys(int first, std::span<const std::uint16_t> values);
 bool sys_reg_write_multiple_user(int first, std::span<const std::uint16_t> values);
 
-/// Where user registers are kept across restarts, the keeper writes what a change makes of them to storage before the
-/// change is made, and answers false when it cannot: the change is then refused. It blocks, and is called under a
-/// mutex of its own, never under the banks'.
-using RegisterKeeper = bool (*)(int first, std::span<const std::uint16_t> values);
+/// The change of a keeping write, which the keeper makes once the new values are kept.
+using RegisterWrite = std::function<bool()>;
+/// Where user registers are kept across restarts, the keeper writes what a change makes of them to storage, and only
+/// then makes the change with `write`, under the same lock as the save: no pass of its owner can find the registers
+/// between the two, unlike what it saved, and write the old values over the new. It answers false when it cannot keep
+/// them: the change is then refused and not made. It blocks, and is called under a mutex of its own, never under the
+/// banks'.
+using RegisterKeeper = bool (*)(int first, std::span<const std::uint16_t> values, const RegisterWrite& write);
 /// Nothing for none: then the keeping writes alone.
 void sys_reg_set_keeper(RegisterKeeper keeper);
 

@@ -105,7 +105,8 @@ void log_damage(std::string_view file, std::string_view error, Damage damage) {
 Document load(std::string_view path, Kind top, std::size_t bound) { return Document::load(path, top, bound); }
 
 bool keep_unless_whole(const Document& document) {
-  if (!document.unused()) return false;
+  // A value read leniently ("1_000" as 1) is used, but the next save would write the reading over its text.
+  if (!document.refused()) return false;
   if (document.keep_bad_copy()) {
     kMainMessages.error(MainMessage::FileNotWhole, document.path());
   } else {

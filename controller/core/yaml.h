@@ -19,9 +19,9 @@ namespace tesmar::yaml {
 /// one, either has no nodes. A loader that finds the file not used whole calls `document.keep_bad_copy()`.
 Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound);
 
-/// For a loaded file of which some value was not used (`document.unused()`): keeps it as "<path>.bad" and says so, or
-/// says that no copy could be kept. Call it after reading, before anything can save over the file. True when the file
-/// was not used whole.
+/// For a loaded file of which some value was not used, or read other than its text says (`document.refused()`: "1_000"
+/// read as 1, "12.5" as 12): keeps it as "<path>.bad" and says so, or says that no copy could be kept. Call it after
+/// reading, before anything can save over the file. True when the file was not used whole.
 bool keep_unless_whole(const Document& document);
 
 /// For a file that was read whole but whose values its loader's checks refused, after they have said which: keeps it as

@@ -42,8 +42,8 @@ void put_in_force(const register_cfg_t& cfg) {
   eip_task_set_config(cfg);
 }
 
-bool keep_retained(int first, std::span<const std::uint16_t> values) {
-  return g_cfg.load().retain_mem != 1 || retained_registers_keep(first, values);
+bool keep_retained(int first, std::span<const std::uint16_t> values, const RegisterWrite& write) {
+  return g_cfg.load().retain_mem == 1 ? retained_registers_keep(first, values, write) : write();
 }
 
 std::optional<se_run_stacks::Frame> main_frame(const se_run_stacks& stacks) {

@@ -18,7 +18,8 @@
 ///   YAML makes a text whatever it spells, where a number belongs: one tagged as a text (`!!str -127.2345`) and a
 ///   block text (`|` or `>`);
 /// - a lenient reading that had to bend the text ("12.5" read as an integer, a number followed by a word, a count too
-///   large for its type) keeps what it has always produced;
+///   large for its type) keeps what it has always produced, but the file was not read as written (`refused`), and
+///   its loader keeps it before a save writes the reading over its text;
 /// - either way the value is reported once, naming the document's file, the key's path and the text as written, and
 ///   the document remembers it, so that a loader can tell whether a part of its file was sound:
 ///

@@ -118,7 +118,8 @@ class Compiler {
     }
     if (overflow_) kPlcMessages.warning(TooLarge, line_);
     if (overflow_ || faulty_) return {std::nullopt, faulty_};
-    return {std::move(program_), false};
+    // A set value read leniently ("K12.5" as 12) runs as read, but the file does not hold what runs.
+    return {std::move(program_), !values_.whole()};
   }
 
  private:

@@ -70,7 +70,8 @@ using PlcProgram = std::vector<std::uint8_t>;
 struct PlcCompilation {
   /// Nothing if a line is faulty, or if the program is too large.
   std::optional<PlcProgram> program;
-  bool faulty = false;  ///< A line was refused: the file was not used whole.
+  /// A line was refused, or a value read other than its text says: the file was not used whole.
+  bool faulty = false;
 
   explicit operator bool() const { return program.has_value(); }
   const PlcProgram& value() const { return program.value(); }

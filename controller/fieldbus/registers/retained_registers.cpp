@@ -66,13 +66,15 @@ void retained_registers_save_changes() {
   if (g_failed_ms ? sys_get_time_msec() - *g_failed_ms >= kRetryMs : values != g_saved) save(values, !g_failed_ms);
 }
 
-bool retained_registers_keep(int first, std::span<const std::uint16_t> values) {
-  if (first < 0 || first >= std::ssize(g_saved)) return true;
+bool retained_registers_keep(int first, std::span<const std::uint16_t> values, const RegisterWrite& write) {
+  if (first < 0 || first >= std::ssize(g_saved)) return write();
   const std::lock_guard lock(g_mutex);
   Retained image = read_registers();
   const auto count = std::min(values.size(), g_saved.size() - static_cast<std::size_t>(first));
   std::copy_n(values.begin(), count, image.begin() + first);
-  return (image == g_saved && !g_failed_ms) || save(image, true);
+  // Written before the lock is let go: a pass that took it between the save and the write would find the old values
+  // unlike the new ones saved, and save them over.
+  return ((image == g_saved && !g_failed_ms) || save(image, true)) && write();
 }
 
 }  // namespace tesmar

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "controller/core/registers.h"
+
 namespace tesmar {
 
 void retained_registers_init();
@@ -14,8 +16,9 @@ void retained_registers_restore();
 void retained_registers_save();
 /// Saves when they differ from the file. A save that fails is logged once and tried again every second.
 void retained_registers_save_changes();
-/// Saves the registers as they will be once `values` are written from `first` on, unless the file holds that already:
-/// the keeper of the writes of programs and of the pendant. False, with the failure logged, when it cannot.
-bool retained_registers_keep(int first, std::span<const std::uint16_t> values);
+/// Saves the registers as they will be once `values` are written from `first` on, unless the file holds that already,
+/// and then makes the change with `write`, both under the lock that the periodic saves take: the keeper of the writes
+/// of programs and of the pendant. False, with the failure logged and nothing written, when it cannot keep them.
+bool retained_registers_keep(int first, std::span<const std::uint16_t> values, const RegisterWrite& write);
 
 }  // namespace tesmar

@@ -128,7 +128,7 @@ InsResult PLTSTART_Handler(InsCall& call) {
   const std::optional<PalletPoint> leave = PalletGetLevP(pallet);
   if (!leave) fail(PalletMessage::LeavePointFailed, id);
   const std::array targets{*transit, *approach, *put, *leave};
-  for (std::size_t i = 0; i < points.size(); ++i) points[i].store_unsaved(program_point(targets[i]));
+  for (std::size_t i = 0; i < points.size(); ++i) points[i].store(program_point(targets[i]));
   return InsResult::Done;
 }
 

@@ -145,7 +145,12 @@ LineOutcome LineExecutor::execute_for() {
   if (again) {
     const std::optional<Variable> variable = Variable::find(call_, line().token(1), kLoopVariables);
     if (!variable) return syntax_error();
-    variable->store_unsaved(static_cast<double>(value));
+    // The count is the line's result, kept as any other: a global table is saved, a retained register kept.
+    try {
+      variable->store(static_cast<double>(value));
+    } catch (const LineFailure&) {
+      return fail(SeMsg::LineFailed);
+    }
   }
   started = again;
   return branch(again);

@@ -352,7 +352,7 @@ bool read_data(std::span<const DataFile> files, std::string_view text, std::stri
                       ? "the file ends before its act_tool line; what stands before is used"
                       : "the file ends before its \"@\"; what stands before is used");
   }
-  return !values.unused();
+  return values.whole();
 }
 
 std::string write_data(DataFile file, const se_global_stack& globals) {

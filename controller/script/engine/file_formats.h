@@ -16,8 +16,8 @@ inline constexpr std::string_view kProgramExtension = ".prog";
 
 /// Fills an empty program, whose name is set, from the text of its file, reporting through `values`, which names the
 /// file: a line or a memo that is too long and is cut, the lines beyond a program's bound, which are dropped, a
-/// control character in a line, which is read as a blank, and a value that is refused. `values.unused()` then tells
-/// whether something was not used as written.
+/// control character in a line, which is read as a blank, and a value that is refused. `values.whole()` then tells
+/// whether everything was used as written.
 void read_program(std::string_view text, LineValues& values, se_prog_file& program);
 std::string write_program(const se_prog_file& program);
 
@@ -39,7 +39,7 @@ std::string_view name_of(DataFile file);
 
 /// Takes from `text` the lines that belong to the tables of these files (one, or those that the older combined file
 /// held), with every number read by the one rule for values; `path` names the file in reports. False when a line or a
-/// value was not used, or the file was cut short.
+/// value was not used as written, or the file was cut short.
 bool read_data(std::span<const DataFile> files, std::string_view text, std::string_view path, se_global_stack& globals);
 std::string write_data(DataFile file, const se_global_stack& globals);
 

@@ -270,6 +270,11 @@ constexpr Message<SeMsg> kRows[] = {
     {BackResumed, "Background task %d resume succeed", "后台任务%d启动成功"},
     {ProgramsLeftOut, "Only %d programs are loaded; %d more program files, from %s.prog on, are left out",
      "最多载入 %d 个程序，另有 %d 个程序文件（自 %s.prog 起）未载入"},
+    {StoreNotFinite, "%s is not changed: its file keeps only finite numbers, not %s; it keeps what it held",
+     "%s 未更改：其文件只保存有限数值，不能保存 %s；保持原值"},
+    {StoreNotText,
+     "%s is not changed: its file cannot hold the control character 0x%02X of the text; it keeps what it held",
+     "%s 未更改：其文件无法保存文本中的控制字符 0x%02X；保持原值"},
 };
 
 }  // namespace

@@ -212,6 +212,8 @@ enum class SeMsg {
   BackRunWhileClosed = 203,
   BackResumed = 204,
   ProgramsLeftOut = 205,
+  StoreNotFinite = 206,
+  StoreNotText = 207,
 };
 
 extern const MessageTable<SeMsg> kSeMessages;

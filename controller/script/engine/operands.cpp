@@ -1,5 +1,11 @@
 #include "controller/script/engine/operands.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "controller/core/format.h"
+#include "controller/core/line_values.h"
 #include "controller/core/numbers.h"
 #include "controller/core/registers.h"
 #include "controller/devices/io/io.h"
@@ -103,6 +109,17 @@ std::int32_t* integer_of(const Scope& scope, const Operand& operand) {
 
 std::uint8_t& byte_of(const Scope& scope, const Operand& operand) {
   return operand.type == B ? scope.globals.B[operand.index - 1] : scope.frame.LB[operand.index - 1];
+}
+
+/// Whether the operand is kept in a data file, whose reader takes back finite numbers only: a global real, a coordinate
+/// of a global point, an element of a tool or user frame. The local ones hold NaN and infinity as they come.
+bool keeps_only_finite(se_data_type_enum type) { return type == D || type == P || type == TOOL || type == USER; }
+
+/// "D[5]", "TOOL[3.2]", as a program names it.
+std::string name_of(const Operand& operand) {
+  std::string name = std::string(se_data_type_name(operand.type)) + "[" + std::to_string(operand.index);
+  if (operand.element) name += "." + std::to_string(*operand.element);
+  return name + "]";
 }
 
 int register_value(const Operand& operand) {
@@ -307,6 +324,7 @@ void Variable::store(double value) const {
 
 void Variable::store_unsaved(double value) const {
   if (double* real = real_of(scope(), operand_)) {
+    require_finite_to_keep(operand_, std::array{value});
     *real = value;
     return;
   }
@@ -327,7 +345,15 @@ void Variable::store_unsaved(double value) const {
 }
 
 void Variable::store(std::string_view text) const {
-  string_of(scope(), operand_) = se_string(text);  // Through a copy: the text may be part of this variable.
+  const se_string stored(text);  // Through a copy: the text may be part of this variable.
+  // The file keeps a text as a line of its own, which a line break would end and a control character spoil.
+  const std::string_view kept = stored.view();
+  const auto control =
+      std::ranges::find_if(kept, [](char c) { return c == '\r' || c == '\n' || is_control_character(c); });
+  if (operand_.type == S && control != kept.end()) {
+    fail_line(SeMsg::StoreNotText, name_of(operand_).c_str(), static_cast<unsigned char>(*control));
+  }
+  string_of(scope(), operand_) = stored;
   mark_modified();
 }
 
@@ -336,7 +362,21 @@ void Variable::store(const rpc_se_point& point) const {
   mark_modified();
 }
 
-void Variable::store_unsaved(const rpc_se_point& point) const { point_of(scope(), operand_) = point; }
+void Variable::store_unsaved(const rpc_se_point& point) const {
+  rpc_se_point stored = point;
+  std::array<double, PointCoordinates> coordinates{};
+  for (int i = 0; i < PointCoordinates; ++i) coordinates[static_cast<std::size_t>(i)] = point_coordinate(stored, i);
+  require_finite_to_keep(operand_, coordinates);
+  point_of(scope(), operand_) = stored;
+}
+
+void require_finite_to_keep(const Operand& operand, std::span<const double> values) {
+  if (!keeps_only_finite(operand.type)) return;
+  const auto found = std::ranges::find_if(values, [](double value) { return !std::isfinite(value); });
+  if (found != values.end()) {
+    fail_line(SeMsg::StoreNotFinite, name_of(operand).c_str(), format_text<16>("%g", *found).c_str());
+  }
+}
 
 void Variable::mark_modified() const {
   switch (operand_.type) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "controller/script/engine/variables.h"
@@ -103,6 +104,11 @@ constexpr Accept operator|(Accept a, Accept b) {
 
 /// Whether some form of this kind of operand is among the accepted ones.
 bool accepts_type(Accept accepted, se_data_type_enum type);
+
+/// For a store into a variable that a data file keeps (D, the coordinates of P, the elements of TOOL and USER): fails
+/// the line with a message that names the variable where a value is NaN or infinite, which the file cannot give back,
+/// so that the variable keeps what it held. Nothing is checked for any other kind.
+void require_finite_to_keep(const Operand& operand, std::span<const double> values);
 
 /// A destination that is known to exist. Every store into a global table has that table saved.
 /// It may be kept beyond its line (a pulse does), for as long as its frame lives.

@@ -172,7 +172,7 @@ bool load_prog_file(ProgramSlot& slot) {
   if (is_cut_short(file.text())) kSeMessages.error(SeMsg::LoadFailed, name.c_str());
   LineValues reports(path);
   read_program(file.text(), reports, slot.program);
-  slot.save.held = !keep_unless_whole(path, file, !reports.unused());
+  slot.save.held = !keep_unless_whole(path, file, reports.whole());
   bind_program(slot.program, &reports);
   return true;
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "controller/core/registers.h"
+#include "controller/fieldbus/registers/retained_registers.h"
 #include "controller/fieldbus/remote/remote_app.h"
 #include "controller/script/engine/data.h"
 #include "pendant/rpc/fieldbus.h"
@@ -197,6 +198,26 @@ TEST(RetainedRegisters, WrittenByAProgramOrThePendantAreKeptBeforeTheyCount) {
   EXPECT_EQ(cell.files().read("config/reg_retain.data").substr(6, 4), std::string("\x17\0\x09\0", 4));
   cell.restart();
   EXPECT_EQ(std::tuple(reg(kUser + 3), reg(kUser + 4), reg(kUser + 100)), std::tuple(0x17, 9, 0));
+}
+
+/// A keeper that lets the register task's pass run the moment the keeping lets go of its lock: where the register
+/// was written only after that, the pass found the old value unlike the new one saved and saved the old one over it.
+bool keep_then_pass(int first, std::span<const std::uint16_t> values, const RegisterWrite& write) {
+  const bool kept = retained_registers_keep(first, values, write);
+  retained_registers_save_changes();
+  return kept;
+}
+
+TEST(RetainedRegisters, AWriteAnsweredIsNotSavedOverByThePassThatFollowsIt) {
+  RpcCell cell({.prepare = [](const TempCell& files) { files.write("config/reg.yml", "retain_mem: 1"); }});
+  EXPECT_EQ(cell.call(41, Payload(8).put(0, 6).put(4, std::int16_t{6227})).i32(), 1);
+  sys_reg_set_keeper(keep_then_pass);
+  EXPECT_EQ(cell.call(41, Payload(8).put(0, 6).put(4, std::int16_t{6228})).i32(), 1);
+  EXPECT_EQ(cell.files().read("config/reg_retain.data").substr(12, 2), "\x54\x18");
+  EXPECT_EQ(run_program(cell, {"R[6.1] = 1"}), ran_to_end());
+  EXPECT_EQ(cell.files().read("config/reg_retain.data").substr(12, 2), "\x55\x18");
+  cell.restart();
+  EXPECT_EQ(reg(kUser + 6), 6229);
 }
 
 Payload register_record() {

@@ -1,6 +1,8 @@
 // Touch-sense search: the definitions and data sets in their files and on the wire, the search move, and the offsets.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "controller/core/format.h"
 #include "controller/core/units.h"
 #include "controller/devices/io/io.h"
@@ -326,6 +328,39 @@ TEST(SearchFiles, NameEveryKeyWhoseNumberIsNoEntryAndEveryValueOutsideItsRange) 
   EXPECT_EQ(cell.log().text_of(201126),
             "File ../config/search_data1.dat: data_ holds no usable value (its key numbers no entry from 1 to 16); it "
             "is not used");
+}
+
+// A damaged data file as it was found, kept with the fuzzer's inputs below the line that names it: numbers read
+// leniently where integers belong, infinities, keys that number no entry. Each is named, and the file is kept as it
+// was read before the first save writes what was taken of it.
+TEST(SearchFiles, AFileReadOtherThanWrittenIsKeptBeforeTheFirstSave) {
+  std::ifstream input(source_path("tests/fuzz/inputs/configuration/search-data-key-numbers"), std::ios::binary);
+  std::string found(std::istreambuf_iterator<char>(input), {});
+  ASSERT_TRUE(found.starts_with("config/search_data1.dat\n"));
+  found.erase(0, found.find('\n') + 1);
+  RpcCell cell({.prepare = [&](const TempCell& files) { files.write("config/search_data1.dat", found); }});
+  EXPECT_EQ(
+      cell.log().text_of(201118),
+      "File ../config/search_data1.dat: data_1.is_ready holds \"-2e160\", which is not a value for it; it is read "
+      "as -2147483648");
+  EXPECT_EQ(cell.log().count(201118), 1) << cell.log().errors();
+  EXPECT_EQ(cell.log().count(201116), 1) << cell.log().errors();
+  EXPECT_EQ(cell.log().count(201126), 3) << cell.log().errors();
+  EXPECT_EQ(cell.files().read("config/search_data1.dat.bad"), found);
+  const auto sets = [] {
+    return std::tuple(ss_get_data(0, 0)->is_ready, ss_get_data(0, 1)->bry, ss_get_data(0, 3)->crx,
+                      ss_get_data(0, 5)->cz, ss_get_data(0, 6)->is_ready, ss_get_data(0, 7)->is_ready,
+                      ss_get_data(0, 7)->cx, ss_get_data(0, 15)->brx);
+  };
+  const auto as_read = std::tuple(INT32_MIN, 65536.0, 1e308, 9223372036854775807.0, INT32_MIN, 0, 1e18, 65.0);
+  EXPECT_EQ(sets(), as_read);
+
+  EXPECT_EQ(cell.call(9003, Payload(128).put(0, 0).put(4, 14).put(8, 1).put(32, 0.5)).i64(), 1);
+  EXPECT_EQ(cell.files().read("config/search_data1.dat.bad"), found);
+  cell.restart();
+  EXPECT_EQ(cell.log().count(201128), 0) << cell.log().errors();
+  EXPECT_EQ(sets(), as_read);
+  EXPECT_EQ(ss_get_data(0, 14)->bx, 0.5);
 }
 
 TEST(SearchRecords, TravelAtTheirOffsets) {

@@ -32,6 +32,18 @@ class Peers : public EachTask {
   static bool is_readable(sys_sock_t& socket) {
     return sys_sock_select(socket, SocketWait::Readable).value_or(SocketReadiness{}).readable;
   }
+
+  /// Listens on port 6000 and greets the program that connects with `greeting`, through `server`.
+  bool serve_first(sys_sock_t& listener, sys_sock_t& server, std::string_view greeting) {
+    if (!sys_sock_creat(listener) || !sys_sock_set_reuse_addr(listener, true) || !sys_sock_bind(listener, "", 6000) ||
+        !sys_sock_listen(listener, 1)) {
+      return false;
+    }
+    cell.every(0.00005, [&listener, &server, greeting] {
+      if (listener.is_open() && is_readable(listener) && sys_sock_accept(listener, server)) send(server, greeting);
+    });
+    return true;
+  }
 };
 INSTANTIATE_TEST_SUITE_P(In, Peers, kBothKindsOfTask);
 
@@ -57,11 +69,7 @@ TEST_P(Peers, AProgramServesAClient) {
 TEST_P(Peers, AProgramTalksToAServerThatSpeaksFirst) {
   sys_sock_t listener;
   sys_sock_t server;
-  ASSERT_TRUE(sys_sock_creat(listener) && sys_sock_set_reuse_addr(listener, true) &&
-              sys_sock_bind(listener, "", 6000) && sys_sock_listen(listener, 1));
-  cell.every(0.00005, [&] {
-    if (listener.is_open() && is_readable(listener) && sys_sock_accept(listener, server)) send(server, "welcome");
-  });
+  ASSERT_TRUE(serve_first(listener, server, "welcome"));
   start({R"(SOCK_CONNECT ID=I[1] IP="127.0.0.1" PORT=6000)", "SOCK_RECV ID=I[1] STR=S[1] RET=B[1]", "PRINT S[1]",
          "SOCK_RECV ID=I[1] STR=S[1] RET=B[2] T=100", R"(SOCK_SEND ID=I[1] STR="bye" RET=B[3])",
          "SOCK_RECV ID=I[1] STR=S[1] RET=B[4]", "SOCK_CLOSE ID=I[1]", R"(SOCK_SEND ID=I[1] STR="x" RET=B[5])"});
@@ -73,6 +81,24 @@ TEST_P(Peers, AProgramTalksToAServerThatSpeaksFirst) {
   EXPECT_EQ(cell.log().text_of(108111), "sock_recv failed with recv");
   EXPECT_THAT(printed(), ElementsAre("S[1]:welcome"));
   EXPECT_EQ(global_value("B[1]+B[3]-B[2]-B[4]-B[5]"), 2);
+}
+
+// A telegram's line end is a text that a local variable holds as it came; a kept text is refused it, since its file
+// would end the text there, and keeps what it held.
+TEST_P(Peers, AReceivedLineEndStaysOutOfAKeptText) {
+  sys_sock_t listener;
+  sys_sock_t server;
+  ASSERT_TRUE(serve_first(listener, server, "OK\r\n"));
+  start({R"(SETS S[1] "before")", R"(SOCK_CONNECT ID=I[1] IP="127.0.0.1" PORT=6000)",
+         "SOCK_RECV ID=I[1] STR=LS[1] RET=B[1]", "STRLEN I[2] LS[1]", "SETS S[1] LS[1]"});
+  EXPECT_TRUE(cell.run_in_real_time_until([&] { return !is_active(task_status(task()).state); }));
+  EXPECT_EQ(await_task(cell, task()), failed_at(5, {207}));
+  EXPECT_EQ(cell.log().text_of(108207),
+            "S[1] is not changed: its file cannot hold the control character 0x0D of the text; it keeps what it held");
+  EXPECT_EQ(global_value("I[2]"), 4);
+  start({"PRINT S[1]"});
+  EXPECT_THAT(finish(), ElementsAre());
+  EXPECT_THAT(printed(), ElementsAre("S[1]:before"));
 }
 
 TEST_P(Peers, ARefusedConnectionGivesIdZeroAndTheProgramGoesOn) {

@@ -50,7 +50,7 @@ TEST_P(Values, Arithmetic) {
       {{"SET I[1] -2147483648", "DIV I[1] -1"}, "I[1]", INT32_MAX},
       {{"SET P[1.19] -2147483648", "DIV P[1.19] -1"}, "P[1.19]", INT32_MAX},
       {{"SET I[1] -2147483648", "MOD I[1] -1"}, "I[1]", 0},
-      {{"SET I[1] 5", "SQRT D[1] -1", "SET I[1] D[1]"}, "I[1]", 0},
+      {{"SET I[1] 5", "SQRT LD[1] -1", "SET I[1] LD[1]"}, "I[1]", 0},
   });
 }
 
@@ -162,6 +162,53 @@ TEST_P(Values, ACountBeyondItsRangeTakesTheNearestEndButAPositionBelowOneIsRefus
   }
 }
 
+// A variable that a data file keeps takes only what its file gives back at the next start: a number that is not
+// finite fails the line, named, and the variable keeps what it held; a user frame is never made of one. A local
+// variable holds NaN and infinity as they come.
+TEST_P(Values, KeptVariablesTakeOnlyWhatTheirFilesGiveBack) {
+  const std::string a_point = point("1,2,3,0,0,0");
+  const struct {
+    Lines lines;
+    int code;
+    const char* said;
+    const char* expression;
+    double held;
+  } rows[] = {
+      {{"SET D[5] 2", "SQRT D[5] -1"}, 206, "D[5] is not changed: its file keeps only finite numbers, not ", "D[5]", 2},
+      {{"SET D[6] 3", R"(STR2NUM D[6] "inf")"}, 206, "not inf;", "D[6]", 3},
+      {{"SET D[6] 3", R"(STR2NUM D[6] "-1e999")"}, 206, "not -inf;", "D[6]", 3},
+      {{"SET TOOL[3.1] 1", R"(STR2NUM TOOL[3.2] "nan")"}, 206, "TOOL[3.2] is not changed", "TOOL[3.1]+TOOL[3.2]", 1},
+      {{"SET USER[4.6] 5", R"(STR2NUM USER[4.6] "-inf")"}, 206, "USER[4.6] is not changed", "USER[4.6]", 5},
+      {{"SET P[4.1] 7", R"(STR2NUM P[4.1] "inf")"}, 206, "P[4.1] is not changed", "P[4.1]", 7},
+      {{"SETP LP[1] " + a_point, R"(STR2NUM LP[1.2] "nan")", "SETP P[4] LP[1]"},
+       206,
+       "P[4] is not changed",
+       "P[4.1]",
+       7},
+      {{"SETP LP[1] " + a_point, R"(STR2NUM LP[1.1] "inf")",
+        "MFRAME USER[1] LP[1] " + point("100,0,0,0,0,0") + " " + point("50,100,0,0,0,0")},
+       0,
+       "",
+       "USER[1.1]+USER[1.2]",
+       0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.lines.back());
+    const int line = static_cast<int>(row.lines.size());
+    EXPECT_EQ(run(row.lines), row.code == 0 ? failed_at(line) : failed_at(line, {row.code}));
+    if (row.code != 0) {
+      EXPECT_THAT(cell.log().text_of(108000 + row.code), testing::HasSubstr(row.said));
+    }
+    EXPECT_EQ(global_value(row.expression), row.held);
+  }
+  // A local variable holds them; an integer takes NaN as 0 and an infinity as its nearest end.
+  EXPECT_EQ(
+      run({"SQRT LD[1] -1", R"(STR2NUM LD[2] "-inf")", R"(STR2NUM LP[1.1] "nan")", "SET I[1] LD[1]", "SET I[2] LD[2]"}),
+      ran_to_end());
+  EXPECT_EQ(global_value("I[1]"), 0);
+  EXPECT_EQ(global_value("I[2]"), INT32_MIN);
+}
+
 TEST_P(Values, ConveyorTargetsAreLatchedAddedAndCounted) {
   // The example cell's first conveyor is active, its second is not.
   const std::string target = point("10,0,0,0,0,0");
@@ -237,7 +284,7 @@ TEST_P(Values, RefusalsNameTheirCause) {
       EXPECT_EQ(cell.log().text_of(108082), "Argument " + std::to_string(row.argument) + " syntax error");
     }
   }
-  EXPECT_EQ(run({"SQRT D[1] -1", "OVERRIDE D[1]"}), failed_at(2, {82}));
+  EXPECT_EQ(run({"SQRT LD[1] -1", "OVERRIDE LD[1]"}), failed_at(2, {82}));
 }
 
 }  // namespace
