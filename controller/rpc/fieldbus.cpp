@@ -1,6 +1,7 @@
 // The register map and its servers, in the application family.
 #include "rpc/fieldbus.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/fieldbus/eip/eip_task.h"
 #include "controller/fieldbus/modbus/modbus_server.h"
@@ -45,13 +46,19 @@ bool RegisterSetCfg_Handler(const rpc_register_cfg_t& request) {
   const FromWire from_wire;
   pair_cfg(request, cfg, from_wire);
   if (!from_wire.whole(kRegisterConfigPath)) return false;
-  if (!register_task_save_cfg(kRegisterConfigPath, cfg)) {
-    kMainMessages.warning(MainMessage::RegisterConfigNotSaved);
-    return false;
-  }
-  register_task_set_cfg(cfg);
-  kMainMessages.info(MainMessage::RegisterConfigSaved);
-  return true;
+  return set_kept(Keeping::SavedFirst, kRegisterConfigPath,
+                  {.apply =
+                       [&] {
+                         register_task_set_cfg(cfg);
+                         kMainMessages.info(MainMessage::RegisterConfigSaved);
+                         return true;
+                       },
+                   .save =
+                       [&] {
+                         if (register_task_save_cfg(kRegisterConfigPath, cfg)) return true;
+                         kMainMessages.warning(MainMessage::RegisterConfigNotSaved);
+                         return false;
+                       }});
 }
 
 bool RegisterCommRestart_Handler() { return !refuse_while_motion_enabled() && register_task_comm_restart(); }

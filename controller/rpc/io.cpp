@@ -1,6 +1,7 @@
 // The I/O family. The I/O model checks the numbers of the points, and logs those that it refuses.
 #include "rpc/io.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/io/retained_outputs.h"
 #include "controller/rpc/convert.h"
@@ -98,12 +99,18 @@ bool IOSetCfg_Handler(const rpc_io_cfg& request) {
   const FromWire from_wire;
   pair_cfg(request, cfg, from_wire);
   if (!from_wire.whole(kIoConfigPath)) return false;
-  if (!io_save_cfg(kIoConfigPath, cfg)) {
-    kMainMessages.warning(MainMessage::IoConfigNotSaved);
-    return false;
-  }
-  io_reload();
-  return true;
+  return set_kept(Keeping::SavedFirst, kIoConfigPath,
+                  {.apply =
+                       [] {
+                         io_reload();
+                         return true;
+                       },
+                   .save =
+                       [&] {
+                         if (io_save_cfg(kIoConfigPath, cfg)) return true;
+                         kMainMessages.warning(MainMessage::IoConfigNotSaved);
+                         return false;
+                       }});
 }
 
 rpc_io_state IOGetBoardStates_Handler() {

@@ -1,6 +1,7 @@
 // Remote operation, in the application family.
 #include "rpc/remote.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/fieldbus/remote/remote_app.h"
 #include "controller/rpc/convert.h"
 #include "controller/rpc/families.h"
@@ -49,9 +50,14 @@ bool RemoteAppSetCfg_Handler(const rpc_remote_cfg& request) {
   Arc_RemoteAppCfg cfg;
   const FromWire from_wire;
   pair_cfg(request, cfg, from_wire);
-  if (refuse_while_motion_enabled() || !from_wire.whole(kRemoteConfigPath) || !app_remote_save_cfg(cfg)) return false;
-  app_remote_set_cfg(cfg);
-  return true;
+  if (refuse_while_motion_enabled() || !from_wire.whole(kRemoteConfigPath)) return false;
+  return set_kept(Keeping::SavedFirst, kRemoteConfigPath,
+                  {.apply =
+                       [&] {
+                         app_remote_set_cfg(cfg);
+                         return true;
+                       },
+                   .save = [&] { return app_remote_save_cfg(cfg); }});
 }
 
 rpc_remote_info RemoteAppGetInfo_Handler() {
