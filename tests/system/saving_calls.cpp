@@ -1,6 +1,8 @@
 #include "tests/system/saving_calls.h"
 
+#include <charconv>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -327,6 +329,299 @@ const std::vector<SavingCall>& saving_calls() {
        [](Client* c, int) { return static_cast<bool>(rpc_se_save_all_file(c, true)); }},
   };
   return kCalls;
+}
+
+namespace {
+
+template <class Real>
+Real real_of(Probe probe) {
+  switch (probe) {
+    case Probe::ManyFigures: return static_cast<Real>(0.12345678901234566);
+    case Probe::Tiniest: return std::numeric_limits<Real>::denorm_min();
+    default: return static_cast<Real>(-0.0);
+  }
+}
+
+template <class Real>
+std::string shown(Real value) {
+  char digits[64];
+  return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
+}
+
+std::string text_of(Probe probe, std::size_t capacity) {
+  return probe == Probe::Longest ? std::string(capacity, 'w') : std::string("\xFF\xFE");
+}
+
+/// A field of a record that is read and set whole.
+template <class Record>
+KeptField record_field(int id, const char* file, const char* key, std::function<bool(Client*, Record&)> get,
+                       std::function<bool(Client*, const Record&)> set, auto access) {
+  using Field = std::remove_cvref_t<decltype(access(std::declval<Record&>()))>;
+  constexpr bool kIsText = !std::is_floating_point_v<Field>;
+  const auto value_of = [](Probe probe) {
+    if constexpr (kIsText) {
+      return Field::whole(text_of(probe, sizeof(Field)));
+    } else {
+      return real_of<Field>(probe);
+    }
+  };
+  const auto show = [](const Field& field) {
+    if constexpr (kIsText) {
+      return std::string(field.view());
+    } else {
+      return shown(field);
+    }
+  };
+  return {id,
+          file,
+          key,
+          kIsText,
+          [=](Client* c, Probe probe) {
+            Record record{};
+            if (!get(c, record)) return false;
+            access(record) = value_of(probe);
+            return set(c, record);
+          },
+          [=](Client* c) {
+            Record record{};
+            return get(c, record) ? show(access(record)) : std::string("no answer");
+          },
+          [=](Probe probe) { return show(value_of(probe)); }};
+}
+
+/// A real that is set and read alone.
+KeptField real_call(int id, const char* file, const char* key, std::function<bool(Client*, double)> set,
+                    std::function<std::optional<double>(Client*)> get) {
+  return {id,
+          file,
+          key,
+          false,
+          [=](Client* c, Probe probe) { return set(c, real_of<double>(probe)); },
+          [=](Client* c) {
+            const std::optional<double> value = get(c);
+            return value ? shown(*value) : std::string("no answer");
+          },
+          [](Probe probe) { return shown(real_of<double>(probe)); }};
+}
+
+/// A text that is set and read alone, in a field of `capacity` bytes.
+KeptField text_call(int id, const char* file, const char* key, std::size_t capacity,
+                    std::function<bool(Client*, std::string_view)> set,
+                    std::function<std::optional<std::string>(Client*)> get) {
+  return {id,
+          file,
+          key,
+          true,
+          [=](Client* c, Probe probe) { return set(c, text_of(probe, capacity)); },
+          [=](Client* c) { return get(c).value_or("no answer"); },
+          [=](Probe probe) { return text_of(probe, capacity); }};
+}
+
+template <class Table>
+std::function<std::optional<double>(Client*)> global_real(bool (*get)(Client*, Table&), int index) {
+  return [=](Client* c) -> std::optional<double> {
+    Table table{};
+    if (!get(c, table)) return std::nullopt;
+    return table[index];
+  };
+}
+
+/// Entry 4 of a table of frames, as the table travels.
+template <class Frame>
+auto frame_entry(bool (*get_all)(Client*, rpc_se_frames<Frame>&)) {
+  return std::function<bool(Client*, Frame&)>([=](Client* c, Frame& frame) {
+    rpc_se_frames<Frame> frames{};
+    if (!get_all(c, frames)) return false;
+    frame = frames[4];
+    return true;
+  });
+}
+
+template <class Record>
+std::function<bool(Client*, const Record&)> set_by(auto set) {
+  return [=](Client* c, const Record& record) { return static_cast<bool>(set(c, record)); };
+}
+
+}  // namespace
+
+const std::vector<KeptField>& kept_fields() {
+  using enum rpc_param_category_enum;
+  static const std::vector<KeptField> kFields = {
+      real_call(
+          3034, "prog/GD.data", "D[5]",
+          [](Client* c, double v) { return static_cast<bool>(rpc_se_data_set_gd(c, 4, v)); },
+          global_real(rpc_se_data_get_all_gd, 4)),
+      real_call(
+          3078, "prog/GClock.data", "CLOCK[5]",
+          [](Client* c, double v) { return static_cast<bool>(rpc_se_data_set_clock(c, 4, v)); },
+          global_real(rpc_se_data_get_all_clock, 4)),
+      record_field<rpc_se_point>(
+          3036, "prog/GP.data", "P[5]",
+          [](Client* c, rpc_se_point& p) { return static_cast<bool>(rpc_se_data_get_gp(c, 4, p)); },
+          set_by<rpc_se_point>([](Client* c, const rpc_se_point& p) { return rpc_se_data_set_gp(c, 4, p); }),
+          [](rpc_se_point & p) -> auto& { return p.robot_values[0]; }),
+      record_field<rpc_se_tool>(
+          3043, "prog/GlobalTUL.data", "TOOL[5]", frame_entry(rpc_se_data_get_all_gtool),
+          set_by<rpc_se_tool>([](Client* c, const rpc_se_tool& t) { return rpc_se_data_set_gtool(c, 4, t); }),
+          [](rpc_se_tool & t) -> auto& { return t.pose.x; }),
+      record_field<rpc_se_user>(
+          3046, "prog/GlobalTUL.data", "USER[5]", frame_entry(rpc_se_data_get_all_guser),
+          set_by<rpc_se_user>([](Client* c, const rpc_se_user& u) { return rpc_se_data_set_guser(c, 4, u); }),
+          [](rpc_se_user & u) -> auto& { return u.pose.x; }),
+      record_field<rpc_se_load>(
+          3049, "prog/GlobalTUL.data", "LOAD[5]", frame_entry(rpc_se_data_get_all_gload),
+          set_by<rpc_se_load>([](Client* c, const rpc_se_load& l) { return rpc_se_data_set_gload(c, 4, l); }),
+          [](rpc_se_load & l) -> auto& { return l.mass; }),
+      record_field<rpc_se_point>(
+          3066, "prog/DEMO.prog", "$LP[5]",
+          [](Client* c, rpc_se_point& p) { return static_cast<bool>(rpc_se_file_get_lp_init_value(c, "DEMO", 4, p)); },
+          set_by<rpc_se_point>(
+              [](Client* c, const rpc_se_point& p) { return rpc_se_file_set_lp_init_value(c, "DEMO", 4, p); }),
+          [](rpc_se_point & p) -> auto& { return p.robot_values[0]; }),
+      record_field<rpc_mot_cfg>(
+          2048, "config/motion.yml", "pos_max", rpc_mot_get_cfg, set_by<rpc_mot_cfg>(rpc_mot_set_cfg),
+          [](rpc_mot_cfg & cfg) -> auto& { return cfg.robot.joint[0].pos_max; }),
+      record_field<rpc_mot_motor_zero>(
+          2050, "config/motor_zero.conf", "", rpc_mot_get_motor_zero,
+          set_by<rpc_mot_motor_zero>(rpc_mot_set_motor_zero),
+          [](rpc_mot_motor_zero & zero) -> auto& { return zero[0]; }),
+      record_field<rpc_autotune_cfg>(
+          4042, "config/autotune.yml", "max", rpc_autotune_get_cfg, set_by<rpc_autotune_cfg>(rpc_autotune_set_cfg),
+          [](rpc_autotune_cfg & cfg) -> auto& { return cfg.max[0]; }),
+      record_field<rpc_cnvtrack_cfg>(
+          8001, "config/cnvtrack.yml", "cnv_len_per_pulse",
+          [](Client* c, rpc_cnvtrack_cfg& cfg) { return rpc_cnvtrack_get_cfg(c, 0, cfg); },
+          set_by<rpc_cnvtrack_cfg>(
+              [](Client* c, const rpc_cnvtrack_cfg& cfg) { return rpc_cnvtrack_set_cfg(c, 0, cfg); }),
+          [](rpc_cnvtrack_cfg & cfg) -> auto& { return cfg.cnv_len_per_pulse; }),
+      record_field<rpc_sensor_search_cfg>(
+          9001, "config/search_cfg.yml", "search_len",
+          [](Client* c, rpc_sensor_search_cfg& cfg) { return rpc_sensor_search_get_cfg(c, 0, cfg); },
+          set_by<rpc_sensor_search_cfg>(
+              [](Client* c, const rpc_sensor_search_cfg& cfg) { return rpc_sensor_search_set_cfg(c, 0, cfg); }),
+          [](rpc_sensor_search_cfg & cfg) -> auto& { return cfg.search_len; }),
+      record_field<rpc_sensor_search_data_t>(
+          9003, "config/search_data1.dat", "bx",
+          [](Client* c, rpc_sensor_search_data_t& data) { return rpc_sensor_search_get_data(c, 0, 0, data); },
+          set_by<rpc_sensor_search_data_t>([](Client* c, const rpc_sensor_search_data_t& data) {
+            return rpc_sensor_search_set_data(c, 0, 0, data);
+          }),
+          [](rpc_sensor_search_data_t & data) -> auto& { return data.bx; }),
+      record_field<rpc_vision_system>(
+          5001, "config/vision.yml", "getx",
+          [](Client* c, rpc_vision_system& system) { return static_cast<bool>(rpc_vision_get_cfg(c, system)); },
+          set_by<rpc_vision_system>(rpc_vision_set_cfg),
+          [](rpc_vision_system & system) -> auto& { return system[0].getx; }),
+      record_field<rpc_vision_system>(
+          5001, "config/vision.yml", "host",
+          [](Client* c, rpc_vision_system& system) { return static_cast<bool>(rpc_vision_get_cfg(c, system)); },
+          set_by<rpc_vision_system>(rpc_vision_set_cfg),
+          [](rpc_vision_system & system) -> auto& { return system[0].host; }),
+      record_field<rpc_aw_welddata_t>(
+          6002, "config/welddata.yml",
+          "ign:", [](Client* c, rpc_aw_welddata_t& data) { return rpc_aw_get_welddata(c, 0, data); },
+          set_by<rpc_aw_welddata_t>(
+              [](Client* c, const rpc_aw_welddata_t& data) { return rpc_aw_set_welddata(c, 0, data); }),
+          [](rpc_aw_welddata_t & data) -> auto& { return data.time_ign; }),
+      record_field<rpc_aw_welddata_t>(
+          6002, "config/welddata.yml", "desc",
+          [](Client* c, rpc_aw_welddata_t& data) { return rpc_aw_get_welddata(c, 0, data); },
+          set_by<rpc_aw_welddata_t>(
+              [](Client* c, const rpc_aw_welddata_t& data) { return rpc_aw_set_welddata(c, 0, data); }),
+          [](rpc_aw_welddata_t & data) -> auto& { return data.desc; }),
+      record_field<rpc_aw_weavedata_t>(
+          6004, "config/weavedata.yml", "freq",
+          [](Client* c, rpc_aw_weavedata_t& data) { return rpc_aw_get_weavedata(c, 0, data); },
+          set_by<rpc_aw_weavedata_t>(
+              [](Client* c, const rpc_aw_weavedata_t& data) { return rpc_aw_set_weavedata(c, 0, data); }),
+          [](rpc_aw_weavedata_t & data) -> auto& { return data.freq; }),
+      record_field<rpc_aw_welderdata_t>(
+          6006, "config/welderusr.yml", "ign_max",
+          [](Client* c, rpc_aw_welderdata_t& data) { return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data); },
+          set_by<rpc_aw_welderdata_t>([](Client* c, const rpc_aw_welderdata_t& data) {
+            return rpc_aw_set_welderdata(c, aw_welder_table::User, 0, data);
+          }),
+          [](rpc_aw_welderdata_t & data) -> auto& { return data.ign_max; }),
+      record_field<rpc_aw_welderdata_t>(
+          6006, "config/welderusr.yml", "host",
+          [](Client* c, rpc_aw_welderdata_t& data) { return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data); },
+          set_by<rpc_aw_welderdata_t>([](Client* c, const rpc_aw_welderdata_t& data) {
+            return rpc_aw_set_welderdata(c, aw_welder_table::User, 0, data);
+          }),
+          [](rpc_aw_welderdata_t & data) -> auto& { return data.host; }),
+      record_field<rpc_st_sensordata_t>(
+          11001, "config/sensordata.yml", "mat",
+          [](Client* c, rpc_st_sensordata_t& data) { return rpc_st_get_sensordata(c, 0, data); },
+          set_by<rpc_st_sensordata_t>(
+              [](Client* c, const rpc_st_sensordata_t& data) { return rpc_st_set_sensordata(c, 0, data); }),
+          [](rpc_st_sensordata_t & data) -> auto& { return data.mat[0]; }),
+      record_field<rpc_st_sensordata_t>(
+          11001, "config/sensordata.yml", "host",
+          [](Client* c, rpc_st_sensordata_t& data) { return rpc_st_get_sensordata(c, 0, data); },
+          set_by<rpc_st_sensordata_t>(
+              [](Client* c, const rpc_st_sensordata_t& data) { return rpc_st_set_sensordata(c, 0, data); }),
+          [](rpc_st_sensordata_t & data) -> auto& { return data.host; }),
+      record_field<rpc_st_trackdata_t>(
+          11003, "config/sttrackdata.yml", "sensitivity",
+          [](Client* c, rpc_st_trackdata_t& data) { return rpc_st_get_trackdata(c, 0, data); },
+          set_by<rpc_st_trackdata_t>(
+              [](Client* c, const rpc_st_trackdata_t& data) { return rpc_st_set_trackdata(c, 0, data); }),
+          [](rpc_st_trackdata_t & data) -> auto& { return data.sensitivity; }),
+      record_field<rpc_st_trackdata_t>(
+          11003, "config/sttrackdata.yml", "desc",
+          [](Client* c, rpc_st_trackdata_t& data) { return rpc_st_get_trackdata(c, 0, data); },
+          set_by<rpc_st_trackdata_t>(
+              [](Client* c, const rpc_st_trackdata_t& data) { return rpc_st_set_trackdata(c, 0, data); }),
+          [](rpc_st_trackdata_t & data) -> auto& { return data.desc; }),
+      record_field<rpc_stamp_cfg_t>(
+          10001, "config/stamp.yml", "host", rpc_stamp_get_cfg, set_by<rpc_stamp_cfg_t>(rpc_stamp_set_cfg),
+          [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.host; }),
+      record_field<rpc_remote_cfg>(
+          4032, "config/remote.yml", "presstime", rpc_remote_get_cfg, set_by<rpc_remote_cfg>(rpc_remote_set_cfg),
+          [](rpc_remote_cfg & cfg) -> auto& { return cfg.presstime; }),
+      record_field<rpc_remote_cfg>(
+          4032, "config/remote.yml", "program", rpc_remote_get_cfg, set_by<rpc_remote_cfg>(rpc_remote_set_cfg),
+          [](rpc_remote_cfg & cfg) -> auto& { return cfg.program; }),
+      text_call(
+          20, "config/main.yml", "pwd", sizeof(rpc_sys_password),
+          [](Client* c, std::string_view text) {
+            return static_cast<bool>(rpc_sys_set_user_pwd(c, rpc_sys_user_enum::Programmer, text));
+          },
+          [](Client* c) -> std::optional<std::string> {
+            rpc_sys_password password{};
+            if (!rpc_sys_get_user_pwd(c, rpc_sys_user_enum::Programmer, password)) return std::nullopt;
+            return std::string(password.view());
+          }),
+      text_call(
+          3038, "prog/GS.data", "S[5]", sizeof(rpc_memo),
+          [](Client* c, std::string_view text) { return static_cast<bool>(rpc_se_data_set_gs(c, 4, text)); },
+          [](Client* c) -> std::optional<std::string> {
+            std::string text;
+            return rpc_se_data_get_gs(c, 4, text) ? std::optional(text) : std::nullopt;
+          }),
+      text_call(
+          3021, "prog/DEMO.prog", "@MEMO_FILE=", rpc_memo::kMaxLength,
+          [](Client* c, std::string_view text) { return static_cast<bool>(rpc_se_file_set_memo(c, "DEMO", text)); },
+          [](Client* c) -> std::optional<std::string> {
+            rpc_memo memo{};
+            return rpc_se_file_get_memo(c, "DEMO", memo) ? std::optional(std::string(memo.view())) : std::nullopt;
+          }),
+      text_call(
+          4011, "prog/GI.memo", "", rpc_memo::kMaxLength,
+          [](Client* c, std::string_view text) { return static_cast<bool>(rpc_main_memo_gi_set(c, 4, text)); },
+          [](Client* c) -> std::optional<std::string> {
+            rpc_main_memo_gi memos{};
+            return rpc_main_memo_gi_get(c, memos) ? std::optional(std::string(memos[4].view())) : std::nullopt;
+          }),
+      text_call(
+          49, "config/tpu.yml", "count", 255,
+          [](Client* c, std::string_view text) { return rpc_sys_set_string(c, Pendant, "count", text); },
+          [](Client* c) -> std::optional<std::string> {
+            std::string value;
+            return rpc_sys_get_string(c, Pendant, "count", value) ? std::optional(value) : std::nullopt;
+          }),
+  };
+  return kFields;
 }
 
 }  // namespace tesmar::test
