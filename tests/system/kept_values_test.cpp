@@ -70,10 +70,14 @@ TEST(KeptValues, EverySetterAnswersPutsInForceAndKeepsOneValueOrRefusesIt) {
   for (const Pass& pass : kPasses) {
     std::vector<std::string> before, in_force, held;
     std::vector<std::optional<bool>> answers;
+    std::vector<bool> said;  // That the file is not changed, and why.
     for (const KeptField& field : fields) {
       before.push_back(field.read(cell.client()));
       const std::optional<Probe> probe = field.is_text ? pass.text : std::optional(pass.real);
+      const std::size_t logged = cell.process().log().size();
       answers.push_back(probe ? std::optional(field.set(cell.client(), *probe)) : std::nullopt);
+      said.push_back(eventually([&] { return cell.process().log().find("201145", logged) != std::string::npos; },
+                                answers.back() == false ? 2 : 0));
     }
     for (const KeptField& field : fields) {
       in_force.push_back(field.read(cell.client()));
@@ -97,6 +101,7 @@ TEST(KeptValues, EverySetterAnswersPutsInForceAndKeepsOneValueOrRefusesIt) {
       const std::string expected = *answers[i] ? field.wanted(probe) : before[i];
       EXPECT_EQ(in_force[i], expected) << row << (*answers[i] ? " is not in force as set" : " changed on a refusal");
       EXPECT_EQ(restarted, expected) << row << " reads otherwise after a restart";
+      EXPECT_EQ(said[i], !*answers[i]) << row << (*answers[i] ? " said a refusal" : " refused without a word");
     }
   }
   EXPECT_EQ(cell.process().stop(), 0);
