@@ -390,8 +390,8 @@ KeptField record_field(int id, const char* file, const char* key, std::function<
 }
 
 /// A real that is set and read alone.
-KeptField real_call(int id, const char* file, const char* key, std::function<bool(Client*, double)> set,
-                    std::function<std::optional<double>(Client*)> get) {
+KeptField real_call(int id, const char* file, const char* key, const std::function<bool(Client*, double)>& set,
+                    const std::function<std::optional<double>(Client*)>& get) {
   return {id,
           file,
           key,
@@ -406,8 +406,8 @@ KeptField real_call(int id, const char* file, const char* key, std::function<boo
 
 /// A text that is set and read alone, in a field of `capacity` bytes.
 KeptField text_call(int id, const char* file, const char* key, std::size_t capacity,
-                    std::function<bool(Client*, std::string_view)> set,
-                    std::function<std::optional<std::string>(Client*)> get) {
+                    const std::function<bool(Client*, std::string_view)>& set,
+                    const std::function<std::optional<std::string>(Client*)>& get) {
   return {id,
           file,
           key,
