@@ -1,5 +1,6 @@
 #include "tests/system/saving_calls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/memos.h"
 #include "pendant/rpc/motion_config.h"
+#include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/pallet.h"
 #include "pendant/rpc/recplay.h"
 #include "pendant/rpc/remote.h"
@@ -389,9 +391,10 @@ KeptField record_field(int id, const char* file, const char* key, std::function<
           [=](Probe probe) { return show(value_of(probe)); }};
 }
 
-/// A real that is set and read alone.
+/// A real that is set and read alone. `bent` is what the setter makes of a value, by its own rule.
 KeptField real_call(int id, const char* file, const char* key, const std::function<bool(Client*, double)>& set,
-                    const std::function<std::optional<double>(Client*)>& get) {
+                    const std::function<std::optional<double>(Client*)>& get,
+                    const std::function<double(double)>& bent = std::identity()) {
   return {id,
           file,
           key,
@@ -401,7 +404,7 @@ KeptField real_call(int id, const char* file, const char* key, const std::functi
             const std::optional<double> value = get(c);
             return value ? shown(*value) : std::string("no answer");
           },
-          [](Probe probe) { return shown(real_of<double>(probe)); }};
+          [=](Probe probe) { return shown(bent(real_of<double>(probe))); }};
 }
 
 /// A text that is set and read alone, in a field of `capacity` bytes.
@@ -582,6 +585,61 @@ const std::vector<KeptField>& kept_fields() {
       record_field<rpc_remote_cfg>(
           4032, "config/remote.yml", "program", rpc_remote_get_cfg, set_by<rpc_remote_cfg>(rpc_remote_set_cfg),
           [](rpc_remote_cfg & cfg) -> auto& { return cfg.program; }),
+      record_field<rpc_st_searchdata_t>(
+          11005, "config/stsearchdata.yml", "y_bias",
+          [](Client* c, rpc_st_searchdata_t& data) { return rpc_st_get_searchdata(c, 0, data); },
+          set_by<rpc_st_searchdata_t>(
+              [](Client* c, const rpc_st_searchdata_t& data) { return rpc_st_set_searchdata(c, 0, data); }),
+          [](rpc_st_searchdata_t & data) -> auto& { return data.y_bias; }),
+      record_field<rpc_st_searchdata_t>(
+          11005, "config/stsearchdata.yml", "desc",
+          [](Client* c, rpc_st_searchdata_t& data) { return rpc_st_get_searchdata(c, 0, data); },
+          set_by<rpc_st_searchdata_t>(
+              [](Client* c, const rpc_st_searchdata_t& data) { return rpc_st_set_searchdata(c, 0, data); }),
+          [](rpc_st_searchdata_t & data) -> auto& { return data.desc; }),
+      record_field<rpc_aw_weavedata_t>(
+          6004, "config/weavedata.yml", "desc",
+          [](Client* c, rpc_aw_weavedata_t& data) { return rpc_aw_get_weavedata(c, 0, data); },
+          set_by<rpc_aw_weavedata_t>(
+              [](Client* c, const rpc_aw_weavedata_t& data) { return rpc_aw_set_weavedata(c, 0, data); }),
+          [](rpc_aw_weavedata_t & data) -> auto& { return data.desc; }),
+      record_field<rpc_aw_system_config_t>(
+          6009, "config/aw.yml", "restart_dis",
+          [](Client* c, rpc_aw_system_config_t& cfg) { return rpc_aw_get_system_config(c, cfg); },
+          set_by<rpc_aw_system_config_t>(rpc_aw_set_system_config),
+          [](rpc_aw_system_config_t & cfg) -> auto& { return cfg.restart_dis; }),
+      record_field<rpc_io_cfg>(
+          1013, "config/io.yml", "name", rpc_io_get_cfg, set_by<rpc_io_cfg>(rpc_io_set_cfg),
+          [](rpc_io_cfg & cfg) -> auto& { return cfg.serial_ports[0].name; }),
+      record_field<rpc_io_cfg>(
+          1013, "config/io.yml", "host", rpc_io_get_cfg, set_by<rpc_io_cfg>(rpc_io_set_cfg),
+          [](rpc_io_cfg & cfg) -> auto& { return cfg.boards[0].host; }),
+      record_field<rpc_register_cfg_t>(
+          4045, "config/reg.yml", "prog", rpc_register_get_cfg, set_by<rpc_register_cfg_t>(rpc_register_set_cfg),
+          [](rpc_register_cfg_t & cfg) -> auto& { return cfg.progs[0].prog; }),
+      // A pallet's head is put in force alone; 7015 keeps it.
+      record_field<rpc_PalletPara>(
+          7015, "config/pallet.yml", "plate",
+          [](Client* c, rpc_PalletPara& head) { return static_cast<bool>(rpc_pallet_get_cfg_head(c, 0, head)); },
+          set_by<rpc_PalletPara>([](Client* c, const rpc_PalletPara& head) {
+            return rpc_pallet_set_cfg_head(c, 0, head) && rpc_pallet_save_conf(c, 0);
+          }),
+          [](rpc_PalletPara & head) -> auto& { return head.plate[0]; }),
+      record_field<rpc_PalletPara>(
+          7015, "config/pallet.yml", "memo",
+          [](Client* c, rpc_PalletPara& head) { return static_cast<bool>(rpc_pallet_get_cfg_head(c, 0, head)); },
+          set_by<rpc_PalletPara>([](Client* c, const rpc_PalletPara& head) {
+            return rpc_pallet_set_cfg_head(c, 0, head) && rpc_pallet_save_conf(c, 0);
+          }),
+          [](rpc_PalletPara & head) -> auto& { return head.memo; }),
+      real_call(
+          2024, "config/main.yml", "vel_scale", [](Client* c, double v) { return rpc_mot_set_vel_scale(c, v); },
+          [](Client* c) -> std::optional<double> {
+            rpc_mot_motion_info info{};
+            return rpc_mot_get_info(c, info) ? std::optional(info.vel_scale) : std::nullopt;
+          },
+          // The call has no answer of its own, and the override is held to 0.01 to 1.
+          [](double v) { return std::clamp(v, 0.01, 1.0); }),
       text_call(
           20, "config/main.yml", "pwd", sizeof(rpc_sys_password),
           [](Client* c, std::string_view text) {
@@ -612,6 +670,21 @@ const std::vector<KeptField>& kept_fields() {
           [](Client* c) -> std::optional<std::string> {
             rpc_main_memo_gi memos{};
             return rpc_main_memo_gi_get(c, memos) ? std::optional(std::string(memos[4].view())) : std::nullopt;
+          }),
+      text_call(
+          3105, "prog/DEMO.prog", "@MEMO_LB[5]=", rpc_memo::kMaxLength,
+          [](Client* c, std::string_view text) { return static_cast<bool>(rpc_se_memo_lb_set(c, "DEMO", 4, text)); },
+          [](Client* c) -> std::optional<std::string> {
+            rpc_se_local_memos memos{};
+            return rpc_se_memo_lb_get_all(c, "DEMO", memos) ? std::optional(std::string(memos[4].view()))
+                                                            : std::nullopt;
+          }),
+      text_call(
+          51, "config/tpu.yml", "note", 4095,
+          [](Client* c, std::string_view text) { return rpc_sys_set_text(c, Pendant, "note", text); },
+          [](Client* c) -> std::optional<std::string> {
+            std::string value;
+            return rpc_sys_get_text(c, Pendant, "note", value) ? std::optional(value) : std::nullopt;
           }),
       text_call(
           49, "config/tpu.yml", "count", 255,
