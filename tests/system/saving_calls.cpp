@@ -604,7 +604,7 @@ const std::vector<KeptField>& kept_fields() {
               [](Client* c, const rpc_aw_weavedata_t& data) { return rpc_aw_set_weavedata(c, 0, data); }),
           [](rpc_aw_weavedata_t & data) -> auto& { return data.desc; }),
       record_field<rpc_aw_system_config_t>(
-          6009, "config/aw.yml", "restart_dis",
+          6009, "config/aw.yml", "restart:",
           [](Client* c, rpc_aw_system_config_t& cfg) { return rpc_aw_get_system_config(c, cfg); },
           set_by<rpc_aw_system_config_t>(rpc_aw_set_system_config),
           [](rpc_aw_system_config_t & cfg) -> auto& { return cfg.restart_dis; }),
