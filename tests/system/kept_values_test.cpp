@@ -4,13 +4,14 @@
 // or answered done, and then what is in force and what the next start reads are the value that was set.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
 #include "controller/core/format.h"
 #include "pendant/rpc/system.h"
+#include "tests/system/kept_fields.h"
 #include "tests/system/running_cell.h"
-#include "tests/system/saving_calls.h"
 
 namespace tesmar::test {
 namespace {
@@ -34,10 +35,16 @@ std::string printable(std::string_view text) {
 std::string line_of(const TempCell& cell, const KeptField& field) {
   const std::string text = cell.read(field.file);
   if (text.empty()) return "(no file)";
-  if (*field.key == '\0') return "";
-  const std::size_t at = text.find(field.key);
-  if (at == std::string::npos) return "(no line)";
-  const std::size_t start = text.rfind('\n', at) + 1;
+  if (*field.key == '\0') return escaped(text.substr(0, 48));  // A file of records: its head.
+  std::size_t at = 0;
+  for (std::string_view path = field.key; !path.empty();) {
+    const std::string_view part = path.substr(0, path.find('|'));
+    path.remove_prefix(std::min(path.size(), part.size() + 1));
+    at = text.find(part, at);
+    if (at == std::string::npos) return "(no line)";
+    if (part == "\n") ++at;  // The line that follows.
+  }
+  const std::size_t start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
   const std::string line = text.substr(start, text.find_first_of("\r\n", at) - start);
   const std::size_t from = line.find_first_not_of(' ');
   return escaped(line.substr(from == std::string::npos ? 0 : from, 120));
@@ -79,11 +86,10 @@ TEST(KeptValues, EverySetterAnswersPutsInForceAndKeepsOneValueOrRefusesIt) {
       said.push_back(eventually([&] { return cell.process().log().find("201145", logged) != std::string::npos; },
                                 answers.back() == false ? 2 : 0));
     }
-    for (const KeptField& field : fields) {
-      in_force.push_back(field.read(cell.client()));
-      held.push_back(line_of(cell.files(), field));
-    }
+    for (const KeptField& field : fields) in_force.push_back(field.read(cell.client()));
+    // As the next start finds the files: the override, like the run mode, is written once a second and at the stop.
     EXPECT_EQ(cell.process().stop(), 0);
+    for (const KeptField& field : fields) held.push_back(line_of(cell.files(), field));
     cell.process().start();
     cell.reconnect();
     ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
@@ -93,8 +99,8 @@ TEST(KeptValues, EverySetterAnswersPutsInForceAndKeepsOneValueOrRefusesIt) {
       if (!answers[i]) continue;
       const KeptField& field = fields[i];
       const Probe probe = field.is_text ? *pass.text : pass.real;
-      const std::string row =
-          std::to_string(field.id) + " " + field.file + " " + field.key + ", " + kProbeNames[static_cast<int>(probe)];
+      const std::string row = std::to_string(field.id) + " " + field.file + " " + escaped(field.key) + ", " +
+                              kProbeNames[static_cast<int>(probe)];
       const std::string restarted = field.read(cell.client());
       std::cout << row << ": " << (*answers[i] ? "1" : "0") << "; in force " << printable(in_force[i]) << "; file "
                 << held[i] << "; restart " << printable(restarted) << "\n";

@@ -25,25 +25,4 @@ struct SavingCall {
 /// In an order that works on the example cell: a program is renamed before it is copied anew, and so on.
 const std::vector<SavingCall>& saving_calls();
 
-/// What a row of `kept_fields` sets its field to: a real of many figures, the smallest one, minus zero; a text that
-/// fills its field without a NUL, and bytes that are not UTF-8.
-enum class Probe { ManyFigures, Tiniest, NegativeZero, Longest, NotUtf8 };
-
-/// One real or one text that a saving call sets, the rest of its record as it stands.
-struct KeptField {
-  int id;
-  const char* file;  ///< In the cell.
-  const char* key;   ///< What the file's line of it holds, so that the line can be shown.
-  bool is_text;
-  /// The answer.
-  std::function<bool(Client*, Probe)> set;
-  /// As the pendant reads it back: a real by the fewest digits that give it ("-0", "5e-324"), a text by its bytes.
-  std::function<std::string(Client*)> read;
-  /// What `read` gives once the probe is in force.
-  std::function<std::string(Probe)> wanted;
-};
-
-/// Every setter of a real or a text, by the file that keeps it, on the example cell.
-const std::vector<KeptField>& kept_fields();
-
 }  // namespace tesmar::test
