@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace tesmar {
 
@@ -42,6 +43,14 @@ struct KeptChange {
   /// For `SavedFirst`: writes back what was in force, should `apply` refuse once the file holds the change.
   std::function<bool()> restore = {};
 };
+
+/// An `apply` that never refuses: it puts the change in force with `put`.
+inline std::function<bool()> always(std::function<void()> put) {
+  return [put = std::move(put)] {
+    put();
+    return true;
+  };
+}
 
 /// Puts `change` in force and on disk by the rule of `keeping`. `path` names the file in the log.
 [[nodiscard]] bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change);

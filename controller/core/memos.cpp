@@ -92,17 +92,11 @@ bool Arc_MemoSet(MemoTable which, int index, std::string_view text) {
   std::vector<Memo> changed = table.memos;
   changed[static_cast<std::size_t>(index)] = to_memo(text);
   return set_kept(Keeping::SavedFirst, table.path(),
-                  {.apply =
-                       [&] {
-                         table.memos = std::move(changed);
-                         return true;
-                       },
-                   .save =
-                       [&] {
-                         std::string content;
-                         for (const Memo& memo : changed) content.append(field_text(memo)).append("\r\n");
-                         return save_file(table.path(), content);
-                       }});
+                  {.apply = always([&] { table.memos = std::move(changed); }), .save = [&] {
+                     std::string content;
+                     for (const Memo& memo : changed) content.append(field_text(memo)).append("\r\n");
+                     return save_file(table.path(), content);
+                   }});
 }
 
 }  // namespace tesmar

@@ -100,13 +100,9 @@ bool set(Shelf& shelf, std::string_view key, std::string_view value) {
   // The file is written with the change, and only then is it in force.
   Shelf changed = shelf;
   changed.values[std::string(key)] = value;
-  return set_kept(Keeping::SavedFirst, g_path,
-                  {.apply =
-                       [&] {
-                         shelf.values = std::move(changed.values);
-                         return true;
-                       },
-                   .save = [&] { return save(changed); }});
+  return set_kept(
+      Keeping::SavedFirst, g_path,
+      {.apply = always([&] { shelf.values = std::move(changed.values); }), .save = [&] { return save(changed); }});
 }
 
 }  // namespace

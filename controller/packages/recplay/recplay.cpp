@@ -244,12 +244,10 @@ bool recplay_set_memo(int slot, const rpc_memo& memo) {
   if (!is_record_slot(slot)) return false;
   const std::lock_guard file_lock(g_file_mutex);
   return set_kept(Keeping::SavedFirst, record_path(slot),
-                  {.apply =
-                       [&] {
-                         const std::lock_guard lock(g_mutex);
-                         g_data.memos[slot - 1] = memo;
-                         return true;
-                       },
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_mutex);
+                     g_data.memos[slot - 1] = memo;
+                   }),
                    .save = [&] { return write_record_memo(slot, memo); }});
 }
 

@@ -107,12 +107,10 @@ std::optional<bool> replace(std::array<Record, N> st_shared_data_t::*table, int 
   keep_unsent(entry, before);
   entry.id = index + 1;  // As the file numbers it, so that what is in force is what the next start reads.
   return set_kept(Keeping::SavedFirst, path,
-                  {.apply =
-                       [&] {
-                         const std::lock_guard lock(g_st.mutex);
-                         (g_st.shared.*table)[static_cast<std::size_t>(index)] = entry;
-                         return true;
-                       },
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_st.mutex);
+                     (g_st.shared.*table)[static_cast<std::size_t>(index)] = entry;
+                   }),
                    .save = [&] { return save(path, copy); }});
 }
 

@@ -283,12 +283,10 @@ rpc_stamp_cfg_t stamp_get_config() {
 
 bool stamp_set_config(const rpc_stamp_cfg_t& cfg) {
   return set_kept(Keeping::SavedFirst, kStampConfigPath,
-                  {.apply =
-                       [&] {
-                         const std::lock_guard lock(g_stamp.mutex);
-                         g_stamp.cfg = cfg;
-                         return true;
-                       },
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_stamp.mutex);
+                     g_stamp.cfg = cfg;
+                   }),
                    .save = [&] { return stamp_save_config(kStampConfigPath, cfg); }});
 }
 
