@@ -409,7 +409,7 @@ const std::vector<KeptField>& kept_fields() {
               return std::string(password.view());
             }),
         text_call(
-            3038, "prog/GS.data", "S[5]", sizeof(rpc_memo),
+            3038, "prog/GS.data", "S[5]", 1023,  // The longest string of the language.
             [](Client* c, std::string_view text) { return static_cast<bool>(rpc_se_data_set_gs(c, 4, text)); },
             [](Client* c) -> std::optional<std::string> {
               std::string text;
