@@ -335,6 +335,9 @@ const std::vector<KeptField>& kept_fields() {
                 [](Client* c, const rpc_st_trackdata_t& data) { return rpc_st_set_trackdata(c, 0, data); }),
             [](rpc_st_trackdata_t & data) -> auto& { return data.desc; }),
         record_field<rpc_stamp_cfg_t>(
+            10001, "config/stamp.yml", "lift_acc", rpc_stamp_get_cfg, set_by<rpc_stamp_cfg_t>(rpc_stamp_set_cfg),
+            [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.lift_acc; }),
+        record_field<rpc_stamp_cfg_t>(
             10001, "config/stamp.yml", "host", rpc_stamp_get_cfg, set_by<rpc_stamp_cfg_t>(rpc_stamp_set_cfg),
             [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.host; }),
         record_field<rpc_remote_cfg>(
