@@ -140,6 +140,23 @@ std::function<bool(Client*, const Record&)> set_by(auto set) {
   return [=](Client* c, const Record& record) { return static_cast<bool>(set(c, record)); };
 }
 
+/// Makes the rows of the fields of one record, which `get` reads and `set` sets whole.
+template <class Record>
+auto rows_of(auto get, auto set) {
+  const std::function<bool(Client*, Record&)> read = [=](Client* c, Record& r) { return static_cast<bool>(get(c, r)); };
+  const std::function<bool(Client*, const Record&)> write = set_by<Record>(set);
+  return [=](int id, const char* file, const char* key, auto access) {
+    return record_field<Record>(id, file, key, read, write, access);
+  };
+}
+
+/// The same for the first entry of a numbered table.
+template <class Record>
+auto first_entry_rows(auto get, auto set) {
+  return rows_of<Record>([=](Client* c, Record& r) { return get(c, 0, r); },
+                         [=](Client* c, const Record& r) { return set(c, 0, r); });
+}
+
 /// Memo 5 of a table of memos, sent so that it may fill its field.
 template <std::size_t Entries, class GetRequest>
 KeptField memo_of(const RpcMemoTable<Entries, GetRequest>& functions, const char* file) {
@@ -201,6 +218,26 @@ KeptField pallet_style(int id, const char* key, int style, RpcResult (*get)(Clie
 const std::vector<KeptField>& kept_fields() {
   using enum rpc_param_category_enum;
   static const std::vector<KeptField> kFields = [] {
+    const auto welddata = first_entry_rows<rpc_aw_welddata_t>(rpc_aw_get_welddata, rpc_aw_set_welddata);
+    const auto weavedata = first_entry_rows<rpc_aw_weavedata_t>(rpc_aw_get_weavedata, rpc_aw_set_weavedata);
+    const auto welders = rows_of<rpc_aw_welderdata_t>(
+        [](Client* c, rpc_aw_welderdata_t& data) { return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data); },
+        [](Client* c, const rpc_aw_welderdata_t& data) {
+          return rpc_aw_set_welderdata(c, aw_welder_table::User, 0, data);
+        });
+    const auto sensordata = first_entry_rows<rpc_st_sensordata_t>(rpc_st_get_sensordata, rpc_st_set_sensordata);
+    const auto trackdata = first_entry_rows<rpc_st_trackdata_t>(rpc_st_get_trackdata, rpc_st_set_trackdata);
+    const auto searchdata = first_entry_rows<rpc_st_searchdata_t>(rpc_st_get_searchdata, rpc_st_set_searchdata);
+    const auto stamp = rows_of<rpc_stamp_cfg_t>(rpc_stamp_get_cfg, rpc_stamp_set_cfg);
+    const auto remote = rows_of<rpc_remote_cfg>(rpc_remote_get_cfg, rpc_remote_set_cfg);
+    const auto io = rows_of<rpc_io_cfg>(rpc_io_get_cfg, rpc_io_set_cfg);
+    const auto vision = rows_of<rpc_vision_system>(rpc_vision_get_cfg, rpc_vision_set_cfg);
+    // A pallet's head is put in force alone; 7015 keeps it.
+    const auto pallet_head =
+        rows_of<rpc_PalletPara>([](Client* c, rpc_PalletPara& head) { return rpc_pallet_get_cfg_head(c, 0, head); },
+                                [](Client* c, const rpc_PalletPara& head) {
+                                  return rpc_pallet_set_cfg_head(c, 0, head) && rpc_pallet_save_conf(c, 0);
+                                });
     std::vector<KeptField> fields = {
         real_call(
             3034, "prog/GD.data", "D[5]",
@@ -264,135 +301,60 @@ const std::vector<KeptField>& kept_fields() {
               return rpc_sensor_search_set_data(c, 0, 0, data);
             }),
             [](rpc_sensor_search_data_t & data) -> auto& { return data.bx; }),
-        record_field<rpc_vision_system>(
-            5001, "config/vision.yml", "getx",
-            [](Client* c, rpc_vision_system& system) { return static_cast<bool>(rpc_vision_get_cfg(c, system)); },
-            set_by<rpc_vision_system>(rpc_vision_set_cfg),
-            [](rpc_vision_system & system) -> auto& { return system[0].getx; }),
-        record_field<rpc_vision_system>(
-            5001, "config/vision.yml", "host",
-            [](Client* c, rpc_vision_system& system) { return static_cast<bool>(rpc_vision_get_cfg(c, system)); },
-            set_by<rpc_vision_system>(rpc_vision_set_cfg),
-            [](rpc_vision_system & system) -> auto& { return system[0].host; }),
-        record_field<rpc_aw_welddata_t>(
-            6002, "config/welddata.yml",
-            "ign:", [](Client* c, rpc_aw_welddata_t& data) { return rpc_aw_get_welddata(c, 0, data); },
-            set_by<rpc_aw_welddata_t>(
-                [](Client* c, const rpc_aw_welddata_t& data) { return rpc_aw_set_welddata(c, 0, data); }),
-            [](rpc_aw_welddata_t & data) -> auto& { return data.time_ign; }),
-        record_field<rpc_aw_welddata_t>(
-            6002, "config/welddata.yml", "desc",
-            [](Client* c, rpc_aw_welddata_t& data) { return rpc_aw_get_welddata(c, 0, data); },
-            set_by<rpc_aw_welddata_t>(
-                [](Client* c, const rpc_aw_welddata_t& data) { return rpc_aw_set_welddata(c, 0, data); }),
-            [](rpc_aw_welddata_t & data) -> auto& { return data.desc; }),
-        record_field<rpc_aw_weavedata_t>(
-            6004, "config/weavedata.yml", "freq",
-            [](Client* c, rpc_aw_weavedata_t& data) { return rpc_aw_get_weavedata(c, 0, data); },
-            set_by<rpc_aw_weavedata_t>(
-                [](Client* c, const rpc_aw_weavedata_t& data) { return rpc_aw_set_weavedata(c, 0, data); }),
-            [](rpc_aw_weavedata_t & data) -> auto& { return data.freq; }),
-        record_field<rpc_aw_welderdata_t>(
-            6006, "config/welderusr.yml", "ign_max",
-            [](Client* c, rpc_aw_welderdata_t& data) {
-              return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data);
-            },
-            set_by<rpc_aw_welderdata_t>([](Client* c, const rpc_aw_welderdata_t& data) {
-              return rpc_aw_set_welderdata(c, aw_welder_table::User, 0, data);
-            }),
-            [](rpc_aw_welderdata_t & data) -> auto& { return data.ign_max; }),
-        record_field<rpc_aw_welderdata_t>(
-            6006, "config/welderusr.yml", "host",
-            [](Client* c, rpc_aw_welderdata_t& data) {
-              return rpc_aw_get_welderdata(c, aw_welder_table::User, 0, data);
-            },
-            set_by<rpc_aw_welderdata_t>([](Client* c, const rpc_aw_welderdata_t& data) {
-              return rpc_aw_set_welderdata(c, aw_welder_table::User, 0, data);
-            }),
-            [](rpc_aw_welderdata_t & data) -> auto& { return data.host; }),
-        record_field<rpc_st_sensordata_t>(
-            11001, "config/sensordata.yml", "mat",
-            [](Client* c, rpc_st_sensordata_t& data) { return rpc_st_get_sensordata(c, 0, data); },
-            set_by<rpc_st_sensordata_t>(
-                [](Client* c, const rpc_st_sensordata_t& data) { return rpc_st_set_sensordata(c, 0, data); }),
-            [](rpc_st_sensordata_t & data) -> auto& { return data.mat[0]; }),
-        record_field<rpc_st_sensordata_t>(
-            11001, "config/sensordata.yml", "host",
-            [](Client* c, rpc_st_sensordata_t& data) { return rpc_st_get_sensordata(c, 0, data); },
-            set_by<rpc_st_sensordata_t>(
-                [](Client* c, const rpc_st_sensordata_t& data) { return rpc_st_set_sensordata(c, 0, data); }),
-            [](rpc_st_sensordata_t & data) -> auto& { return data.host; }),
-        record_field<rpc_st_trackdata_t>(
+        vision(
+            5001, "config/vision.yml", "getx", [](rpc_vision_system & system) -> auto& { return system[0].getx; }),
+        vision(
+            5001, "config/vision.yml", "host", [](rpc_vision_system & system) -> auto& { return system[0].host; }),
+        welddata(
+            6002, "config/welddata.yml", "ign:", [](rpc_aw_welddata_t & data) -> auto& { return data.time_ign; }),
+        welddata(
+            6002, "config/welddata.yml", "desc", [](rpc_aw_welddata_t & data) -> auto& { return data.desc; }),
+        weavedata(
+            6004, "config/weavedata.yml", "freq", [](rpc_aw_weavedata_t & data) -> auto& { return data.freq; }),
+        welders(
+            6006, "config/welderusr.yml", "ign_max", [](rpc_aw_welderdata_t & data) -> auto& { return data.ign_max; }),
+        welders(
+            6006, "config/welderusr.yml", "host", [](rpc_aw_welderdata_t & data) -> auto& { return data.host; }),
+        sensordata(
+            11001, "config/sensordata.yml", "mat", [](rpc_st_sensordata_t & data) -> auto& { return data.mat[0]; }),
+        sensordata(
+            11001, "config/sensordata.yml", "host", [](rpc_st_sensordata_t & data) -> auto& { return data.host; }),
+        trackdata(
             11003, "config/sttrackdata.yml", "sensitivity",
-            [](Client* c, rpc_st_trackdata_t& data) { return rpc_st_get_trackdata(c, 0, data); },
-            set_by<rpc_st_trackdata_t>(
-                [](Client* c, const rpc_st_trackdata_t& data) { return rpc_st_set_trackdata(c, 0, data); }),
             [](rpc_st_trackdata_t & data) -> auto& { return data.sensitivity; }),
-        record_field<rpc_st_trackdata_t>(
-            11003, "config/sttrackdata.yml", "desc",
-            [](Client* c, rpc_st_trackdata_t& data) { return rpc_st_get_trackdata(c, 0, data); },
-            set_by<rpc_st_trackdata_t>(
-                [](Client* c, const rpc_st_trackdata_t& data) { return rpc_st_set_trackdata(c, 0, data); }),
-            [](rpc_st_trackdata_t & data) -> auto& { return data.desc; }),
-        record_field<rpc_stamp_cfg_t>(
-            10001, "config/stamp.yml", "lift_acc", rpc_stamp_get_cfg, set_by<rpc_stamp_cfg_t>(rpc_stamp_set_cfg),
-            [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.lift_acc; }),
-        record_field<rpc_stamp_cfg_t>(
-            10001, "config/stamp.yml", "host", rpc_stamp_get_cfg, set_by<rpc_stamp_cfg_t>(rpc_stamp_set_cfg),
-            [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.host; }),
-        record_field<rpc_remote_cfg>(
-            4032, "config/remote.yml", "presstime", rpc_remote_get_cfg, set_by<rpc_remote_cfg>(rpc_remote_set_cfg),
-            [](rpc_remote_cfg & cfg) -> auto& { return cfg.presstime; }),
-        record_field<rpc_remote_cfg>(
-            4032, "config/remote.yml", "program", rpc_remote_get_cfg, set_by<rpc_remote_cfg>(rpc_remote_set_cfg),
-            [](rpc_remote_cfg & cfg) -> auto& { return cfg.program; }),
-        record_field<rpc_st_searchdata_t>(
+        trackdata(
+            11003, "config/sttrackdata.yml", "desc", [](rpc_st_trackdata_t & data) -> auto& { return data.desc; }),
+        stamp(
+            10001, "config/stamp.yml", "lift_acc", [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.lift_acc; }),
+        stamp(
+            10001, "config/stamp.yml", "host", [](rpc_stamp_cfg_t & cfg) -> auto& { return cfg.host; }),
+        remote(
+            4032, "config/remote.yml", "presstime", [](rpc_remote_cfg & cfg) -> auto& { return cfg.presstime; }),
+        remote(
+            4032, "config/remote.yml", "program", [](rpc_remote_cfg & cfg) -> auto& { return cfg.program; }),
+        searchdata(
             11005, "config/stsearchdata.yml", "y_bias",
-            [](Client* c, rpc_st_searchdata_t& data) { return rpc_st_get_searchdata(c, 0, data); },
-            set_by<rpc_st_searchdata_t>(
-                [](Client* c, const rpc_st_searchdata_t& data) { return rpc_st_set_searchdata(c, 0, data); }),
             [](rpc_st_searchdata_t & data) -> auto& { return data.y_bias; }),
-        record_field<rpc_st_searchdata_t>(
-            11005, "config/stsearchdata.yml", "desc",
-            [](Client* c, rpc_st_searchdata_t& data) { return rpc_st_get_searchdata(c, 0, data); },
-            set_by<rpc_st_searchdata_t>(
-                [](Client* c, const rpc_st_searchdata_t& data) { return rpc_st_set_searchdata(c, 0, data); }),
-            [](rpc_st_searchdata_t & data) -> auto& { return data.desc; }),
-        record_field<rpc_aw_weavedata_t>(
-            6004, "config/weavedata.yml", "desc",
-            [](Client* c, rpc_aw_weavedata_t& data) { return rpc_aw_get_weavedata(c, 0, data); },
-            set_by<rpc_aw_weavedata_t>(
-                [](Client* c, const rpc_aw_weavedata_t& data) { return rpc_aw_set_weavedata(c, 0, data); }),
-            [](rpc_aw_weavedata_t & data) -> auto& { return data.desc; }),
+        searchdata(
+            11005, "config/stsearchdata.yml", "desc", [](rpc_st_searchdata_t & data) -> auto& { return data.desc; }),
+        weavedata(
+            6004, "config/weavedata.yml", "desc", [](rpc_aw_weavedata_t & data) -> auto& { return data.desc; }),
         record_field<rpc_aw_system_config_t>(
             6009, "config/aw.yml",
             "restart:", [](Client* c, rpc_aw_system_config_t& cfg) { return rpc_aw_get_system_config(c, cfg); },
             set_by<rpc_aw_system_config_t>(rpc_aw_set_system_config),
             [](rpc_aw_system_config_t & cfg) -> auto& { return cfg.restart_dis; }),
-        record_field<rpc_io_cfg>(
-            1013, "config/io.yml", "name", rpc_io_get_cfg, set_by<rpc_io_cfg>(rpc_io_set_cfg),
-            [](rpc_io_cfg & cfg) -> auto& { return cfg.serial_ports[0].name; }),
-        record_field<rpc_io_cfg>(
-            1013, "config/io.yml", "host", rpc_io_get_cfg, set_by<rpc_io_cfg>(rpc_io_set_cfg),
-            [](rpc_io_cfg & cfg) -> auto& { return cfg.boards[0].host; }),
+        io(
+            1013, "config/io.yml", "name", [](rpc_io_cfg & cfg) -> auto& { return cfg.serial_ports[0].name; }),
+        io(
+            1013, "config/io.yml", "host", [](rpc_io_cfg & cfg) -> auto& { return cfg.boards[0].host; }),
         record_field<rpc_register_cfg_t>(
             4045, "config/reg.yml", "prog", rpc_register_get_cfg, set_by<rpc_register_cfg_t>(rpc_register_set_cfg),
             [](rpc_register_cfg_t & cfg) -> auto& { return cfg.progs[0].prog; }),
-        // A pallet's head is put in force alone; 7015 keeps it.
-        record_field<rpc_PalletPara>(
-            7015, "config/pallet.yml", "plate",
-            [](Client* c, rpc_PalletPara& head) { return static_cast<bool>(rpc_pallet_get_cfg_head(c, 0, head)); },
-            set_by<rpc_PalletPara>([](Client* c, const rpc_PalletPara& head) {
-              return rpc_pallet_set_cfg_head(c, 0, head) && rpc_pallet_save_conf(c, 0);
-            }),
-            [](rpc_PalletPara & head) -> auto& { return head.plate[0]; }),
-        record_field<rpc_PalletPara>(
-            7015, "config/pallet.yml", "memo",
-            [](Client* c, rpc_PalletPara& head) { return static_cast<bool>(rpc_pallet_get_cfg_head(c, 0, head)); },
-            set_by<rpc_PalletPara>([](Client* c, const rpc_PalletPara& head) {
-              return rpc_pallet_set_cfg_head(c, 0, head) && rpc_pallet_save_conf(c, 0);
-            }),
-            [](rpc_PalletPara & head) -> auto& { return head.memo; }),
+        pallet_head(
+            7015, "config/pallet.yml", "plate", [](rpc_PalletPara & head) -> auto& { return head.plate[0]; }),
+        pallet_head(
+            7015, "config/pallet.yml", "memo", [](rpc_PalletPara & head) -> auto& { return head.memo; }),
         real_call(
             2024, "config/main.yml", "vel_scale", [](Client* c, double v) { return rpc_mot_set_vel_scale(c, v); },
             [](Client* c) -> std::optional<double> {
