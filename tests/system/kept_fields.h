@@ -1,6 +1,8 @@
 /// Every setter of the controller that puts a real or a text in force and keeps it in a file, as the pendant calls it.
 /// The rows change the example cell's data (index 4 of the global data, the program DEMO, the first entry of each
-/// package's tables, the second pallet's styles).
+/// package's tables, the second pallet's styles). The other setters have no row: those of integers and switches, those
+/// whose values no file keeps (local variables, the welder's current set directly, a load or collision setting of
+/// motion), and those of whole files and programs (a download, a new or renamed program, a recording).
 #pragma once
 
 #include <functional>
