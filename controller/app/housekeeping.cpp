@@ -38,6 +38,7 @@ class Interval {
 };
 
 struct Housekeeping {
+  bool looped = false;  ///< The modules are open, and what they hold in force is theirs.
   bool ready = false;
   bool led_on = false;
   bool power_lost = false;
@@ -110,6 +111,7 @@ void housekeeping_init() {
 }
 
 void housekeeping_loop() {
+  g_state.looped = true;
   ecat_loop_log_msg();
   if (!g_state.ready && ecat_is_init_ok()) become_ready();
   mot_keep_refused_file_zeros();
@@ -125,6 +127,8 @@ void housekeeping_loop() {
 
 void housekeeping_end() {
   keep_counts(true);
+  // An override set in the last second is kept too: what was in force is what the next start reads.
+  if (g_state.looped) save_operating_state();
   retry_kept_saves();
 }
 

@@ -1,19 +1,24 @@
 /// Setting a value that a file keeps: the one rule of every setter, chosen by the kind of what it keeps.
 ///
-///   if (!reader_takes(value)) return false;  // checked first, by the rule that the file's reader uses
+///   if (!gives_back(value)) return false;  // checked first, by the rule that the file's reader uses
 ///   return set_kept(Keeping::SavedFirst, path,
 ///                   {.apply = [&] { return put_in_force(value); },
 ///                    .save = [&] { return save_to(path, value); },
 ///                    .restore = [before = in_force()] { return save_to(path, before); }});
 ///
-/// Whatever the kind, the answer is true only once the change is in force and on disk, and a failure has been said in
-/// the log, naming the file. Any thread but the real-time ones; a setter may hold its module's mutex while it calls,
-/// which the retries below take through `save` without holding any of this piece's own.
+/// `gives_back` and the save are `yaml::reads_back` and its kin: the file's text, read by the file's own reader and
+/// written again, must be the very text, so that a value the file would give back otherwise (a real cut to its
+/// decimals, a text cut to its field, bytes that are not UTF-8) is refused, and what is answered, what is in force
+/// and what the next start reads are one value. Whatever the kind, the answer is true only once the change is in force
+/// and on disk, and a failure has been said in the log, naming the file. Any thread but the real-time ones; a setter
+/// may hold its module's mutex while it calls, which the retries below take through `save` without holding any of this
+/// piece's own.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace tesmar {
 
@@ -38,6 +43,14 @@ struct KeptChange {
   /// For `SavedFirst`: writes back what was in force, should `apply` refuse once the file holds the change.
   std::function<bool()> restore = {};
 };
+
+/// An `apply` that never refuses: it puts the change in force with `put`.
+inline std::function<bool()> always(std::function<void()> put) {
+  return [put = std::move(put)] {
+    put();
+    return true;
+  };
+}
 
 /// Puts `change` in force and on disk by the rule of `keeping`. `path` names the file in the log.
 [[nodiscard]] bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change);

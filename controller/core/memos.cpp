@@ -2,6 +2,7 @@
 
 #include "controller/core/files.h"
 #include "controller/core/format.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
@@ -88,13 +89,14 @@ bool Arc_MemoSet(MemoTable which, int index, std::string_view text) {
     report_set_refused(table.path(), *refusal);
     return false;
   }
-  const Memo old = std::exchange(table.memos[index], to_memo(text));
-
-  std::string content;
-  for (const Memo& memo : table.memos) content.append(field_text(memo)).append("\r\n");
-  if (save_file(table.path(), content)) return true;
-  table.memos[index] = old;
-  return false;
+  std::vector<Memo> changed = table.memos;
+  changed[static_cast<std::size_t>(index)] = to_memo(text);
+  return set_kept(Keeping::SavedFirst, table.path(),
+                  {.apply = always([&] { table.memos = std::move(changed); }), .save = [&] {
+                     std::string content;
+                     for (const Memo& memo : changed) content.append(field_text(memo)).append("\r\n");
+                     return save_file(table.path(), content);
+                   }});
 }
 
 }  // namespace tesmar

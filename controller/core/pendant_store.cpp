@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "controller/core/format.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/yaml.h"
@@ -54,19 +55,22 @@ void read_shelf(const yaml::Document& document, Shelf& shelf) {
   }
 }
 
-/// Whether the store reads back as it stands: a text that is not UTF-8 would not.
-bool reads_back(const yaml::Document& document) {
-  Shelf strings{g_strings.name, g_strings.capacity, g_strings.max_length, {}};
-  Shelf texts{g_texts.name, g_texts.capacity, g_texts.max_length, {}};
-  read_shelf(document, strings);
-  read_shelf(document, texts);
-  return strings.values == g_strings.values && texts.values == g_texts.values;
+/// Whether the store reads back as `strings` and `texts` hold it: a text that is not UTF-8 would not.
+bool reads_back(const yaml::Document& document, const Shelf& strings, const Shelf& texts) {
+  Shelf strings_read{strings.name, strings.capacity, strings.max_length, {}};
+  Shelf texts_read{texts.name, texts.capacity, texts.max_length, {}};
+  read_shelf(document, strings_read);
+  read_shelf(document, texts_read);
+  return strings_read.values == strings.values && texts_read.values == texts.values;
 }
 
+/// Writes the store with `changed` in the place of the shelf of its name.
 // Keys are written as values: YAML limits the length of a key, and escapes can make ours six times as long.
-bool save() {
+bool save(const Shelf& changed) {
+  const Shelf& strings = changed.name == g_strings.name ? changed : g_strings;
+  const Shelf& texts = changed.name == g_texts.name ? changed : g_texts;
   yaml::Writer writer;
-  for (const Shelf* shelf : {&g_strings, &g_texts}) {
+  for (const Shelf* shelf : {&strings, &texts}) {
     writer.list(shelf->name, yaml::Style::Block, [&] {
       for (const auto& entry : shelf->values) {
         writer.map(yaml::kItem, yaml::Style::Flow, [&] {
@@ -76,7 +80,8 @@ bool save() {
       }
     });
   }
-  return yaml::save_read_back(g_path, writer, reads_back);
+  return yaml::save_read_back(g_path, writer,
+                              [&](const yaml::Document& document) { return reads_back(document, strings, texts); });
 }
 
 std::string get(const Shelf& shelf, std::string_view key) {
@@ -91,16 +96,13 @@ bool set(Shelf& shelf, std::string_view key, std::string_view value) {
     report_set_refused(g_path, *refused);
     return false;
   }
-  const auto [entry, added] = shelf.values.try_emplace(std::string(key));
-  if (entry->second == value) return true;
-  std::string old = std::exchange(entry->second, value);
-  if (save()) return true;
-  if (added) {
-    shelf.values.erase(entry);
-  } else {
-    entry->second = std::move(old);
-  }
-  return false;
+  if (const auto entry = shelf.values.find(key); entry != shelf.values.end() && entry->second == value) return true;
+  // The file is written with the change, and only then is it in force.
+  Shelf changed = shelf;
+  changed.values[std::string(key)] = value;
+  return set_kept(
+      Keeping::SavedFirst, g_path,
+      {.apply = always([&] { shelf.values = std::move(changed.values); }), .save = [&] { return save(changed); }});
 }
 
 }  // namespace

@@ -139,12 +139,7 @@ bool update(const std::invocable<Settings&> auto& change) {
   change(changed);
   if (changed == g_settings) return true;
   return set_kept(Keeping::SavedFirst, g_path,
-                  {.apply =
-                       [&] {
-                         g_settings = changed;
-                         return true;
-                       },
-                   .save = [&] { return save(changed); }});
+                  {.apply = always([&] { g_settings = changed; }), .save = [&] { return save(changed); }});
 }
 
 /// What the housekeeping loop offers: in force already in its modules, and so kept here too, and tried again.
@@ -156,12 +151,10 @@ bool update_retried(const std::invocable<Settings&> auto& change) {
     if (changed == g_settings && !save_pending(g_path)) return true;
   }
   return set_kept(Keeping::Retried, g_path,
-                  {.apply =
-                       [&] {
-                         const std::lock_guard lock(g_mutex);
-                         change(g_settings);
-                         return true;
-                       },
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_mutex);
+                     change(g_settings);
+                   }),
                    .save = save_in_force});
 }
 

@@ -5,6 +5,7 @@
 
 #include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
+#include "controller/core/real_text.h"
 
 namespace tesmar::yaml {
 namespace {
@@ -41,10 +42,8 @@ bool is_plain_key(std::string_view key) {
 }
 
 std::string text_of(std::floating_point auto value, Layout layout) {
+  if (layout == Layout::Printed) return real_text(value, 6);
   char digits[320];  // The largest double has 309 before its point.
-  if (layout == Layout::Printed) {
-    return {digits, std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 6).ptr};
-  }
   return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
 }
 

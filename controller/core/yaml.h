@@ -42,8 +42,8 @@ enum class Style { Block, Flow };
 
 enum class Layout {
   Plain,
-  /// That of the packages' files: reals with six decimals, the dashes of a list below its key, no blanks inside
-  /// brackets, and "..." at the end.
+  /// That of the packages' files: reals with six decimals where those hold them (`real_text`), the dashes of a list
+  /// below its key, no blanks inside brackets, and "..." at the end.
   Printed,
 };
 
@@ -85,6 +85,7 @@ class Writer {
   }
 
   std::string text() const { return text_ + (layout_ == Layout::Printed ? "\n...\n" : "\n"); }
+  Layout layout() const { return layout_; }
   [[nodiscard]] bool save(std::string_view path, SaveOptions options = {}) const {
     return save_file(path, text(), options);
   }
@@ -110,15 +111,18 @@ class Writer {
 
 inline constexpr std::string_view kItem;
 
-/// `reads_back` for a reader that makes its record of a document, as its loader does (`load_read`): the record is
-/// not kept.
-template <class Read>
+/// The text of what a writer wrote: a `Writer`, or the text itself.
+inline std::string written_text(const Writer& writer) { return writer.text(); }
+inline std::string written_text(std::string text) { return text; }
+
+/// `reads_back` for a reader that makes its record of a document, as its loader does (`load_read`), and the writer
+/// `write` that made `text` of a record. The record read back must give the very same text: every value of the file
+/// then comes back as it is set, figure for figure and byte for byte, and a value that the file would keep otherwise
+/// (a real cut to its decimals, a text cut to its field, bytes that are not UTF-8) is refused with the file's name.
+template <class Read, class Write>
 requires(!std::same_as<std::invoke_result_t<Read, const Document&>, bool>)
-    [[nodiscard]] bool reads_back(std::string_view path, std::string_view text, const Read& read) {
-  return reads_back(path, text, [&](const Document& document) {
-    static_cast<void>(read(document));
-    return true;
-  });
+    [[nodiscard]] bool reads_back(std::string_view path, std::string_view text, const Read& read, const Write& write) {
+  return reads_back(path, text, [&](const Document& document) { return written_text(write(read(document))) == text; });
 }
 
 /// Writes what `writer` holds to `path`, unless it would not read back by `read` (`reads_back`): then the file stays as
@@ -126,6 +130,12 @@ requires(!std::same_as<std::invoke_result_t<Read, const Document&>, bool>)
 [[nodiscard]] bool save_read_back(std::string_view path, const Writer& writer, const auto& read,
                                   SaveOptions options = {}) {
   return reads_back(path, writer.text(), read) && writer.save(path, options);
+}
+
+/// The same for a reader that makes a record and the writer that `writer` came from.
+[[nodiscard]] bool save_read_back(std::string_view path, const Writer& writer, const auto& read, const auto& write,
+                                  SaveOptions options = {}) {
+  return reads_back(path, writer.text(), read, write) && writer.save(path, options);
 }
 
 /// Loads a file whose reader `read` makes its record of a document, and keeps the file as ".bad" where something of it

@@ -295,16 +295,20 @@ void read_file(const Document& document, auto& record, const auto& description) 
   description.read(document.root(), record);
 }
 
-/// Whether `record`, as `writer` has written it for `path` by `description`, reads back whole by the same description:
-/// `reads_back` for a file that is read by its description. Call it through `save`, or before a change is put in force.
+/// Whether `record`, as `writer` has written it for `path` by `description`, reads back whole by the same description,
+/// and gives back what it holds: written again by the same description, the record read back must give the very same
+/// text (`reads_back`). Call it through `save`, or before a change is put in force.
 template <class Record>
 [[nodiscard]] bool record_reads_back(std::string_view path, const Writer& writer, const Record& record,
                                      const auto& description) {
-  return reads_back(path, writer.text(), [&](const Document& document) {
+  const std::string text = writer.text();
+  return reads_back(path, text, [&](const Document& document) {
     // What the writer leaves out keeps what the record holds, as a start on this record would.
     const auto scratch = std::make_unique<Record>(record);
     description.read(document.root(), *scratch);
-    return true;
+    Writer again(writer.layout());
+    description.write(again, *scratch);
+    return again.text() == text;
   });
 }
 

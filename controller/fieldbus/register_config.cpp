@@ -130,7 +130,9 @@ bool register_task_load_old_mb_cfg(std::string_view path, register_cfg_t& cfg) {
   return static_cast<bool>(document);
 }
 
-bool register_task_save_cfg(std::string_view path, const register_cfg_t& cfg) {
+namespace {
+
+yaml::Writer writer_of(const register_cfg_t& cfg) {
   yaml::Writer writer(yaml::Layout::Printed);
   writer.value("retain_mem", cfg.retain_mem);
   writer.value("version", cfg.version);
@@ -141,12 +143,19 @@ bool register_task_save_cfg(std::string_view path, const register_cfg_t& cfg) {
     writer.value("text", mapping_text(cfg.mappings));
   });
   kCommFields.write(writer, cfg);
+  return writer;
+}
+
+}  // namespace
+
+bool register_task_save_cfg(std::string_view path, const register_cfg_t& cfg) {
+  // What the file leaves out keeps what the configuration holds, as a start on it would.
   const auto read_back = [&](const yaml::Document& document) {
     register_cfg_t read = cfg;
     read_cfg(document, read);
-    return true;
+    return read;
   };
-  if (yaml::save_read_back(path, writer, read_back)) return true;
+  if (yaml::save_read_back(path, writer_of(cfg), read_back, writer_of)) return true;
   kMainMessages.error(MainMessage::RegisterConfigNotWritten);
   return false;
 }

@@ -1,15 +1,16 @@
 /// For records that travel both ways and differ from the module's own: one list of field pairs serves both directions.
 ///
-///   void pair_fields(auto& wire, auto& cfg, auto copy) {
+///   constexpr auto pair_fields = [](auto& wire, auto& cfg, auto copy) {
 ///     copy(wire.baud, cfg.baud);
 ///     pair_each(wire.boards, cfg.boards, [&](auto& w, auto& c) { copy(w.host, c.host); });
-///   }
-///   pair_fields(reply, cfg, ToWire{});
+///   };
+///   return wire_of<rpc_cfg>(cfg, pair_fields);
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -68,6 +69,25 @@ struct FromWire {
 
   std::shared_ptr<int> cut = std::make_shared<int>(0);
 };
+
+/// A getter's reply: the wire's record of `own` by the field pairs `pair`.
+template <class Wire>
+Wire wire_of(const auto& own, const auto& pair) {
+  Wire wire;
+  pair(wire, own, ToWire{});
+  return wire;
+}
+
+/// A setter's record of a request by the field pairs `pair`; nothing where a text would be cut, which is said for the
+/// file `path` that keeps the record (`FromWire::whole`).
+template <class Own>
+std::optional<Own> whole_from_wire(const auto& wire, std::string_view path, const auto& pair) {
+  Own own;
+  const FromWire from_wire;
+  pair(wire, own, from_wire);
+  if (!from_wire.whole(path)) return std::nullopt;
+  return own;
+}
 
 inline rpc_sys_date_time to_wire(const sys_datetime_t& time) {
   return {time.year, time.month, time.day, time.hour, time.minute, time.second, time.weekday};

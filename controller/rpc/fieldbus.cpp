@@ -1,6 +1,7 @@
 // The register map and its servers, in the application family.
 #include "rpc/fieldbus.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/fieldbus/eip/eip_task.h"
 #include "controller/fieldbus/modbus/modbus_server.h"
@@ -13,7 +14,7 @@
 namespace tesmar {
 namespace {
 
-void pair_cfg(auto& wire, auto& cfg, auto copy) {
+constexpr auto pair_cfg = [](auto& wire, auto& cfg, auto copy) {
   copy(wire.mappings_enabled, cfg.mappings_enabled);
   copy(wire.retain_mem, cfg.retain_mem);
   copy(wire.version, cfg.version);
@@ -30,28 +31,23 @@ void pair_cfg(auto& wire, auto& cfg, auto copy) {
   copy(wire.s7.slot, cfg.s7.slot);
   copy(wire.s7.host, cfg.s7.host);
   copy(wire.eip.enabled, cfg.eip.enabled);
-}
+};
 
-rpc_register_cfg_t RegisterGetCfg_Handler() {
-  const register_cfg_t cfg = register_task_get_cfg();
-  rpc_register_cfg_t reply;
-  pair_cfg(reply, cfg, ToWire{});
-  return reply;
-}
+rpc_register_cfg_t RegisterGetCfg_Handler() { return wire_of<rpc_register_cfg_t>(register_task_get_cfg(), pair_cfg); }
 
 bool RegisterSetCfg_Handler(const rpc_register_cfg_t& request) {
   if (refuse_while_motion_enabled()) return false;
-  register_cfg_t cfg;
-  const FromWire from_wire;
-  pair_cfg(request, cfg, from_wire);
-  if (!from_wire.whole(kRegisterConfigPath)) return false;
-  if (!register_task_save_cfg(kRegisterConfigPath, cfg)) {
-    kMainMessages.warning(MainMessage::RegisterConfigNotSaved);
-    return false;
-  }
-  register_task_set_cfg(cfg);
-  kMainMessages.info(MainMessage::RegisterConfigSaved);
-  return true;
+  const auto cfg = whole_from_wire<register_cfg_t>(request, kRegisterConfigPath, pair_cfg);
+  return cfg && set_kept(Keeping::SavedFirst, kRegisterConfigPath,
+                         {.apply = always([&] {
+                            register_task_set_cfg(*cfg);
+                            kMainMessages.info(MainMessage::RegisterConfigSaved);
+                          }),
+                          .save = [&] {
+                            if (register_task_save_cfg(kRegisterConfigPath, *cfg)) return true;
+                            kMainMessages.warning(MainMessage::RegisterConfigNotSaved);
+                            return false;
+                          }});
 }
 
 bool RegisterCommRestart_Handler() { return !refuse_while_motion_enabled() && register_task_comm_restart(); }

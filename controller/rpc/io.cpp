@@ -1,6 +1,7 @@
 // The I/O family. The I/O model checks the numbers of the points, and logs those that it refuses.
 #include "rpc/io.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/io/retained_outputs.h"
 #include "controller/rpc/convert.h"
@@ -75,7 +76,7 @@ void pair_serial_port(auto& wire, auto& port, auto copy) {
   copy(wire.flow, port.flow);
 }
 
-void pair_cfg(auto& wire, auto& cfg, auto copy) {
+constexpr auto pair_cfg = [](auto& wire, auto& cfg, auto copy) {
   pair_each(wire.boards, cfg.boards, [&](auto& w, auto& c) { pair_board(w, c, copy); });
   copy(wire.enc_flt, cfg.enc_flt);
   copy(wire.sys_io.enable, cfg.sys_io.enable);
@@ -84,26 +85,17 @@ void pair_cfg(auto& wire, auto& cfg, auto copy) {
   copy(wire.sys_io.cab_mode_pin, cfg.sys_io.cab_mode_pin);
   copy(wire.retain_do, cfg.retain_do);
   pair_each(wire.serial_ports, cfg.serial_ports, [&](auto& w, auto& c) { pair_serial_port(w, c, copy); });
-}
+};
 
-rpc_io_cfg IOGetCfg_Handler() {
-  const io_cfg cfg = io_get_cfg();
-  rpc_io_cfg reply;
-  pair_cfg(reply, cfg, ToWire{});
-  return reply;
-}
+rpc_io_cfg IOGetCfg_Handler() { return wire_of<rpc_io_cfg>(io_get_cfg(), pair_cfg); }
 
 bool IOSetCfg_Handler(const rpc_io_cfg& request) {
-  io_cfg cfg;
-  const FromWire from_wire;
-  pair_cfg(request, cfg, from_wire);
-  if (!from_wire.whole(kIoConfigPath)) return false;
-  if (!io_save_cfg(kIoConfigPath, cfg)) {
-    kMainMessages.warning(MainMessage::IoConfigNotSaved);
-    return false;
-  }
-  io_reload();
-  return true;
+  const std::optional<io_cfg> cfg = whole_from_wire<io_cfg>(request, kIoConfigPath, pair_cfg);
+  return cfg && set_kept(Keeping::SavedFirst, kIoConfigPath, {.apply = always([] { io_reload(); }), .save = [&] {
+                                                                if (io_save_cfg(kIoConfigPath, *cfg)) return true;
+                                                                kMainMessages.warning(MainMessage::IoConfigNotSaved);
+                                                                return false;
+                                                              }});
 }
 
 rpc_io_state IOGetBoardStates_Handler() {

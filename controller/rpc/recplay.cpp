@@ -8,7 +8,7 @@ namespace {
 
 /// A slot that does not exist is passed over; a memo that could not be written is an error.
 RpcStatus RecPlaySetMemo_Handler(const rpc_recplay_memo_request& request) {
-  return {!is_record_slot(request.slot) || recplay_set_memo(request.slot, request.memo.view())};
+  return {!is_record_slot(request.slot) || recplay_set_memo(request.slot, request.memo)};
 }
 
 }  // namespace

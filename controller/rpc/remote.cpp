@@ -1,6 +1,7 @@
 // Remote operation, in the application family.
 #include "rpc/remote.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/fieldbus/remote/remote_app.h"
 #include "controller/rpc/convert.h"
 #include "controller/rpc/families.h"
@@ -9,7 +10,7 @@
 namespace tesmar {
 namespace {
 
-void pair_cfg(auto& wire, auto& cfg, auto copy) {
+constexpr auto pair_cfg = [](auto& wire, auto& cfg, auto copy) {
   copy(wire.enable, cfg.enable);
   copy(wire.mode, cfg.mode);
   copy(wire.di_enable, cfg.di.enable);
@@ -35,23 +36,17 @@ void pair_cfg(auto& wire, auto& cfg, auto copy) {
     copy(wire.task_ext_cnt[task], job.ext_cnt);
     copy(wire.task_ext_prog[task], job.ext_prog);
   }
-}
+};
 
-rpc_remote_cfg RemoteAppGetCfg_Handler() {
-  const Arc_RemoteAppCfg cfg = app_remote_get_cfg();
-  rpc_remote_cfg reply;
-  pair_cfg(reply, cfg, ToWire{});
-  return reply;
-}
+rpc_remote_cfg RemoteAppGetCfg_Handler() { return wire_of<rpc_remote_cfg>(app_remote_get_cfg(), pair_cfg); }
 
 /// Saves first, so that a refusal always means that the old configuration still holds.
 bool RemoteAppSetCfg_Handler(const rpc_remote_cfg& request) {
-  Arc_RemoteAppCfg cfg;
-  const FromWire from_wire;
-  pair_cfg(request, cfg, from_wire);
-  if (refuse_while_motion_enabled() || !from_wire.whole(kRemoteConfigPath) || !app_remote_save_cfg(cfg)) return false;
-  app_remote_set_cfg(cfg);
-  return true;
+  if (refuse_while_motion_enabled()) return false;
+  const auto cfg = whole_from_wire<Arc_RemoteAppCfg>(request, kRemoteConfigPath, pair_cfg);
+  return cfg && set_kept(Keeping::SavedFirst, kRemoteConfigPath,
+                         {.apply = always([&] { app_remote_set_cfg(*cfg); }),
+                          .save = [&] { return app_remote_save_cfg(*cfg); }});
 }
 
 rpc_remote_info RemoteAppGetInfo_Handler() {

@@ -11,6 +11,7 @@
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/memos.h"
 #include "pendant/rpc/motion_config.h"
+#include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/pallet.h"
 #include "pendant/rpc/recplay.h"
 #include "pendant/rpc/remote.h"

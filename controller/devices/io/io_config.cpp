@@ -94,15 +94,23 @@ io_cfg io_load_cfg(const std::string& path) {
   return cfg;
 }
 
-bool io_save_cfg(const std::string& path, const io_cfg& cfg) {
+namespace {
+
+std::string text_of(const io_cfg& cfg) {
   std::string text = "---\n";
   text += "boards:\n" + list_lines(cfg.boards, kBoardFields);
   text += filter_line(cfg);
   text += system_io_line(cfg.sys_io);
   text += "retain_do: " + std::to_string(cfg.retain_do) + "\n";
   text += "serial_ports:\n" + list_lines(cfg.serial_ports, kPortFields);
-  text += "...\n";
-  if (!yaml::reads_back(path, text, read_io)) return false;
+  return text + "...\n";
+}
+
+}  // namespace
+
+bool io_save_cfg(const std::string& path, const io_cfg& cfg) {
+  const std::string text = text_of(cfg);
+  if (!yaml::reads_back(path, text, read_io, text_of)) return false;
   if (save_file(path, text)) return true;
   kIoMessages.error(IoMessage::ConfigNotSaved);
   return false;

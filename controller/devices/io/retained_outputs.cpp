@@ -34,11 +34,22 @@ std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
   }
   std::string kept = current_states();
   std::ranges::copy(states, kept.begin() + first);
-  if (kept != *g_kept) {
-    if (!save_file(kFile, kept)) return std::nullopt;  // Logs why.
-    g_kept = kept;
-  }
-  return write();
+  if (kept == *g_kept) return write();
+  // Nothing where the save fails, which says why.
+  std::optional<bool> written;
+  static_cast<void>(set_kept(Keeping::SavedFirst, kFile,
+                             {.apply =
+                                  [&] {
+                                    written = write();
+                                    return written.value_or(false);
+                                  },
+                              .save =
+                                  [&] {
+                                    if (!save_file(kFile, kept)) return false;
+                                    g_kept = kept;
+                                    return true;
+                                  }}));
+  return written;
 }
 
 /// Writes the states in force, as a retry does too, and remembers them as kept.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "controller/core/format.h"
+#include "controller/core/real_text.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/devices/io/io.h"
 #include "controller/script/engine/variables.h"
@@ -17,31 +18,32 @@ constexpr double kLongestObject = 10;
 constexpr std::array<std::string_view, kConveyors> kRecordKeys{"cnv_track_1", "cnv_track_2", "cnv_track_3",
                                                                "cnv_track_4"};
 
-/// Calls `visit(key, field, format)` in the order of the file.
+/// Calls `visit(key, field, decimals)` in the order of the file; `decimals` are those of a real, written by
+/// `real_text`.
 void visit_fields(auto& cfg, auto visit) {
-  visit("cnv_disable_log", cfg.cnv_disable_log, "%d");
-  visit("cnv_is_virtual", cfg.cnv_is_virtual, "%d");
-  visit("cnv_is_backward", cfg.cnv_is_backward, "%d");
-  visit("cnv_encoder_index", cfg.cnv_encoder_index, "%d");
-  visit("cnv_vir_pulse_per_second", cfg.cnv_vir_pulse_per_second, "%d");
-  visit("cnv_len_per_pulse", cfg.cnv_len_per_pulse, "%.9f");
-  visit("cnv_track_start_pos", cfg.cnv_track_start_pos, "%f");
-  visit("cnv_track_end_pos", cfg.cnv_track_end_pos, "%f");
-  visit("cnv_time_offset", cfg.cnv_time_offset, "%f");
-  visit("is_active", cfg.is_active, "%d");
-  visit("user_id", cfg.user_id, "%d");
-  visit("trigger_di", cfg.trigger_di, "%d");
-  visit("trigger_target_do", cfg.trigger_target_do, "%d");
-  visit("object_num", cfg.object_num, "%d");
-  visit("object_length", cfg.object_length, "%f");
-  visit("vision_x", cfg.vision_x, "%f");
-  visit("vision_y", cfg.vision_y, "%f");
-  visit("vision_z", cfg.vision_z, "%f");
-  visit("vision_rx", cfg.vision_rx, "%f");
-  visit("vision_ry", cfg.vision_ry, "%f");
-  visit("vision_rz", cfg.vision_rz, "%f");
-  visit("vision_offset_pulse", cfg.vision_offset_pulse, "%d");
-  visit("calib_tool_id", cfg.calib_tool_id, "%d");
+  visit("cnv_disable_log", cfg.cnv_disable_log, 0);
+  visit("cnv_is_virtual", cfg.cnv_is_virtual, 0);
+  visit("cnv_is_backward", cfg.cnv_is_backward, 0);
+  visit("cnv_encoder_index", cfg.cnv_encoder_index, 0);
+  visit("cnv_vir_pulse_per_second", cfg.cnv_vir_pulse_per_second, 0);
+  visit("cnv_len_per_pulse", cfg.cnv_len_per_pulse, 9);
+  visit("cnv_track_start_pos", cfg.cnv_track_start_pos, 6);
+  visit("cnv_track_end_pos", cfg.cnv_track_end_pos, 6);
+  visit("cnv_time_offset", cfg.cnv_time_offset, 6);
+  visit("is_active", cfg.is_active, 0);
+  visit("user_id", cfg.user_id, 0);
+  visit("trigger_di", cfg.trigger_di, 0);
+  visit("trigger_target_do", cfg.trigger_target_do, 0);
+  visit("object_num", cfg.object_num, 0);
+  visit("object_length", cfg.object_length, 6);
+  visit("vision_x", cfg.vision_x, 6);
+  visit("vision_y", cfg.vision_y, 6);
+  visit("vision_z", cfg.vision_z, 6);
+  visit("vision_rx", cfg.vision_rx, 6);
+  visit("vision_ry", cfg.vision_ry, 6);
+  visit("vision_rz", cfg.vision_rz, 6);
+  visit("vision_offset_pulse", cfg.vision_offset_pulse, 0);
+  visit("calib_tool_id", cfg.calib_tool_id, 0);
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ cnvtrack_cfgs read_cnvtrack(const yaml::Document& document) {
     // Every key but those of the first three conveyors stands for the fourth.
     const auto index = std::find(kRecordKeys.begin(), kRecordKeys.end() - 1, entry.first) - kRecordKeys.begin();
     if (!entry.second.expect(yaml::Kind::Map)) continue;
-    visit_fields(cfgs[index], [&](std::string_view key, auto& field, std::string_view /*format*/) {
+    visit_fields(cfgs[index], [&](std::string_view key, auto& field, int /*decimals*/) {
       if (const yaml::Node node = entry.second[key]) yaml::read_value(node, field);
     });
     // Such a conveyor is refused as a whole when it is set, so the file is not used whole.
@@ -89,8 +91,12 @@ yaml::Writer writer_of(const cnvtrack_cfgs& cfgs) {
   yaml::Writer writer(yaml::Layout::Printed);
   for (int index = 0; index < kConveyors; ++index) {
     writer.map(kRecordKeys[index], yaml::Style::Block, [&] {
-      visit_fields(cfgs[index], [&](std::string_view key, auto field, std::string_view format) {
-        writer.scalar(key, format_text(format, field));
+      visit_fields(cfgs[index], [&](std::string_view key, auto field, int decimals) {
+        if constexpr (std::is_floating_point_v<decltype(field)>) {
+          writer.scalar(key, real_text(field, decimals));
+        } else {
+          writer.scalar(key, std::to_string(field));
+        }
       });
     });
   }
@@ -100,11 +106,11 @@ yaml::Writer writer_of(const cnvtrack_cfgs& cfgs) {
 }  // namespace
 
 bool cnvtrack_reads_back(const cnvtrack_cfgs& cfgs) {
-  return yaml::reads_back(kCnvTrackConfigPath, writer_of(cfgs).text(), read_cnvtrack);
+  return yaml::reads_back(kCnvTrackConfigPath, writer_of(cfgs).text(), read_cnvtrack, writer_of);
 }
 
 bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs) {
-  return yaml::save_read_back(kCnvTrackConfigPath, writer_of(cfgs), read_cnvtrack);
+  return yaml::save_read_back(kCnvTrackConfigPath, writer_of(cfgs), read_cnvtrack, writer_of);
 }
 
 }  // namespace tesmar

@@ -4,6 +4,7 @@
 
 #include "controller/core/format.h"
 #include "controller/core/numbers.h"
+#include "controller/core/real_text.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/packages/pallet/messages.h"
 #include "controller/packages/pallet/pallet_sys.h"
@@ -150,7 +151,7 @@ void read_pallet(yaml::Node node, PalletPara& pallet) {
 
 // Writing.
 
-std::string real(double value) { return std::string(format_text("%f", value)); }
+std::string real(double value) { return real_text(value, 6); }
 
 /// "{X: 1.000000, Y: ...}" of the values under these keys.
 std::string flow_of(std::span<const char* const> keys, std::span<const double> values) {
@@ -296,12 +297,16 @@ bool PalletSys::loadInfo() {
 bool PalletSys::confReadsBack(int p, const PalletPara& pallet) const {
   std::string text = "---\nitems:\n";
   for (int each = 0; each < std::ssize(pallets_); ++each) write_pallet(text, each == p ? pallet : pallets_[each]);
-  return yaml::reads_back(kConfigPath, text + "...\n", [](const yaml::Document& document) {
+  text += "...\n";
+  // Written again, what the file gives back must be the very text: every figure and byte of it comes back.
+  return yaml::reads_back(kConfigPath, text, [&](const yaml::Document& document) {
+    std::string again = "---\nitems:\n";
     for (const yaml::Node item : items_of(document["items"])) {
       PalletPara read;
       read_pallet(item, read);
+      write_pallet(again, read);
     }
-    return true;
+    return again + "...\n" == text;
   });
 }
 

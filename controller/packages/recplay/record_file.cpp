@@ -15,20 +15,23 @@ constexpr std::size_t kMemoSize = sizeof(rpc_memo);
 /// Well above what LZO makes of an image that does not compress at all.
 constexpr std::size_t kLongestBlock = 2 * sizeof(RecordImage);
 
-std::string path_of(int slot) { return kProgramFolder + std::to_string(slot) + ".rec"; }
-
 bool write_file(int slot, const rpc_memo& memo, std::string_view block) {
-  return save_file(path_of(slot), std::string(memo.bytes.begin(), memo.bytes.end()).append(block));
+  return save_file(record_path(slot), std::string(memo.bytes.begin(), memo.bytes.end()).append(block));
 }
 
-std::optional<std::string> read_block(int slot) { return read_file(path_of(slot), kMemoSize, kLongestBlock); }
+std::optional<std::string> read_block(int slot) { return read_file(record_path(slot), kMemoSize, kLongestBlock); }
 
 }  // namespace
 
-rpc_memo read_record_memo(int slot) { return field_text(read_file(path_of(slot), 0, kMemoSize).value_or("")); }
+std::string record_path(int slot) { return kProgramFolder + std::to_string(slot) + ".rec"; }
+
+// The memo fills its 48 bytes where it has no NUL, as it was written.
+rpc_memo read_record_memo(int slot) {
+  return rpc_memo::whole(field_text(read_file(record_path(slot), 0, kMemoSize).value_or("")));
+}
 
 bool write_record_memo(int slot, const rpc_memo& memo) {
-  if (sys_file_get_size(path_of(slot)) <= kMemoSize) return write_file(slot, memo, "");
+  if (sys_file_get_size(record_path(slot)) <= kMemoSize) return write_file(slot, memo, "");
   const std::optional<std::string> block = read_block(slot);
   return block && write_file(slot, memo, *block);
 }
@@ -37,13 +40,13 @@ bool read_record(int slot, rpc_memo& memo, RecordImage& image) {
   const std::span<std::byte> bytes = rpc_writable_bytes(image);
   std::ranges::fill(bytes, std::byte{});
   memo = {};
-  const std::string path = path_of(slot);
+  const std::string path = record_path(slot);
   const platform::KeptFile file = platform::read_kept_file(path, kMemoSize + kLongestBlock);
   report_unreadable(path, file);
   if (file.status == platform::KeptFile::Status::Missing) return true;
   if (file.status != platform::KeptFile::Status::Read) return false;
   const std::string_view content = file.content;
-  memo = field_text(content.substr(0, kMemoSize));
+  memo = rpc_memo::whole(field_text(content.substr(0, kMemoSize)));
   if (content.size() <= kMemoSize) return true;
   const std::optional<std::size_t> unpacked =
       sys_decompress(std::as_bytes(std::span(content.substr(kMemoSize))), bytes);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "rpc/function.h"
 
@@ -34,6 +35,9 @@ struct RecordImage {
   std::array<Sample, kMostRecordSamples> samples;
 };
 static_assert(sizeof(RecordImage) == 3'840'016);
+
+/// The file of a slot, among the programs.
+std::string record_path(int slot);
 
 /// Empty when there is no file.
 rpc_memo read_record_memo(int slot);

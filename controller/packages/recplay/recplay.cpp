@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/system_info.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/recplay/playback.h"
+#include "controller/packages/recplay/record_file.h"
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/events.h"
 #include "controller/script/engine/instruction.h"
@@ -238,12 +240,15 @@ void recplay_play_stop() {
   stop_playback();
 }
 
-bool recplay_set_memo(int slot, std::string_view text) {
+bool recplay_set_memo(int slot, const rpc_memo& memo) {
+  if (!is_record_slot(slot)) return false;
   const std::lock_guard file_lock(g_file_mutex);
-  if (!is_record_slot(slot) || !write_record_memo(slot, text)) return false;
-  const std::lock_guard lock(g_mutex);
-  g_data.memos[slot - 1] = text;
-  return true;
+  return set_kept(Keeping::SavedFirst, record_path(slot),
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_mutex);
+                     g_data.memos[slot - 1] = memo;
+                   }),
+                   .save = [&] { return write_record_memo(slot, memo); }});
 }
 
 rpc_recplay_memos recplay_get_all_memo() {

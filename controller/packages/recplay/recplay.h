@@ -39,7 +39,7 @@ bool recplay_play_start();
 void recplay_play_stop();
 
 /// Writes the memo into the slot's file, which is made if there is none. False, with nothing changed, when that fails.
-bool recplay_set_memo(int slot, std::string_view text);
+bool recplay_set_memo(int slot, const rpc_memo& memo);
 rpc_recplay_memos recplay_get_all_memo();
 
 }  // namespace tesmar

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "controller/core/clock.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/units.h"
@@ -105,10 +106,12 @@ std::optional<bool> replace(std::array<Record, N> st_shared_data_t::*table, int 
   entry = record;
   keep_unsent(entry, before);
   entry.id = index + 1;  // As the file numbers it, so that what is in force is what the next start reads.
-  if (!save(path, copy)) return false;
-  const std::lock_guard lock(g_st.mutex);
-  (g_st.shared.*table)[static_cast<std::size_t>(index)] = entry;
-  return true;
+  return set_kept(Keeping::SavedFirst, path,
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_st.mutex);
+                     (g_st.shared.*table)[static_cast<std::size_t>(index)] = entry;
+                   }),
+                   .save = [&] { return save(path, copy); }});
 }
 
 template <class Record, std::size_t N>

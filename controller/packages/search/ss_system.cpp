@@ -204,12 +204,10 @@ bool keep_data(int search, const std::invocable<rpc_sensor_search_all_data&> aut
   if (!changed) return false;
   change(*changed);
   return set_kept(Keeping::SavedFirst, ss_data_path(search),
-                  {.apply =
-                       [&] {
-                         const std::lock_guard lock(g_sensor_search.mutex);
-                         g_sensor_search.data[static_cast<std::size_t>(search)] = *changed;
-                         return true;
-                       },
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_sensor_search.mutex);
+                     g_sensor_search.data[static_cast<std::size_t>(search)] = *changed;
+                   }),
                    .save = [&] { return save(ss_data_path(search), *changed, kDataFile, SsMsg::DataNotSaved); }});
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controller/core/clock.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/devices/io/io.h"
 #include "controller/packages/stamping/stamp_conf.h"
@@ -281,10 +282,12 @@ rpc_stamp_cfg_t stamp_get_config() {
 }
 
 bool stamp_set_config(const rpc_stamp_cfg_t& cfg) {
-  if (!stamp_save_config(kStampConfigPath, cfg)) return false;
-  const std::lock_guard lock(g_stamp.mutex);
-  g_stamp.cfg = cfg;
-  return true;
+  return set_kept(Keeping::SavedFirst, kStampConfigPath,
+                  {.apply = always([&] {
+                     const std::lock_guard lock(g_stamp.mutex);
+                     g_stamp.cfg = cfg;
+                   }),
+                   .save = [&] { return stamp_save_config(kStampConfigPath, cfg); }});
 }
 
 rpc_stamp_info_t stamp_get_info() {

@@ -89,9 +89,11 @@ yaml::Writer writer_of(const rpc_autotune_cfg& cfg) {
 }  // namespace
 
 bool tuning_cfg_reads_back(const rpc_autotune_cfg& cfg) {
-  return yaml::reads_back(kPath, writer_of(cfg).text(), read_cfg);
+  return yaml::reads_back(kPath, writer_of(cfg).text(), read_cfg, writer_of);
 }
 
-bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) { return yaml::save_read_back(kPath, writer_of(cfg), read_cfg); }
+bool auto_tune_save_cfg(const rpc_autotune_cfg& cfg) {
+  return yaml::save_read_back(kPath, writer_of(cfg), read_cfg, writer_of);
+}
 
 }  // namespace tesmar

@@ -1,6 +1,7 @@
 #include "controller/packages/vision/config.h"
 
 #include "controller/core/format.h"
+#include "controller/core/real_text.h"
 #include "controller/core/socket.h"
 #include "controller/core/yaml_fields.h"
 
@@ -42,7 +43,11 @@ void visit_fields(auto& camera, auto visit) {
 
 template <class Number>
 std::string scalar_of(std::string_view /*key*/, Number number) {
-  return std::string(format_text(std::is_floating_point_v<Number> ? "%f" : "%d", number));
+  if constexpr (std::is_floating_point_v<Number>) {
+    return real_text(number, 6);
+  } else {
+    return std::string(format_text("%d", number));
+  }
 }
 
 /// Only a host that is empty or an address goes without quotes.
@@ -87,7 +92,9 @@ std::string text_of(const VisionSystemV2& system) {
 
 std::optional<VisionSystemV2> read_vision_file() { return yaml::load_read(kPath, read_vision); }
 
-bool vision_reads_back(const VisionSystemV2& system) { return yaml::reads_back(kPath, text_of(system), read_vision); }
+bool vision_reads_back(const VisionSystemV2& system) {
+  return yaml::reads_back(kPath, text_of(system), read_vision, text_of);
+}
 
 bool write_vision_file(const VisionSystemV2& system) {
   return vision_reads_back(system) && save_file(kPath, text_of(system));

@@ -80,19 +80,12 @@ bool VisionLoadConfigFile() {
 
 bool VisionSetConfigFile(const VisionSystemV2& system) {
   if (!vision_reads_back(system)) return false;
-  return set_kept(Keeping::SavedFirst, kVisionConfigPath,
-                  {.apply =
-                       [&] {
-                         configure(system);
-                         return true;
-                       },
-                   .save =
-                       [&] {
-                         if (write_vision_file(system)) return true;
-                         kVisionMessages.error(VisionMessage::FileNotWritten);
-                         kVisionMessages.warning(VisionMessage::NotSaved);
-                         return false;
-                       }});
+  return set_kept(Keeping::SavedFirst, kVisionConfigPath, {.apply = always([&] { configure(system); }), .save = [&] {
+                                                             if (write_vision_file(system)) return true;
+                                                             kVisionMessages.error(VisionMessage::FileNotWritten);
+                                                             kVisionMessages.warning(VisionMessage::NotSaved);
+                                                             return false;
+                                                           }});
 }
 
 VisionSystemV2 VisionGetConfigFile() { return of_every_camera<VisionPara>(&PXVisionClient::para); }

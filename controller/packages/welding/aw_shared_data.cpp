@@ -1,5 +1,6 @@
 #include "controller/packages/welding/aw_shared_data.h"
 
+#include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 
 namespace tesmar {
@@ -26,9 +27,9 @@ bool save_and_replace(Table& table, int index, const typename Table::value_type&
   Table changed = copy_of(table);
   changed[index] = record;
   changed[index].id = index + 1;  // As the file numbers it, so that what is in force is what the next start reads.
-  if (!save(path, changed)) return false;
-  replace(table[index], changed[index]);
-  return true;
+  return set_kept(
+      Keeping::SavedFirst, path,
+      {.apply = always([&] { replace(table[index], changed[index]); }), .save = [&] { return save(path, changed); }});
 }
 
 std::span<const rpc_aw_welderdata_t> welders_of(aw_welder_table table) {
@@ -74,9 +75,9 @@ bool aw_set_welderdata(aw_welder_table table, int index, const rpc_aw_welderdata
 }
 
 bool aw_set_system_config(const rpc_aw_system_config_t& options) {
-  if (!aw_save_system_config(kAwOptionsPath, options)) return false;
-  replace(g_data.options, options);
-  return true;
+  return set_kept(Keeping::SavedFirst, kAwOptionsPath,
+                  {.apply = always([&] { replace(g_data.options, options); }),
+                   .save = [&] { return aw_save_system_config(kAwOptionsPath, options); }});
 }
 
 }  // namespace tesmar

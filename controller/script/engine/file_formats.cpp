@@ -8,6 +8,7 @@
 #include "controller/core/format.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
+#include "controller/core/real_text.h"
 #include "controller/script/engine/data_lines.h"
 #include "controller/script/engine/messages.h"
 #include "controller/script/engine/records.h"
@@ -61,12 +62,12 @@ void read_memo_entry(LineValues& values, std::string_view line, std::string_view
 }
 
 bool all_zero(const auto& values) {
-  return std::ranges::all_of(values, [](const auto* value) { return *value == 0; });
+  return std::ranges::all_of(values, [](const auto* value) { return is_positive_zero(*value); });
 }
 
 std::string format_point(rpc_se_point point, ZeroStyle zero_style) {
   bool zero = all_zero(point_integers(point));
-  for (int i = 0; i < PointCoordinates; ++i) zero &= point_coordinate(point, i) == 0;
+  for (int i = 0; i < PointCoordinates; ++i) zero &= is_positive_zero(point_coordinate(point, i));
   return zero ? "" : format_point_literal(point, zero_style);
 }
 
@@ -74,14 +75,14 @@ std::string format_point(rpc_se_point point, ZeroStyle zero_style) {
 std::string format_record(std::span<double* const> reals, std::initializer_list<std::int32_t> integers = {}) {
   if (all_zero(reals) && std::ranges::count(integers, 0) == std::ssize(integers)) return "";
   std::string text = "[";
-  for (const double* real : reals) text.append(format_fixed(*real, kDecimals)).append(",");
+  for (const double* real : reals) text.append(real_text(*real, kDecimals)).append(",");
   for (const std::int32_t integer : integers) text.append(std::to_string(integer)).append(",");
   text.back() = ']';
   return text;
 }
 
 std::string format_integer(std::int32_t value) { return value == 0 ? "" : std::to_string(value); }
-std::string format_real(double value) { return value == 0 ? "" : format_fixed(value, kDecimals); }
+std::string format_real(double value) { return is_positive_zero(value) ? "" : real_text(value, kDecimals); }
 
 /// What follows a line break would be read back as lines of its own.
 constexpr auto kFormatText = [](const auto& text) { return std::string(first_line(text)); };
@@ -374,7 +375,8 @@ std::string write_data(DataFile file, const se_global_stack& globals) {
 bool reads_back(DataFile file, const se_global_stack& globals, std::string_view path) {
   const std::string text = write_data(file, globals);
   const auto read = std::make_unique<se_global_stack>();
-  return read_data({{file}}, text, path, *read);
+  // Written again, what the file gives back must be the very text: every figure and byte of it comes back.
+  return read_data({{file}}, text, path, *read) && write_data(file, *read) == text;
 }
 
 }  // namespace tesmar

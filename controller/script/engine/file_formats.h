@@ -44,8 +44,9 @@ bool read_data(std::span<const DataFile> files, std::string_view text, std::stri
 std::string write_data(DataFile file, const se_global_stack& globals);
 
 /// For a setter, before a change of the tables is kept: whether `file`, written as `globals` hold it, reads back whole
-/// at the next start. It is read by `read_data`, which reports what it refuses naming `path`. A text is checked by
-/// `text_refusal` (`core/line_values.h`) first, since the writer keeps only its first line.
+/// at the next start and gives back what they hold, so that written again it is the very same text. It is read by
+/// `read_data`, which reports what it refuses naming `path`. A text is checked by `text_refusal` (`core/line_values.h`)
+/// first, since the writer keeps only its first line.
 bool reads_back(DataFile file, const se_global_stack& globals, std::string_view path);
 
 }  // namespace tesmar

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "controller/core/numbers.h"
+#include "controller/core/real_text.h"
 
 namespace tesmar {
 namespace {
@@ -31,7 +32,7 @@ void append_bracketed(std::string& text, std::span<const double> values, ZeroSty
   char before = '[';
   for (const double value : values) {
     text += before;
-    text += value == 0 && zero_style == ZeroStyle::Short ? "0" : format_fixed(value, 3);
+    text += is_positive_zero(value) && zero_style == ZeroStyle::Short ? "0" : real_text(value, 3);
     before = ',';
   }
   text += "],";
@@ -112,13 +113,6 @@ std::string format_point_literal(const rpc_se_point& point, ZeroStyle zero_style
     text += std::to_string(field) + ',';
   }
   return text + std::to_string(point.config) + ']';
-}
-
-std::string format_fixed(double value, int decimals) {
-  std::array<char, std::numeric_limits<double>::max_exponent10 + 32> digits;
-  const auto result =
-      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals);
-  return {digits.data(), result.ptr};
 }
 
 }  // namespace tesmar

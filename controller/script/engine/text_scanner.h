@@ -46,11 +46,9 @@ class TextScanner {
 /// `config` has "is Cartesian" in place of `is_joint`.
 std::optional<rpc_se_point> parse_point_literal(std::string_view text);
 
-/// How a point literal writes a coordinate that is exactly zero; all others have three decimals.
+/// How a point literal writes a coordinate that is exactly zero; all others have three decimals where those hold the
+/// coordinate, and else the fewest digits that give it back (`real_text`).
 enum class ZeroStyle { ThreeDecimals, Short };
 std::string format_point_literal(const rpc_se_point& point, ZeroStyle zero_style);
-
-/// `value` with that many decimals, in full however large it is.
-std::string format_fixed(double value, int decimals);
 
 }  // namespace tesmar

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controller/core/real_text.h"
 #include "controller/core/yaml_fields.h"
 #include "tests/support/log_watcher.h"
 #include "tests/support/temp_cell.h"
@@ -183,6 +184,51 @@ TEST(YamlValues, WhatTheWriterWritesReadsBackWithoutAWord) {
             std::tuple(limits.pos_max, limits.timeout, limits.port, limits.mode, limits.gains));
   EXPECT_FALSE(document.refused());
   EXPECT_EQ(log.dump(), "");
+}
+
+TEST(Yaml, AKeptRealHasItsFilesDecimalsWhereTheyHoldItAndEveryFigureItNeedsElsewhere) {
+  struct Row {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0.5, 6, "0.500000"},
+      {-1.5, 6, "-1.500000"},
+      {-0.0, 6, "-0.000000"},
+      {1e-5, 9, "0.000010000"},
+      {1e20, 6, "100000000000000000000.000000"},
+      {0.1234567, 6, "0.1234567"},
+      {2.0000005, 6, "2.0000005"},
+      {1.2345678912e-05, 9, "1.2345678912e-05"},
+      {5e-324, 6, "5e-324"},
+      {0.12345678901234566, 3, "0.12345678901234566"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(real_text(row.value, row.decimals), row.text) << row.value;
+    const yaml::Reading<double> read = yaml::read_real(row.text, 0, {});
+    EXPECT_FALSE(read.verdict) << row.text;
+    EXPECT_EQ(std::signbit(read.value), std::signbit(row.value)) << row.text;
+    EXPECT_EQ(read.value, row.value) << row.text;
+  }
+  EXPECT_EQ(real_text(0.1F, 6), "0.100000");
+  EXPECT_EQ(real_text(0.12345679F, 6), "0.12345679");
+  // What a file written with its decimals alone holds still reads as it did.
+  EXPECT_EQ(yaml::read_real("0.123457", 0, {}).value, 0.123457);
+}
+
+TEST(Yaml, ASetWhoseFileWouldGiveBackAnotherValueIsRefusedAndSaid) {
+  const test::TempCell cell;
+  test::LogWatcher log;
+  Sample sample{"arm", 1, 0.25F, {}, {}};
+  EXPECT_TRUE(yaml::record_reads_back("../config/a.yml", sample, kFields));
+  EXPECT_EQ(log.errors(), "");
+  // Bytes that are not UTF-8 would come back as other characters.
+  sample.name = "\xFF\xFE";
+  EXPECT_FALSE(yaml::record_reads_back("../config/a.yml", sample, kFields));
+  EXPECT_THAT(log.text_of(201'145), testing::HasSubstr("would not read back as it is set"));
+  EXPECT_FALSE(yaml::save("../config/a.yml", sample, kFields));
+  EXPECT_FALSE(cell.exists("config/a.yml"));
 }
 
 TEST(YamlDocument, NestingBeyondTheBoundIsDamageAndCostsNoTime) {

@@ -68,8 +68,9 @@ TEST_F(Files, AProgramIsReadInAnyOrderAndWrittenInItsFormat) {
   ASSERT_TRUE(se_file_save(0));
   EXPECT_EQ(files_.read("prog/A.prog"),
             "MOVDONE\r\n\r\nNOSUCH 1\r\n"
-            "$LP[2]=[[1.235,2.000,3.000,4.000,5.000,6.000],[0.000,0.000,0.000,0.000,0.000,0.000],[0.000,0.000,0.000],1,"
-            "2,1,0]\r\n"
+            // Three decimals where they hold the value, and all the figures it needs where they do not.
+            "$LP[2]=[[1.23456,2.000,3.000,4.000,5.000,6.000],[0.000,0.000,0.000,0.000,0.000,0.000],[0.000,0.000,0.000],"
+            "1,2,1,0]\r\n"
             "@MEMO_LS[128]=a=b\r\n"
             "@MEMO_FILE=an older memo");
 }
@@ -399,7 +400,7 @@ TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
       {"prog/GD.data", "D[1]=-1.500000\r\n@"},
       {"prog/GS.data", "S[3]= hello world\r\n@"},
       {"prog/GClock.data", "CLOCK[64]=2.000000\r\n@"},
-      {"prog/GP.data", "P[2]=[[1.000,0,-3.000,0,0,0],[0,0,0,0,0,0],[0,0,0],1,2,1,5]\r\n@"},
+      {"prog/GP.data", "P[2]=[[1.0005,0,-3.000,0,0,0],[0,0,0,0,0,0],[0,0,0],1,2,1,5]\r\n@"},
       {"prog/GlobalTUL.data",
        "TOOL[1]=[0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,1]\r\n"
        "USER[64]=[1.000000,2.000000,3.000000,4.000000,5.000000,6.000000,101,0]\r\n"

@@ -246,7 +246,8 @@ TEST(SeamRecords, ReadBackFromTheirFilesAsTheyWereSent) {
   RpcCell cell;
   Client* client = cell.client();
   rpc_st_sensordata_t sensor = st_get_sensordata(3).value();
-  sensor.desc = rpc_st_text::whole("a\"b\\c: #{[焊缝\n'" + std::string(30, 'd'));
+  // The longest text that a file gives back: a field's 48 bytes without a NUL would come back one shorter.
+  sensor.desc = rpc_st_text("a\"b\\c: #{[焊缝\n'" + std::string(29, 'd'));
   sensor.host = rpc_st_text("10.0.0.7");
   sensor.port = 502;
   sensor.record_pitch = 0.25F;

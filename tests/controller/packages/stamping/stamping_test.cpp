@@ -176,7 +176,11 @@ TEST(StampingRecords, ReadBackFromTheFileAsTheyWereSent) {
   EXPECT_EQ(cfg.reserved1, (rpc_unused<4>{9, 9, 9, 9}));
 
   cfg = press_config();
+  // A host that fills its field without a NUL would come back a byte shorter: it is refused.
   cfg.host = rpc_stamp_text::whole("a\"b\\c: #{[冲压\n'" + std::string(32, 'h'));
+  EXPECT_FALSE(rpc_stamp_set_cfg(cell.client(), cfg));
+  EXPECT_TRUE(cell.log().has(201'145));
+  cfg.host = rpc_stamp_text("a\"b\\c: #{[冲压\n'" + std::string(31, 'h'));
   cfg.robot_ids = {1, 2, 250};
   cfg.lift_acc = 0.1F;
   cfg.sched = 7;
@@ -185,13 +189,11 @@ TEST(StampingRecords, ReadBackFromTheFileAsTheyWereSent) {
   rpc_stamp_cfg_t read{};
   ASSERT_TRUE(rpc_stamp_get_cfg(cell.client(), read));
   cfg.reserved2 = {};
-  EXPECT_EQ(read, cfg);  // All 48 bytes of the host.
+  EXPECT_EQ(read, cfg);  // All 47 bytes of the host.
   EXPECT_EQ(stamp_get_config().reserved2, rpc_unused<4>{});
 
   cell.restart();
   ASSERT_TRUE(rpc_stamp_get_cfg(cell.client(), read));
-  EXPECT_EQ(read.host.view(), cfg.host.view().substr(0, cfg.host.view().size() - 1));  // A file keeps 47.
-  read.host = cfg.host;
   EXPECT_EQ(read, cfg);
   EXPECT_THAT(cell.files().read("config/stamp.yml"),
               AllOf(StartsWith("---\nwork_mode: 2\nrobot_ids: [1,2,250,0,"),
@@ -231,12 +233,12 @@ TEST(StampingRecords, TravelAtTheirOffsets) {
   RpcCell cell;
   EXPECT_EQ(cell.call(10000, Payload(8)).i32(0), 2);
   const Payload sent =
-      Payload(232).put(0, 1).put(4, 9).put(76, 9).text(120, std::string(48, 'h')).put(224, 5).put(228, 9);
+      Payload(232).put(0, 1).put(4, 9).put(76, 9).text(120, std::string(47, 'h')).put(224, 5).put(228, 9);
   EXPECT_EQ(cell.call(10001, sent).i64(), 1);
   const Payload cfg = cell.call(10000, Payload(8));
   EXPECT_EQ(std::tuple(cfg.size(), cfg.i32(0), cfg.i32(4), cfg.i32(76), cfg.i32(224), cfg.i32(228)),
             std::tuple(232U, 1, 0, 0, 5, 0));
-  EXPECT_EQ(cfg.bytes.substr(120, 48), std::string(48, 'h'));
+  EXPECT_EQ(cfg.bytes.substr(120, 48), std::string(47, 'h') + '\0');
   EXPECT_EQ(cell.call(10002, Payload(8)), Payload(20));
 }
 

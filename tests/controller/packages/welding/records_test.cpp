@@ -35,7 +35,7 @@ TEST(WeldingRecords, ReadBackFromTheirFilesAsTheyWereSent) {
   auto welder = patterned<rpc_aw_welderdata_t>({{120, 128}, {184, 436}, {452, 452}});
   const auto options = patterned<rpc_aw_system_config_t>({{20, 28}, {40, 44}, {52, 52}, {64, 64}});
   weld.desc = weave.desc = welder.host = kAwkward;
-  welder.name = rpc_aw_text::whole(std::string(48, 'n'));
+  welder.name = rpc_aw_text(std::string(47, 'n'));  // The longest that the file gives back.
 
   RpcCell cell;
   Client* client = cell.client();
