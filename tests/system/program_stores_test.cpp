@@ -76,6 +76,10 @@ const std::vector<Row>& rows() {
       {"R", {R"(STR2NUM LD[1] "inf")", "SET R[6] LD[1]"}, "R[6]"},
       {"DO", {"DOUT DO[5] 1", R"(STR2NUM LD[1] "nan")", "DOUT DO[5] LD[1]"}, "DO[5]"},
       {"GO", {"DOUT GO[2] 6", R"(STR2NUM LD[1] "inf")", "DOUT GO[2] LD[1]"}, "GO[2]"},
+      // Every figure of a real, the sign of zero and the smallest real come back as they were stored.
+      {"D", {R"(STR2NUM D[8] "0.1234567891234567")"}, "D[8]"},
+      {"P", {"SETP P[7] " + point("0.1234567891234567,-0,0,0,0,0"), R"(STR2NUM P[7.3] "5e-324")"}, "P[7]"},
+      {"TOOL", {R"(STR2NUM TOOL[4.1] "0.1234567891234567")"}, "TOOL[4]"},
       // Last, so that no later row's store has the table saved for it.
       {"I", {"FOR I[5]=1 TO 3", "END"}, "I[5]"},
   };
