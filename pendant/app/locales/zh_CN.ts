@@ -1916,10 +1916,6 @@ To cancel switch back to manual mode.</source>
         <source>Calib failed</source>
         <translation>标定失败</translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
 </context>
 <context>
     <name>CustomForm</name>

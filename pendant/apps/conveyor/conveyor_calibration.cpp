@@ -235,7 +235,7 @@ std::optional<rpc_mot_frame> ConveyorSettingsForm::convertJointToFrame(const rpc
 void ConveyorSettingsForm::updateCalibTempParas() {
   for (const auto& [name, label] : encoderLabels_) {
     const auto recorded = encoders_.find(QString::number(index_) + name);
-    label->setText(recorded == encoders_.end() ? tr("None") : QString::number(recorded->second));
+    label->setText(recorded == encoders_.end() ? QStringLiteral("NAN") : QString::number(recorded->second));
   }
   for (const auto& [name, button] : recordButtons_) {
     const bool recorded = positions_.contains(QString::number(index_) + name);

@@ -30,7 +30,7 @@ class Conveyor : public AppsTest {
     cell.refresh();
   }
 
-  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(None|-?\\d+)$")).value(nth); }
+  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(NAN|-?\\d+)$")).value(nth); }
 };
 
 TEST_F(Conveyor, OnlyAnActiveConveyorIsCheckedAndItsLimitsAreInclusive) {
@@ -164,7 +164,7 @@ TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConv
   cell.tap().relayAll();
   openConveyor(2);
   openTab("Pulse calib");
-  EXPECT_EQ(encoderShown(0), "None");  // Nothing recorded for this conveyor yet.
+  EXPECT_EQ(encoderShown(0), "NAN");  // Nothing recorded for this conveyor yet.
   openConveyor(1);
   openTab("Pulse calib");
   EXPECT_EQ(encoderShown(0), "1000");
@@ -191,7 +191,7 @@ class ConveyorCalibrationIn : public testing::WithParamInterface<const char*>, p
 };
 
 // Each tab leaves its steps a column that reads like a paragraph, not a word or two a line, and shows every field of
-// the vision calibration at once.
+// the vision calibration at once. A count not yet recorded says so as the calibration's own word, in either language.
 TEST_P(ConveyorCalibrationIn, ShowItsStepsBesideEveryFieldWithoutScrolling) {
   const QString locale = GetParam();
   cell.open("ConveyorForm");
@@ -206,6 +206,7 @@ TEST_P(ConveyorCalibrationIn, ShowItsStepsBesideEveryFieldWithoutScrolling) {
     }
     ASSERT_NE(steps, nullptr) << tab;
     EXPECT_GE(steps->width(), 180) << tab;
+    EXPECT_EQ(encoderShown(0), "NAN") << tab;
   }
   EXPECT_TRUE(inSightUnscrolled(ui::findField(page(), text("Conveyor offs pulse"))));
   EXPECT_TRUE(inSightUnscrolled(ui::findButton(page(), text("Calculate"))));
