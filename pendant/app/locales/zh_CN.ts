@@ -6225,7 +6225,7 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
     <message>
         <source>Pallet [%1] Debug</source>
-        <translation>码垛 [%1] 调试</translation>
+        <translation>码垛[%1]调试</translation>
     </message>
     <message>
         <source>Get point failed, please retry.</source>
@@ -6460,7 +6460,7 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
     <message>
         <source>Pallet [%1] Pyramid</source>
-        <translation>码垛 [%1] 金字塔</translation>
+        <translation>码垛[%1]金字塔</translation>
     </message>
     <message>
         <source>Save pyramid template failed.</source>

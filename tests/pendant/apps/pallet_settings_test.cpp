@@ -607,6 +607,42 @@ TEST_P(PalletPagesIn, FitTheScreen) {
   }
 }
 
+// Every page of a pallet names it in its title, and writes its number the same way, in either language.
+TEST_P(PalletPagesIn, NumberThePalletAlikeInTheirTitles) {
+  const QString locale = GetParam();
+  QStringList titles;
+  const auto keep = [&](const QString& shot) {
+    titles << title();
+    look(QString("%1-pallet-title-%2").arg(locale, shot));
+  };
+  openProcess();
+  keep("process");
+  command(0);  // "Debug"
+  keep("debug");
+  cell.page().pop();
+  command(1);  // "Start"
+  for (int page = 0; page < PalletSettingsForm::kPages; ++page) {
+    wizard().updatePage(page);
+    cell.refresh();
+    keep(QString::number(page));
+  }
+  wizard().updatePage(2);
+  ui::answer(QCoreApplication::translate("PalletSettingsForm", "Pyramid"));
+  tap(QCoreApplication::translate("PalletSettingsForm", "Template"));
+  keep("pyramid");
+
+  ASSERT_EQ(titles.size(), 7);
+  // Whether a space stands before and after the number.
+  const auto spacing = [](const QString& text) {
+    const int mark = text.indexOf("[6]");
+    return std::pair(mark > 0 && text.at(mark - 1) == ' ', text.mid(mark + 3, 1) == " ");
+  };
+  for (const QString& each : titles) {
+    EXPECT_TRUE(each.contains("[6]")) << each.toStdString();
+    EXPECT_EQ(spacing(each), spacing(titles[0])) << each.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, PalletPagesIn, testing::Values("en", "zh_CN"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
