@@ -1,7 +1,10 @@
 // Setting a pallet up: its process page, the settings wizard and the assist points, on the real controller, with the
 // robot really driven in the simulated cell.
 
+#include <QPainter>
+
 #include "pendant/apps/pallet/pallet_conf.h"
+#include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_settings_form.h"
 #include "pendant/kit/widgets/action_bar.h"
 #include "pendant/rpc/pallet.h"
@@ -641,6 +644,26 @@ TEST_P(PalletPagesIn, NumberThePalletAlikeInTheirTitles) {
     EXPECT_TRUE(each.contains("[6]")) << each.toStdString();
     EXPECT_EQ(spacing(each), spacing(titles[0])) << each.toStdString();
   }
+}
+
+// The pallet's first stack stands on the plate's origin; the debugging page and the style's preview draw it.
+TEST_P(PalletPagesIn, ShowTheDrawingOfALayerWithABoxOnTheOrigin) {
+  const QString locale = GetParam();
+  openProcess();
+  command(0);  // "Debug"
+  look(locale + "-pallet-debug-origin");
+  cell.page().pop();
+  tap(QCoreApplication::translate("PalletProcess", "Style settings"));
+  bool shown = false;
+  const WhenShown<PalletPreViewDialog> closer([&](PalletPreViewDialog& dialog) {
+    QPixmap picture = cell.screen()->grab();
+    QPainter(&picture).drawPixmap(cell.screen()->mapFromGlobal(dialog.mapToGlobal(QPoint())), dialog.grab());
+    picture.save(ui::outputFolder("screenshots").filePath(QString("apps-%1-pallet-preview-origin.png").arg(locale)));
+    shown = true;
+    dialog.accept();
+  });
+  tap(QCoreApplication::translate("PalletStyleForm", "preView"));
+  EXPECT_TRUE(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PalletPagesIn, testing::Values("en", "zh_CN"),
