@@ -11,7 +11,7 @@ class UITableWidget : public QTableWidget {
 
  public:
   /// Columns share the width. A column of a width, which holds figures, names and the like, gets that width, or what
-  /// its title and the texts it has shown need where that is more; where the room is short, it gives back what it
+  /// its title and its texts need where that is more; where the room is short, it gives back what it
   /// does not need. Columns of width 0 share what the others leave: where a table has one, it holds free text, takes
   /// the rest, and cuts a text too long for it with "…", whose whole text a tap on the cell shows. Where there are
   /// several, none gets less than its title and its texts need. The table scrolls sideways only where even that
@@ -46,13 +46,24 @@ class UITableWidget : public QTableWidget {
 
  private:
   QTableWidgetItem* ensureItem(int row, int column);
-  /// Remembers the widest text that each column has shown, so that its width never jumps back.
+  /// The widest text of a column, and its row.
+  struct Widest {
+    int width = 0;  ///< Pixels.
+    int row = -1;
+  };
+
+  /// Keeps what the widest text of each column needs: a wider text widens its column at once, and when the widest
+  /// one becomes narrower the column is measured anew, so that it gives back room that no text needs any more.
   void noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-  /// What the column's title and the texts it has shown need.
+  /// Measures every cell anew, as when the font has changed or rows have gone.
+  void measureAll();
+  Widest widestIn(int column) const;
+  int widthOf(const QModelIndex& cell) const;
+  /// What the column's title and its widest text need.
   int need(int column) const;
   void shareRoom();
   void showWholeText(const QModelIndex& cell);
 
   QList<Column> columns_;
-  std::vector<int> widest_;  ///< Of each column, in pixels.
+  std::vector<Widest> widest_;  ///< Of each column.
 };

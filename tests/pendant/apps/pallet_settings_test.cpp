@@ -2,11 +2,13 @@
 // robot really driven in the simulated cell.
 
 #include <QPainter>
+#include <QScrollBar>
 
 #include "pendant/apps/pallet/pallet_conf.h"
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_settings_form.h"
 #include "pendant/kit/widgets/action_bar.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "pendant/rpc/pallet.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/script_variables.h"
@@ -664,6 +666,26 @@ TEST_P(PalletPagesIn, ShowTheDrawingOfALayerWithABoxOnTheOrigin) {
   });
   tap(QCoreApplication::translate("PalletStyleForm", "preView"));
   EXPECT_TRUE(shown);
+}
+
+// A value too wide for its column makes the assist table scroll sideways, where it must, only for as long as it is
+// there.
+TEST_P(PalletPagesIn, ScrollTheAssistTableSidewaysOnlyWhileAValueNeedsIt) {
+  const QString locale = GetParam();
+  openPage(QCoreApplication::translate("PalletProcess", "Assist settings"));
+  const QScrollBar* sideways = table()->horizontalScrollBar();
+  EXPECT_EQ(sideways->maximum(), 0);
+  typeInto(0, 2, "-1234567890123456.789");
+  cell.refresh();
+  look(locale + "-pallet-assist-wide");
+  // Whole, or in reach of the scroll bar.
+  auto* shown = static_cast<UITableWidget*>(table());
+  EXPECT_TRUE(sideways->maximum() > 0 || !shown->isCut(shown->model()->index(0, 2)));
+  typeInto(0, 2, "650");
+  cell.refresh();
+  look(locale + "-pallet-assist-fits");
+  EXPECT_EQ(sideways->maximum(), 0);
+  EXPECT_EQ(cellText(0, 2), "650");
 }
 
 INSTANTIATE_TEST_SUITE_P(, PalletPagesIn, testing::Values("en", "zh_CN"),
