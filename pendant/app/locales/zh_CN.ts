@@ -11033,6 +11033,13 @@ Confirm to save?</source>
     </message>
 </context>
 <context>
+    <name>UINumEdit</name>
+    <message>
+        <source>illegal data format</source>
+        <translation>数据格式非法</translation>
+    </message>
+</context>
+<context>
     <name>UIParamEdit</name>
     <message>
         <source>%1 does not match %2</source>

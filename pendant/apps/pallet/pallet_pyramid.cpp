@@ -106,6 +106,7 @@ PalletPyramidSettings::PalletPyramidSettings(QWidget* parent)
   column->addWidget(counts);
 
   table_->setColumns({{"#"}, {tr("X(mm)")}, {tr("Y(mm)")}, {tr("Z(mm)")}});
+  for (int column = 1; column <= 3; ++column) table_->holdNumbers(column, UINumEdit::Kind::Decimal);
   table_->setFont(Look::font(11));
   table_->horizontalHeader()->setFont(Look::font(11));
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

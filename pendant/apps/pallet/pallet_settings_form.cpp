@@ -208,6 +208,9 @@ QWidget* PalletSettingsForm::createLayerPage() {
 
   layers_ = new UITableWidget;
   layers_->setColumns({{tr("Layer"), 60}, {tr("Height(mm)")}, {tr("Style")}, {tr("Transit(mm)")}});
+  layers_->holdNumbers(Height, UINumEdit::Kind::Decimal);
+  layers_->holdNumbers(Style, UINumEdit::Kind::Whole);
+  layers_->holdNumbers(Transit, UINumEdit::Kind::Decimal);
   layers_->setSelectionBehavior(QAbstractItemView::SelectItems);
   layers_->setFont(Look::font(11));
   layers_->horizontalHeader()->setFont(Look::font(11));

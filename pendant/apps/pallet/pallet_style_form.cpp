@@ -38,12 +38,14 @@ auto cornerRow(Corner& corner, int row) {
 
 double number(const UITableWidget* table, int row, int column) { return table->value(row, column).toDouble(); }
 
-/// Cells are chosen one at a time, so that "Edit" knows its column.
-UITableWidget* createTable(const QStringList& titles) {
+/// Cells are chosen one at a time, so that "Edit" knows its column. The first column numbers the rows, and the
+/// `numbers` after it hold decimals.
+UITableWidget* createTable(const QStringList& titles, int numbers) {
   auto* table = new UITableWidget;
   QList<UITableWidget::Column> columns;
   for (const QString& title : titles) columns.append({title});
   table->setColumns(columns);
+  for (int column = 1; column <= numbers; ++column) table->holdNumbers(column, UINumEdit::Kind::Decimal);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   return table;
@@ -112,7 +114,7 @@ QWidget* PalletStyleForm::createCustomPage() {
   column->addLayout(row);
   connect(stackNum_, &UINumEdit::editingFinished, this, &PalletStyleForm::onStackNumChanged);
 
-  stacks_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("theta(deg)"), tr("Use assist")});
+  stacks_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("theta(deg)"), tr("Use assist")}, 4);
   stacks_->horizontalHeader()->setSectionResizeMode(AssistColumn, QHeaderView::ResizeToContents);
   connect(stacks_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
           &PalletStyleForm::onCustomItemEditFinished);
@@ -165,7 +167,8 @@ QWidget* PalletStyleForm::createPoint4Page() {
   corners_->setCurrentRow(0);
   connect(corners_, &QListWidget::currentRowChanged, this, &PalletStyleForm::p4ListRowChanged);
   row->addWidget(corners_);
-  cornerTable_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("RX(deg)"), tr("RY(deg)"), tr("RZ(deg)")});
+  cornerTable_ =
+      createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("RX(deg)"), tr("RY(deg)"), tr("RZ(deg)")}, 6);
   row->addWidget(cornerTable_, 1);
   column->addLayout(row, 1);
   return page;

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
@@ -45,6 +46,15 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
   }
   horizontalHeader()->setHidden(std::ranges::all_of(columns, [](const Column& each) { return each.title.isEmpty(); }));
   shareRoom();
+}
+
+void UITableWidget::commitData(QWidget* editor) {
+  const auto number = numbers_.find(currentColumn());
+  const auto* typed = qobject_cast<const QLineEdit*>(editor);
+  if (number != numbers_.end() && typed && !UINumEdit::holdsNumber(typed->text().trimmed(), number->second)) {
+    return UINumEdit::warnIllegal();
+  }
+  QTableWidget::commitData(editor);
 }
 
 bool UITableWidget::event(QEvent* event) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QTableWidget>
+#include <map>
 #include <vector>
+
+#include "pendant/kit/widgets/num_edit.h"
 
 /// Starts as every pendant table looks: no frame, no row headers, one whole row selected at a time, and cells that are
 /// edited by a command, never by touching them.
@@ -26,6 +29,9 @@ class UITableWidget : public QTableWidget {
 
   /// The header is hidden when no column has a title.
   void setColumns(const QList<Column>& columns);
+  /// The column holds numbers of that kind: an edit that ends with any other text is refused as a number edit refuses
+  /// it, and the cell keeps its text.
+  void holdNumbers(int column, UINumEdit::Kind kind) { numbers_[column] = kind; }
 
   bool isEditing() const { return state() == EditingState; }
   /// The text of a cell; empty for one that was never set.
@@ -40,6 +46,7 @@ class UITableWidget : public QTableWidget {
   bool isCut(const QModelIndex& cell) const;
 
  protected:
+  void commitData(QWidget* editor) override;
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -65,5 +72,6 @@ class UITableWidget : public QTableWidget {
   void showWholeText(const QModelIndex& cell);
 
   QList<Column> columns_;
-  std::vector<Widest> widest_;  ///< Of each column.
+  std::vector<Widest> widest_;              ///< Of each column.
+  std::map<int, UINumEdit::Kind> numbers_;  ///< The columns that hold numbers.
 };

@@ -7,6 +7,7 @@
 #include "pendant/apps/pallet/pallet_conf.h"
 #include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_settings_form.h"
+#include "pendant/kit/hooks.h"
 #include "pendant/kit/widgets/action_bar.h"
 #include "pendant/kit/widgets/table_widget.h"
 #include "pendant/rpc/pallet.h"
@@ -686,6 +687,75 @@ TEST_P(PalletPagesIn, ScrollTheAssistTableSidewaysOnlyWhileAValueNeedsIt) {
   look(locale + "-pallet-assist-fits");
   EXPECT_EQ(sideways->maximum(), 0);
   EXPECT_EQ(cellText(0, 2), "650");
+}
+
+// A number field of the pallet's pages takes only a number of its kind: anything else is refused with the words of
+// every other field, whether the edit ends with Return or with a command, and the value before it is kept.
+TEST_P(PalletPagesIn, RefuseWhatIsNoNumberOfTheFieldsKindAndKeepTheValue) {
+  const QString locale = GetParam();
+  const QString illegal = QCoreApplication::translate("UINumEdit", "illegal data format");
+  QStringList warned;
+  const std::function<void(const QString&)> logged = Kit::hooks().warn;
+  Kit::hooks().warn = [&](const QString& text) {
+    warned << text;
+    logged(text);
+  };
+  PalletPara para = small();
+  para.tool = 3;
+  *conf.getPara(kPallet) = para;
+  ASSERT_TRUE(conf.savePalletConfig(kPallet));
+  const auto settings = [](const char* source) { return QCoreApplication::translate("PalletSettingsForm", source); };
+  const auto stage = [](const char* source) { return QCoreApplication::translate("PalletProcess", source); };
+
+  // Ended with Return, and then with "OK" while the text is still being typed.
+  openPage(stage("Base settings"));
+  for (const char* typed : {"abc", "3.7", "99999999999"}) {
+    for (const bool byReturn : {true, false}) {
+      warned.clear();
+      ui::tap(ui::findField(page(), settings("Tool")));
+      if (byReturn) {
+        ui::enter(typed);
+        EXPECT_EQ(field(settings("Tool")), "3") << typed;
+        tap(settings("OK"));
+      } else {
+        ui::type(QApplication::focusWidget(), typed);
+        tap(settings("OK"));
+      }
+      EXPECT_EQ(warned, QStringList{illegal}) << typed << (byReturn ? " by Return" : " by OK");
+      EXPECT_TRUE(
+          cell.waitForLog(QCoreApplication::translate("PalletSettingsForm", "Save pallet config successfully")));
+      EXPECT_EQ(stored(kPallet).tool, 3) << typed;
+      tap(stage("Base settings"));
+    }
+  }
+  ui::tap(ui::findField(page(), settings("Tool")));
+  ui::enter("abc");
+  look(locale + "-pallet-base-refused");
+  tap(settings("Cancel"));
+
+  openPage(stage("Assist settings"));
+  warned.clear();
+  typeInto(0, 2, "abc");
+  EXPECT_EQ(warned, QStringList{illegal});
+  EXPECT_EQ(cellText(0, 2), "650.000");
+  look(locale + "-pallet-assist-refused");
+  tap(settings("OK"));
+  EXPECT_EQ(stored(kPallet).referenceP[0], 650);
+
+  openPage(stage("Style settings"));
+  ui::answer(settings("Pyramid"));
+  tap(settings("Template"));
+  const auto pyramid = [](const char* source) { return QCoreApplication::translate("PalletPyramidSettings", source); };
+  fill(pyramid("Dec X num"), "1");
+  for (const char* typed : {"abc", "3.7", "99999999999"}) {
+    warned.clear();
+    ui::tap(ui::findField(page(), pyramid("Dec X num")));
+    ui::enter(typed);
+    EXPECT_EQ(warned, QStringList{illegal}) << typed;
+    EXPECT_EQ(field(pyramid("Dec X num")), "1") << typed;
+  }
+  look(locale + "-pallet-pyramid-refused");
+  Kit::hooks().warn = logged;
 }
 
 INSTANTIATE_TEST_SUITE_P(, PalletPagesIn, testing::Values("en", "zh_CN"),
