@@ -95,6 +95,7 @@ PalletPyramidSettings::PalletPyramidSettings(QWidget* parent)
   auto* counts = new UIFormWidget;
   for (std::size_t n = 0; n < edits_.size(); ++n) {
     UINumEdit* edit = edits_[n] = VUtils::createNumEdit();
+    edit->holdNumbers(UINumEdit::Kind::Whole);
     row << VUtils::createLabel(labels[int(n)]) << edit;
     connect(edit, &UINumEdit::editingFinished, this, [this, edit, field = fields[n].second] {
       *field = edit->intValue();

@@ -96,6 +96,7 @@ QWidget* PalletStyleForm::createCustomPage() {
   auto* row = new QHBoxLayout;
   row->addWidget(VUtils::createLabel(tr("Stack num")));
   stackNum_ = VUtils::createNumEdit();
+  stackNum_->holdNumbers(UINumEdit::Kind::Whole);
   row->addWidget(stackNum_);
   QPushButton* path = createButton(tr("Set path"));
   connect(path, &QPushButton::clicked, this, &PalletStyleForm::onSetStackPathClicked);
@@ -134,6 +135,8 @@ QWidget* PalletStyleForm::createColRowPage() {
     form->addRow({VUtils::createLabel(left), first, VUtils::createLabel(right), second});
   };
   pair(tr("X number"), cols_, tr("Y number"), rows_);
+  cols_->holdNumbers(UINumEdit::Kind::Whole);
+  rows_->holdNumbers(UINumEdit::Kind::Whole);
   pair(tr("X space(mm)"), colSpacing_, tr("Y space(mm)"), rowSpacing_);
   pair(tr("First stack X(mm)"), firstX_, tr("Y(mm)"), firstY_);
   pair(tr("Z(mm)"), firstZ_, tr("First stack Theta(deg)"), firstTheta_);
@@ -151,6 +154,8 @@ QWidget* PalletStyleForm::createPoint4Page() {
   form->addRow({cornerAssist_, path});
   cornerCols_ = VUtils::createNumEdit();
   cornerRows_ = VUtils::createNumEdit();
+  cornerCols_->holdNumbers(UINumEdit::Kind::Whole);
+  cornerRows_->holdNumbers(UINumEdit::Kind::Whole);
   form->addRow({VUtils::createLabel(tr("X number")), cornerCols_, VUtils::createLabel(tr("Y number")), cornerRows_});
   column->addWidget(form);
 

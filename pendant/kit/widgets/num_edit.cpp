@@ -35,21 +35,13 @@ void UINumEdit::setRange(double bottom, double top, int decimals) {
   setValidator(range);
 }
 
-void UINumEdit::setValue(int value) {
-  setValue(qint64{value});
-  kind_ = Kind::Whole;
-}
-
 void UINumEdit::setValue(qint64 value) {
-  showNumber(QString::number(ratio_ == 1 ? value : truncated(double(value) * ratio_), base_), Kind::Long);
+  showNumber(QString::number(ratio_ == 1 ? value : truncated(double(value) * ratio_), base_));
 }
 
-void UINumEdit::setValue(double value) {
-  showNumber(VUtils::populateDouble(value * ratio_, format_ == 'd' ? 6 : 3), Kind::Decimal);
-}
+void UINumEdit::setValue(double value) { showNumber(VUtils::populateDouble(value * ratio_, format_ == 'd' ? 6 : 3)); }
 
-void UINumEdit::showNumber(const QString& text, Kind kind) {
-  kind_ = kind;
+void UINumEdit::showNumber(const QString& text) {
   kept_ = text;
   setText(text);
 }
@@ -79,6 +71,8 @@ bool UINumEdit::holdsNumber(const QString& text, Kind kind, int base) {
   bool number = false;
   switch (kind) {
     case Kind::Decimal: {
+      // Digits of another base are a whole number.
+      if (base != 10) return holdsNumber(text, Kind::Long, base);
       const double value = text.toDouble(&number);
       return number && std::isfinite(value);  // Qt reads "nan" and "inf" as numbers.
     }

@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
-/// Shows value x ratio and divides by the ratio when it is read. It holds the kind of number that was last set into it:
-/// a whole number of an int, one of 64 bits, or a decimal. A text typed into it that is no such number is refused at
-/// the end of the edit: the edit says "illegal data format" and shows the value it held before. Until then, and before
-/// any command of its page runs, its readers take that value, never a text that is no number.
+/// Shows value x ratio and divides by the ratio when it is read. It holds one kind of number: a decimal, unless it is
+/// told to hold whole numbers of an int or of 64 bits. A text typed into it that is no such number is refused at the
+/// end of the edit: the edit says "illegal data format" and shows the value it held before. Until then, and before any
+/// command of its page runs, its readers take that value, never a text that is no number.
 class UINumEdit : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(double ratio READ ratio WRITE setRatio)
@@ -27,8 +27,11 @@ class UINumEdit : public QLineEdit {
   /// Limits what can be typed. Values that are set are not checked.
   void setRange(double bottom, double top, int decimals);
 
-  /// Each makes the edit hold its kind of number.
-  void setValue(int value);
+  /// What a typed text must be to be taken; a decimal to begin with. In a base other than 10 a decimal is read as a
+  /// whole number of 64 bits.
+  void holdNumbers(Kind kind) { kind_ = kind; }
+
+  void setValue(int value) { setValue(qint64{value}); }
   void setValue(qint64 value);
   void setValue(double value);
   /// The value shown; the value held before for a text that an int cannot hold or that is no whole number.
@@ -51,7 +54,7 @@ class UINumEdit : public QLineEdit {
   void mousePressEvent(QMouseEvent*) override { selectAll(); }
 
  private:
-  void showNumber(const QString& text, Kind kind);
+  void showNumber(const QString& text);
   /// The text, or the one held before when the text is no number of the kind.
   QString readable(Kind kind) const;
 

@@ -354,12 +354,12 @@ TEST(NumEdit, ShowsAndReadsThroughItsRatioAndBase) {
 
 using NumberRefusal = KitFixture;
 
-// What is typed over a value must be a number of the value's kind. Anything else is refused where the edit ends: the
+// What is typed over a value must be a number of the field's kind. Anything else is refused where the edit ends: the
 // edit says so and shows the value again, which is also what its readers take until then.
 TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore) {
   struct Case {
     const char* typed;
-    bool whole;     ///< Typed over an int, else over a decimal.
+    bool whole;     ///< Typed into an edit told to hold whole numbers, else into one that holds decimals.
     bool accepted;  ///< Else refused.
   };
   for (const Case each :
@@ -367,7 +367,9 @@ TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore
         Case{"-12", true, true}, Case{"abc", false, false}, Case{"nan", false, false}, Case{"1e999", false, false},
         Case{"3.7", false, true}, Case{"99999999999", false, true}}) {
     UINumEdit edit;
-    each.whole ? edit.setValue(5) : edit.setValue(5.0);
+    if (each.whole) edit.holdNumbers(UINumEdit::Kind::Whole);
+    // An int shown in a decimal edit, as a zero mark starts at 0, makes no whole-number edit of it.
+    edit.setValue(5);
     const QString before = edit.text();
     const auto read = [&] { return each.whole ? double(edit.intValue()) : edit.doubleValue(); };
     ui::type(&edit, each.typed);
@@ -383,17 +385,19 @@ TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore
 
   // A 64-bit field takes what an int cannot hold, but no fraction; a hexadecimal one takes its digits.
   UINumEdit counts;
+  counts.holdNumbers(UINumEdit::Kind::Long);
   counts.setValue(qint64{7});
   for (const auto& [typed, accepted] : {std::pair{"99999999999", true}, std::pair{"3.7", false}}) {
     ui::type(&counts, typed);
     EXPECT_EQ(counts.acceptInput(), accepted) << typed;
   }
   EXPECT_EQ(counts.longValue(), 99999999999);
-  counts.setNumberBase(16);
-  counts.setValue(qint64{255});
-  ui::type(&counts, "1f");
-  EXPECT_TRUE(counts.acceptInput());
-  EXPECT_EQ(counts.longValue(), 31);
+  UINumEdit hex;
+  hex.setNumberBase(16);
+  hex.setValue(qint64{255});
+  ui::type(&hex, "1f");
+  EXPECT_TRUE(hex.acceptInput());
+  EXPECT_EQ(hex.longValue(), 31);
 }
 
 // A table column of numbers refuses an edit that is no number: the cell keeps its text.
