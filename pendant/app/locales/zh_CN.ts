@@ -1916,10 +1916,6 @@ To cancel switch back to manual mode.</source>
         <source>Calib failed</source>
         <translation>标定失败</translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
 </context>
 <context>
     <name>CustomForm</name>
@@ -6229,7 +6225,7 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
     <message>
         <source>Pallet [%1] Debug</source>
-        <translation>码垛 [%1] 调试</translation>
+        <translation>码垛[%1]调试</translation>
     </message>
     <message>
         <source>Get point failed, please retry.</source>
@@ -6464,7 +6460,7 @@ Are you sure to jump to line %1 to continue to step</source>
     </message>
     <message>
         <source>Pallet [%1] Pyramid</source>
-        <translation>码垛 [%1] 金字塔</translation>
+        <translation>码垛[%1]金字塔</translation>
     </message>
     <message>
         <source>Save pyramid template failed.</source>
@@ -11034,6 +11030,13 @@ Confirm to save?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UINumEdit</name>
+    <message>
+        <source>illegal data format</source>
+        <translation>数据格式非法</translation>
     </message>
 </context>
 <context>

@@ -25,34 +25,42 @@ constexpr char kVisionEncoder[] = "VisE";
 constexpr int kVisionSide = 1;
 constexpr int kRobotSide = 2;
 
-/// Long steps scroll beside their picture.
+/// Pixels. The calibrations' rows are lower than a form's, so that the vision calibration's offsets, its offset pulse
+/// and "Calculate" stand in one column beside the steps without scrolling.
+constexpr int kCalibRowHeight = 28;
+constexpr QSize kPictureSize(120, 70);
+/// Room for "-1234.567" or a count of ten digits; what is left goes to the steps.
+constexpr int kOffsetWidth = 88;
+
+/// Long steps scroll beside their picture. They take the width that the fields leave.
 QWidget* instructionText(const QString& text) {
   auto* steps = new QPlainTextEdit(text);
   steps->setReadOnly(true);
   steps->setFrameShape(QFrame::NoFrame);
   steps->setFont(Look::font(10));
   steps->setObjectName("instructions");
+  steps->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   return steps;
 }
 
 }  // namespace
 
 QPushButton* ConveyorSettingsForm::createRecordButton(const QString& key, bool position) {
-  QPushButton* button = VUtils::createButton(tr("Record"), 28);
+  QPushButton* button = VUtils::createButton(tr("Record"), kCalibRowHeight);
   button->setFixedWidth(72);
   if (position) recordButtons_[key] = button;
   return button;
 }
 
 QPushButton* ConveyorSettingsForm::createJumpButton(const QString& key) {
-  QPushButton* button = VUtils::createButton(tr("Jump"), 28);
+  QPushButton* button = VUtils::createButton(tr("Jump"), kCalibRowHeight);
   button->setFixedWidth(54);
   connect(button, &QPushButton::clicked, this, [this, key] { jumpToP(QString::number(index_) + key); });
   return button;
 }
 
 QLabel* ConveyorSettingsForm::createEncoderLabel(const QString& key) {
-  QLabel* label = VUtils::createLabel({}, 28);
+  QLabel* label = VUtils::createLabel({}, kCalibRowHeight);
   label->setObjectName("boxedValue");
   label->setFixedWidth(56);
   encoderLabels_[key] = label;
@@ -60,13 +68,12 @@ QLabel* ConveyorSettingsForm::createEncoderLabel(const QString& key) {
 }
 
 QWidget* ConveyorSettingsForm::createPicture(const QString& path, const QString& instructions) {
-  // Narrow enough to leave the offsets of the vision calibration their whole width beside the shortcut column.
   auto* side = new QWidget;
-  side->setFixedWidth(124);
+  side->setMinimumWidth(kPictureSize.width());
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins({});
   auto* picture = new QLabel;
-  picture->setPixmap(UIGlobal::createPixmap(path, UIGlobal::kUntinted, {120, 70}));
+  picture->setPixmap(UIGlobal::createPixmap(path, UIGlobal::kUntinted, kPictureSize));
   picture->setAlignment(Qt::AlignCenter);
   column->addWidget(picture);
   column->addWidget(instructionText(instructions), 1);
@@ -80,7 +87,7 @@ QWidget* ConveyorSettingsForm::createPulseCalibView() {
   for (int point = 1; point <= 2; ++point) {
     auto* group = new QGroupBox(QString("P%1").arg(point));
     auto* grid = new QGridLayout(group);
-    grid->addWidget(VUtils::createLabel(tr("Encoder"), 28), 0, 0);
+    grid->addWidget(VUtils::createLabel(tr("Encoder"), kCalibRowHeight), 0, 0);
     const QString position = QString("%1%2").arg(kPulsePosition).arg(point);
     const QString encoder = QString("%1%2").arg(kPulseEncoder).arg(point);
     grid->addWidget(createEncoderLabel(encoder), 0, 1);
@@ -94,11 +101,12 @@ QWidget* ConveyorSettingsForm::createPulseCalibView() {
     left->addWidget(group);
   }
   pulse_.heading(tr("Pulse Calib res"));
+  pulse_.setRowHeight(kCalibRowHeight);
   pulse_.number(tr("Len per pulse(um/pulse)"), &rpc_cnvtrack_cfg::cnv_len_per_pulse, kMicro);
   pulse_.button({}, tr("Calculate"), [this] { calculatePulse(); });
   left->addWidget(&pulse_);
   left->addStretch();
-  row->addLayout(left, 3);
+  row->addLayout(left);
   row->addWidget(
       createPicture(
           ":/assets/images/cnv_pulse_calib.svg",
@@ -108,21 +116,21 @@ QWidget* ConveyorSettingsForm::createPulseCalibView() {
                  "P2 point and stop;\n") +
               tr("4. The robot moves to P2 and records the conveyor belt and robot position;\n") +
               tr("5. \"Calculate\" button updates the conveyor belt pulse resolution.")),
-      2);
+      1);
   return view;
 }
 
 QWidget* ConveyorSettingsForm::createVisCalibView() {
   auto* view = new QWidget;
   auto* row = new QHBoxLayout(view);
-  row->setContentsMargins(5, 5, 5, 5);
+  row->setContentsMargins(5, 2, 5, 2);
   row->setSpacing(4);
   auto* grid = new QGridLayout;
   grid->setSpacing(4);
   int line = 0;
   const std::pair<QString, int> sides[] = {{tr("Vis encoder"), kVisionSide}, {tr("Rob encoder"), kRobotSide}};
   for (const auto& [caption, side] : sides) {
-    grid->addWidget(VUtils::createLabel(caption, 28), line, 0);
+    grid->addWidget(VUtils::createLabel(caption, kCalibRowHeight), line, 0);
     grid->addWidget(createEncoderLabel(QString("%1%2").arg(kVisionEncoder).arg(side)), line, 1);
     QPushButton* record = createRecordButton({}, false);
     connect(record, &QPushButton::clicked, this, [this, side] {
@@ -134,7 +142,7 @@ QWidget* ConveyorSettingsForm::createVisCalibView() {
   const QString points[] = {tr("ORG(P1)"), tr("XX(P2)"), tr("XY(P3)")};
   for (int point = 1; point <= 3; ++point) {
     const QString position = QString("%1%2").arg(kVisionPosition).arg(point);
-    grid->addWidget(VUtils::createLabel(points[point - 1], 28), line, 0);
+    grid->addWidget(VUtils::createLabel(points[point - 1], kCalibRowHeight), line, 0);
     QPushButton* record = createRecordButton(position, true);
     connect(record, &QPushButton::clicked, this, [this, point] {
       recordTarget(key(kVisionPosition, point));
@@ -148,17 +156,18 @@ QWidget* ConveyorSettingsForm::createVisCalibView() {
 
   using Cfg = rpc_cnvtrack_cfg;
   vision_.heading(tr("Coord offs"));
-  vision_.number(tr("X(mm)"), &Cfg::vision_x, Unit::Milli);
-  vision_.number(tr("Y(mm)"), &Cfg::vision_y, Unit::Milli);
-  vision_.number(tr("Z(mm)"), &Cfg::vision_z, Unit::Milli);
-  vision_.number(tr("Rx(deg)"), &Cfg::vision_rx, Unit::Degree);
-  vision_.number(tr("Ry(deg)"), &Cfg::vision_ry, Unit::Degree);
-  vision_.number(tr("Rz(deg)"), &Cfg::vision_rz, Unit::Degree);
-  vision_.number(tr("Conveyor offs pulse"), &Cfg::vision_offset_pulse);
-  auto* calculate = VUtils::createButton(tr("Calculate"), 28);
+  vision_.setRowHeight(kCalibRowHeight);
+  vision_.number(tr("X(mm)"), &Cfg::vision_x, Unit::Milli).width(kOffsetWidth);
+  vision_.number(tr("Y(mm)"), &Cfg::vision_y, Unit::Milli).width(kOffsetWidth);
+  vision_.number(tr("Z(mm)"), &Cfg::vision_z, Unit::Milli).width(kOffsetWidth);
+  vision_.number(tr("Rx(deg)"), &Cfg::vision_rx, Unit::Degree).width(kOffsetWidth);
+  vision_.number(tr("Ry(deg)"), &Cfg::vision_ry, Unit::Degree).width(kOffsetWidth);
+  vision_.number(tr("Rz(deg)"), &Cfg::vision_rz, Unit::Degree).width(kOffsetWidth);
+  vision_.number(tr("Conveyor offs pulse"), &Cfg::vision_offset_pulse).width(kOffsetWidth);
+  auto* calculate = VUtils::createButton(tr("Calculate"), kCalibRowHeight);
   connect(calculate, &QPushButton::clicked, this, [this] { calculateVision(); });
   vision_.wide(calculate);
-  row->addWidget(&vision_, 1);
+  row->addWidget(&vision_);
   row->addWidget(
       createPicture(":/assets/images/cnv_vis_calib.svg",
                     tr("1. When the visual calibration plate is located directly below the camera, record the encoder "
@@ -169,7 +178,8 @@ QWidget* ConveyorSettingsForm::createVisCalibView() {
                         tr("4. The robot teaches the visual calibration plate coordinate system through the 3-point "
                            "method;\n") +
                         tr("5. \"Calculate\"to obtain the deviation of the visual coordinate system with respect to "
-                           "the conveyor belt coordinate system.")));
+                           "the conveyor belt coordinate system.")),
+      1);
   return view;
 }
 
@@ -225,7 +235,7 @@ std::optional<rpc_mot_frame> ConveyorSettingsForm::convertJointToFrame(const rpc
 void ConveyorSettingsForm::updateCalibTempParas() {
   for (const auto& [name, label] : encoderLabels_) {
     const auto recorded = encoders_.find(QString::number(index_) + name);
-    label->setText(recorded == encoders_.end() ? tr("None") : QString::number(recorded->second));
+    label->setText(recorded == encoders_.end() ? QStringLiteral("NAN") : QString::number(recorded->second));
   }
   for (const auto& [name, button] : recordButtons_) {
     const bool recorded = positions_.contains(QString::number(index_) + name);

@@ -46,6 +46,7 @@ auto poseOf(Para& para, int k) {
 
 PalletAssistPage::PalletAssistPage(QWidget* parent) : QWidget(parent), table_(new UITableWidget), picture_(new QLabel) {
   table_->setColumns({{tr("Name"), 80}, {tr("Transit")}, {tr("Reference")}, {tr("Pre point")}, {tr("Leave point")}});
+  for (int column = 1; column <= kPoints; ++column) table_->holdNumbers(column, UINumEdit::Kind::Decimal);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   // The page's commands are taken by teaching and moving, so a value is typed by tapping its cell once more.
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);

@@ -34,6 +34,8 @@ PalletDebugForm::PalletDebugForm(QWidget* parent)
       stackEdit_(VUtils::createNumEdit()),
       stackTotal_(VUtils::createLabel(total(10))),
       preview_(new PalletPreView) {
+  layerEdit_->holdNumbers(UINumEdit::Kind::Whole);
+  stackEdit_->holdNumbers(UINumEdit::Kind::Whole);
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(5, 5, 5, 0);

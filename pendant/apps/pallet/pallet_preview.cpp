@@ -147,10 +147,13 @@ void PalletPreView::paintEvent(QPaintEvent*) {
   const double scale = adjustScale();
   if (std::abs(scale) < kNoScale) return;
   // What the drawing holds, in the view's coordinates, for a check that every box stands on the plate.
-  setProperty("drawnCanvas", drawPlate(painter, scale));
-  QVariantList boxes;
+  const QRect plate = drawPlate(painter, scale);
+  setProperty("drawnCanvas", plate);
+  QList<QRect> boxes;
   for (int index = 0; index < items_.size(); ++index) boxes << drawItem(painter, scale, *items_[index], index);
-  setProperty("drawnItems", boxes);
+  setProperty("drawnItems", QVariantList(boxes.begin(), boxes.end()));
+  // Last, so that a box on a corner of the plate, as at the origin, does not cover them.
+  setProperty("drawnLabels", drawPlateLabels(painter, plate, boxes));
 }
 
 QRect PalletPreView::drawPlate(QPainter& painter, double scale) {
@@ -160,18 +163,35 @@ QRect PalletPreView::drawPlate(QPainter& painter, double scale) {
   const QRect plate =
       convertToCanvas(QRect(origin, origin + QPoint(int(plateWidth_ * scale) - 1, int(plateHeight_ * scale) - 1)));
   painter.drawRect(plate);
+  return plate;
+}
 
+QVariantList PalletPreView::drawPlateLabels(QPainter& painter, const QRect& plate, const QList<QRect>& boxes) {
   painter.setPen(pen(Qt::black, 5));
-  const auto label = [&](const QString& text, auto place) {
+  QVariantList drawn;
+  // `place` gives the base line from the text's size; a label on a box moves outwards, away from the plate, until it
+  // stands clear of the boxes, unless that takes it out of the view.
+  const auto label = [&](const QString& text, int outwards, auto place) {
     const QRect size = getStringSize(text, painter.font());
-    painter.drawText(place(size.width(), size.height()), text);
+    QPoint baseline = place(size.width(), size.height());
+    for (QPoint tried = baseline;;) {
+      const QRect at = size.translated(tried);
+      if (!rect().contains(at)) break;
+      baseline = tried;
+      const auto under = std::ranges::find_if(boxes, [&](const QRect& box) { return box.intersects(at); });
+      if (under == boxes.end()) break;
+      tried.rx() +=
+          outwards < 0 ? -(at.right() - under->left() + 1 + kLabelGap) : under->right() - at.left() + 1 + kLabelGap;
+    }
+    painter.drawText(baseline, text);
+    drawn << size.translated(baseline);
   };
-  label("(0,0)", [&](int tw, int th) { return QPoint(plate.left() - (tw - 1) - kLabelGap, plate.bottom() - th); });
-  label("Y", [&](int tw, int th) {
+  label("(0,0)", -1, [&](int tw, int th) { return QPoint(plate.left() - (tw - 1) - kLabelGap, plate.bottom() - th); });
+  label("Y", -1, [&](int tw, int th) {
     return QPoint(plate.left() - (tw - 1) - kLabelGap, plate.top() + (th - 1) + kLabelGap);
   });
-  label("X", [&](int tw, int th) { return QPoint(plate.right() + (tw - 1) + kLabelGap, plate.bottom() - th); });
-  return plate;
+  label("X", 1, [&](int tw, int th) { return QPoint(plate.right() + (tw - 1) + kLabelGap, plate.bottom() - th); });
+  return drawn;
 }
 
 QRect PalletPreView::drawItem(QPainter& painter, double scale, const PalletDrawItem& item, int index) {

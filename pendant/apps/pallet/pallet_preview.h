@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRectF>
+#include <QVariantList>
 #include <QWidget>
 #include <memory>
 
@@ -67,6 +68,9 @@ class PalletPreView : public QWidget {
   /// Each gives the area it drew on.
   QRect drawPlate(QPainter& painter, double scale);
   QRect drawItem(QPainter& painter, double scale, const PalletDrawItem& item, int index);
+  /// "(0,0)", "X" and "Y" beside the plate drawn at `plate`, clear of the drawn boxes where the view has room for
+  /// that. Gives the area of each.
+  QVariantList drawPlateLabels(QPainter& painter, const QRect& plate, const QList<QRect>& boxes);
 
  private:
   QRectF overview_;

@@ -95,6 +95,7 @@ PalletPyramidSettings::PalletPyramidSettings(QWidget* parent)
   auto* counts = new UIFormWidget;
   for (std::size_t n = 0; n < edits_.size(); ++n) {
     UINumEdit* edit = edits_[n] = VUtils::createNumEdit();
+    edit->holdNumbers(UINumEdit::Kind::Whole);
     row << VUtils::createLabel(labels[int(n)]) << edit;
     connect(edit, &UINumEdit::editingFinished, this, [this, edit, field = fields[n].second] {
       *field = edit->intValue();
@@ -106,6 +107,7 @@ PalletPyramidSettings::PalletPyramidSettings(QWidget* parent)
   column->addWidget(counts);
 
   table_->setColumns({{"#"}, {tr("X(mm)")}, {tr("Y(mm)")}, {tr("Z(mm)")}});
+  for (int column = 1; column <= 3; ++column) table_->holdNumbers(column, UINumEdit::Kind::Decimal);
   table_->setFont(Look::font(11));
   table_->horizontalHeader()->setFont(Look::font(11));
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -107,6 +107,8 @@ QWidget* PalletSettingsForm::createBasePage() {
   palletType_->setFixedWidth(kComboWidth);
   tool_ = VUtils::createNumEdit();
   user_ = VUtils::createNumEdit();
+  tool_->holdNumbers(UINumEdit::Kind::Whole);
+  user_->holdNumbers(UINumEdit::Kind::Whole);
   QPushButton* toolCalib = button(tr("Calib"));
   QPushButton* userCalib = button(tr("Calib"));
   connect(toolCalib, &QPushButton::clicked, this, &PalletSettingsForm::onToolCalibClicked);
@@ -157,6 +159,7 @@ QGroupBox* PalletSettingsForm::createVolumeBox(const QString& title, std::array<
 
 QWidget* PalletSettingsForm::createStylePage() {
   styleNum_ = VUtils::createNumEdit();
+  styleNum_->holdNumbers(UINumEdit::Kind::Whole);
   styleIndex_ = VUtils::createCombo({});
   styleIndex_->setFixedWidth(100);
   QPushButton* import = button(tr("Import"));
@@ -181,6 +184,7 @@ QWidget* PalletSettingsForm::createStylePage() {
 
 QWidget* PalletSettingsForm::createLayerPage() {
   layerNum_ = VUtils::createNumEdit();
+  layerNum_->holdNumbers(UINumEdit::Kind::Whole);
   heightType_ = combo({tr("Custom(Total)"), tr("Custom(Add)")});
   styleType_ = combo({tr("Custom"), tr("Odd")});
   transitType_ = combo({tr("Same as Layer"), tr("Fixed"), tr("Custom(Total)"), tr("Custom(Add)")});
@@ -208,6 +212,9 @@ QWidget* PalletSettingsForm::createLayerPage() {
 
   layers_ = new UITableWidget;
   layers_->setColumns({{tr("Layer"), 60}, {tr("Height(mm)")}, {tr("Style")}, {tr("Transit(mm)")}});
+  layers_->holdNumbers(Height, UINumEdit::Kind::Decimal);
+  layers_->holdNumbers(Style, UINumEdit::Kind::Whole);
+  layers_->holdNumbers(Transit, UINumEdit::Kind::Decimal);
   layers_->setSelectionBehavior(QAbstractItemView::SelectItems);
   layers_->setFont(Look::font(11));
   layers_->horizontalHeader()->setFont(Look::font(11));

@@ -16,6 +16,7 @@ enum Row { PreRow, LevRow };
 PalletStackForm::PalletStackForm(QWidget* parent)
     : ActionPage(tr("Stack Settings"), parent), table_(new UITableWidget) {
   table_->setColumns({{tr("Name")}, {tr("X(mm)")}, {tr("Y(mm)")}, {tr("Z(mm)")}});
+  for (int column = 1; column <= 3; ++column) table_->holdNumbers(column, UINumEdit::Kind::Decimal);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->setRowCount(2);

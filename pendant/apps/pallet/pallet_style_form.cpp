@@ -38,12 +38,14 @@ auto cornerRow(Corner& corner, int row) {
 
 double number(const UITableWidget* table, int row, int column) { return table->value(row, column).toDouble(); }
 
-/// Cells are chosen one at a time, so that "Edit" knows its column.
-UITableWidget* createTable(const QStringList& titles) {
+/// Cells are chosen one at a time, so that "Edit" knows its column. The first column numbers the rows, and the
+/// `numbers` after it hold decimals.
+UITableWidget* createTable(const QStringList& titles, int numbers) {
   auto* table = new UITableWidget;
   QList<UITableWidget::Column> columns;
   for (const QString& title : titles) columns.append({title});
   table->setColumns(columns);
+  for (int column = 1; column <= numbers; ++column) table->holdNumbers(column, UINumEdit::Kind::Decimal);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   return table;
@@ -94,6 +96,7 @@ QWidget* PalletStyleForm::createCustomPage() {
   auto* row = new QHBoxLayout;
   row->addWidget(VUtils::createLabel(tr("Stack num")));
   stackNum_ = VUtils::createNumEdit();
+  stackNum_->holdNumbers(UINumEdit::Kind::Whole);
   row->addWidget(stackNum_);
   QPushButton* path = createButton(tr("Set path"));
   connect(path, &QPushButton::clicked, this, &PalletStyleForm::onSetStackPathClicked);
@@ -112,7 +115,7 @@ QWidget* PalletStyleForm::createCustomPage() {
   column->addLayout(row);
   connect(stackNum_, &UINumEdit::editingFinished, this, &PalletStyleForm::onStackNumChanged);
 
-  stacks_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("theta(deg)"), tr("Use assist")});
+  stacks_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("theta(deg)"), tr("Use assist")}, 4);
   stacks_->horizontalHeader()->setSectionResizeMode(AssistColumn, QHeaderView::ResizeToContents);
   connect(stacks_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
           &PalletStyleForm::onCustomItemEditFinished);
@@ -132,6 +135,8 @@ QWidget* PalletStyleForm::createColRowPage() {
     form->addRow({VUtils::createLabel(left), first, VUtils::createLabel(right), second});
   };
   pair(tr("X number"), cols_, tr("Y number"), rows_);
+  cols_->holdNumbers(UINumEdit::Kind::Whole);
+  rows_->holdNumbers(UINumEdit::Kind::Whole);
   pair(tr("X space(mm)"), colSpacing_, tr("Y space(mm)"), rowSpacing_);
   pair(tr("First stack X(mm)"), firstX_, tr("Y(mm)"), firstY_);
   pair(tr("Z(mm)"), firstZ_, tr("First stack Theta(deg)"), firstTheta_);
@@ -149,6 +154,8 @@ QWidget* PalletStyleForm::createPoint4Page() {
   form->addRow({cornerAssist_, path});
   cornerCols_ = VUtils::createNumEdit();
   cornerRows_ = VUtils::createNumEdit();
+  cornerCols_->holdNumbers(UINumEdit::Kind::Whole);
+  cornerRows_->holdNumbers(UINumEdit::Kind::Whole);
   form->addRow({VUtils::createLabel(tr("X number")), cornerCols_, VUtils::createLabel(tr("Y number")), cornerRows_});
   column->addWidget(form);
 
@@ -165,7 +172,8 @@ QWidget* PalletStyleForm::createPoint4Page() {
   corners_->setCurrentRow(0);
   connect(corners_, &QListWidget::currentRowChanged, this, &PalletStyleForm::p4ListRowChanged);
   row->addWidget(corners_);
-  cornerTable_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("RX(deg)"), tr("RY(deg)"), tr("RZ(deg)")});
+  cornerTable_ =
+      createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("RX(deg)"), tr("RY(deg)"), tr("RZ(deg)")}, 6);
   row->addWidget(cornerTable_, 1);
   column->addLayout(row, 1);
   return page;

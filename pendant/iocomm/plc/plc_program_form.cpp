@@ -50,8 +50,10 @@ PlcProgramForm::PlcProgramForm(QWidget* parent)
   auto* column = new QVBoxLayout;
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(5);
-  column->addWidget(view_, 1);
+  // The panel stands above the ladder, where the keyboard that opens under its fields leaves the page in place; its
+  // room is kept while it is hidden, so that the ladder does not move under the finger that selects a cell.
   column->addWidget(createElePanel());
+  column->addWidget(view_, 1);
   row->addLayout(column, 1);
 
   QStringList items;
@@ -119,6 +121,9 @@ QWidget* PlcProgramForm::createElePanel() {
   kEdit_->setValidator(decimal_);
   connect(kEdit_, &QLineEdit::editingFinished, this, &PlcProgramForm::onKValueChanged);
   layout->addWidget(kEdit_);
+  QSizePolicy keepsRoom = elePanel_->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  elePanel_->setSizePolicy(keepsRoom);
   elePanel_->hide();
   return elePanel_;
 }

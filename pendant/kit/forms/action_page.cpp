@@ -1,8 +1,10 @@
 #include "pendant/kit/forms/action_page.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 
 #include "pendant/kit/widgets/action_bar.h"
+#include "pendant/kit/widgets/num_edit.h"
 
 ActionPage::ActionPage(const QString& title, QWidget* parent)
     : UIViewController(title, parent), body_(new QWidget), actionBar_(new UIActionBar) {
@@ -73,5 +75,9 @@ void ActionPage::runCommand(int position) {
   // The button may be up to one refresh behind the operator's rights.
   const Command* command = commandAt(position);
   if (!command || !command->enabled()) return updateButtons();
+  // The commands take no focus, so a number may still be being typed: it is taken, or refused, first.
+  if (auto* typing = qobject_cast<UINumEdit*>(QApplication::focusWidget()); typing && isAncestorOf(typing)) {
+    typing->acceptInput();
+  }
   if (command->run) command->run();
 }

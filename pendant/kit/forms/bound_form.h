@@ -42,6 +42,7 @@ class BoundForm : public FieldForm {
           member, [edit](Value value) { edit->setValue(double{value}); },
           [edit](Value& value) { value = Value(edit->doubleValue()); });
     } else {
+      edit->holdNumbers(UINumEdit::Kind::Long);
       bindMember(
           member, [edit](Value value) { edit->setValue(qint64(value)); },
           [edit](Value& value) { value = saturated<Value>(edit->longValue()); });

@@ -134,7 +134,7 @@ void FieldForm::columnTitles(const QStringList& titles) {
 
 Rule& FieldForm::label(const QString& text) {
   startRow();
-  rowLabel_ = new UIRowLabel(text);
+  rowLabel_ = new UIRowLabel(text, rowHeight_ > 0 ? rowHeight_ : Look::kFieldHeight);
   grid_->addWidget(rowLabel_, row_, kLabelCell);
   Rule& rule = rules_.emplace_back().govern(rowLabel_);
   rowRule_ = &rule;
@@ -165,6 +165,7 @@ Rule& FieldForm::wide(QWidget* widget) {
 Rule& FieldForm::place(const QString& label, QWidget* editor) {
   if (label.isEmpty() && (!grid_ || row_ < 0)) startRow();
   Rule& rule = label.isEmpty() ? rules_.emplace_back(rowRule_) : this->label(label);
+  if (rowHeight_ > 0) editor->setFixedHeight(rowHeight_);
   grid_->addWidget(editor, row_, nextCell_++);
   watch(editor, [this] {
     if (isVisible()) refresh();

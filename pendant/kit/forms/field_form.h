@@ -80,6 +80,9 @@ class FieldForm : public QWidget {
   Field<QPushButton> button(const QString& label, const QString& text, std::function<void()> run);
   /// A widget across the column, such as a note or a picture.
   Rule& wide(QWidget* widget);
+  /// Gives the rows declared from now on, their labels and editors, this height in pixels instead of the usual one,
+  /// for a panel that shows many rows in little room beside something else.
+  void setRowHeight(int pixels) { rowHeight_ = pixels; }
 
   /// Conditions that hold for every field of the form.
   Rule& allFields() { return allFields_; }
@@ -119,6 +122,7 @@ class FieldForm : public QWidget {
   const Rule* rowRule_ = nullptr;
   int row_ = -1;
   int nextCell_ = 0;
+  int rowHeight_ = 0;  ///< 0: the labels' and editors' own.
 };
 
 template <class Editor>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "pendant/kit/hooks.h"
 #include "pendant/kit/vutils.h"
 
 namespace {
@@ -19,6 +20,8 @@ qint64 truncated(double value) {
 UINumEdit::UINumEdit(QWidget* parent, char format) : QLineEdit(parent), format_(format) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setFocusPolicy(Qt::ClickFocus);
+  // First, so that whoever else hears of the end of the edit reads a number.
+  connect(this, &QLineEdit::editingFinished, this, &UINumEdit::acceptInput);
 }
 
 void UINumEdit::setRange(double bottom, double top, int decimals) {
@@ -33,22 +36,66 @@ void UINumEdit::setRange(double bottom, double top, int decimals) {
 }
 
 void UINumEdit::setValue(qint64 value) {
-  setText(QString::number(ratio_ == 1 ? value : truncated(double(value) * ratio_), base_));
+  showNumber(QString::number(ratio_ == 1 ? value : truncated(double(value) * ratio_), base_));
 }
 
-void UINumEdit::setValue(double value) { setText(VUtils::populateDouble(value * ratio_, format_ == 'd' ? 6 : 3)); }
+void UINumEdit::setValue(double value) { showNumber(VUtils::populateDouble(value * ratio_, format_ == 'd' ? 6 : 3)); }
+
+void UINumEdit::showNumber(const QString& text) {
+  kept_ = text;
+  setText(text);
+}
 
 int UINumEdit::intValue() const {
-  const qint64 value = longValue();
+  const qint64 shown = readable(Kind::Whole).toLongLong(nullptr, base_);
+  const qint64 value = ratio_ == 1 ? shown : truncated(double(shown) / ratio_);
   return std::in_range<int>(value) ? int(value) : 0;
 }
 
 qint64 UINumEdit::longValue() const {
-  const qint64 shown = text().toLongLong(nullptr, base_);
+  const qint64 shown = readable(Kind::Long).toLongLong(nullptr, base_);
   return ratio_ == 1 ? shown : truncated(double(shown) / ratio_);
 }
 
 double UINumEdit::doubleValue() const {
-  const double value = text().toDouble() / ratio_;
-  return std::isfinite(value) ? value : 0;  // Qt reads "nan" and "inf" as numbers.
+  const double value = readable(Kind::Decimal).toDouble() / ratio_;
+  return std::isfinite(value) ? value : 0;
+}
+
+QString UINumEdit::readable(Kind kind) const {
+  QString shown = text();
+  return holdsNumber(shown, kind, base_) || !holdsNumber(kept_, kind, base_) ? shown : kept_;
+}
+
+bool UINumEdit::holdsNumber(const QString& text, Kind kind, int base) {
+  bool number = false;
+  switch (kind) {
+    case Kind::Decimal: {
+      // Digits of another base are a whole number.
+      if (base != 10) return holdsNumber(text, Kind::Long, base);
+      const double value = text.toDouble(&number);
+      return number && std::isfinite(value);  // Qt reads "nan" and "inf" as numbers.
+    }
+    case Kind::Whole: text.toInt(&number, base); return number;
+    case Kind::Long: text.toLongLong(&number, base); return number;
+  }
+  return false;
+}
+
+bool UINumEdit::acceptInput() {
+  if (holdsNumber(text(), kind_, base_) || text() == kept_) {
+    kept_ = text();
+    return true;
+  }
+  setText(kept_);
+  warnIllegal();
+  return false;
+}
+
+void UINumEdit::warnIllegal() { Kit::warn(tr("illegal data format")); }
+
+void UINumEdit::focusInEvent(QFocusEvent* event) {
+  // What the edit shows when the operator begins is the value that a refused text gives way to.
+  if (holdsNumber(text(), kind_, base_)) kept_ = text();
+  QLineEdit::focusInEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
@@ -27,12 +28,13 @@ UITableWidget::UITableWidget(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setMinimumSectionSize(1);
   connect(model(), &QAbstractItemModel::dataChanged, this, &UITableWidget::noteWidths);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, &UITableWidget::measureAll);
   connect(this, &QAbstractItemView::clicked, this, &UITableWidget::showWholeText);
 }
 
 void UITableWidget::setColumns(const QList<Column>& columns) {
   columns_ = columns;
-  widest_.assign(std::size_t(columns.size()), 0);
+  widest_.assign(std::size_t(columns.size()), {});
   setColumnCount(columns.size());
   for (int index = 0; index < columns.size(); ++index) {
     const Column& column = columns[index];
@@ -46,16 +48,40 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
   shareRoom();
 }
 
+void UITableWidget::commitData(QWidget* editor) {
+  const auto number = numbers_.find(currentColumn());
+  const auto* typed = qobject_cast<const QLineEdit*>(editor);
+  if (number != numbers_.end() && typed && !UINumEdit::holdsNumber(typed->text().trimmed(), number->second)) {
+    return UINumEdit::warnIllegal();
+  }
+  QTableWidget::commitData(editor);
+}
+
 bool UITableWidget::event(QEvent* event) {
   const bool handled = QTableWidget::event(event);
   // The style sheet may set the font only now: what the texts need is measured again.
-  if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
-    std::ranges::fill(widest_, 0);
-    if (rowCount() > 0 && columnCount() > 0)
-      noteWidths(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
-    shareRoom();
-  }
+  if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) measureAll();
   return handled;
+}
+
+void UITableWidget::measureAll() {
+  std::ranges::fill(widest_, Widest{});
+  if (rowCount() > 0 && columnCount() > 0) {
+    noteWidths(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+  }
+  shareRoom();
+}
+
+UITableWidget::Widest UITableWidget::widestIn(int column) const {
+  Widest widest;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (const int width = widthOf(model()->index(row, column)); width > widest.width) widest = {width, row};
+  }
+  return widest;
+}
+
+int UITableWidget::widthOf(const QModelIndex& cell) const {
+  return itemDelegate()->sizeHint(viewOptions(), cell).width() + (showGrid() ? 1 : 0);
 }
 
 void UITableWidget::resizeEvent(QResizeEvent* event) {
@@ -64,28 +90,36 @@ void UITableWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void UITableWidget::noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-  const int gridLine = showGrid() ? 1 : 0;
-  bool wider = false;
+  bool changed = false;
   for (int column = topLeft.column(); column <= bottomRight.column() && column < columns_.size(); ++column) {
+    Widest& widest = widest_[std::size_t(column)];
+    bool shrank = false;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
       const QModelIndex cell = model()->index(row, column);
-      const QSize hint = itemDelegate()->sizeHint(viewOptions(), cell);
       // A text of several lines gets a row that holds them with room above and below.
-      const int tall = hint.height() + 2 * kLinesMargin;
+      const int tall = itemDelegate()->sizeHint(viewOptions(), cell).height() + 2 * kLinesMargin;
       if (cell.data().toString().contains('\n') && tall > rowHeight(row)) setRowHeight(row, tall);
-      const int width = hint.width() + gridLine;
-      if (width <= widest_[std::size_t(column)]) continue;
-      widest_[std::size_t(column)] = width;
-      wider = true;
+      const int width = widthOf(cell);
+      if (width > widest.width) {
+        widest = {width, row};
+        changed = true;
+      } else if (row == widest.row && width < widest.width) {
+        shrank = true;
+      }
+    }
+    // The widest text has become narrower: the column needs what its widest text now needs.
+    if (shrank) {
+      widest = widestIn(column);
+      changed = true;
     }
   }
-  if (wider) shareRoom();
+  if (changed) shareRoom();
 }
 
 int UITableWidget::need(int column) const {
   const QHeaderView& header = *horizontalHeader();
   const int title = header.isHidden() ? 0 : header.sectionSizeHint(column);
-  return std::max(title, widest_[std::size_t(column)]);
+  return std::max(title, widest_[std::size_t(column)].width);
 }
 
 bool UITableWidget::elides(int column) const {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QTableWidget>
+#include <map>
 #include <vector>
+
+#include "pendant/kit/widgets/num_edit.h"
 
 /// Starts as every pendant table looks: no frame, no row headers, one whole row selected at a time, and cells that are
 /// edited by a command, never by touching them.
@@ -11,7 +14,7 @@ class UITableWidget : public QTableWidget {
 
  public:
   /// Columns share the width. A column of a width, which holds figures, names and the like, gets that width, or what
-  /// its title and the texts it has shown need where that is more; where the room is short, it gives back what it
+  /// its title and its texts need where that is more; where the room is short, it gives back what it
   /// does not need. Columns of width 0 share what the others leave: where a table has one, it holds free text, takes
   /// the rest, and cuts a text too long for it with "…", whose whole text a tap on the cell shows. Where there are
   /// several, none gets less than its title and its texts need. The table scrolls sideways only where even that
@@ -26,6 +29,9 @@ class UITableWidget : public QTableWidget {
 
   /// The header is hidden when no column has a title.
   void setColumns(const QList<Column>& columns);
+  /// The column holds numbers of that kind: an edit that ends with any other text is refused as a number edit refuses
+  /// it, and the cell keeps its text.
+  void holdNumbers(int column, UINumEdit::Kind kind) { numbers_[column] = kind; }
 
   bool isEditing() const { return state() == EditingState; }
   /// The text of a cell; empty for one that was never set.
@@ -40,19 +46,32 @@ class UITableWidget : public QTableWidget {
   bool isCut(const QModelIndex& cell) const;
 
  protected:
+  void commitData(QWidget* editor) override;
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTableWidgetItem* ensureItem(int row, int column);
-  /// Remembers the widest text that each column has shown, so that its width never jumps back.
+  /// The widest text of a column, and its row.
+  struct Widest {
+    int width = 0;  ///< Pixels.
+    int row = -1;
+  };
+
+  /// Keeps what the widest text of each column needs: a wider text widens its column at once, and when the widest
+  /// one becomes narrower the column is measured anew, so that it gives back room that no text needs any more.
   void noteWidths(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-  /// What the column's title and the texts it has shown need.
+  /// Measures every cell anew, as when the font has changed or rows have gone.
+  void measureAll();
+  Widest widestIn(int column) const;
+  int widthOf(const QModelIndex& cell) const;
+  /// What the column's title and its widest text need.
   int need(int column) const;
   void shareRoom();
   void showWholeText(const QModelIndex& cell);
 
   QList<Column> columns_;
-  std::vector<int> widest_;  ///< Of each column, in pixels.
+  std::vector<Widest> widest_;              ///< Of each column.
+  std::map<int, UINumEdit::Kind> numbers_;  ///< The columns that hold numbers.
 };

@@ -1,4 +1,6 @@
 // Conveyor tracking: a conveyor's record, state and calibrations.
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 #include "pendant/apps/conveyor/conveyor_form.h"
@@ -28,7 +30,7 @@ class Conveyor : public AppsTest {
     cell.refresh();
   }
 
-  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(None|-?\\d+)$")).value(nth); }
+  QString encoderShown(int nth) { return ui::texts(page()).filter(QRegularExpression("^(NAN|-?\\d+)$")).value(nth); }
 };
 
 TEST_F(Conveyor, OnlyAnActiveConveyorIsCheckedAndItsLimitsAreInclusive) {
@@ -162,10 +164,55 @@ TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConv
   cell.tap().relayAll();
   openConveyor(2);
   openTab("Pulse calib");
-  EXPECT_EQ(encoderShown(0), "None");  // Nothing recorded for this conveyor yet.
+  EXPECT_EQ(encoderShown(0), "NAN");  // Nothing recorded for this conveyor yet.
   openConveyor(1);
   openTab("Pulse calib");
   EXPECT_EQ(encoderShown(0), "1000");
 }
+
+/// The calibration tabs as an operator of each language sees them.
+class ConveyorCalibrationIn : public testing::WithParamInterface<const char*>, protected Translation, public Conveyor {
+ protected:
+  ConveyorCalibrationIn() : Translation(GetParam()) {}
+
+  static QString text(const char* source) { return QCoreApplication::translate("ConveyorSettingsForm", source); }
+
+  /// Whether the whole widget shows where it stands, with every scroll area around it scrolled to its start.
+  static bool inSightUnscrolled(const QWidget* widget) {
+    if (!widget) return false;
+    for (const QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
+      const auto* scroller = qobject_cast<const QAbstractScrollArea*>(outer);
+      if (!scroller || !scroller->viewport()->isAncestorOf(widget)) continue;
+      const QRect shown(widget->mapTo(scroller->viewport(), QPoint()), widget->size());
+      if (scroller->verticalScrollBar()->value() != 0 || !scroller->viewport()->rect().contains(shown)) return false;
+    }
+    return widget->isVisible();
+  }
+};
+
+// Each tab leaves its steps a column that reads like a paragraph, not a word or two a line, and shows every field of
+// the vision calibration at once. A count not yet recorded says so as the calibration's own word, in either language.
+TEST_P(ConveyorCalibrationIn, ShowItsStepsBesideEveryFieldWithoutScrolling) {
+  const QString locale = GetParam();
+  cell.open("ConveyorForm");
+  tap(QCoreApplication::translate("ConveyorForm", "Conveyor%1").arg(4));
+  cell.refresh();
+  for (const char* tab : {"Pulse calib", "Vis calib"}) {
+    openTab(text(tab));
+    look(QString("%1-conveyor-%2").arg(locale, QString(tab).section(' ', 0, 0).toLower()));
+    const QWidget* steps = nullptr;
+    for (const QWidget* each : page()->findChildren<QWidget*>("instructions")) {
+      if (each->isVisible()) steps = each;
+    }
+    ASSERT_NE(steps, nullptr) << tab;
+    EXPECT_GE(steps->width(), 180) << tab;
+    EXPECT_EQ(encoderShown(0), "NAN") << tab;
+  }
+  EXPECT_TRUE(inSightUnscrolled(ui::findField(page(), text("Conveyor offs pulse"))));
+  EXPECT_TRUE(inSightUnscrolled(ui::findButton(page(), text("Calculate"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConveyorCalibrationIn, testing::Values("en", "zh_CN"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The top view of a pallet layer: where its boxes lie, how large it is drawn, and what the picture shows.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -110,6 +111,65 @@ TEST(PalletPreView, TheHighlightIsAPlaceInTheList) {
   view.clearItems();
   view.addDrawItem(250, 250, 200, 200, 0);
   EXPECT_EQ(pixel(view, 100, 320), kGreen);
+}
+
+// The plate's corner and axis labels step aside from boxes that stand on the corners, where the view has room, and
+// stay whole: every pixel of their letters is as dark as the letters alone on white paper.
+TEST(PalletPreView, ItsLabelsStandClearOfTheBoxesOnThePlatesCorners) {
+  PalletPreView view;
+  view.resize(600, 300);
+  view.setPlateSize(1000, 800);
+  view.addDrawItem(0, 0, 300, 200, 0);
+  view.addDrawItem(1000, 0, 300, 200, 0);
+  view.addDrawItem(0, 800, 300, 200, 0);
+  const QImage drawn = view.grab().toImage();
+  const QVariantList labels = view.property("drawnLabels").toList();
+  const QVariantList boxes = view.property("drawnItems").toList();
+  ASSERT_EQ(labels.size(), 3);
+  ASSERT_EQ(boxes.size(), 3);
+
+  QFont font = view.font();
+  font.setFamily("freesans_10_50");
+  font.setPointSize(10);
+  font.setItalic(true);
+  const QStringList texts{"(0,0)", "Y", "X"};
+  for (int n = 0; n < 3; ++n) {
+    const QString& text = texts[n];
+    const QRect at = labels[n].toRect();
+    EXPECT_TRUE(view.rect().contains(at)) << text.toStdString();
+    for (const QVariant& box : boxes) EXPECT_FALSE(box.toRect().intersects(at)) << text.toStdString();
+
+    QImage alone(drawn.size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 5));
+    painter.drawText(at.topLeft() - PalletPreView::getStringSize(text, font).topLeft(), text);
+    painter.end();
+    int letters = 0, lost = 0;
+    for (int px = 0; px < alone.width(); ++px) {
+      for (int py = 0; py < alone.height(); ++py) {
+        if (qGray(alone.pixel(px, py)) > 40) continue;
+        ++letters;
+        const QColor shown = drawn.pixelColor(px, py);
+        if (std::max({shown.red(), shown.green(), shown.blue()}) > 100) ++lost;
+      }
+    }
+    EXPECT_GT(letters, 5) << text.toStdString();
+    EXPECT_EQ(lost, 0) << text.toStdString();
+  }
+
+  // Where the view has no room beside the box, the label is drawn over it, whole.
+  view.resize(390, 300);
+  const QImage narrow = view.grab().toImage();
+  const QRect corner = view.property("drawnLabels").toList().value(0).toRect();
+  EXPECT_TRUE(view.property("drawnItems").toList().value(0).toRect().intersects(corner));
+  int dark = 0;
+  for (int px = corner.left(); px <= corner.right(); ++px) {
+    for (int py = corner.top(); py <= corner.bottom(); ++py) dark += qGray(narrow.pixel(px, py)) < 40;
+  }
+  EXPECT_GT(dark, 5);
 }
 
 TEST(PalletPreViewDialog, ShowsTheViewAndClosesOnOk) {

@@ -489,7 +489,7 @@ TEST_F(PalletRunInChinese, ThePagesFit) {
   ui::tapRow(table(), kStacking);
   tap("设置");
   tap("调试");
-  EXPECT_EQ(title(), "码垛 [1] 调试");
+  EXPECT_EQ(title(), "码垛[1]调试");
   tap("上一层");
   look("zh-pallet-run-debug");
   tap("返回");

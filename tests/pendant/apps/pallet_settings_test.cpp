@@ -1,9 +1,15 @@
 // Setting a pallet up: its process page, the settings wizard and the assist points, on the real controller, with the
 // robot really driven in the simulated cell.
 
+#include <QPainter>
+#include <QScrollBar>
+
 #include "pendant/apps/pallet/pallet_conf.h"
+#include "pendant/apps/pallet/pallet_preview.h"
 #include "pendant/apps/pallet/pallet_settings_form.h"
+#include "pendant/kit/hooks.h"
 #include "pendant/kit/widgets/action_bar.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "pendant/rpc/pallet.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/script_variables.h"
@@ -605,6 +611,151 @@ TEST_P(PalletPagesIn, FitTheScreen) {
     cell.refresh();
     look(QString("%1-pallet-settings-%2").arg(locale).arg(page));
   }
+}
+
+// Every page of a pallet names it in its title, and writes its number the same way, in either language.
+TEST_P(PalletPagesIn, NumberThePalletAlikeInTheirTitles) {
+  const QString locale = GetParam();
+  QStringList titles;
+  const auto keep = [&](const QString& shot) {
+    titles << title();
+    look(QString("%1-pallet-title-%2").arg(locale, shot));
+  };
+  openProcess();
+  keep("process");
+  command(0);  // "Debug"
+  keep("debug");
+  cell.page().pop();
+  command(1);  // "Start"
+  for (int page = 0; page < PalletSettingsForm::kPages; ++page) {
+    wizard().updatePage(page);
+    cell.refresh();
+    keep(QString::number(page));
+  }
+  wizard().updatePage(2);
+  ui::answer(QCoreApplication::translate("PalletSettingsForm", "Pyramid"));
+  tap(QCoreApplication::translate("PalletSettingsForm", "Template"));
+  keep("pyramid");
+
+  ASSERT_EQ(titles.size(), 7);
+  // Whether a space stands before and after the number.
+  const auto spacing = [](const QString& text) {
+    const int mark = text.indexOf("[6]");
+    return std::pair(mark > 0 && text.at(mark - 1) == ' ', text.mid(mark + 3, 1) == " ");
+  };
+  for (const QString& each : titles) {
+    EXPECT_TRUE(each.contains("[6]")) << each.toStdString();
+    EXPECT_EQ(spacing(each), spacing(titles[0])) << each.toStdString();
+  }
+}
+
+// The pallet's first stack stands on the plate's origin; the debugging page and the style's preview draw it.
+TEST_P(PalletPagesIn, ShowTheDrawingOfALayerWithABoxOnTheOrigin) {
+  const QString locale = GetParam();
+  openProcess();
+  command(0);  // "Debug"
+  look(locale + "-pallet-debug-origin");
+  cell.page().pop();
+  tap(QCoreApplication::translate("PalletProcess", "Style settings"));
+  bool shown = false;
+  const WhenShown<PalletPreViewDialog> closer([&](PalletPreViewDialog& dialog) {
+    QPixmap picture = cell.screen()->grab();
+    QPainter(&picture).drawPixmap(cell.screen()->mapFromGlobal(dialog.mapToGlobal(QPoint())), dialog.grab());
+    picture.save(ui::outputFolder("screenshots").filePath(QString("apps-%1-pallet-preview-origin.png").arg(locale)));
+    shown = true;
+    dialog.accept();
+  });
+  tap(QCoreApplication::translate("PalletStyleForm", "preView"));
+  EXPECT_TRUE(shown);
+}
+
+// A value too wide for its column makes the assist table scroll sideways, where it must, only for as long as it is
+// there.
+TEST_P(PalletPagesIn, ScrollTheAssistTableSidewaysOnlyWhileAValueNeedsIt) {
+  const QString locale = GetParam();
+  openPage(QCoreApplication::translate("PalletProcess", "Assist settings"));
+  const QScrollBar* sideways = table()->horizontalScrollBar();
+  EXPECT_EQ(sideways->maximum(), 0);
+  typeInto(0, 2, "-1234567890123456.789");
+  cell.refresh();
+  look(locale + "-pallet-assist-wide");
+  // Whole, or in reach of the scroll bar.
+  auto* shown = static_cast<UITableWidget*>(table());
+  EXPECT_TRUE(sideways->maximum() > 0 || !shown->isCut(shown->model()->index(0, 2)));
+  typeInto(0, 2, "650");
+  cell.refresh();
+  look(locale + "-pallet-assist-fits");
+  EXPECT_EQ(sideways->maximum(), 0);
+  EXPECT_EQ(cellText(0, 2), "650");
+}
+
+// A number field of the pallet's pages takes only a number of its kind: anything else is refused with the words of
+// every other field, whether the edit ends with Return or with a command, and the value before it is kept.
+TEST_P(PalletPagesIn, RefuseWhatIsNoNumberOfTheFieldsKindAndKeepTheValue) {
+  const QString locale = GetParam();
+  const QString illegal = QCoreApplication::translate("UINumEdit", "illegal data format");
+  QStringList warned;
+  const std::function<void(const QString&)> logged = Kit::hooks().warn;
+  Kit::hooks().warn = [&](const QString& text) {
+    warned << text;
+    logged(text);
+  };
+  PalletPara para = small();
+  para.tool = 3;
+  *conf.getPara(kPallet) = para;
+  ASSERT_TRUE(conf.savePalletConfig(kPallet));
+  const auto settings = [](const char* source) { return QCoreApplication::translate("PalletSettingsForm", source); };
+  const auto stage = [](const char* source) { return QCoreApplication::translate("PalletProcess", source); };
+
+  // Ended with Return, and then with "OK" while the text is still being typed.
+  openPage(stage("Base settings"));
+  for (const char* typed : {"abc", "3.7", "99999999999"}) {
+    for (const bool byReturn : {true, false}) {
+      warned.clear();
+      ui::tap(ui::findField(page(), settings("Tool")));
+      if (byReturn) {
+        ui::enter(typed);
+        EXPECT_EQ(field(settings("Tool")), "3") << typed;
+        tap(settings("OK"));
+      } else {
+        ui::type(QApplication::focusWidget(), typed);
+        tap(settings("OK"));
+      }
+      EXPECT_EQ(warned, QStringList{illegal}) << typed << (byReturn ? " by Return" : " by OK");
+      EXPECT_TRUE(
+          cell.waitForLog(QCoreApplication::translate("PalletSettingsForm", "Save pallet config successfully")));
+      EXPECT_EQ(stored(kPallet).tool, 3) << typed;
+      tap(stage("Base settings"));
+    }
+  }
+  ui::tap(ui::findField(page(), settings("Tool")));
+  ui::enter("abc");
+  look(locale + "-pallet-base-refused");
+  tap(settings("Cancel"));
+
+  openPage(stage("Assist settings"));
+  warned.clear();
+  typeInto(0, 2, "abc");
+  EXPECT_EQ(warned, QStringList{illegal});
+  EXPECT_EQ(cellText(0, 2), "650.000");
+  look(locale + "-pallet-assist-refused");
+  tap(settings("OK"));
+  EXPECT_EQ(stored(kPallet).referenceP[0], 650);
+
+  openPage(stage("Style settings"));
+  ui::answer(settings("Pyramid"));
+  tap(settings("Template"));
+  const auto pyramid = [](const char* source) { return QCoreApplication::translate("PalletPyramidSettings", source); };
+  fill(pyramid("Dec X num"), "1");
+  for (const char* typed : {"abc", "3.7", "99999999999"}) {
+    warned.clear();
+    ui::tap(ui::findField(page(), pyramid("Dec X num")));
+    ui::enter(typed);
+    EXPECT_EQ(warned, QStringList{illegal}) << typed;
+    EXPECT_EQ(field(pyramid("Dec X num")), "1") << typed;
+  }
+  look(locale + "-pallet-pyramid-refused");
+  Kit::hooks().warn = logged;
 }
 
 INSTANTIATE_TEST_SUITE_P(, PalletPagesIn, testing::Values("en", "zh_CN"),

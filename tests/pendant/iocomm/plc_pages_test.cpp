@@ -13,9 +13,11 @@
 #include "pendant/iocomm/ladder/uild_view.h"
 #include "pendant/iocomm/plc/plc_program_form.h"
 #include "pendant/kit/forms/live_table.h"
+#include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/rpc/io.h"
 #include "tests/support/pendant/finish_checks.h"
+#include "tests/support/pendant/translation.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -189,7 +191,7 @@ TEST_F(PlcPages, TheElementButtonsShowTheCellsElementAlone) {
   EXPECT_THAT(checked(), testing::ElementsAre("X"));
 }
 
-// However many rungs are inserted, the ladder stays above the element panel and every rung can be scrolled to.
+// However many rungs are inserted, the ladder stays clear of the element panel and every rung can be scrolled to.
 TEST_F(PlcPages, InsertedRungsCanAllBeScrolledTo) {
   openEditor();
   auto* view = ladder()->findChild<QGraphicsView*>();
@@ -200,7 +202,8 @@ TEST_F(PlcPages, InsertedRungsCanAllBeScrolledTo) {
   cell.screenshot("plc-program-seven-rows");
   const int rows = ladder()->rowCount();
   const QWidget* viewport = view->viewport();
-  EXPECT_LE(viewport->mapTo(page(), QPoint(0, viewport->height())).y(), panel->mapTo(page(), QPoint()).y())
+  const QRect ladderArea(viewport->mapTo(page(), QPoint()), viewport->size());
+  EXPECT_FALSE(ladderArea.intersects(QRect(panel->mapTo(page(), QPoint()), panel->size())))
       << "The ladder runs under the element panel";
   QScrollBar* bar = view->verticalScrollBar();
   bar->setValue(bar->maximum());
@@ -230,5 +233,46 @@ TEST_F(PlcPages, AFailedBuildSendsNothingAndKeepsTheDrawing) {
   tap("| |");
   EXPECT_TRUE(cell.waitForLog("The last line cannot be edited"));
 }
+
+/// The language of the test's parameter, installed before the pages are built.
+struct InLanguage {
+  ui::Language language{testing::WithParamInterface<const char*>::GetParam()};
+};
+
+/// The editor as an operator of each language sees it.
+class PlcPagesIn : public testing::WithParamInterface<const char*>, protected InLanguage, public PlcPages {
+ protected:
+  static QString text(const char* source) { return QCoreApplication::translate("PlcProgramForm", source); }
+};
+
+// The keyboard opens under the element panel's number and constant without lifting the page: its title row and the
+// tabs stay below the status bar, and the field stays in sight.
+TEST_P(PlcPagesIn, TheKeyboardLeavesThePageWhereItIs) {
+  const QString locale = GetParam();
+  cell.open("PlcForm");
+  tap(QCoreApplication::translate("PlcForm", "Ladder Logic"));
+  ASSERT_EQ(QString(page()->metaObject()->className()), "PlcProgramForm");
+  click(0, 0);
+  tap("| |");
+  tap("TMR");
+  QWidget* window = cell.screen();
+  const int pageTop = page()->mapTo(window, QPoint()).y();
+  const std::pair<const char*, QWidget*> fields[] = {{"number", page()->findChildren<UINumEdit*>().value(0)},
+                                                     {"k", ui::findField(page(), text("  K"))}};
+  for (const auto& [name, field] : fields) {
+    ASSERT_NE(field, nullptr) << name;
+    ui::tap(field);
+    ASSERT_TRUE(cell.form().isInputPanelVisible()) << name;
+    cell.screenshot(QString("%1-plc-program-keyboard-%2").arg(locale, name));
+    EXPECT_EQ(page()->mapTo(window, QPoint()).y(), pageTop) << name;
+    const QWidget* keyboard = cell.form().findChild<UIKeyboard*>();
+    EXPECT_LE(field->mapTo(window, QPoint(0, field->height())).y(), keyboard->mapTo(window, QPoint()).y()) << name;
+    field->clearFocus();
+    ui::settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlcPagesIn, testing::Values("en", "zh_CN"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

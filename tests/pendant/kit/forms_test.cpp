@@ -320,6 +320,35 @@ TEST_F(Forms, ColumnsShareTheWidthAndTheFreeTextIsCutWithItsWholeTextATapAway) {
   EXPECT_EQ(ui::clippedTexts(&table), QStringList());
 }
 
+// A text wider than the room makes the table scroll sideways; once it has become narrower, or its row has gone, the
+// columns give the room back and the table fits again.
+TEST_F(Forms, AColumnGivesBackTheRoomOfAWideTextThatIsGone) {
+  UITableWidget table;
+  table.setColumns({{"Name", 80}, {"X"}, {"Y"}});
+  table.setRowCount(3);
+  for (int row = 0; row < 3; ++row) table.setValue(row, 1, "0.000"), table.setValue(row, 2, "0.000");
+  table.resize(300, 200);
+  table.show();
+  ui::settle();
+  const QScrollBar& sideways = *table.horizontalScrollBar();
+  ASSERT_EQ(sideways.maximum(), 0);
+  const QString wide = "-1234567890123456789.123";
+  table.setValue(1, 1, wide);
+  ui::settle();
+  EXPECT_GT(sideways.maximum(), 0);
+  table.setValue(1, 1, "650");
+  ui::settle();
+  EXPECT_EQ(sideways.maximum(), 0) << "after a narrower text";
+
+  table.setValue(2, 1, wide);
+  table.setValue(1, 1, "1");  // A narrower text in another row changes nothing.
+  ui::settle();
+  EXPECT_GT(sideways.maximum(), 0);
+  table.setRowCount(2);
+  ui::settle();
+  EXPECT_EQ(sideways.maximum(), 0) << "after its row went";
+}
+
 TEST_F(Forms, CommandsKeepTheirRulesAndActionsOnTheBarsSecondPage) {
   auto* page = new VariablesPage;
   screen.stack.pushViewController(page);

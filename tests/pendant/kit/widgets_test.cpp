@@ -24,6 +24,7 @@
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/kit/widgets/segmented_control.h"
 #include "pendant/kit/widgets/side_menu.h"
+#include "pendant/kit/widgets/table_widget.h"
 #include "pendant/kit/widgets/toggle.h"
 #include "tests/pendant/kit/kit_fixture.h"
 
@@ -332,10 +333,14 @@ TEST(NumEdit, ShowsAndReadsThroughItsRatioAndBase) {
   edit.setValue(0.00025);
   EXPECT_EQ(edit.text(), "0.25");
   EXPECT_DOUBLE_EQ(edit.doubleValue(), 0.00025);
+  // A text that is no number reads as the value that was set, never as 0.
   for (const char* text : {"", "abc", "nan", "inf", "1e999"}) {
     edit.setText(text);
-    EXPECT_EQ(edit.doubleValue(), 0) << text;
+    EXPECT_DOUBLE_EQ(edit.doubleValue(), 0.00025) << text;
   }
+  UINumEdit unset;
+  unset.setText("abc");
+  EXPECT_EQ(unset.doubleValue(), 0) << "Without a value set there is nothing else to read";
 
   edit.setRatio(1);
   edit.setFormat('d');
@@ -345,6 +350,80 @@ TEST(NumEdit, ShowsAndReadsThroughItsRatioAndBase) {
   edit.setValue(255);
   EXPECT_EQ(edit.text(), "ff");
   EXPECT_EQ(edit.intValue(), 255);
+}
+
+using NumberRefusal = KitFixture;
+
+// What is typed over a value must be a number of the field's kind. Anything else is refused where the edit ends: the
+// edit says so and shows the value again, which is also what its readers take until then.
+TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore) {
+  struct Case {
+    const char* typed;
+    bool whole;     ///< Typed into an edit told to hold whole numbers, else into one that holds decimals.
+    bool accepted;  ///< Else refused.
+  };
+  for (const Case each :
+       {Case{"abc", true, false}, Case{"3.7", true, false}, Case{"99999999999", true, false}, Case{"", true, false},
+        Case{"-12", true, true}, Case{"abc", false, false}, Case{"nan", false, false}, Case{"1e999", false, false},
+        Case{"3.7", false, true}, Case{"99999999999", false, true}}) {
+    UINumEdit edit;
+    if (each.whole) edit.holdNumbers(UINumEdit::Kind::Whole);
+    // An int shown in a decimal edit, as a zero mark starts at 0, makes no whole-number edit of it.
+    edit.setValue(5);
+    const QString before = edit.text();
+    const auto read = [&] { return each.whole ? double(edit.intValue()) : edit.doubleValue(); };
+    ui::type(&edit, each.typed);
+    if (!each.accepted) {
+      EXPECT_EQ(read(), 5) << "While " << each.typed << " is typed";
+    }
+    log.clear();
+    emit edit.editingFinished();
+    EXPECT_EQ(edit.text(), each.accepted ? QString(each.typed) : before) << each.typed;
+    EXPECT_EQ(log, each.accepted ? QStringList() : QStringList{"illegal data format"}) << each.typed;
+    EXPECT_EQ(read(), each.accepted ? QString(each.typed).toDouble() : 5) << each.typed;
+  }
+
+  // A 64-bit field takes what an int cannot hold, but no fraction; a hexadecimal one takes its digits.
+  UINumEdit counts;
+  counts.holdNumbers(UINumEdit::Kind::Long);
+  counts.setValue(qint64{7});
+  for (const auto& [typed, accepted] : {std::pair{"99999999999", true}, std::pair{"3.7", false}}) {
+    ui::type(&counts, typed);
+    EXPECT_EQ(counts.acceptInput(), accepted) << typed;
+  }
+  EXPECT_EQ(counts.longValue(), 99999999999);
+  UINumEdit hex;
+  hex.setNumberBase(16);
+  hex.setValue(qint64{255});
+  ui::type(&hex, "1f");
+  EXPECT_TRUE(hex.acceptInput());
+  EXPECT_EQ(hex.longValue(), 31);
+}
+
+// A table column of numbers refuses an edit that is no number: the cell keeps its text.
+TEST_F(NumberRefusal, ATableColumnOfNumbersKeepsItsTextForOneThatIsNone) {
+  UITableWidget table;
+  table.setColumns({{"Name"}, {"X(mm)"}, {"Count"}});
+  table.holdNumbers(1, UINumEdit::Kind::Decimal);
+  table.holdNumbers(2, UINumEdit::Kind::Whole);
+  table.setRowCount(1);
+  for (int column = 0; column < 3; ++column) table.setValue(0, column, "12");
+  table.resize(400, 200);
+  table.show();
+  ui::settle();
+  struct Case {
+    int column;
+    const char* typed;
+    const char* kept;
+  };
+  for (const Case each :
+       {Case{1, "abc", "12"}, Case{1, "3.7", "3.7"}, Case{2, "3.7", "12"}, Case{2, "4", "4"}, Case{0, "abc", "abc"}}) {
+    log.clear();
+    table.openEditor(0, each.column);
+    ui::enter(each.typed);
+    EXPECT_EQ(table.value(0, each.column), each.kept) << each.column << " " << each.typed;
+    EXPECT_EQ(log.isEmpty(), QString(each.kept) == each.typed) << each.column << " " << each.typed;
+  }
 }
 
 TEST(NumEdit, ItsRangeTakesAPointInEveryLanguage) {
