@@ -22,15 +22,6 @@ constexpr unsigned kPermissionBits = 07777;
 
 std::string system_reason(int error) { return std::generic_category().message(error); }
 
-/// What stands in the place of a file, when it is not one.
-std::string_view kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a directory";
-  if (S_ISFIFO(mode)) return "it is a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-  if (S_ISSOCK(mode)) return "it is a socket";
-  return "it is not a regular file";
-}
-
 KeptFile unreadable(std::string reason) {
   return {.status = KeptFile::Status::Unreadable, .content = {}, .reason = std::move(reason)};
 }
@@ -91,6 +82,14 @@ bool write_all(int file, std::string_view content) {
 }
 
 }  // namespace
+
+std::string_view kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory";
+  if (S_ISFIFO(mode)) return "it is a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+  if (S_ISSOCK(mode)) return "it is a socket";
+  return "it is not a regular file";
+}
 
 std::string_view KeptFile::text() const {
   const std::string_view all = content;
