@@ -39,16 +39,6 @@ std::string reason_of(const Place& place, const struct stat& status) {
   return std::string(kind_of(status.st_mode));
 }
 
-bool write_all(int file, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = write(file, content.data(), content.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    content.remove_prefix(written);
-  }
-  return true;
-}
-
 enum class Aside { Renamed, Removed, Stuck };
 
 /// A FIFO, a device, a socket, a link or a second name holds no bytes that only it keeps: where no "<name>.bad" can
@@ -95,8 +85,7 @@ bool LogFile::append(std::string_view lines) {
     }
     FileDescriptor file(openat(place.fd(), name, kAppending, kMode));
     // A failure may be something put in the place since it was looked at, which the next look finds.
-    if (file && fstat(file.get(), &status) == 0 && is_plain(status))
-      return write_all(file.get(), lines) && file.close();
+    if (file && fstat(file.get(), &status) == 0 && is_plain(status)) return file.write_all(lines) && file.close();
   }
   return false;
 }

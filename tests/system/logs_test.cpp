@@ -88,16 +88,6 @@ constexpr Case kCases[] = {
     {Planted::LinkToKeptFile, "a link to config/main.yml", " 201137 ", "(it is a link to ../config/main.yml)"},
 };
 
-/// Whether one line holds all the parts.
-bool has_line(const std::string& log, std::initializer_list<std::string_view> parts) {
-  for (std::size_t start = 0, end = 0; start < log.size(); start = end + 1) {
-    end = std::min(log.find('\n', start), log.size());
-    const std::string_view line = std::string_view(log).substr(start, end - start);
-    if (std::ranges::all_of(parts, [&](std::string_view part) { return line.find(part) != line.npos; })) return true;
-  }
-  return false;
-}
-
 TEST(Logs, WhatIsNoPlainFileOfTheCellIsNamedAndPutAsideAndNothingIsWrittenThroughIt) {
   RunningCell cell;
   const OutsideFolder outside(cell.files());
