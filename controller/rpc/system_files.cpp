@@ -161,8 +161,8 @@ rpc_word SysGetFolderList_Handler(const rpc_sys_file_name& field, RpcExchange& e
   return climbs(path) ? rpc_word{} : append_names(kCellFolder + std::string(path), Listing::Folders, exchange);
 }
 
-/// The copy takes its name last, so that a restore never meets half a backup. One that fails names what stopped it and
-/// leaves nothing of itself.
+/// The copy takes its name last, so that a restore never meets half a backup, nor one that it would refuse. One that
+/// fails names what stopped it and leaves nothing of itself.
 RpcStatus SysBackupAllFiles_Handler() {
   const auto failed = [](const std::string& path, const std::string& reason) {
     kMainMessages.error(MainMessage::BackupNotMade, path, reason);
@@ -175,6 +175,14 @@ RpcStatus SysBackupAllFiles_Handler() {
   for (const std::string folder : kBackedUpFolders) {
     if (const auto failure = copy_dir(kCellFolder + folder, kUnfinishedBackupFolder + folder)) {
       return failed(failure->path, failure->reason);
+    }
+  }
+  // A link copied as it stands leads, in the copy, into the copy: one to a folder that is not backed up (../temp, say)
+  // leads to nothing there, and the restore would refuse the whole backup. It is looked at as the restore will.
+  for (const std::string folder : kBackedUpFolders) {
+    if (const auto failure = can_copy_dir(kUnfinishedBackupFolder + folder)) {
+      const std::string live = kCellFolder + failure->path.substr(std::string_view(kUnfinishedBackupFolder).size());
+      return failed(live, "in the backup " + failure->reason);
     }
   }
   if (!remove_dir(kBackupFolder)) return failed(kBackupFolder, "the earlier backup there cannot be removed");
