@@ -20,8 +20,9 @@ inline constexpr const char* kUnfinishedBackupFolder = "../backup.tmp/";
 std::vector<FolderEntry> list_dir(std::string_view folder);
 
 /// The deepest folder that a copy goes into, counted from the folder copied. A tree that goes deeper is refused by name
-/// rather than walked for as long as the names hold out.
-inline constexpr int kDeepestCopiedFolder = 32;
+/// rather than walked for as long as the names hold out. Deeper than a client can make folders through the file calls
+/// (a name of 80 characters holds 40 of them), so that every tree made so is backed up.
+inline constexpr int kDeepestCopiedFolder = 64;
 
 /// Why a copy stopped: the entry that could not be copied, as the controller names it, and why.
 struct CopyFailure {

@@ -70,6 +70,11 @@ TEST(CellBackup, ALinkInsideIsCopiedAsALinkAndEveryFileOnce) {
   const auto unlinked = outside.picture();
   const std::string longest = std::string(255 - 5, 'L') + ".prog";
   cell.files().write("prog/" + longest, "MOVDONE\r\n");
+  // As deep as a name of the file calls can make folders.
+  std::string deepest = "prog/";
+  for (int depth = 0; depth < 40; ++depth) deepest += "d/";
+  deepest += "DEEP.prog";
+  cell.files().write(deepest, "MOVDONE\r\n");
   fs::create_symlink("..", cell.files().path("prog/up"));
   fs::create_symlink(".", cell.files().path("prog/loop"));
   fs::create_symlink("../plc", cell.files().path("config/plc"));
@@ -83,6 +88,7 @@ TEST(CellBackup, ALinkInsideIsCopiedAsALinkAndEveryFileOnce) {
   EXPECT_EQ(fs::read_symlink(cell.files().path("backup/prog/loop")), ".");
   EXPECT_EQ(fs::read_symlink(cell.files().path("backup/config/plc")), "../plc");
   EXPECT_EQ(cell.files().read("backup/prog/" + longest), "MOVDONE\r\n");
+  EXPECT_EQ(cell.files().read("backup/" + deepest), "MOVDONE\r\n");
   EXPECT_EQ(cell.files().read("backup/prog/second_name"), "outside x\n");
   int live = 0;
   for (const char* folder : {"config", "prog", "plc"}) live += files_in(cell.files().path(folder));
@@ -94,6 +100,7 @@ TEST(CellBackup, ALinkInsideIsCopiedAsALinkAndEveryFileOnce) {
   ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
   EXPECT_EQ(fs::read_symlink(cell.files().path("prog/up")), "..");
   EXPECT_EQ(cell.files().read("prog/" + longest), "MOVDONE\r\n");
+  EXPECT_EQ(cell.files().read(deepest), "MOVDONE\r\n");
   EXPECT_EQ(cell.files().read("prog/second_name"), "outside x\n");
   EXPECT_EQ(outside.picture(), unlinked);
   EXPECT_EQ(cell.process().stop(), 0);
@@ -114,7 +121,7 @@ std::vector<Unfit> unfit() {
        [](const TempCell& cell) { cell.remove("config/fifo"); }},
       {"folders nested 2100 deep",
        [](const TempCell& cell, const OutsideFolder&) { nest(cell.path("prog")); },
-       {"../prog/d/d/", "more than 32 folders deep"},
+       {"../prog/d/d/", "more than 64 folders deep"},
        [](const TempCell& cell) { unnest(cell.path("prog")); }},
       {"a link out of the cell",
        [](const TempCell& cell, const OutsideFolder& outside) {
