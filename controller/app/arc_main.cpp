@@ -1,5 +1,7 @@
 #include "controller/app/arc_main.h"
 
+#include <fcntl.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "controller/core/format.h"
 #include "controller/core/gpio.h"
 #include "controller/core/kept_values.h"
+#include "controller/core/log.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/reboot.h"
 #include "controller/core/registers.h"
@@ -29,7 +32,24 @@ namespace {
 
 using platform::end_requested;
 
+/// Standard error as it was when the controller was started, until the start has succeeded: a start that fails says
+/// why there too, since its production log may be what cannot be written.
+FileDescriptor g_starter;
+
+void tell_starter_why() {
+  std::string lines;
+  for (std::uint32_t number = 0;;) {
+    const std::optional<sys_log_info_t> record = sys_log_get_next(number);
+    if (!record) break;
+    number = record->number;
+    if (record->level == LogLevel::Error)
+      lines += format_text<2 * kLogTextSize>("%05d %s\n", record->message_number(), record->text.c_str()).c_str();
+  }
+  static_cast<void>(platform::write_all(g_starter.get(), lines));
+}
+
 void prepare_process() {
+  g_starter = FileDescriptor(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
   for (FILE* stream : {stdout, stderr}) {
     if (!std::freopen("/dev/null", "w", stream)) std::exit(EXIT_FAILURE);
   }
@@ -124,7 +144,12 @@ int Arc_Main(const Target& target) {
     return EXIT_FAILURE;
   }
   prepare_process();
-  if (!Arc_Open(target)) return end_requested() ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (!Arc_Open(target)) {
+    if (end_requested()) return EXIT_SUCCESS;
+    tell_starter_why();
+    return EXIT_FAILURE;
+  }
+  g_starter.close();
   run_threads();
 
   const bool reboot = !end_requested();

@@ -11,13 +11,14 @@
 
 #include "controller/core/main_messages.h"
 #include "controller/platform/file_descriptor.h"
+#include "controller/platform/kept_file.h"
 #include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
 
 constexpr unsigned kDefaultMode = 0644;
-constexpr unsigned kPermissionBits = 07777;
+constexpr unsigned kGroupAndOthers = 0077;
 
 thread_local int t_quiet_saves = 0;
 
@@ -43,23 +44,20 @@ std::optional<struct stat> examine(std::string_view path) {
 
 bool is_regular(const std::optional<struct stat>& status) { return status && S_ISREG(status->st_mode); }
 
-bool write_all(const FileDescriptor& file, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = write(file.get(), content.data(), content.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    content.remove_prefix(written);
+/// Why a file may not take a mode, if it may not: nothing gives a set-ID bit; a file with a second name, a hard link
+/// that may lie anywhere, is not changed through the cell; and the passwords stay their owner's.
+std::optional<std::string> mode_refusal(const FileDescriptor& file, bool beneath, unsigned mode) {
+  struct stat status {};
+  if (fstat(file.get(), &status) != 0) return std::generic_category().message(errno);
+  if ((mode & platform::kSetIdBits) != 0) return "no file is given a set-user-ID or set-group-ID bit";
+  if (beneath && !S_ISDIR(status.st_mode) && status.st_nlink > 1) {
+    return "it has " + std::to_string(status.st_nlink) + " names (hard links), and the others may lie outside the cell";
   }
-  return true;
-}
-
-/// The file is made anew, so that no link that stands at its name is written through.
-bool write_durably(std::string_view path, std::string_view content, unsigned mode) {
-  const platform::Place place = place_by_rule(path);
-  if (!place || (unlinkat(place.fd(), place.name.c_str(), 0) != 0 && errno != ENOENT)) return false;
-  FileDescriptor file(
-      openat(place.fd(), place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-  return file && fchmod(file.get(), mode) == 0 && write_all(file, content) && fsync(file.get()) == 0 && file.close();
+  const std::string itself = platform::link_at(AT_FDCWD, platform::descriptor_path(file.get())).value_or("");
+  if ((mode & kGroupAndOthers) != 0 && holds_passwords(itself)) {
+    return "it holds the passwords, which stay its owner's alone";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -103,13 +101,21 @@ std::optional<sys_datetime_t> sys_file_get_time(std::string_view path) {
 std::optional<unsigned> sys_file_get_mode(std::string_view path) {
   const auto status = examine(path);
   if (!status) return std::nullopt;
-  return status->st_mode & kPermissionBits;
+  return status->st_mode & platform::kPermissionBits;
 }
 
 // Through the descriptor of what the path was followed to, so that no link is followed again after the check.
 bool sys_file_set_mode(std::string_view path, unsigned mode) {
-  const FileDescriptor file = open_by_rule(path, O_PATH);
-  return file && chmod(("/proc/self/fd/" + std::to_string(file.get())).c_str(), mode) == 0;
+  platform::Opened opened = platform::open_path(path, O_PATH);
+  const bool beneath = opened.beneath;
+  const FileDescriptor file = opened_or_reported(path, std::move(opened));
+  if (!file) return false;
+  if (const auto refusal = mode_refusal(file, beneath, mode)) {
+    kMainMessages.error(MainMessage::SetRefused, path, *refusal);
+    errno = EPERM;
+    return false;
+  }
+  return chmod(platform::descriptor_path(file.get()).c_str(), mode) == 0;
 }
 
 bool sys_file_sync(std::string_view path) {
@@ -142,16 +148,28 @@ std::optional<std::string> read_file(std::string_view path, std::int64_t offset,
   }
 }
 
-bool save_file(std::string_view path, std::string_view content, SaveOptions options) {
-  const unsigned mode = options.mode.value_or(sys_file_get_mode(path).value_or(kDefaultMode));
-  const std::string temporary = std::string(path) + ".tmp";
-  if (write_durably(temporary, content, mode) && sys_file_rename(temporary, path)) return true;
+bool holds_passwords(std::string_view path) {
+  while (path.ends_with('/')) path.remove_suffix(1);
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  // Also a copy set aside ("main.yml.bad") or one being written ("main.yml.tmp").
+  return name == kPasswordFileName || (name.starts_with(kPasswordFileName) && name[kPasswordFileName.size()] == '.');
+}
 
-  // A refusal has been said where it was found.
-  if (path_was_refused()) return false;
-  const std::string reason = std::generic_category().message(errno);
-  sys_file_del(temporary);
-  if (options.log_failure && t_quiet_saves == 0) kMainMessages.error(MainMessage::FileNotSaved, path, reason);
+bool save_file(std::string_view path, std::string_view content, SaveOptions options) {
+  const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly
+                                              : options.mode.value_or(sys_file_get_mode(path).value_or(kDefaultMode)) &
+                                                    ~platform::kSetIdBits;
+  const platform::Saved saved = platform::save_whole(path, content, mode);
+  if (saved.saved) return true;
+  // A refusal is said where it is found.
+  if (saved.leads_out) {
+    report_refusal(path);
+    return false;
+  }
+  if (options.log_failure && t_quiet_saves == 0) {
+    kMainMessages.error(MainMessage::FileNotSaved, path, std::generic_category().message(saved.error));
+  }
+  errno = saved.error;
   return false;
 }
 
@@ -162,23 +180,24 @@ QuietSaves::~QuietSaves() { --t_quiet_saves; }
 void remove_unfinished_saves(std::string_view folder) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
   for (const auto& [name, type] : folder_entries(listed)) {
-    if (name.ends_with(".tmp") && (type == EntryType::File || type == EntryType::Link))
+    if (name.ends_with(platform::kUnfinishedEnding) && (type == EntryType::File || type == EntryType::Link))
       unlinkat(listed.get(), name.c_str(), 0);
   }
 }
 
 bool append_to_file(std::string_view path, std::string_view content) {
   FileDescriptor file = open_by_rule(path, O_WRONLY | O_CREAT | O_APPEND);
-  return file && write_all(file, content) && file.close();
+  return file && platform::write_all(file.get(), content) && file.close();
 }
 
 // Each missing step is made in the step before it, which has been followed by the rule: nothing is made out there.
 bool make_folder(std::string_view path) {
   for (std::size_t end = path.find('/', 1); end != std::string_view::npos; end = path.find('/', end + 1)) {
     const platform::Place place = platform::open_place(path.substr(0, end));
-    if (place) mkdirat(place.fd(), place.name.c_str(), 0777);
+    if (place) mkdirat(place.fd(), place.name.c_str(), platform::kFolderMode);
   }
-  if (const platform::Place place = platform::open_place(path)) mkdirat(place.fd(), place.name.c_str(), 0777);
+  if (const platform::Place place = platform::open_place(path))
+    mkdirat(place.fd(), place.name.c_str(), platform::kFolderMode);
   return static_cast<bool>(open_by_rule(path, O_PATH | O_DIRECTORY));
 }
 

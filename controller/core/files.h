@@ -25,6 +25,14 @@ inline constexpr const char* kPlcFolder = "../plc/";
 inline constexpr const char* kTempFolder = "../temp/";
 inline constexpr const char* kLocalFolder = "../local/";
 
+/// The name of the file that holds the operators' passwords, and of each copy of it: whatever the controller writes by
+/// that name (its settings, a download, a backup and its restore) is its owner's alone, and a mode asked for it never
+/// opens it to others.
+inline constexpr std::string_view kPasswordFileName = "main.yml";
+/// Whether the last step of the path is that name, or that name with an ending: a copy of the file set aside or one
+/// being written.
+bool holds_passwords(std::string_view path);
+
 /// After a call here that failed: whether its path was refused for leading out, which has been logged already.
 bool path_was_refused();
 
@@ -43,6 +51,8 @@ std::uint64_t sys_file_get_size(std::string_view path);
 /// When it was last modified.
 std::optional<sys_datetime_t> sys_file_get_time(std::string_view path);
 std::optional<unsigned> sys_file_get_mode(std::string_view path);
+/// Refused, and said (201145) with the reason, for a set-ID bit, for a file with a second name (a hard link) reached
+/// beneath the cell, and for a mode that opens the passwords' file to others.
 bool sys_file_set_mode(std::string_view path, unsigned mode);
 /// Waits until the file's content is on the storage device.
 bool sys_file_sync(std::string_view path);
@@ -53,8 +63,10 @@ bool sys_file_rename(std::string_view from, std::string_view to);
 std::optional<std::string> read_file(std::string_view path, std::int64_t offset = 0, std::size_t limit = SIZE_MAX);
 
 struct SaveOptions {
-  std::optional<unsigned> mode;  ///< Without one, a replaced file keeps its permissions.
-  bool log_failure = true;       ///< Off for a caller that retries and reports by itself.
+  /// Without one, a replaced file keeps its permissions. A set-ID bit is never given, and the passwords' file is its
+  /// owner's alone whatever is asked.
+  std::optional<unsigned> mode;
+  bool log_failure = true;  ///< Off for a caller that retries and reports by itself.
 };
 
 /// Writes a temporary file, syncs it and renames it over `path`: after a failure or a power cut the old file stands.
@@ -75,7 +87,7 @@ void remove_unfinished_saves(std::string_view folder);
 
 bool append_to_file(std::string_view path, std::string_view content);
 
-/// True when the folder exists afterwards.
+/// True when the folder exists afterwards. Folders that it makes are writable by their owner alone, whatever the umask.
 bool make_folder(std::string_view path);
 
 enum class Entries {

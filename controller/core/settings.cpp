@@ -11,13 +11,13 @@
 #include "controller/core/pendant_store.h"
 #include "controller/core/socket.h"
 #include "controller/core/yaml_fields.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
 
 constexpr int kLastRole = 6;
 constexpr double kLeastVelScale = 0.01;  // The motion module's override runs from 1 % to 100 %.
-constexpr unsigned kOwnerOnly = 0600;    // The file holds the passwords.
 
 struct NamedInteger {
   std::string_view name;
@@ -125,7 +125,7 @@ Settings current() {
   return g_settings;
 }
 
-bool save(const Settings& settings) { return yaml::save(g_path, settings, kFields, {.mode = kOwnerOnly}); }
+bool save(const Settings& settings) { return yaml::save(g_path, settings, kFields, {.mode = platform::kOwnerOnly}); }
 
 bool save_in_force() {
   const std::lock_guard lock(g_mutex);
@@ -199,7 +199,7 @@ void main_load() {
   // Kept before the save below, or the first setter's, writes over it.
   const bool not_whole = yaml::keep_unless_whole(document);
   // The copy holds the passwords, as the file does, which is its owner's alone from now on.
-  if (document.bad_copy_kept()) sys_file_set_mode(g_path + ".bad", kOwnerOnly);
+  if (document.bad_copy_kept()) sys_file_set_mode(g_path + ".bad", platform::kOwnerOnly);
 
   // Nothing is said or written over where the end of the process cut the reading short, nor where something stands
   // in the file's place that cannot be read.
@@ -222,7 +222,8 @@ void main_load() {
   if (read) {
     const bool damaged = not_whole || document.status() == Malformed;
     const bool changed = g_settings != loaded || damaged;
-    if (!changed || (damaged && !document.bad_copy_kept()) || !save(g_settings)) sys_file_set_mode(g_path, kOwnerOnly);
+    if (!changed || (damaged && !document.bad_copy_kept()) || !save(g_settings))
+      sys_file_set_mode(g_path, platform::kOwnerOnly);
   }
 
   load_pendant_store(g_pendant_store_path);

@@ -3,8 +3,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <string_view>
 #include <utility>
 
 namespace tesmar {
@@ -26,17 +24,6 @@ class FileDescriptor {
   int release() { return std::exchange(fd_, -1); }
   /// False when the kernel reports an error, which for a written file means lost data.
   bool close() { return fd_ < 0 || ::close(release()) == 0; }
-
-  /// Writes all of it, however many calls that takes. False with errno set when a call fails or writes nothing.
-  bool write_all(std::string_view content) const {
-    while (!content.empty()) {
-      const ssize_t written = ::write(fd_, content.data(), content.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      content.remove_prefix(written);
-    }
-    return true;
-  }
 
  private:
   int fd_ = -1;

@@ -2,8 +2,9 @@
 ///
 /// `board` does what each call says. `sim` keeps all of it inside the cell's folder: absolute paths resolve below
 /// `root/` (`paths.h` follows them there), a set clock is an offset, addresses and shell commands are recorded in
-/// `temp/host.log`, and a reboot restarts the process. Any thread may call; of these only `wall_clock` is fit for the
-/// real-time cycles.
+/// `temp/host.log`, and a reboot runs again the program image that was started, never a file that a client could have
+/// written in its place: where the program in `bin/` is no longer that image, it records the update that a board would
+/// run. Any thread may call; of these only `wall_clock` is fit for the real-time cycles.
 #pragma once
 
 #include <array>
@@ -21,8 +22,9 @@ using Ipv4Address = std::array<std::uint8_t, 4>;  ///< a.b.c.d
 std::optional<std::string> open();
 
 /// Where a device lies, for a library that opens it by name: "/dev/ttyS0". Resolving twice does no harm. On a board
-/// the path stays as it is; in the simulator it lies below `root/`, a relative one too, and a link below `root/dev`
-/// stands for the wiring and is followed where it leads. Files are opened through `paths.h`, never through this.
+/// the path stays as it is; in the simulator it lies below `root/` of the cell that is held, reached through its
+/// descriptor, a relative one too, and a link below `root/dev` stands for the wiring and is followed where it leads.
+/// Files are opened through `paths.h`, never through this.
 std::string resolve_path(std::string_view path);
 
 /// The folder of the cell that stands for `/`: "root" in the simulator; nothing on a board, where `/` is the machine's

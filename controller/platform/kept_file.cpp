@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kChunk = 65536;
-constexpr unsigned kPermissionBits = 07777;
 
 std::string system_reason(int error) { return std::generic_category().message(error); }
 
@@ -29,14 +28,7 @@ KeptFile unreadable(std::string reason) {
 /// What a link at `path` says, or nothing when no link stands there.
 std::optional<std::string> link_target(std::string_view path) {
   const Place place = open_place(path);
-  struct stat status {};
-  if (!place || fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode))
-    return std::nullopt;
-  std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlinkat(place.fd(), place.name.c_str(), target.data(), target.size());
-  if (length < 0) return std::string("?");
-  target.resize(length);
-  return target;
+  return place ? link_at(place.fd(), place.name) : std::nullopt;
 }
 
 /// Renames what stands at `path` to "<path>.bad", so that no save can write over bytes that were never read: a regular
@@ -71,6 +63,8 @@ std::string too_large(std::uint64_t size, std::size_t bound) {
          " that a file of its kind may hold";
 }
 
+}  // namespace
+
 bool write_all(int file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = write(file, content.data(), content.size());
@@ -81,7 +75,27 @@ bool write_all(int file, std::string_view content) {
   return true;
 }
 
-}  // namespace
+Saved save_whole(std::string_view path, std::string_view content, unsigned mode) {
+  const Place place = open_place(path);
+  if (!place) return {.error = place.folder.error, .leads_out = place.folder.leads_out};
+  const std::string temporary = place.name + std::string(kUnfinishedEnding);
+  const char* const name = temporary.c_str();
+  // Made anew, so that no link in its place is written through, and given its mode whatever the umask.
+  const bool written = [&] {
+    if (unlinkat(place.fd(), name, 0) != 0 && errno != ENOENT) return false;
+    FileDescriptor file(openat(place.fd(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
+    return file && fchmod(file.get(), mode) == 0 && write_all(file.get(), content) && fsync(file.get()) == 0 &&
+           file.close() && renameat(place.fd(), name, place.fd(), place.name.c_str()) == 0;
+  }();
+  if (!written) {
+    const int error = errno;
+    unlinkat(place.fd(), name, 0);
+    return {.error = error};
+  }
+  // The new name is durable only once its folder is.
+  place.sync();
+  return {.saved = true};
+}
 
 std::string_view kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return "it is a directory";
@@ -134,25 +148,8 @@ KeptFile read_file(std::string_view path, std::size_t bound) {
 KeptFile read_kept_file(std::string_view path, std::size_t bound) { return read_file(path, bound); }
 
 bool keep_bad_copy(std::string_view path, const KeptFile& file) {
-  if (file.status != KeptFile::Status::Read) return false;
-  const Place place = open_place(std::string(path) + ".bad");
-  if (!place) return false;
-  const std::string temporary = place.name + ".tmp";
-  // Made anew, so that no link in its place is written through.
-  unlinkat(place.fd(), temporary.c_str(), 0);
-  bool kept = false;
-  {
-    FileDescriptor out(
-        openat(place.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, file.mode));
-    kept = out && fchmod(out.get(), file.mode) == 0 && write_all(out.get(), file.content) && fsync(out.get()) == 0 &&
-           out.close() && renameat(place.fd(), temporary.c_str(), place.fd(), place.name.c_str()) == 0;
-  }
-  if (!kept) {
-    unlinkat(place.fd(), temporary.c_str(), 0);
-    return false;
-  }
-  place.sync();
-  return true;
+  return file.status == KeptFile::Status::Read &&
+         save_whole(std::string(path) + ".bad", file.content, file.mode & ~kSetIdBits).saved;
 }
 
 bool end_requested() {

@@ -1,5 +1,6 @@
 /// Every file that the controller keeps, YAML or one of its line formats, is read and set aside through here, so that
-/// its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader:
+/// its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; and every
+/// file that it writes whole, a kept file, a copy set aside, a backup's file, is saved through `save_whole`:
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
 ///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and
@@ -32,6 +33,32 @@ namespace tesmar::platform {
 inline constexpr std::size_t kSettingsFileBound = std::size_t{4} << 20;  ///< A YAML file of config/ or local/.
 /// A file of one of the controller's line formats: a program or a data file of prog/, the PLC's instruction list.
 inline constexpr std::size_t kLineFileBound = std::size_t{4} << 20;
+
+/// The ending of a file, or a folder, that is being written and is not yet whole: what a start finds so named was cut
+/// short, and what it was to replace stands beside it untouched.
+inline constexpr std::string_view kUnfinishedEnding = ".tmp";
+/// The bits of a mode that chmod(2) sets.
+inline constexpr unsigned kPermissionBits = 07777;
+/// The mode of a file that holds passwords: its owner's alone.
+inline constexpr unsigned kOwnerOnly = 0600;
+/// The mode of a folder that the controller makes: nobody but its owner writes in it, whatever the umask.
+inline constexpr unsigned kFolderMode = 0755;
+/// Set-user-ID and set-group-ID, which the controller gives to no file.
+inline constexpr unsigned kSetIdBits = 06000;
+
+/// write(2) until everything is written; false with errno after a failure.
+bool write_all(int file, std::string_view content);
+
+struct Saved {
+  bool saved = false;
+  int error = 0;           ///< errno of the failure.
+  bool leads_out = false;  ///< Refused: the path leads out of the cell.
+};
+
+/// Writes the content to "<path>.tmp", made anew so that no link at that name is written through, with exactly `mode`
+/// whatever the umask; syncs it, renames it over `path` (a link that stands there is replaced, not followed) and syncs
+/// the folder. After a failure or a power cut the old file stands, and no temporary file is left.
+Saved save_whole(std::string_view path, std::string_view content, unsigned mode);
 
 struct KeptFile {
   enum class Status {

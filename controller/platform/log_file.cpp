@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <climits>
 #include <optional>
 
 #include "controller/platform/file_descriptor.h"
@@ -23,16 +22,9 @@ constexpr int kTries = 3;
 
 bool is_plain(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink == 1; }
 
-std::string link_target(const Place& place) {
-  std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlinkat(place.fd(), place.name.c_str(), target.data(), target.size());
-  target.resize(length < 0 ? 0 : length);
-  return target;
-}
-
 /// Why what stands at the log's name is no log of its own.
 std::string reason_of(const Place& place, const struct stat& status) {
-  if (S_ISLNK(status.st_mode)) return "it is a link to " + link_target(place);
+  if (S_ISLNK(status.st_mode)) return "it is a link to " + link_at(place.fd(), place.name).value_or("");
   if (S_ISREG(status.st_mode)) {
     return "it is one of the " + std::to_string(status.st_nlink) + " names of one file (a hard link)";
   }
@@ -85,7 +77,8 @@ bool LogFile::append(std::string_view lines) {
     }
     FileDescriptor file(openat(place.fd(), name, kAppending, kMode));
     // A failure may be something put in the place since it was looked at, which the next look finds.
-    if (file && fstat(file.get(), &status) == 0 && is_plain(status)) return file.write_all(lines) && file.close();
+    if (file && fstat(file.get(), &status) == 0 && is_plain(status))
+      return write_all(file.get(), lines) && file.close();
   }
   return false;
 }

@@ -4,10 +4,12 @@
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,15 +33,6 @@ std::deque<std::string> steps_of(std::string_view path) {
     path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
   }
   return steps;
-}
-
-/// What a link at `name` in `folder` says, or nothing when no link stands there (errno tells why).
-std::optional<std::string> link_at(int folder, const std::string& name) {
-  std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
-  if (length < 0) return std::nullopt;
-  target.resize(length);
-  return target;
 }
 
 long call_openat2(int folder, const char* path, const open_how& how) {
@@ -78,39 +71,61 @@ Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode) 
   return open_by_walking(bound, path, flags, mode);
 }
 
-/// The folder that bounds a path, opened, and the path beneath it; or no bound at all, where `/` is the machine's own.
+/// The folder that bounds a path and the path beneath it; or no bound at all, where `/` is the machine's own.
 struct Bounded {
-  Opened bound;
+  int bound = -1;
+  int error = 0;  ///< errno, when the bound is not held.
   std::string path;
   bool unbounded = false;
 };
 
-/// The cell's own folders are reached from its `bin/`, the working directory.
+struct Cell {
+  std::mutex mutex;  // Guards the name; the descriptor's number, once given, never changes.
+  std::atomic<int> folder{-1};
+  std::string working_folder;  ///< The name of the working directory in the cell, "bin".
+};
+
+Cell& cell() {
+  static Cell held;
+  return held;
+}
+
+/// The cell's own folders are reached from the folder held, whatever has been moved since; a path that does not climb
+/// to the cell counts from the working directory that was in it.
 Bounded bound_in_cell(std::string_view path) {
-  Bounded bounded{.bound = {.handle = FileDescriptor(::open("..", O_PATH | O_DIRECTORY | O_CLOEXEC))}};
-  if (!bounded.bound) return {.bound = failed(errno), .path = {}};
-  if (path == ".." || path.starts_with("../")) {
-    bounded.path = path.substr(std::min<std::size_t>(path.size(), 3));
+  const int folder = cell_folder();
+  if (folder < 0) return {.error = errno};
+  Bounded bounded{.bound = folder};
+  if (path == kCellFolder.substr(0, kCellFolder.size() - 1) || path.starts_with(kCellFolder)) {
+    bounded.path = path.substr(std::min(path.size(), kCellFolder.size()));
     return bounded;
   }
-  char here[PATH_MAX];
-  if (!getcwd(here, sizeof here)) return {.bound = failed(errno)};
-  const std::string_view folder(here);
-  bounded.path = std::string(folder.substr(folder.rfind('/') + 1)) + "/" + std::string(path);
+  const std::lock_guard lock(cell().mutex);
+  bounded.path = cell().working_folder + "/" + std::string(path);
   return bounded;
 }
 
 Bounded bound_of(std::string_view path) {
   if (!path.starts_with('/')) return bound_in_cell(path);
   const std::optional<std::string> root = root_in_cell();
-  if (!root) return {.bound = {}, .path = std::string(path), .unbounded = true};
+  if (!root) return {.path = std::string(path), .unbounded = true};
   // Its ".." steps end at the root, as they do at `/`; its links may lead anywhere in the cell.
-  Bounded cell = bound_in_cell("../");
-  if (cell.bound) cell.path = *root + std::filesystem::path(path).lexically_normal().string();
-  return cell;
+  Bounded bounded = bound_in_cell(kCellFolder);
+  bounded.path = *root + std::filesystem::path(path).lexically_normal().string();
+  return bounded;
 }
 
 }  // namespace
+
+std::optional<std::string> link_at(int folder, const std::string& name) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
+  if (length < 0) return std::nullopt;
+  target.resize(length);
+  return target;
+}
+
+std::string descriptor_path(int file) { return "/proc/self/fd/" + std::to_string(file); }
 
 Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode) {
   // A trailing slash asks for a folder, as it does of the kernel.
@@ -161,14 +176,36 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
   return itself ? Opened{.handle = std::move(itself)} : failed(errno);
 }
 
+int hold_cell() {
+  FileDescriptor opened(::open(std::string(kCellFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  char here[PATH_MAX];
+  if (!opened || !getcwd(here, sizeof here)) return -1;
+  Cell& held = cell();
+  const std::lock_guard lock(held.mutex);
+  held.working_folder = std::filesystem::path(here).filename().string();
+  // A cell held before is replaced under the same number, so that no other thread can meet a descriptor closed.
+  if (const int folder = held.folder.load(); folder >= 0) {
+    return dup3(opened.get(), folder, O_CLOEXEC) == folder ? folder : -1;
+  }
+  held.folder = opened.release();
+  return held.folder;
+}
+
+int cell_folder() {
+  const int folder = cell().folder.load();
+  return folder >= 0 ? folder : hold_cell();
+}
+
 Opened open_path(std::string_view path, int flags, unsigned mode) {
-  Bounded bounded = bound_of(path);
+  const Bounded bounded = bound_of(path);
   if (bounded.unbounded) {
     FileDescriptor opened(::open(bounded.path.c_str(), flags | O_CLOEXEC, mode));
     return opened ? Opened{.handle = std::move(opened)} : failed(errno);
   }
-  if (!bounded.bound) return std::move(bounded.bound);
-  return open_beneath(bounded.bound.handle.get(), bounded.path, flags, mode);
+  if (bounded.bound < 0) return failed(bounded.error);
+  Opened opened = open_beneath(bounded.bound, bounded.path, flags, mode);
+  opened.beneath = true;
+  return opened;
 }
 
 void Place::sync() const {

@@ -1,9 +1,11 @@
 /// How a path that the controller names is followed to what it names. Every open, create, rename and remove of the
 /// controller's files goes through here, so that one rule holds for all of them:
 ///
-/// - A relative path ("../prog/MAIN.prog", seen from the cell's `bin/`) lies beneath the cell. It is followed with its
-///   links only while it stays beneath: a ".." step or a link that leads out of the cell refuses it (`leads_out`), and
-///   so does a link that names an absolute path, wherever that would lead. A link to another folder of the cell works.
+/// - A relative path ("../prog/MAIN.prog", seen from the cell's `bin/`) lies beneath the cell, the folder held from the
+///   start on (`hold_cell`): it is followed from that folder, wherever the folder or its `bin/` has been moved. It is
+///   followed with its links only while it stays beneath: a ".." step or a link that leads out of the cell refuses it
+///   (`leads_out`), and so does a link that names an absolute path, wherever that would lead. A link to another folder
+///   of the cell works.
 /// - An absolute path lies beneath what stands for `/`: on a board that is the whole file system, by design (a software
 ///   update may go anywhere), so it is followed as the system follows it. In the simulator it is the cell's `root/`:
 ///   a ".." step of the path ends there, as it does at `/`, and its links are held to the rule of the cell, so that a
@@ -16,6 +18,7 @@
 /// cycles.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +26,22 @@
 
 namespace tesmar::platform {
 
+/// The cell as a path that the controller names: its folders are "../config/" and the like.
+inline constexpr std::string_view kCellFolder = "../";
+
+/// Opens the folder above the working directory and holds it as the cell from then on, in place of one held before
+/// (and of any lock of that one). Returns its descriptor, or -1 with errno. The start calls it first of all, and a test
+/// for each cell that it makes.
+int hold_cell();
+/// The cell that is held; the first call holds one.
+int cell_folder();
+
 struct Opened {
   FileDescriptor handle;
   int error = 0;           ///< errno of the failure, when nothing was opened.
   bool leads_out = false;  ///< Refused: the path leads out of the folder that bounds it.
+  /// Followed beneath the cell (or the simulator's root), which a second name of the file, a hard link, may leave.
+  bool beneath = false;
 
   explicit operator bool() const { return static_cast<bool>(handle); }
 };
@@ -46,6 +61,13 @@ struct Place {
   void sync() const;
 };
 Place open_place(std::string_view path);
+
+/// What a link at `name` in `folder` says, or nothing when no link stands there (errno tells why).
+std::optional<std::string> link_at(int folder, const std::string& name);
+
+/// The name by which what a descriptor holds open is reached again, without following any path anew:
+/// "/proc/self/fd/7". Read as a link, it tells where the file stands now.
+std::string descriptor_path(int file);
 
 /// The rule walked step by step beneath `bound`, as it is where the kernel has no openat2; for the tests of the two.
 Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode = 0);

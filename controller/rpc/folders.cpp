@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <system_error>
 #include <utility>
 
 #include "controller/core/files.h"
 #include "controller/core/text.h"
 #include "controller/platform/kept_file.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
@@ -19,9 +19,8 @@ namespace {
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// Neither a FIFO nor a device put in a file's place meanwhile can make the open wait.
 constexpr int kOpenToRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-/// A copy sets no set-id bit, and no folder that it makes is open to everyone's writing.
+/// A copy keeps a file's permissions but no set-id bit.
 constexpr unsigned kFileBits = 0777;
-constexpr unsigned kFolderBits = 0775;
 constexpr std::size_t kChunk = 65536;
 
 /// EXDEV comes only from the rule of `core/files.h`, which has named the path.
@@ -58,10 +57,7 @@ std::optional<CopyFailure> synced(const FileDescriptor& made, const std::string&
 /// Where a link stands and what it says, for the reason it is refused.
 std::string link_refusal(const FileDescriptor& folder, const std::string& name, const FileDescriptor& followed,
                          int error) {
-  std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlinkat(folder.get(), name.c_str(), target.data(), target.size());
-  target.resize(length < 0 ? 0 : length);
-  const std::string link = "it is a link to " + target;
+  const std::string link = "it is a link to " + platform::link_at(folder.get(), name).value_or("");
   if (followed) return link + ", which leads to nothing that can be copied";
   if (error == EXDEV) return link + ", which leads out of the cell";
   if (error == ENOENT) return link + ", which does not exist";
@@ -94,7 +90,7 @@ class TreeCopy {
     struct stat status {};
     if (fstatat(from.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       // Another thread's temporary file may have been renamed since the folder was read.
-      if (errno == ENOENT && name.ends_with(".tmp")) return std::nullopt;
+      if (errno == ENOENT && name.ends_with(platform::kUnfinishedEnding)) return std::nullopt;
       return CopyFailure{path, system_reason(errno)};
     }
     if (S_ISDIR(status.st_mode)) return copy_folder(from, name, path, to, status, depth + 1);
@@ -113,7 +109,8 @@ class TreeCopy {
     if (!below) return CopyFailure{path, system_reason(errno)};
     if (!to) return copy(below, path, nullptr, depth);
     FileDescriptor made;
-    if (mkdirat(to->get(), name.c_str(), status.st_mode & kFolderBits) == 0) {
+    // Writable by its owner alone, as every folder that the controller makes, whatever the umask.
+    if (mkdirat(to->get(), name.c_str(), status.st_mode & platform::kFolderMode) == 0) {
       made = FileDescriptor(openat(to->get(), name.c_str(), kOpenFolder));
     }
     if (!made) return CopyFailure{path, "its copy cannot be made: " + system_reason(errno)};
@@ -132,7 +129,7 @@ class TreeCopy {
       return CopyFailure{path, std::string(platform::kind_of(opened.st_mode))};
     }
     if (!to) return std::nullopt;
-    const unsigned mode = status.st_mode & kFileBits;
+    const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly : status.st_mode & kFileBits;
     // Made anew, so that nothing that stood at the name is written through.
     FileDescriptor copy(openat(to->get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!copy || fchmod(copy.get(), mode) != 0) {
@@ -143,7 +140,7 @@ class TreeCopy {
       if (count < 0 && errno == EINTR) continue;
       if (count < 0) return CopyFailure{path, system_reason(errno)};
       if (count == 0) break;
-      if (!copy.write_all({chunk, static_cast<std::size_t>(count)})) {
+      if (!platform::write_all(copy.get(), {chunk, static_cast<std::size_t>(count)})) {
         return CopyFailure{path, "its copy cannot be written: " + system_reason(errno)};
       }
     }
@@ -162,11 +159,9 @@ class TreeCopy {
       return CopyFailure{path, link_refusal(from, name, followed, error)};
     }
     if (!to) return std::nullopt;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = readlinkat(from.get(), name.c_str(), target.data(), target.size());
-    if (length < 0) return CopyFailure{path, system_reason(errno)};
-    target.resize(length);
-    if (symlinkat(target.c_str(), to->get(), name.c_str()) != 0) {
+    const std::optional<std::string> target = platform::link_at(from.get(), name);
+    if (!target) return CopyFailure{path, system_reason(errno)};
+    if (symlinkat(target->c_str(), to->get(), name.c_str()) != 0) {
       return CopyFailure{path, "its copy cannot be made: " + system_reason(errno)};
     }
     return std::nullopt;

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "controller/core/files.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 
 /// Where a backup of the cell gathers until it is complete and takes the name of the backup.
-inline constexpr const char* kUnfinishedBackupFolder = "../backup.tmp/";
+inline const std::string kUnfinishedBackupFolder = "../backup" + std::string(platform::kUnfinishedEnding) + "/";
 
 /// In the order of the file system. Empty when the folder cannot be read.
 std::vector<FolderEntry> list_dir(std::string_view folder);

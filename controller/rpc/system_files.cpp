@@ -7,6 +7,7 @@
 #include "controller/core/files.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
+#include "controller/platform/kept_file.h"
 #include "controller/rpc/families.h"
 #include "controller/rpc/folders.h"
 #include "controller/script/engine/file_formats.h"
@@ -16,7 +17,6 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kCellFolder = "../";
 constexpr const char* kBackupFolder = "../backup/";
 constexpr const char* kConfigFolderName = "config/";
 constexpr const char* kBackedUpFolders[] = {kConfigFolderName, "prog/", "plc/"};
@@ -26,9 +26,6 @@ constexpr std::string_view kMotionConfigFile = "motion.yml";
 /// These describe the one robot in this cell, and no backup of another can stand in for them.
 constexpr std::string_view kCalibrationFiles[] = {"motor_zero.conf", "robot_calib.conf"};
 
-constexpr std::string_view kFileWithPasswords = "/main.yml";
-constexpr unsigned kOwnerOnly = 0600;
-
 std::optional<std::string> folder_path(rpc_sys_folder_enum folder) {
   switch (folder) {
     case rpc_sys_folder_enum::Config: return kConfigFolder;
@@ -36,7 +33,7 @@ std::optional<std::string> folder_path(rpc_sys_folder_enum folder) {
     case rpc_sys_folder_enum::Temp: return kTempFolder;
     case rpc_sys_folder_enum::Local: return kLocalFolder;
     case rpc_sys_folder_enum::Plc: return kPlcFolder;
-    case rpc_sys_folder_enum::Cell: return kCellFolder;
+    case rpc_sys_folder_enum::Cell: return std::string(platform::kCellFolder);
     case rpc_sys_folder_enum::Bin: return "../bin/";
     case rpc_sys_folder_enum::Root: return "/";
   }
@@ -61,7 +58,8 @@ std::optional<std::string> file_path(const rpc_sys_file_head& head) { return fil
 /// when missing: a patch of the software update may go to any place below the root. A name that climbs out of its
 /// folder has been refused before.
 bool start_download(const std::string& temporary, const std::string& path) {
-  const auto mode = path.ends_with(kFileWithPasswords) ? kOwnerOnly : sys_file_get_mode(path);
+  std::optional<unsigned> mode = holds_passwords(path) ? platform::kOwnerOnly : sys_file_get_mode(path);
+  if (mode) *mode &= ~platform::kSetIdBits;
   const std::string folder = path.substr(0, path.rfind('/') + 1);
   return make_folder(folder) && sys_file_del(temporary) && append_to_file(temporary, "") &&
          (!mode || sys_file_set_mode(temporary, *mode));
@@ -84,7 +82,7 @@ std::optional<std::string> program_of(const rpc_sys_download_chunk& chunk) {
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
   const auto path = file_path(chunk.folder, chunk.name);
   if (!path || chunk.length > exchange.tail().size()) return false;
-  const std::string temporary = *path + ".tmp";
+  const std::string temporary = *path + std::string(platform::kUnfinishedEnding);
   if (chunk.first != 1 && !sys_file_exists(temporary)) {
     kMainMessages.error(MainMessage::FileNotSaved, *path, "an earlier part of it was not received");
     return false;
@@ -158,7 +156,9 @@ rpc_word SysGetFileList_Handler(const rpc_padded<rpc_sys_folder_enum>& folder, R
 
 rpc_word SysGetFolderList_Handler(const rpc_sys_file_name& field, RpcExchange& exchange) {
   const std::string_view path = field.view();
-  return climbs(path) ? rpc_word{} : append_names(kCellFolder + std::string(path), Listing::Folders, exchange);
+  return climbs(path)
+             ? rpc_word{}
+             : append_names(std::string(platform::kCellFolder) + std::string(path), Listing::Folders, exchange);
 }
 
 /// The copy takes its name last, so that a restore never meets half a backup, nor one that it would refuse. One that
@@ -173,7 +173,7 @@ RpcStatus SysBackupAllFiles_Handler() {
     return failed(kUnfinishedBackupFolder, "what an earlier backup left there cannot be removed");
   }
   for (const std::string folder : kBackedUpFolders) {
-    if (const auto failure = copy_dir(kCellFolder + folder, kUnfinishedBackupFolder + folder)) {
+    if (const auto failure = copy_dir(std::string(platform::kCellFolder) + folder, kUnfinishedBackupFolder + folder)) {
       return failed(failure->path, failure->reason);
     }
   }
@@ -181,7 +181,8 @@ RpcStatus SysBackupAllFiles_Handler() {
   // leads to nothing there, and the restore would refuse the whole backup. It is looked at as the restore will.
   for (const std::string folder : kBackedUpFolders) {
     if (const auto failure = can_copy_dir(kUnfinishedBackupFolder + folder)) {
-      const std::string live = kCellFolder + failure->path.substr(std::string_view(kUnfinishedBackupFolder).size());
+      const std::string live =
+          std::string(platform::kCellFolder) + failure->path.substr(kUnfinishedBackupFolder.size());
       return failed(live, "in the backup " + failure->reason);
     }
   }
@@ -219,7 +220,7 @@ RpcStatus SysRestoreAllFiles_Handler() {
   }
   const auto restore = [](const std::string& folder) {
     const std::string backup = kBackupFolder + folder;
-    const std::string live = kCellFolder + folder;
+    const std::string live = std::string(platform::kCellFolder) + folder;
     return !sys_file_exists(backup) || (make_folder(live) && clear_dir(live) && !copy_dir(backup, live));
   };
   return {std::ranges::all_of(kBackedUpFolders, restore)};

@@ -10,6 +10,7 @@
 #include "controller/core/log.h"
 #include "controller/platform/host.h"
 #include "controller/platform/kept_file.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar::test {
 
@@ -25,6 +26,7 @@ TempCell::TempCell(Content content)
   if (content == Content::Example) fs::copy(source_path("examples/cell"), folder_, fs::copy_options::recursive);
   for (const char* name : {"bin", "config", "prog", "plc", "temp", "local"}) fs::create_directory(path(name));
   fs::current_path(path("bin"));
+  platform::hold_cell();
   sys_log_init();
   platform::open();
 }

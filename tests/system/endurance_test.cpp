@@ -56,18 +56,6 @@ TEST(Endurance, ARebootBringsAMovingRobotToRestAndTheControllerBack) {
   EXPECT_THAT(cell.process().log(), Not(HasSubstr("[error]")));
 }
 
-/// Starts the controller program that stands in the cell's `bin/` once more, as a second operator would, and waits for
-/// its end: its exit status and what it wrote.
-std::pair<int, std::string> start_another(const TempCell& cell, const std::string& program = "tesmar") {
-  const std::string command = "cd '" + cell.path("bin") + "' && exec ./" + program + " 2>&1";
-  FILE* output = popen(command.c_str(), "r");
-  if (!output) throw std::runtime_error("cannot start " + program);
-  std::string text;
-  for (std::array<char, 256> chunk{}; std::fgets(chunk.data(), chunk.size(), output);) text += chunk.data();
-  const int status = pclose(output);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
-}
-
 int count_of(const std::string& text, std::string_view part) {
   int count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;

@@ -189,13 +189,6 @@ void plant(const TempCell& cell, const OutsideFolder& outside, const std::vector
   }
 }
 
-/// Everything that the controller logs from here on has reached the production log.
-void await_log(RunningCell& cell, const std::string& marker) {
-  rpc_sys_log_info record{.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)};
-  ASSERT_TRUE(rpc_sys_add_log(cell.client(), record));
-  ASSERT_TRUE(eventually([&] { return cell.process().log().find(marker) != std::string::npos; }, 10));
-}
-
 TEST(Links, NothingOutsideTheCellIsReachedByAnyFunctionAndEachRefusalIsSaidOnce) {
   RunningCell cell;
   const OutsideFolder outside(cell.files());
@@ -204,13 +197,12 @@ TEST(Links, NothingOutsideTheCellIsReachedByAnyFunctionAndEachRefusalIsSaidOnce)
   ASSERT_TRUE(rpc_sys_backup_all_files(cell.client()));
   const TreePicture tree = outside.picture();
 
-  int marker = 0;
   for (const Case& each : cases()) {
     SCOPED_TRACE(each.what + " with " + (each.links.empty() ? "no link" : each.links.front().name));
     plant(cell.files(), outside, each.links);
     const std::size_t logged = cell.process().log().size();
     EXPECT_EQ(each.act(cell.client(), outside), each.answer);
-    await_log(cell, "case " + std::to_string(++marker) + " done");
+    ASSERT_TRUE(cell.await_logged());
     EXPECT_EQ(refusals_in(cell.process().log().substr(logged)), each.refusals) << cell.process().log().substr(logged);
     EXPECT_EQ(outside.picture(), tree);
     for (const Link& link : each.links) {
@@ -226,7 +218,7 @@ TEST(Links, NothingOutsideTheCellIsReachedByAnyFunctionAndEachRefusalIsSaidOnce)
   cell.process().start();
   cell.reconnect();
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-  await_log(cell, "started");
+  ASSERT_TRUE(cell.await_logged());
   EXPECT_EQ(refusals_in(cell.process().log()), 0) << cell.process().log();
   EXPECT_FALSE(fs::is_symlink(cell.files().path("backup.tmp")));
   EXPECT_EQ(outside.picture(), tree);

@@ -1,8 +1,11 @@
 #include "tests/system/running_cell.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -41,12 +44,29 @@ RunningCell::RunningCell(const std::function<void(const TempCell&)>& prepare, co
   reconnect();
 }
 
+std::pair<int, std::string> start_another(const TempCell& cell, const std::string& program) {
+  const std::string command = "cd '" + cell.path("bin") + "' && exec ./" + program + " 2>&1";
+  FILE* output = popen(command.c_str(), "r");
+  if (!output) throw std::runtime_error("cannot start " + program);
+  std::string text;
+  for (std::array<char, 256> chunk{}; std::fgets(chunk.data(), chunk.size(), output);) text += chunk.data();
+  const int status = pclose(output);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
 void RunningCell::reconnect() {
   const auto connected = [&] {
     client_.reset(rpc_client_start("127.0.0.1", kRpcPort));
     return client_ != nullptr;
   };
   if (!eventually(connected)) throw std::runtime_error("the controller does not answer\n" + process_.log());
+}
+
+bool RunningCell::await_logged() {
+  const std::string marker = "logged " + std::to_string(++markers_);
+  rpc_sys_log_info record{.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)};
+  return rpc_sys_add_log(client(), record) &&
+         eventually([&] { return process_.log().find(marker) != std::string::npos; }, 10);
 }
 
 bool RunningCell::start_program(std::string_view name) {

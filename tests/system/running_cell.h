@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "pendant/rpc/client.h"
 #include "pendant/rpc/motion_status.h"
@@ -23,6 +25,9 @@ class RunningCell {
   /// Waits for the bus, selects automatic mode, switches the drives on and starts a program at full speed.
   [[nodiscard]] bool start_program(std::string_view name);
 
+  /// Returns once everything that the controller has logged so far has reached the production log.
+  [[nodiscard]] bool await_logged();
+
   rpc_mot_motion_info motion() const;
   rpc_se_info program() const;
 
@@ -34,7 +39,12 @@ class RunningCell {
   TempCell files_{TempCell::Content::Example};
   ControllerProcess process_;
   std::unique_ptr<Client> client_;
+  int markers_ = 0;
 };
+
+/// Starts the controller program that stands in the cell's `bin/` once more, as an operator would at a terminal, and
+/// waits for its end: its exit status and what it wrote to its standard output and error.
+std::pair<int, std::string> start_another(const TempCell& cell, const std::string& program = "tesmar");
 
 /// Two pallets of 998001 boxes, the first stacked and the second taken off, in place of the example's, retained
 /// registers, and the program COUNT, which counts both pallets and register 7 on as fast as it can.

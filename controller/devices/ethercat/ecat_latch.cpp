@@ -7,10 +7,12 @@
 #include "controller/core/numbers.h"
 #include "controller/devices/ethercat/ecat_io.h"
 #include "controller/devices/ethercat/ecat_servo.h"
-#include "controller/devices/plc/plc.h"
 
 namespace tesmar {
 namespace {
+
+sys_mutex_t g_mutex;
+LatchRelays g_relays;  ///< Guarded by g_mutex, as every signal's reading is.
 
 struct Signal {
   /// Nothing if there is no such signal.
@@ -20,8 +22,8 @@ struct Signal {
     };
     switch (source) {
       case LatchSource::DigitalInput: return within(kEcatDigitalCount, ecat_io_read_di);
-      case LatchSource::SpecialRelay: return within(kPlcRelayCount, plc_get_sm);
-      case LatchSource::Relay: return within(kPlcRelayCount, plc_get_m);
+      case LatchSource::SpecialRelay: return within(g_relays.count, g_relays.special);
+      case LatchSource::Relay: return within(g_relays.count, g_relays.ordinary);
     }
     return std::nullopt;
   }
@@ -39,7 +41,6 @@ struct Latch {
   std::optional<Value> value;
 };
 
-sys_mutex_t g_mutex;
 std::array<Latch<std::int64_t>, kEcatEncoderCount> g_encoder_latches;
 std::array<Latch<std::int32_t>, kEcatMaxServos> g_drive_latches;
 
@@ -67,6 +68,11 @@ void update(auto& latches, int count, auto sample) {
 }
 
 }  // namespace
+
+void ecat_set_latch_relays(const LatchRelays& relays) {
+  const std::lock_guard lock(g_mutex);
+  g_relays = relays;
+}
 
 bool ecat_set_enc_lock(bool enabled, int encoder, int di, LatchEdge edge) {
   return arm(g_encoder_latches, encoder, enabled, {LatchSource::DigitalInput, di}, edge);

@@ -16,6 +16,15 @@ enum class LatchSource {
   Relay = 2,         ///< M of the soft PLC.
 };
 
+/// The relays of the soft PLC, which sits above the bus and hands them in when it starts. Until then a latch on a relay
+/// cannot be armed.
+struct LatchRelays {
+  bool (*special)(int relay) = nullptr;   ///< SM
+  bool (*ordinary)(int relay) = nullptr;  ///< M
+  int count = 0;                          ///< Of each kind.
+};
+void ecat_set_latch_relays(const LatchRelays& relays);
+
 /// Arms or disarms the latch of encoder 0..7 on EtherCAT input `di`, and forgets what it held.
 bool ecat_set_enc_lock(bool enabled, int encoder, int di, LatchEdge edge);
 /// The count at the latest edge since arming.

@@ -8,6 +8,7 @@
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
 #include "controller/core/system_info.h"
+#include "controller/devices/ethercat/ecat_latch.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc_machine.h"
 #include "controller/devices/plc/plc_messages.h"
@@ -74,6 +75,7 @@ bool get(const auto& area, int number) { return valid_index(number, area.now.siz
 }  // namespace
 
 bool plc_init(std::string_view directory) {
+  ecat_set_latch_relays({plc_get_sm, plc_get_m, kPlcRelayCount});
   const std::lock_guard lock(g_mutex);
   g_plc_sys = {.directory = std::string(directory)};
   PLC_PbReset();

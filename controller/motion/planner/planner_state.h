@@ -10,7 +10,7 @@
 
 #include "controller/motion/mot_move_cmd.h"
 #include "controller/motion/mot_track_state.h"
-#include "controller/motion/planner/move_error.h"
+#include "controller/motion/move_error.h"
 #include "controller/motion/planner/segment.h"
 #include "controller/motion/profile/profile_state.h"
 

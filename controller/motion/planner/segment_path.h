@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controller/motion/mot_common.h"
-#include "controller/motion/planner/move_error.h"
+#include "controller/motion/move_error.h"
 #include "controller/motion/planner/segment.h"
 
 namespace tesmar {

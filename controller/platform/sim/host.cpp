@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <mutex>
 
+#include "controller/platform/kept_file.h"
 #include "controller/platform/log_file.h"
 #include "controller/platform/paths.h"
 #include "controller/platform/sim/bus_settings.h"
@@ -21,13 +24,16 @@ namespace {
 
 constexpr const char* kSettingsFile = "../local/sim.yml";
 constexpr const char* kJournalFile = "../temp/host.log";
-constexpr const char* kRootFolder = "../root";
+constexpr const char* kRootName = "root";
+constexpr const char* kProgramFolder = "../bin/";
 constexpr Ipv4Address kLoopback{127, 0, 0, 1};
 
 struct Host {
   yaml::Document settings;
   LogFile journal{kJournalFile};
-  std::filesystem::path program;  ///< Noted at the start: an update may replace the file under the running process.
+  /// The program that was started, opened then: a reboot runs it again, whatever has been written in its place since,
+  /// so that nothing a client sends is ever run.
+  FileDescriptor image;
   std::map<std::string, Ipv4Address> addresses;
   std::map<std::string, FileDescriptor> can_peers;
 };
@@ -53,10 +59,10 @@ std::optional<std::string> open() {
   g_host = {};
   g_clock_offset = 0;
   sim::forget_kept_counts();
-  std::error_code ignored;
-  g_host.program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  g_host.image = FileDescriptor(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
   // Made as a folder of the cell; a link that stands there is followed only where it stays inside.
-  if (const Place root = open_place(kRootFolder)) mkdirat(root.fd(), root.name.c_str(), 0777);
+  if (const Place root = open_place(std::string(kCellFolder) + kRootName))
+    mkdirat(root.fd(), root.name.c_str(), kFolderMode);
 
   // Where it cannot be used the simulated hardware has its defaults, as without the file, and the damaged one stays
   // for mending.
@@ -78,14 +84,15 @@ std::optional<std::string> open() {
   return std::nullopt;
 }
 
+// Through the cell that is held, as every path of the cell is, so that a folder moved meanwhile takes nothing along.
 std::string resolve_path(std::string_view path) {
-  const std::string root = std::string(kRootFolder) + "/";
-  if (path.starts_with(root)) return std::string(path);
+  const std::string root = descriptor_path(cell_folder()) + "/" + kRootName;
+  if (path.starts_with(root + "/")) return std::string(path);
   // A relative path counts from the root, as the host's do. Normalising first drops every ".." that would climb out.
-  return kRootFolder + (std::filesystem::path("/") / path).lexically_normal().string();
+  return root + (std::filesystem::path("/") / path).lexically_normal().string();
 }
 
-std::optional<std::string> root_in_cell() { return "root"; }
+std::optional<std::string> root_in_cell() { return kRootName; }
 
 std::string host_path(std::string_view path) {
   return path.starts_with('/') ? std::string(path) : "/" + std::string(path);
@@ -121,10 +128,20 @@ int run_shell(const std::string& command) {
 
 void sync_file_systems() { record("sync"); }
 
+// A board starts the program in `bin/` anew, which an update may have replaced; the simulator notes that it would.
 void reboot() {
+  const std::string installed = std::string(kProgramFolder) + program_invocation_short_name;
+  struct stat started {};
+  struct stat standing {};
+  const Opened file = open_path(installed, O_PATH);
+  if (fstat(g_host.image.get(), &started) != 0 || !file || fstat(file.handle.get(), &standing) != 0 ||
+      started.st_dev != standing.st_dev || started.st_ino != standing.st_ino) {
+    record("update " + installed);
+  }
   record("reboot");
   close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
-  execl(g_host.program.c_str(), g_host.program.c_str(), nullptr);
+  char* const arguments[] = {program_invocation_name, nullptr};
+  fexecve(g_host.image.get(), arguments, environ);
 }
 
 std::string os_release() { return "Simulator " + setting("os_version", "2.0.0"); }

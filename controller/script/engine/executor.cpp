@@ -1,5 +1,6 @@
 #include "controller/script/engine/executor.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "controller/script/engine/builtins.h"
@@ -23,6 +24,19 @@ constexpr std::pair<std::string_view, TaskSet> kTaskNames[] = {
     {"MAIN", 0b00001},  {"MAIN1", 0b00001}, {"MAIN2", 0b00001}, {"MAIN3", 0b00001}, {"MAIN4", 0b00001},
     {"BACK1", 0b00010}, {"BACK2", 0b00100}, {"BACK3", 0b01000}, {"BACK4", 0b10000}, {"ALL", 0b11111},
 };
+
+/// The messages of a line's failures and the same words as a background task says them, with its number first.
+constexpr std::pair<SeMsg, SeMsg> kBackgroundForms[] = {
+    {SeMsg::LineSyntax, SeMsg::BackLineSyntax},           {SeMsg::LineFailed, SeMsg::BackLineFailed},
+    {SeMsg::ForDirection, SeMsg::BackForDirection},       {SeMsg::CallSyntax, SeMsg::BackCallSyntax},
+    {SeMsg::CallUnknownFile, SeMsg::BackCallUnknownFile}, {SeMsg::CallStackOverflow, SeMsg::BackCallStackOverflow},
+};
+
+/// Any other failure is, in a background task, an execute error of its line.
+SeMsg background_form(SeMsg message) {
+  const auto* row = std::ranges::find(kBackgroundForms, message, [](const auto& form) { return form.first; });
+  return row != std::end(kBackgroundForms) ? row->second : SeMsg::BackLineFailed;
+}
 
 void pause_tasks(TaskSet tasks) {
   if (tasks[kForegroundTask]) int_se_pause();
@@ -75,7 +89,7 @@ InsResult LineExecutor::call_handler(se_ins_decl handler) {
   }
   // A failed line starts afresh, unless that would queue its move a second time.
   frame_.ins_started = result != InsResult::Failed || call_.move_is_queued();
-  if (result == InsResult::Failed) fail(SeMsg::LineFailed, SeMsg::BackLineFailed);
+  if (result == InsResult::Failed) fail(SeMsg::LineFailed);
   return result;
 }
 
@@ -122,8 +136,7 @@ LineOutcome LineExecutor::execute_for() {
   const std::optional<std::int32_t> last = se_query_ins_int(call_, line().token(4));
   if (!current || !first || !last) return syntax_error();
   const bool upward = equal_ignoring_case(line().token(3), "TO");
-  if (!upward && !equal_ignoring_case(line().token(3), "DOWNTO"))
-    return fail(SeMsg::ForDirection, SeMsg::BackForDirection);
+  if (!upward && !equal_ignoring_case(line().token(3), "DOWNTO")) return fail(SeMsg::ForDirection);
 
   // In 64 bits, so that a loop up to the largest integer ends.
   bool& started = frame_.for_started[frame_.pp_ins];
@@ -160,7 +173,7 @@ LineOutcome LineExecutor::execute_pause_or_resume() {
   for (int i = 1; i < line().token_num; ++i) {
     if (line().token(i) == "IF") {
       wanted = condition(++i);
-      if (!wanted) return fail(SeMsg::LineSyntax);
+      if (!wanted) return syntax_error();
     } else if (const auto* named =
                    std::ranges::find(kTaskNames, line().token(i), [](const auto& row) { return row.first; });
                named != std::end(kTaskNames)) {
@@ -183,7 +196,7 @@ LineOutcome LineExecutor::execute_pause_or_resume() {
 
 LineOutcome LineExecutor::execute_abort() {
   const std::optional<bool> wanted = optional_condition(1);
-  if (!wanted) return fail(SeMsg::LineSyntax);
+  if (!wanted) return syntax_error();
   return *wanted ? LineOutcome{LineOutcome::Abort} : next();
 }
 
@@ -204,14 +217,14 @@ LineOutcome LineExecutor::branch(std::optional<bool> taken) const {
   return {LineOutcome::Advance, *taken ? line().true_line : line().next_line};
 }
 
-LineOutcome LineExecutor::fail(SeMsg message) const {
-  kSeMessages.error(message, program_.name.c_str(), frame_.pp_ins + 1);
-  return {LineOutcome::Pause};
-}
+LineOutcome LineExecutor::fail(SeMsg message) const { return fail(message, background_form(message)); }
 
 LineOutcome LineExecutor::fail(SeMsg foreground_message, SeMsg background_message) const {
-  if (call_.in_foreground()) return fail(foreground_message);
-  kSeMessages.error(background_message, call_.task, program_.name.c_str(), frame_.pp_ins + 1);
+  if (call_.in_foreground()) {
+    kSeMessages.error(foreground_message, program_.name.c_str(), frame_.pp_ins + 1);
+  } else {
+    kSeMessages.error(background_message, call_.task, program_.name.c_str(), frame_.pp_ins + 1);
+  }
   return {LineOutcome::Pause};
 }
 

@@ -45,9 +45,11 @@ class LineExecutor {
   std::optional<bool> optional_condition(int if_token) const;
   LineOutcome branch(std::optional<bool> taken) const;
   LineOutcome next() const { return branch(true); }
+  /// Logs the failure as the task says it, with file and line, and pauses the task.
   LineOutcome fail(SeMsg message) const;
+  /// The same where a background task says something else than the foreground.
   LineOutcome fail(SeMsg foreground_message, SeMsg background_message) const;
-  LineOutcome syntax_error() const { return fail(SeMsg::LineSyntax, SeMsg::BackLineSyntax); }
+  LineOutcome syntax_error() const { return fail(SeMsg::LineSyntax); }
 
   const se_prog_file& program_;
   se_local_stack& frame_;

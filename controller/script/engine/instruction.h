@@ -68,7 +68,6 @@ class Argument {
 
   std::int32_t integer() const;
   std::int32_t integer(std::int32_t lowest, std::int32_t highest) const;
-  std::int32_t count() const { return integer(0, INT32_MAX); }    ///< Of bytes, fields and the like.
   std::int32_t ordinal() const { return integer(1, INT32_MAX); }  ///< A place that counts from 1.
   double real() const;
   double finite_real() const;  ///< NaN and infinity count as unreadable.

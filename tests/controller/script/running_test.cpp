@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using Kind = ProgramEnd::Kind;
 
 /// Appends a digit to I[1], so that the number tells which lines ran in which order.
@@ -89,9 +90,9 @@ TEST_P(EveryTask, AFaultyLinePausesTheTaskAndIsNamed) {
       {{"JUMP *a WHEN 1", "*a"}, {syntax}},
       {{"JUMP *a IF", "*a"}, {syntax}},
       {{"CALL JOB:TEST IF"}, {in_foreground() ? 16 : 180}},
-      {{"ABORT IF"}, {16}},
-      {{"PAUSE BACK1 IF"}, {16}},
-      {{"ABORT IF ("}, {16}},
+      {{"ABORT IF"}, {syntax}},
+      {{"PAUSE BACK1 IF"}, {syntax}},
+      {{"ABORT IF ("}, {syntax}},
       {{"NOSUCH"}, {in_foreground() ? 16 : 122}},
       {{"CALL JOB:NOSUCH"}, {in_foreground() ? 7 : 180}},
       {{"CALL JOB"}, {in_foreground() ? 81 : 180}},
@@ -106,7 +107,17 @@ TEST_P(EveryTask, AFaultyLinePausesTheTaskAndIsNamed) {
     lines.insert(lines.begin(), "// first");
     EXPECT_EQ(run(lines), failed_at(2, errors)) << lines[1];
     EXPECT_THAT(cell_.log().errors(), HasSubstr("TEST line 2")) << lines[1];
-    EXPECT_TRUE(cell_.log().has(in_foreground() ? 108'075 : 108'124)) << lines[1];
+    if (in_foreground()) {
+      EXPECT_TRUE(cell_.log().has(108'075)) << lines[1];
+    } else {
+      // The last word on the line is the task's own, and then the task pauses.
+      const std::vector<sys_log_info_t>& records = cell_.log().records();
+      ASSERT_GE(records.size(), 2U) << lines[1];
+      EXPECT_THAT(std::string(records.end()[-2].text.view()),
+                  MatchesRegex("Background task ?3 +prog file TEST line 2.*"))
+          << lines[1];
+      EXPECT_EQ(records.back().message_number(), 108'124) << lines[1];
+    }
   }
 }
 

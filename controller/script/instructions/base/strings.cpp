@@ -21,12 +21,14 @@ InsResult SETS_Handler(InsCall& call) {
   return InsResult::Done;
 }
 
-/// STRCMP destination a b [length]: -1, 0 or 1, so a boolean says "different".
+/// STRCMP destination a b [length]: -1, 0 or 1, so a boolean says "different". A length below 0 compares nothing, so
+/// the texts are equal; one of 1024 or more compares them whole.
 InsResult STRCMP_Handler(InsCall& call) {
+  constexpr auto kWhole = static_cast<std::int32_t>(kMaxStringLength + 1);
   call.require_arguments(3);
   const std::string_view a = call.arg(2).string();
   const std::string_view b = call.arg(3).string();
-  const std::size_t length = call.has_arg(4) ? call.arg(4).count() : std::string_view::npos;
+  const auto length = static_cast<std::size_t>(call.has_arg(4) ? std::clamp(call.arg(4).integer(), 0, kWhole) : kWhole);
   const int order = a.substr(0, length).compare(b.substr(0, length));
   call.arg(1).variable(kWholeNumber, SeMsg::TypeMismatch).store(std::clamp(order, -1, 1));
   return InsResult::Done;
@@ -63,12 +65,13 @@ InsResult STRADD_Handler(InsCall& call) {
   return InsResult::Done;
 }
 
-/// STRSUB destination STR=text POS=n [LEN=n]
+/// STRSUB destination STR=text POS=n [LEN=n]: a position below 1 is refused, a length of 0 or less gives nothing.
 InsResult STRSUB_Handler(InsCall& call) {
   call.require_arguments(3);
   const std::string_view text = call.arg(2).after("STR=").string();
   const std::size_t start = call.arg(3).after("POS=").ordinal() - 1;
-  const std::size_t length = call.has_arg(4) ? call.arg(4).after("LEN=").count() : text.size();
+  const auto length =
+      call.has_arg(4) ? static_cast<std::size_t>(std::max(call.arg(4).after("LEN=").integer(), 0)) : text.size();
   text_destination(call).store(text.substr(std::min(start, text.size()), length));
   return InsResult::Done;
 }
@@ -81,12 +84,12 @@ std::string_view take_field(std::string_view& text, std::string_view delimiters)
   return field;
 }
 
-/// STRSPLIT destination STR=text DELIM=characters POS=n
+/// STRSPLIT destination STR=text DELIM=characters POS=n: a field number of 1 or less gives the first field.
 InsResult STRSPLIT_Handler(InsCall& call) {
   call.require_arguments(4);
   std::string_view rest = call.arg(2).after("STR=").string();
   const se_string delimiters = handle_str_ESC(call.arg(3).after("DELIM=").string());
-  const std::int32_t position = call.arg(4).after("POS=").ordinal();
+  const std::int32_t position = call.arg(4).after("POS=").integer();
   std::string_view field = take_field(rest, delimiters);
   for (std::int32_t wanted = position; wanted > 1 && !field.empty(); --wanted) {
     field = take_field(rest, delimiters);

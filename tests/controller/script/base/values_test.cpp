@@ -136,6 +136,32 @@ TEST_P(Values, Texts) {
   EXPECT_EQ(global_value("I[1]"), 512);
 }
 
+TEST_P(Values, ACountBeyondItsRangeTakesTheNearestEndButAPositionBelowOneIsRefused) {
+  const struct {
+    const char* line;
+    const char* text;    ///< S[1], which was "old".
+    const char* number;  ///< I[1], which was 7.
+  } clamped[] = {
+      {R"(STRSPLIT S[1] STR=",a,,b;c" DELIM="," POS=0)", "a", "7"},
+      {R"(STRSPLIT S[1] STR=",a,,b;c" DELIM="," POS=-1)", "a", "7"},
+      {R"(STRCMP I[1] "abc" "xyz" -5)", "old", "0"},
+      {R"(STRCMP I[1] "abc" "abd" 5000)", "old", "-1"},
+      {R"(STRSUB S[1] STR="abc" POS=1 LEN=-1)", "", "7"},
+      {R"(STRSUB S[1] STR="abc" POS=2 LEN=-2147483648)", "", "7"},
+  };
+  for (const auto& row : clamped) {
+    SCOPED_TRACE(row.line);
+    EXPECT_EQ(run({R"(SETS S[1] "old")", "SET I[1] 7", row.line, "PRINT S[1] I[1]"}), ran_to_end());
+    EXPECT_THAT(printed(), ElementsAre("S[1]:" + std::string(row.text), "I[1]:" + std::string(row.number)));
+  }
+
+  for (const char* position : {"POS=0", "POS=-1"}) {
+    SCOPED_TRACE(position);
+    EXPECT_EQ(run({R"(STRSUB S[1] STR="abc" )" + std::string(position) + " LEN=1"}), failed_at(1, {82}));
+    EXPECT_EQ(cell.log().text_of(108082), "Argument 3 syntax error");
+  }
+}
+
 TEST_P(Values, ConveyorTargetsAreLatchedAddedAndCounted) {
   // The example cell's first conveyor is active, its second is not.
   const std::string target = point("10,0,0,0,0,0");
@@ -192,10 +218,6 @@ TEST_P(Values, RefusalsNameTheirCause) {
       {"CLOCK ID=1 STOPPED", {82}, 2},
       {"GETTIME I[1]", {60}},
       {R"(SETS "a" "b")", {94}},
-      {"STRSUB S[1] STR=S[2] POS=0", {82}, 3},
-      {R"(STRSUB S[1] STR="abc" POS=1 LEN=-1)", {82}, 4},
-      {R"(STRCMP I[1] "abc" "xyz" -1)", {82}, 4},
-      {R"(STRSPLIT S[1] STR="a,b" DELIM="," POS=0)", {82}, 4},
       {"GETJOINT P[1] TOOL[65] USER[0]", {82}, 2},
       {"MULMAT P[1] P[1] " + joints, {91}},
       {"INVMAT P[1] " + joints, {92}},

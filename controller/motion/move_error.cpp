@@ -1,4 +1,4 @@
-#include "controller/motion/planner/move_error.h"
+#include "controller/motion/move_error.h"
 
 #include "controller/motion/mot_messages.h"
 

@@ -1,4 +1,5 @@
-// Why a path could not be planned or followed. The planner leaves the code; the cycle reports it when it stops.
+// Why a path could not be planned or followed. The planner and the checks of its path points leave the code; the cycle
+// reports it when it stops.
 #pragma once
 
 #include "controller/kinematics/robot.h"
