@@ -4,6 +4,7 @@
 
 #include "controller/core/files.h"
 #include "controller/core/log.h"
+#include "controller/platform/log_file.h"
 
 namespace tesmar {
 namespace {
@@ -13,9 +14,7 @@ constexpr const char* kOlderFile = "../temp/production_1.log";
 constexpr std::uint64_t kMaxSize = 2 << 20;
 
 std::uint32_t g_last_written = 0;
-/// Its folder leads out of the cell: that has been said, and no more is tried until the next start, so that the
-/// log's own refusals do not feed it.
-bool g_refused = false;
+platform::LogFile g_log(kFile);
 
 const char* level_tag(LogLevel level) {
   switch (level) {
@@ -41,7 +40,7 @@ std::string line_of(const sys_log_info_t& record) {
 
 void production_log_init() {
   g_last_written = 0;
-  g_refused = false;
+  g_log.forget_refusal();
 }
 
 void production_log_flush() {
@@ -53,17 +52,11 @@ void production_log_flush() {
     number = record->number;
     lines += line_of(*record);
   }
-  if (lines.empty() || g_refused) return;
+  if (lines.empty()) return;
 
   if (sys_file_get_size(kFile) > kMaxSize) sys_file_rename(kFile, kOlderFile);
-  // What could not be written is offered again, for as long as the ring keeps it. A link at the log's name that leads
-  // out of the cell is no log of this cell's: it goes, as a link.
-  bool written = append_to_file(kFile, lines);
-  if (!written && path_was_refused()) {
-    written = sys_file_del(kFile) && append_to_file(kFile, lines);
-    g_refused = !written && path_was_refused();
-  }
-  if (written) g_last_written = number;
+  // What could not be written is offered again, for as long as the ring keeps it.
+  if (g_log.append(lines)) g_last_written = number;
 }
 
 }  // namespace tesmar

@@ -5,8 +5,9 @@ namespace tesmar {
 
 void production_log_init();
 
-/// Appends the records that are new. The file is opened anew each time, so one that was removed comes back; past 2 MiB
-/// it becomes `production_1.log`.
+/// Appends the records that are new. The file is opened anew each time, by the rule of `platform/log_file.h`, so one
+/// that was removed comes back and nothing but a plain file of the cell is written; past 2 MiB it becomes
+/// `production_1.log`.
 void production_log_flush();
 
 }  // namespace tesmar

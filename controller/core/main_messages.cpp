@@ -144,6 +144,7 @@ constexpr Message<MainMessage> kRows[] = {
      "路径 %s 经由“..”或链接指向其目录之外，已拒绝"},
     {BackupNotWhole, "The backup in %s is not whole (%s); nothing is restored",
      "%s 中的备份不完整（%s），未恢复任何文件"},
+    {BackupNotMade, "No backup is made, because of %s: %s", "未生成备份，原因在于 %s：%s"},
     {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",
      "文件 %s 无法读取（%s），未采用，已改名为 .bad 文件"},
     {CountsSetAside,

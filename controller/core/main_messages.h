@@ -114,6 +114,7 @@ enum class MainMessage {
   SetRefused = 145,
   PathLeadsOut = 146,
   BackupNotWhole = 147,
+  BackupNotMade = 148,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

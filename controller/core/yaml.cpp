@@ -93,6 +93,7 @@ void log_damage(std::string_view file, std::string_view error, Damage damage) {
     case Damage::NotKept: kMainMessages.error(MainMessage::FileNotKept, file, error); break;
     case Damage::Unreadable: kMainMessages.error(MainMessage::FileUnreadable, file, error); break;
     case Damage::SetAside: kMainMessages.error(MainMessage::FileSetAside, file, error); break;
+    case Damage::LeadsOut: kMainMessages.error(MainMessage::PathLeadsOut, file); break;
   }
 }
 

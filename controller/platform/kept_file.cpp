@@ -21,15 +21,6 @@ constexpr std::size_t kChunk = 65536;
 
 std::string system_reason(int error) { return std::generic_category().message(error); }
 
-/// What stands in the place of a file, when it is not one.
-std::string_view kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a directory";
-  if (S_ISFIFO(mode)) return "it is a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-  if (S_ISSOCK(mode)) return "it is a socket";
-  return "it is not a regular file";
-}
-
 KeptFile unreadable(std::string reason) {
   return {.status = KeptFile::Status::Unreadable, .content = {}, .reason = std::move(reason)};
 }
@@ -104,6 +95,14 @@ Saved save_whole(std::string_view path, std::string_view content, unsigned mode)
   // The new name is durable only once its folder is.
   place.sync();
   return {.saved = true};
+}
+
+std::string_view kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a directory";
+  if (S_ISFIFO(mode)) return "it is a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+  if (S_ISSOCK(mode)) return "it is a socket";
+  return "it is not a regular file";
 }
 
 std::string_view KeptFile::text() const {

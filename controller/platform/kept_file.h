@@ -20,6 +20,8 @@
 /// it is: it holds no bytes of the file that a save could destroy, and a save over a directory fails.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -83,6 +85,9 @@ KeptFile read_kept_file(std::string_view path, std::size_t bound);
 /// that a copy is either whole or not there. False when there was nothing to copy (no regular file was read) or the
 /// copy could not be written; nobody may then say that it was kept.
 bool keep_bad_copy(std::string_view path, const KeptFile& file);
+
+/// What stands in the place of a file when it is not a regular one, as a reason: "it is a FIFO" and the like.
+std::string_view kind_of(mode_t mode);
 
 /// Whether the process has been told to end (SIGTERM or SIGINT), which the controller keeps blocked in every thread
 /// and asks for. A long load asks too, and stops.

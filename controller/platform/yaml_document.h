@@ -106,9 +106,11 @@ enum class Damage {
   NotKept,     ///< It does not parse, and no copy of it could be kept.
   Unreadable,  ///< It cannot be read at all (`error` says why), so there is nothing to keep.
   SetAside,    ///< It cannot be read at all, and what stood at its name has been renamed "<file>.bad".
+  LeadsOut,    ///< What stands at its name, or its folder, leads out of the cell, and is not followed.
 };
 
-/// Called for every file that `Document::load` finds damaged or cannot read, on the reading thread.
+/// Called for every file that `Document::load` finds damaged or cannot read, on the reading thread, and for a log of
+/// `log_file.h` that is not one, on the writing thread.
 using DamageHook = void (*)(std::string_view file, std::string_view error, Damage damage);
 void set_damage_hook(DamageHook hook);
 void report_damage(std::string_view file, std::string_view error, Damage damage);

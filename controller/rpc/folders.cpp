@@ -4,13 +4,29 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
 
 #include "controller/core/files.h"
 #include "controller/core/text.h"
 #include "controller/platform/kept_file.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
+
+constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+/// Neither a FIFO nor a device put in a file's place meanwhile can make the open wait.
+constexpr int kOpenToRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+/// A copy keeps a file's permissions but no set-id bit.
+constexpr unsigned kFileBits = 0777;
+constexpr std::size_t kChunk = 65536;
+
+/// EXDEV comes only from the rule of `core/files.h`, which has named the path.
+std::string system_reason(int error) {
+  return error == EXDEV ? "it leads out of the cell" : std::generic_category().message(error);
+}
 
 std::string inside(std::string_view folder, std::string_view name) {
   return std::string(folder) + (folder.ends_with('/') ? "" : "/") + std::string(name);
@@ -32,39 +48,140 @@ bool remove_contents(int folder) {
   return removed;
 }
 
-/// What a path is followed to, where that stays inside; nothing when it cannot be reached (errno says why).
-std::optional<struct stat> reached(std::string_view path) {
-  const FileDescriptor file = open_by_rule(path, O_PATH);
-  struct stat status {};
-  if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
-  return status;
+/// Makes the names made in a folder of the copy durable; its files have been synced each.
+std::optional<CopyFailure> synced(const FileDescriptor& made, const std::string& path) {
+  if (fsync(made.get()) == 0 || errno == EINVAL) return std::nullopt;
+  return CopyFailure{path, "its copy cannot be synced: " + system_reason(errno)};
 }
 
-bool copy_file(std::string_view source, std::string_view destination, unsigned mode) {
-  const std::optional<std::string> content = read_file(source);
-  // Another thread's temporary file may have been renamed since the folder was read.
-  if (!content) return source.ends_with(platform::kUnfinishedEnding) && !sys_file_exists(source);
-  return save_file(destination, *content, {.mode = mode, .log_failure = false});
+/// Where a link stands and what it says, for the reason it is refused.
+std::string link_refusal(const FileDescriptor& folder, const std::string& name, const FileDescriptor& followed,
+                         int error) {
+  const std::string link = "it is a link to " + platform::link_at(folder.get(), name).value_or("");
+  if (followed) return link + ", which leads to nothing that can be copied";
+  if (error == EXDEV) return link + ", which leads out of the cell";
+  if (error == ENOENT) return link + ", which does not exist";
+  if (error == ELOOP) return link + ", which leads round in a loop";
+  return link + ", which cannot be followed (" + system_reason(error) + ")";
 }
 
-/// Copies, or with no destination only looks that everything could be copied: every entry is followed by the rule, so
-/// a link to another folder of the cell is copied as what it leads to, and one that leads out stops the copy.
-bool copy_tree(std::string_view source, std::optional<std::string_view> destination) {
-  const FileDescriptor listed = open_by_rule(source, O_RDONLY | O_DIRECTORY);
-  if (!listed || (destination && !make_folder(*destination))) return false;
-  for (const FolderEntry& entry : folder_entries(listed)) {
-    const std::string from = inside(source, entry.name);
-    const std::optional<std::string> to = destination ? std::optional(inside(*destination, entry.name)) : std::nullopt;
-    const std::optional<struct stat> status = reached(from);
-    if (status && S_ISDIR(status->st_mode)) {
-      if (!copy_tree(from, to)) return false;
-    } else if (status && S_ISREG(status->st_mode)) {
-      if (to && !copy_file(from, *to, status->st_mode & platform::kPermissionBits)) return false;
-    } else if (!(entry.name.ends_with(platform::kUnfinishedEnding) && !sys_file_exists(from))) {
-      return false;
-    }
+/// Copies one tree by the descriptors of its folders, so that no path is followed again below the top, nor any link
+/// inside it: a link is copied as a link once its path has been followed by the rule to a file or folder of the cell.
+class TreeCopy {
+ public:
+  /// Without a destination, only looks that everything could be copied.
+  explicit TreeCopy(const FileDescriptor* destination) {
+    struct stat status {};
+    if (destination && fstat(destination->get(), &status) == 0) into_ = {status.st_dev, status.st_ino};
   }
-  return true;
+
+  std::optional<CopyFailure> copy(const FileDescriptor& from, const std::string& path, const FileDescriptor* to,
+                                  int depth) {
+    for (const FolderEntry& entry : folder_entries(from)) {
+      const std::string inner = inside(path, entry.name);
+      if (auto failure = copy_entry(from, entry.name, inner, to, depth)) return failure;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<CopyFailure> copy_entry(const FileDescriptor& from, const std::string& name, const std::string& path,
+                                        const FileDescriptor* to, int depth) {
+    struct stat status {};
+    if (fstatat(from.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      // Another thread's temporary file may have been renamed since the folder was read.
+      if (errno == ENOENT && name.ends_with(platform::kUnfinishedEnding)) return std::nullopt;
+      return CopyFailure{path, system_reason(errno)};
+    }
+    if (S_ISDIR(status.st_mode)) return copy_folder(from, name, path, to, status, depth + 1);
+    if (S_ISREG(status.st_mode)) return copy_file(from, name, path, to, status);
+    if (S_ISLNK(status.st_mode)) return copy_link(from, name, path, to);
+    return CopyFailure{path, std::string(platform::kind_of(status.st_mode))};
+  }
+
+  std::optional<CopyFailure> copy_folder(const FileDescriptor& from, const std::string& name, const std::string& path,
+                                         const FileDescriptor* to, const struct stat& status, int depth) {
+    if (into_ == std::pair{status.st_dev, status.st_ino}) return CopyFailure{path, "it is the folder copied into"};
+    if (depth > kDeepestCopiedFolder) {
+      return CopyFailure{path, "it lies more than " + std::to_string(kDeepestCopiedFolder) + " folders deep"};
+    }
+    const FileDescriptor below(openat(from.get(), name.c_str(), kOpenFolder));
+    if (!below) return CopyFailure{path, system_reason(errno)};
+    if (!to) return copy(below, path, nullptr, depth);
+    FileDescriptor made;
+    // Writable by its owner alone, as every folder that the controller makes, whatever the umask.
+    if (mkdirat(to->get(), name.c_str(), status.st_mode & platform::kFolderMode) == 0) {
+      made = FileDescriptor(openat(to->get(), name.c_str(), kOpenFolder));
+    }
+    if (!made) return CopyFailure{path, "its copy cannot be made: " + system_reason(errno)};
+    if (auto failure = copy(below, path, &made, depth)) return failure;
+    return synced(made, path);
+  }
+
+  static std::optional<CopyFailure> copy_file(const FileDescriptor& from, const std::string& name,
+                                              const std::string& path, const FileDescriptor* to,
+                                              const struct stat& status) {
+    const FileDescriptor source(openat(from.get(), name.c_str(), kOpenToRead));
+    struct stat opened {};
+    if (!source || fstat(source.get(), &opened) != 0) return CopyFailure{path, system_reason(errno)};
+    // Something put in its place since it was looked at.
+    if (opened.st_ino != status.st_ino || !S_ISREG(opened.st_mode)) {
+      return CopyFailure{path, std::string(platform::kind_of(opened.st_mode))};
+    }
+    if (!to) return std::nullopt;
+    const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly : status.st_mode & kFileBits;
+    // Made anew, so that nothing that stood at the name is written through.
+    FileDescriptor copy(openat(to->get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!copy || fchmod(copy.get(), mode) != 0) {
+      return CopyFailure{path, "its copy cannot be made: " + system_reason(errno)};
+    }
+    for (char chunk[kChunk];;) {
+      const ssize_t count = read(source.get(), chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) return CopyFailure{path, system_reason(errno)};
+      if (count == 0) break;
+      if (!platform::write_all(copy.get(), {chunk, static_cast<std::size_t>(count)})) {
+        return CopyFailure{path, "its copy cannot be written: " + system_reason(errno)};
+      }
+    }
+    if (fsync(copy.get()) != 0 || !copy.close()) {
+      return CopyFailure{path, "its copy cannot be written: " + system_reason(errno)};
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<CopyFailure> copy_link(const FileDescriptor& from, const std::string& name,
+                                              const std::string& path, const FileDescriptor* to) {
+    const FileDescriptor followed = open_by_rule(path, O_PATH);
+    const int error = errno;
+    struct stat status {};
+    if (!followed || fstat(followed.get(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+      return CopyFailure{path, link_refusal(from, name, followed, error)};
+    }
+    if (!to) return std::nullopt;
+    const std::optional<std::string> target = platform::link_at(from.get(), name);
+    if (!target) return CopyFailure{path, system_reason(errno)};
+    if (symlinkat(target->c_str(), to->get(), name.c_str()) != 0) {
+      return CopyFailure{path, "its copy cannot be made: " + system_reason(errno)};
+    }
+    return std::nullopt;
+  }
+
+  /// The top of the destination, which is not copied into itself.
+  std::optional<std::pair<dev_t, ino_t>> into_;
+};
+
+std::optional<CopyFailure> copy_tree(std::string_view source, std::optional<std::string_view> destination) {
+  const std::string top(source);
+  const FileDescriptor listed = open_by_rule(top, O_RDONLY | O_DIRECTORY);
+  if (!listed) return CopyFailure{top, system_reason(errno)};
+  if (!destination) return TreeCopy(nullptr).copy(listed, top, nullptr, 0);
+  const std::string into(*destination);
+  FileDescriptor made;
+  if (make_folder(into)) made = open_by_rule(into, O_RDONLY | O_DIRECTORY);
+  if (!made) return CopyFailure{top, "its copy " + into + " cannot be made: " + system_reason(errno)};
+  if (auto failure = TreeCopy(&made).copy(listed, top, &made, 0)) return failure;
+  return synced(made, top);
 }
 
 }  // namespace
@@ -73,9 +190,11 @@ std::vector<FolderEntry> list_dir(std::string_view folder) {
   return folder_entries(open_by_rule(folder, O_RDONLY | O_DIRECTORY));
 }
 
-bool copy_dir(std::string_view source, std::string_view destination) { return copy_tree(source, destination); }
+std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view destination) {
+  return copy_tree(source, destination);
+}
 
-bool can_copy_dir(std::string_view source) { return copy_tree(source, std::nullopt); }
+std::optional<CopyFailure> can_copy_dir(std::string_view source) { return copy_tree(source, std::nullopt); }
 
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);

@@ -3,6 +3,7 @@
 /// another module from writing into a folder meanwhile.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,11 +20,26 @@ inline const std::string kUnfinishedBackupFolder = "../backup" + std::string(pla
 /// In the order of the file system. Empty when the folder cannot be read.
 std::vector<FolderEntry> list_dir(std::string_view folder);
 
-/// Copies a tree with its permissions and syncs every file. Stops at the first failure: also at a link that leads out,
-/// or at what is neither file nor folder.
-bool copy_dir(std::string_view source, std::string_view destination);
-/// Whether `copy_dir` would find everything that it copies, without copying.
-bool can_copy_dir(std::string_view source);
+/// The deepest folder that a copy goes into, counted from the folder copied. A tree that goes deeper is refused by name
+/// rather than walked for as long as the names hold out. Deeper than a client can make folders through the file calls
+/// (a name of 80 characters holds 40 of them), so that every tree made so is backed up.
+inline constexpr int kDeepestCopiedFolder = 64;
+
+/// Why a copy stopped: the entry that could not be copied, as the controller names it, and why.
+struct CopyFailure {
+  std::string path;
+  std::string reason;
+};
+
+/// Copies a tree into an empty or new folder, each entry once, with its permissions but no set-id bit and no folder
+/// writable by everyone; nothing when all of it was copied. Every entry is made anew, so nothing that stood at a name
+/// is written through, and each file and folder is synced. A link is copied as a link, as it stands, where its path
+/// leads to a file or folder of the cell; one that leads out of the cell (which is also named, 201146), to nothing or
+/// round in a loop stops the copy, as do a FIFO, a device or a socket, and a folder more than `kDeepestCopiedFolder`
+/// deep. What was copied before the first failure stays, for the caller to remove.
+std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view destination);
+/// What would stop `copy_dir`, without copying: every file is opened to be read.
+std::optional<CopyFailure> can_copy_dir(std::string_view source);
 
 /// Removes everything in a folder but the files in `keep`, whose names compare without regard to case.
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep = {});

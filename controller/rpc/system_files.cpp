@@ -161,13 +161,37 @@ rpc_word SysGetFolderList_Handler(const rpc_sys_file_name& field, RpcExchange& e
              : append_names(std::string(platform::kCellFolder) + std::string(path), Listing::Folders, exchange);
 }
 
-/// The copy takes its name last, so that a restore never meets half a backup.
+/// The copy takes its name last, so that a restore never meets half a backup, nor one that it would refuse. One that
+/// fails names what stopped it and leaves nothing of itself.
 RpcStatus SysBackupAllFiles_Handler() {
-  const auto copy = [](const std::string& folder) {
-    return copy_dir(std::string(platform::kCellFolder) + folder, kUnfinishedBackupFolder + folder);
+  const auto failed = [](const std::string& path, const std::string& reason) {
+    kMainMessages.error(MainMessage::BackupNotMade, path, reason);
+    remove_dir(kUnfinishedBackupFolder);
+    return RpcStatus{};
   };
-  return {remove_dir(kUnfinishedBackupFolder) && std::ranges::all_of(kBackedUpFolders, copy) &&
-          remove_dir(kBackupFolder) && sys_file_rename(kUnfinishedBackupFolder, kBackupFolder)};
+  if (!remove_dir(kUnfinishedBackupFolder)) {
+    return failed(kUnfinishedBackupFolder, "what an earlier backup left there cannot be removed");
+  }
+  for (const std::string folder : kBackedUpFolders) {
+    if (const auto failure = copy_dir(std::string(platform::kCellFolder) + folder, kUnfinishedBackupFolder + folder)) {
+      return failed(failure->path, failure->reason);
+    }
+  }
+  // A link copied as it stands leads, in the copy, into the copy: one to a folder that is not backed up (../temp, say)
+  // leads to nothing there, and the restore would refuse the whole backup. It is looked at as the restore will.
+  for (const std::string folder : kBackedUpFolders) {
+    if (const auto failure = can_copy_dir(kUnfinishedBackupFolder + folder)) {
+      const std::string live =
+          std::string(platform::kCellFolder) + failure->path.substr(kUnfinishedBackupFolder.size());
+      return failed(live, "in the backup " + failure->reason);
+    }
+  }
+  if (!remove_dir(kBackupFolder)) return failed(kBackupFolder, "the earlier backup there cannot be removed");
+  if (!sys_file_rename(kUnfinishedBackupFolder, kBackupFolder)) {
+    return failed(kUnfinishedBackupFolder,
+                  "it cannot take the name of the backup: " + std::generic_category().message(errno));
+  }
+  return {true};
 }
 
 /// Why a backup cannot be restored, if it cannot: it must hold the robot's motion configuration, and everything in it
@@ -177,11 +201,13 @@ std::optional<std::string> restore_refusal() {
   if (!config || !std::ranges::binary_search(*config, kMotionConfigFile)) {
     return std::string("it holds no ") + kConfigFolderName + std::string(kMotionConfigFile);
   }
-  const auto copyable = [](const std::string& folder) {
+  for (const std::string folder : kBackedUpFolders) {
     const std::string backup = kBackupFolder + folder;
-    return !sys_file_exists(backup) || can_copy_dir(backup);
-  };
-  if (!std::ranges::all_of(kBackedUpFolders, copyable)) return "some of it cannot be read";
+    if (!sys_file_exists(backup)) continue;
+    if (const auto failure = can_copy_dir(backup)) {
+      return "some of it cannot be read: " + failure->path + ", " + failure->reason;
+    }
+  }
   return std::nullopt;
 }
 
@@ -195,7 +221,7 @@ RpcStatus SysRestoreAllFiles_Handler() {
   const auto restore = [](const std::string& folder) {
     const std::string backup = kBackupFolder + folder;
     const std::string live = std::string(platform::kCellFolder) + folder;
-    return !sys_file_exists(backup) || (make_folder(live) && clear_dir(live) && copy_dir(backup, live));
+    return !sys_file_exists(backup) || (make_folder(live) && clear_dir(live) && !copy_dir(backup, live));
   };
   return {std::ranges::all_of(kBackedUpFolders, restore)};
 }

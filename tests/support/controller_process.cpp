@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -27,6 +28,15 @@ bool eventually(const std::function<bool()>& condition, double limit_seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+bool has_line(std::string_view log, const std::vector<std::string>& parts) {
+  for (std::size_t start = 0, end = 0; start < log.size(); start = end + 1) {
+    end = std::min(log.find('\n', start), log.size());
+    const std::string_view line = log.substr(start, end - start);
+    if (std::ranges::all_of(parts, [&](const std::string& part) { return line.find(part) != line.npos; })) return true;
+  }
+  return false;
 }
 
 std::optional<UserIds> user_without_rights() {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/temp_cell.h"
 
@@ -14,6 +16,9 @@ namespace tesmar::test {
 
 /// Looks at the condition every few milliseconds of real time. The limit is only there to end a test that has failed.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition, double limit_seconds = 60);
+
+/// Whether one line of a log holds every one of the parts.
+bool has_line(std::string_view log, const std::vector<std::string>& parts);
 
 /// A user of the machine, by its ids.
 struct UserIds {

@@ -45,6 +45,9 @@ void TempCell::write(std::string_view name, std::string_view content) const {
 }
 
 std::string TempCell::read(std::string_view name) const {
+  // Opening a FIFO would wait for a writer.
+  std::error_code ignored;
+  if (!fs::is_regular_file(path(name), ignored)) return "";
   std::ostringstream content;
   content << std::ifstream(path(name), std::ios::binary).rdbuf();
   return content.str();

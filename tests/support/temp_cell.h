@@ -25,7 +25,7 @@ class TempCell {
 
   /// Creates the folders on the way.
   void write(std::string_view name, std::string_view content) const;
-  /// Empty for a missing file.
+  /// Empty for a missing file, and for what is not a regular file or a link to one.
   std::string read(std::string_view name) const;
   bool exists(std::string_view name) const;
   void remove(std::string_view name) const;

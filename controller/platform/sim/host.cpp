@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "controller/platform/kept_file.h"
+#include "controller/platform/log_file.h"
 #include "controller/platform/paths.h"
 #include "controller/platform/sim/bus_settings.h"
 #include "controller/platform/sim/kept_counts.h"
@@ -29,6 +30,7 @@ constexpr Ipv4Address kLoopback{127, 0, 0, 1};
 
 struct Host {
   yaml::Document settings;
+  LogFile journal{kJournalFile};
   /// The program that was started, opened then: a reboot runs it again, whatever has been written in its place since,
   /// so that nothing a client sends is ever run.
   FileDescriptor image;
@@ -42,10 +44,8 @@ std::atomic<std::time_t> g_clock_offset{0};
 
 /// Notes what a board would have done.
 void record(const std::string& action) {
-  const std::string line = action + '\n';
   const std::lock_guard lock(g_mutex);
-  const Opened journal = open_path(kJournalFile, O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (journal) static_cast<void>(write(journal.handle.get(), line.data(), line.size()));
+  static_cast<void>(g_host.journal.append(action + '\n'));
 }
 
 std::string setting(std::string_view key, std::string_view fallback) {
