@@ -61,6 +61,9 @@ void JogProxy::updateJog() {
 
 void JogProxy::startKeyJog(int key) {
   jogKey_ = key;
+  // Its read-out takes the wheel when it is let go. Until then the underline may still be elsewhere, and a tap on any
+  // read-out but the key's own ends the jog.
+  wheelAxis_ = std::abs(key);
   keyJog_ = {unit_, frame_, mode_};
   ticksSinceRepeat_ = 0;
   rpc_mot_get_ready(system_.rpc, true);

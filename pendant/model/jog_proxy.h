@@ -199,5 +199,5 @@ class JogProxy : public QObject {
   std::deque<WheelStep> wheelSteps_;
   /// When the axes will have run all that the controller took from the wheel, at their increment speeds.
   std::chrono::steady_clock::time_point wheelDue_{};
-  int wheelAxis_ = 0;  ///< The key whose axis the wheel last turned, from 1, or 0.
+  int wheelAxis_ = 0;  ///< The key whose axis a key or the wheel moved last, or that was tapped last; from 1, or 0.
 };

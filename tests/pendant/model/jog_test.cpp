@@ -59,7 +59,7 @@ class Jog : public testing::Test {
   };
   std::vector<Pick> picks() {
     return {
-        {"another read-out", [&] { jog.pickWheelAxis(6); }},
+        {"another read-out", [&] { jog.pickWheelAxis(5); }},
         {"another frame", [&] { jog.switchFrame(); }},
         {"another increment", [&] { jog.setJogMode(JogMode::Whole); }},
         {"another increment by the speed key", [&] { jog.speedDown(); }},
@@ -222,6 +222,36 @@ TEST_F(Jog, APickOfAnotherAxisOrMannerStopsWhatTheOldOneStillRunsAndDropsWhatWai
   EXPECT_THAT(tap.take(kRpcMotJogLine2), IsEmpty());
   hold(+1, true);
   EXPECT_EQ(only(kRpcMotJogLine2).direction, rpc_mot_jog_enum::ToolX);
+}
+
+// The read-out that the wheel had before the key went down may still carry the underline; it is no longer the axis
+// that moves.
+TEST_F(Jog, ATapOnAnyReadOutButTheHeldKeysOwnStopsItWhateverWasTappedBefore) {
+  struct Case {
+    const char* name;
+    int before;  ///< The read-out tapped before the key went down, from 1, or 0.
+    int during;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"the read-out tapped last", 1, 1, true},
+      {"another read-out", 1, 3, true},
+      {"another read-out, none tapped before", 0, 2, true},
+      {"the key's own, tapped last", 6, 6, false},
+      {"the key's own, after another", 1, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before != 0) jog.pickWheelAxis(c.before);
+    hold(+6, true);
+    ASSERT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1));
+    jog.pickWheelAxis(c.during);
+    EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(c.stops ? 1 : 0));
+    for (int tick = 0; tick < 10; ++tick) jog.updateJog();
+    EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(c.stops ? 0 : 2));
+    hold(+6, false);
+    tap.take(kRpcMotStop);
+  }
 }
 
 // Also a key that no jog follows at the pick, because a second key is held beside it: letting go of the second leaves
