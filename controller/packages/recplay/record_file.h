@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "rpc/function.h"
 
@@ -34,6 +36,9 @@ struct RecordImage {
   std::array<Sample, kMostRecordSamples> samples;
 };
 static_assert(sizeof(RecordImage) == 3'840'016);
+
+/// The slot whose file it is, when it is one's own name in the program folder.
+std::optional<int> record_slot_of(std::string_view file_name);
 
 /// Empty when there is no file.
 rpc_memo read_record_memo(int slot);

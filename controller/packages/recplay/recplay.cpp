@@ -7,6 +7,7 @@
 #include "controller/core/system_info.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/recplay/playback.h"
+#include "controller/packages/recplay/record_file.h"
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/events.h"
 #include "controller/script/engine/instruction.h"
@@ -243,6 +244,15 @@ bool recplay_set_memo(int slot, std::string_view text) {
   if (!is_record_slot(slot) || !write_record_memo(slot, text)) return false;
   const std::lock_guard lock(g_mutex);
   g_data.memos[slot - 1] = text;
+  return true;
+}
+
+bool recplay_file_receive(int slot, const std::function<bool()>& place) {
+  const std::lock_guard file_lock(g_file_mutex);
+  if (!place()) return false;
+  const rpc_memo memo = read_record_memo(slot);
+  const std::lock_guard lock(g_mutex);
+  g_data.memos[slot - 1] = memo;
   return true;
 }
 
