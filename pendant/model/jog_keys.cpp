@@ -61,9 +61,6 @@ void JogProxy::updateJog() {
 
 void JogProxy::startKeyJog(int key) {
   jogKey_ = key;
-  // Its read-out takes the wheel when it is let go. Until then the underline may still be elsewhere, and a tap on any
-  // read-out but the key's own ends the jog.
-  wheelAxis_ = std::abs(key);
   keyJog_ = {unit_, frame_, mode_};
   ticksSinceRepeat_ = 0;
   rpc_mot_get_ready(system_.rpc, true);
@@ -92,7 +89,6 @@ void JogProxy::wheelScroll(int key) {
   if (key == 0 || std::abs(key) > jogAxisCount() || !canJog()) return;
   const Manner manner{unit_, frame_, JogMode::Tenth};
   const int axis = std::abs(key);
-  pickWheelAxis(axis);
   if (wheelSteps_.empty() || wheelSteps_.back().axis != axis || wheelSteps_.back().manner != manner) {
     wheelSteps_.push_back({axis, manner, 0});
   }
@@ -147,10 +143,6 @@ void JogProxy::sendWheelNotches() {
     wheelSteps_.pop_front();
     wheelTimer_.start();
   }
-}
-
-void JogProxy::pickWheelAxis(int axis) {
-  if (std::exchange(wheelAxis_, axis) != axis) endOldJog();
 }
 
 void JogProxy::forgetWheel() {
