@@ -7,6 +7,8 @@
 #include "controller/core/files.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
+#include "controller/packages/recplay/record_file.h"
+#include "controller/packages/recplay/recplay.h"
 #include "controller/platform/kept_file.h"
 #include "controller/rpc/families.h"
 #include "controller/rpc/folders.h"
@@ -75,10 +77,15 @@ std::optional<std::string> program_of(const rpc_sys_download_chunk& chunk) {
   return std::string(name.substr(0, name.size() - kProgramExtension.size()));
 }
 
+/// The record slot whose file a download brings, when it goes straight into the program folder.
+std::optional<int> record_of(const rpc_sys_download_chunk& chunk) {
+  return chunk.folder == rpc_sys_folder_enum::Prog ? record_slot_of(chunk.name.view()) : std::nullopt;
+}
+
 /// The chunks gather in a temporary file, which replaces the old one only when it is complete. A failed chunk
 /// removes it, so that the chunks after it, which find none, cannot put a file with a hole in its place. A program
 /// that arrives in the program folder is known to the interpreter as soon as it is there, or it does not go there:
-/// the interpreter says why.
+/// the interpreter says why. The memo of a record that arrives there is its slot's at once.
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
   const auto path = file_path(chunk.folder, chunk.name);
   if (!path || chunk.length > exchange.tail().size()) return false;
@@ -88,6 +95,7 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
     return false;
   }
   const std::optional<std::string> program = program_of(chunk);
+  const std::optional<int> record = record_of(chunk);
   bool interpreter_asked = false;
   bool asked_to_place = false;
   bool placed = false;
@@ -97,7 +105,8 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
   };
   const auto finish = [&] {
     interpreter_asked = program.has_value();
-    return program ? se_file_receive(*program, put_in_place) : put_in_place();
+    if (program) return se_file_receive(*program, put_in_place);
+    return record ? recplay_file_receive(*record, put_in_place) : put_in_place();
   };
   errno = 0;
   const bool written = (chunk.first != 1 || start_download(temporary, *path)) &&

@@ -46,7 +46,8 @@ QList<Reading> readings(const VSystem& system) {
 
 UIPosItem::UIPosItem(QWidget* parent) : QFrame(parent), name_(new ReadOut), value_(new ReadOut) {
   setFixedHeight(50);
-  setFocusPolicy(Qt::ClickFocus);
+  // A tap gives it the focus only once it has seen whether it had it.
+  setFocusPolicy(Qt::NoFocus);
   name_->setFont(Look::font(10));
   value_->setFont(Look::monoFont());
 
@@ -78,8 +79,11 @@ void UIPosItem::setReachLimit(Limit limit) {
 }
 
 void UIPosItem::mousePressEvent(QMouseEvent*) {
+  // What the operator sees is the underline: a tap on the read-out that carries it picks nothing, a tap on any other
+  // picks its axis, even that of a held key.
+  const bool hadWheel = hasWheel();
   setFocus();
-  emit picked();
+  if (!hadWheel) emit picked();
 }
 
 bool UIPosItem::hasWheel() const {
@@ -103,12 +107,11 @@ PositionColumn::PositionColumn(QWidget* parent) : QWidget(parent), arrow_(new QT
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 5, 0, 10);
   layout->setSpacing(28);
-  for (int place = 0; UIPosItem * &item : items_) {
+  for (UIPosItem*& item : items_) {
     item = new UIPosItem;
     layout->addWidget(item);
-    // The wheel's old axis must not run on under a new one.
-    connect(item, &UIPosItem::picked, this, [place] { VSystem::instance().jogProxy->pickWheelAxis(place + 1); });
-    ++place;
+    // What the wheel or a held key moves must not run on under another axis.
+    connect(item, &UIPosItem::picked, this, [] { VSystem::instance().jogProxy->endOldJog(); });
   }
   layout->addWidget(arrow_, 1, Qt::AlignHCenter | Qt::AlignBottom);
   layout->setAlignment(Qt::AlignTop);

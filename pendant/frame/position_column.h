@@ -27,7 +27,7 @@ class UIPosItem : public QFrame {
   bool hasWheel() const;
 
  signals:
-  /// The operator has tapped it.
+  /// The operator has tapped it while it did not have the wheel.
   void picked();
 
  protected:

@@ -89,7 +89,6 @@ void JogProxy::wheelScroll(int key) {
   if (key == 0 || std::abs(key) > jogAxisCount() || !canJog()) return;
   const Manner manner{unit_, frame_, JogMode::Tenth};
   const int axis = std::abs(key);
-  pickWheelAxis(axis);
   if (wheelSteps_.empty() || wheelSteps_.back().axis != axis || wheelSteps_.back().manner != manner) {
     wheelSteps_.push_back({axis, manner, 0});
   }
@@ -144,10 +143,6 @@ void JogProxy::sendWheelNotches() {
     wheelSteps_.pop_front();
     wheelTimer_.start();
   }
-}
-
-void JogProxy::pickWheelAxis(int axis) {
-  if (std::exchange(wheelAxis_, axis) != axis) endOldJog();
 }
 
 void JogProxy::forgetWheel() {

@@ -104,8 +104,10 @@ class JogProxy : public QObject {
   /// One notch of the hand wheel: 0.1 mm or degree. The robot stops 500 ms after the controller took the last one.
   /// Notches that the controller cannot take yet are summed, up to what the axis runs in that time.
   void wheelScroll(int key);
-  /// The wheel has been given the axis of key `axis`, from 1; the old one's motion ends as at a pick of another frame.
-  void pickWheelAxis(int axis);
+  /// What has been picked no longer moves the robot, and no key held at the pick moves it before it is pressed anew.
+  /// Every pick passes here: another frame, unit, increment, tool or user frame, or a tap on a read-out that does not
+  /// carry the underline.
+  void endOldJog();
 
   // Moves and steps (jog_moves.cpp). A move returns as soon as the controller has taken it; a refusal is logged.
 
@@ -168,9 +170,6 @@ class JogProxy : public QObject {
   void sendWheelNotches();
   /// A move or a step takes over from the wheel.
   void forgetWheel();
-  /// What has been picked no longer moves the robot, and no key held at the pick moves it before it is pressed anew.
-  /// Every pick passes here.
-  void endOldJog();
   /// `value` becomes `pick`; a change ends the old jog.
   template <typename Value>
   void pick(Value& value, Value pick);
@@ -199,5 +198,4 @@ class JogProxy : public QObject {
   std::deque<WheelStep> wheelSteps_;
   /// When the axes will have run all that the controller took from the wheel, at their increment speeds.
   std::chrono::steady_clock::time_point wheelDue_{};
-  int wheelAxis_ = 0;  ///< The key whose axis the wheel last turned, from 1, or 0.
 };

@@ -7,6 +7,7 @@
 #include "controller/core/files.h"
 #include "controller/core/line_values.h"
 #include "controller/core/text.h"
+#include "rpc/recplay.h"
 
 namespace tesmar {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kMemoSize = sizeof(rpc_memo);
 /// Well above what LZO makes of an image that does not compress at all.
 constexpr std::size_t kLongestBlock = 2 * sizeof(RecordImage);
+
+std::string name_of(int slot) { return std::to_string(slot) + ".rec"; }
 
 bool write_file(int slot, const rpc_memo& memo, std::string_view block) {
   return save_file(record_path(slot), std::string(memo.bytes.begin(), memo.bytes.end()).append(block));
@@ -23,7 +26,14 @@ std::optional<std::string> read_block(int slot) { return read_file(record_path(s
 
 }  // namespace
 
-std::string record_path(int slot) { return kProgramFolder + std::to_string(slot) + ".rec"; }
+std::string record_path(int slot) { return kProgramFolder + name_of(slot); }
+
+std::optional<int> record_slot_of(std::string_view file_name) {
+  for (int slot = 1; slot <= static_cast<int>(kRpcRecordSlots); ++slot) {
+    if (file_name == name_of(slot)) return slot;
+  }
+  return std::nullopt;
+}
 
 // The memo fills its 48 bytes where it has no NUL, as it was written.
 rpc_memo read_record_memo(int slot) {

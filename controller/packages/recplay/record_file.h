@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "rpc/function.h"
 
@@ -38,6 +40,9 @@ static_assert(sizeof(RecordImage) == 3'840'016);
 
 /// The file of a slot, among the programs.
 std::string record_path(int slot);
+
+/// The slot whose file it is, when it is one's own name in the program folder.
+std::optional<int> record_slot_of(std::string_view file_name);
 
 /// Empty when there is no file.
 rpc_memo read_record_memo(int slot);

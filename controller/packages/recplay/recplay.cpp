@@ -251,6 +251,15 @@ bool recplay_set_memo(int slot, const rpc_memo& memo) {
                    .save = [&] { return write_record_memo(slot, memo); }});
 }
 
+bool recplay_file_receive(int slot, const std::function<bool()>& place) {
+  const std::lock_guard file_lock(g_file_mutex);
+  if (!place()) return false;
+  const rpc_memo memo = read_record_memo(slot);
+  const std::lock_guard lock(g_mutex);
+  g_data.memos[slot - 1] = memo;
+  return true;
+}
+
 rpc_recplay_memos recplay_get_all_memo() {
   const std::lock_guard lock(g_mutex);
   return g_data.memos;

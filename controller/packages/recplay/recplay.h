@@ -6,6 +6,7 @@
 /// read or written. Both come after the interpreter's lock.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "rpc/recplay.h"
@@ -40,6 +41,9 @@ void recplay_play_stop();
 
 /// Writes the memo into the slot's file, which is made if there is none. False, with nothing changed, when that fails.
 bool recplay_set_memo(int slot, const rpc_memo& memo);
+/// `place` puts a file that has come from elsewhere in the place of the slot's own, under the lock of the files; once
+/// it is there, its memo is the slot's. A loaded record stays as it was. The result is that of `place`.
+bool recplay_file_receive(int slot, const std::function<bool()>& place);
 rpc_recplay_memos recplay_get_all_memo();
 
 }  // namespace tesmar

@@ -33,9 +33,13 @@ ReplayForm::ReplayForm(QWidget* parent) : TablePage(tr("Replay"), {{"#", 60}, {t
 }
 
 void ReplayForm::viewWillAppear() {
+  readComments();
+  TablePage::viewWillAppear();
+}
+
+void ReplayForm::readComments() {
   rpc_recplay_memos read{};
   if (rpc_recplay_get_all_memo(system_.rpc, read)) comments_ = read;
-  TablePage::viewWillAppear();
 }
 
 void ReplayForm::updateView() {
@@ -64,6 +68,8 @@ void ReplayForm::importRecord(int slot) {
     return system_.warn(tr("Failed to import the record file %1").arg(slot));
   }
   system_.info(tr("Record file %1 is successfully imported").arg(slot));
+  // Its comment came with it.
+  readComments();
 }
 
 void ReplayForm::exportRecord(int slot) {

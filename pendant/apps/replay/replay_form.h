@@ -20,6 +20,8 @@ class ReplayForm : public TablePage {
   void updateView() override;
 
  private:
+  /// A failed read keeps the comments as they were.
+  void readComments();
   void importRecord(int slot);
   void exportRecord(int slot);
   void open(int slot);

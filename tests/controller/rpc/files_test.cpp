@@ -6,6 +6,7 @@
 
 #include "controller/core/compression.h"
 #include "controller/core/files.h"
+#include "pendant/rpc/recplay.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_run.h"
 #include "tests/support/rpc_cell.h"
@@ -217,6 +218,23 @@ TEST_F(RpcFiles, AProgramDownloadedIntoTheProgramFolderIsKnownAtOnceOrSaysWhyNot
   EXPECT_TRUE(cell.log().has(108'103)) << cell.log().dump();
   EXPECT_FALSE(files.exists("prog/era.prog"));
   EXPECT_TRUE(rpc_se_open_prog(client, "ERA"));
+}
+
+TEST_F(RpcFiles, TheMemoOfARecordDownloadedUnderItsSlotsNameIsTheSlotsAtOnce) {
+  const auto memos = [&] {
+    rpc_recplay_memos read{};
+    EXPECT_TRUE(rpc_recplay_get_all_memo(client, read));
+    return read;
+  };
+  const auto record = [](std::string_view memo) { return std::string(memo).append(48 - memo.size(), '\0') + "data"; };
+  ASSERT_TRUE(rpc_sys_download_file(client, Prog, "5.rec", record("Seam 3")));
+  EXPECT_EQ(memos()[4].view(), "Seam 3");
+  EXPECT_EQ(files.read("prog/5.rec"), record("Seam 3"));
+  // Names that are no slot's own are files like any other.
+  for (const char* name : {"05.rec", "33.rec", "sub/6.rec"}) {
+    EXPECT_TRUE(rpc_sys_download_file(client, Prog, name, record(name)));
+  }
+  EXPECT_EQ(memos()[5].view(), "");
 }
 
 TEST_F(RpcFiles, ALinkOutOfTheCellIsRefusedOnceAndOneInsideWorks) {

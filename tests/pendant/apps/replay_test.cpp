@@ -127,7 +127,8 @@ TEST_F(Replay, AStateOutsideTheListIsUnknown) {
 }
 
 TEST_F(Replay, ARecordIsImportedUnderItsSlotsNameAndASlotWithoutOneIsNotExported) {
-  cell.files().write("root/mnt/udisk/cycle.rec", "recorded");
+  const std::string recorded = std::string("Pick up the housing").append(29, '\0') + "recorded";
+  cell.files().write("root/mnt/udisk/cycle.rec", recorded);
   cell.files().write("root/mnt/udisk/out/6.rec", "precious");
   cell.open("ReplayForm");
   // Picks a row, taps the command, and goes through the file dialog with these taps.
@@ -139,15 +140,18 @@ TEST_F(Replay, ARecordIsImportedUnderItsSlotsNameAndASlotWithoutOneIsNotExported
     tap(command);
   };
   copy(4, "Import", {"cycle.rec", "Ok"});
-  EXPECT_EQ(cell.files().read("prog/5.rec"), "recorded");
+  EXPECT_EQ(cell.files().read("prog/5.rec"), recorded);
   EXPECT_TRUE(cell.waitForLog("Record file 5 is successfully imported"));
+  cell.refresh();
+  EXPECT_EQ(cellText(4, 1), "Pick up the housing") << "its comment came with it";
+  look("replay_imported");
 
   copy(5, "Export", {"out", "Ok"});
   EXPECT_EQ(cell.files().read("root/mnt/udisk/out/6.rec"), "precious");
   EXPECT_TRUE(cell.waitForLog("Failed to export the record file 6"));
 
   copy(4, "Export", {"out", "Ok"});
-  EXPECT_EQ(cell.files().read("root/mnt/udisk/out/5.rec"), "recorded");
+  EXPECT_EQ(cell.files().read("root/mnt/udisk/out/5.rec"), recorded);
   EXPECT_TRUE(cell.waitForLog("Record file 5 is successfully exported into /mnt/udisk/out"));
 }
 

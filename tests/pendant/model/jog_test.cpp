@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "pendant/frame/pendant_keys.h"
+#include "pendant/frame/position_column.h"
 #include "rpc/motion_jog.h"
 #include "rpc/motion_kinematics.h"
 #include "rpc/motion_moves.h"
@@ -10,9 +12,11 @@
 
 namespace {
 
+using platform::KeyCode;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -45,6 +49,17 @@ class Jog : public testing::Test {
     hold(key, false);
   }
 
+  /// J1 to J6.
+  UIPosItem& readOut(int axis) { return *cell.form().findChildren<UIPosItem*>().at(axis - 1); }
+  /// Without the event loop, as the keys above.
+  void tapReadOut(int axis) { QTest::mouseClick(&readOut(axis), Qt::LeftButton); }
+  int underlined() {
+    for (int axis = 1; axis <= 6; ++axis) {
+      if (readOut(axis).hasWheel()) return axis;
+    }
+    return 0;
+  }
+
   template <typename Function>
   auto only(const Function& function) {
     const auto requests = tap.take(function);
@@ -59,7 +74,7 @@ class Jog : public testing::Test {
   };
   std::vector<Pick> picks() {
     return {
-        {"another read-out", [&] { jog.pickWheelAxis(6); }},
+        {"another read-out", [&] { tapReadOut(underlined() == 5 ? 4 : 5); }},
         {"another frame", [&] { jog.switchFrame(); }},
         {"another increment", [&] { jog.setJogMode(JogMode::Whole); }},
         {"another increment by the speed key", [&] { jog.speedDown(); }},
@@ -194,7 +209,7 @@ TEST_F(Jog, APickOfAnotherAxisOrMannerStopsWhatTheOldOneStillRunsAndDropsWhatWai
     tap.answer(kRpcMotJogJointInc, 0);
     jog.wheelScroll(+1);
     ASSERT_THAT(tap.take(kRpcMotJogJointInc), SizeIs(2));
-    jog.pickWheelAxis(1);  // The same axis.
+    tapReadOut(underlined());  // No pick.
     EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
 
     c.pick();
@@ -224,6 +239,48 @@ TEST_F(Jog, APickOfAnotherAxisOrMannerStopsWhatTheOldOneStillRunsAndDropsWhatWai
   EXPECT_EQ(only(kRpcMotJogLine2).direction, rpc_mot_jog_enum::ToolX);
 }
 
+// Letting go of an axis key gives its read-out the underline; while a key is held, the underline stays where it was.
+TEST_F(Jog, ATapOnAReadOutStopsAHeldKeyExactlyWhenTheReadOutDoesNotCarryTheUnderline) {
+  struct Case {
+    const char* name;
+    int tappedBefore;  ///< The read-out tapped before the key went down, from 1.
+    bool letGoBefore;  ///< Then the key was pressed and let go once.
+    int tapped;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"the read-out tapped last", 1, true, 1, true},   {"another read-out", 1, false, 3, true},
+      {"the underlined one", 3, false, 3, false},       {"the key's own, another underlined", 3, false, 6, true},
+      {"the key's own, underlined", 1, true, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::tap(&readOut(c.tappedBefore));
+    if (c.letGoBefore) cell.tapKey(KeyCode::A6Plus);
+    cell.press(KeyCode::A6Plus);
+    tap.take(kRpcMotStop);
+    ASSERT_THAT(tap.take(kRpcMotJogJoint), Not(IsEmpty()));
+    ASSERT_EQ(underlined(), c.letGoBefore ? 6 : c.tappedBefore);
+
+    tapReadOut(c.tapped);
+    EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(c.stops ? 1 : 0));
+    for (int tick = 0; tick < 10; ++tick) cell.form().keys().poll();
+    EXPECT_EQ(tap.take(kRpcMotJogJoint).empty(), c.stops);
+    cell.release(KeyCode::A6Plus);
+    tap.take(kRpcMotStop);
+  }
+
+  // Nor does a tap on the underlined read-out stop the wheel.
+  tap.answer(kRpcMotJogJointInc, 7);
+  ui::tap(&readOut(2));
+  cell.turnWheel(+1);
+  ASSERT_THAT(tap.take(kRpcMotJogJointInc), SizeIs(1));
+  tapReadOut(2);
+  EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+  tapReadOut(4);
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+}
+
 // Also a key that no jog follows at the pick, because a second key is held beside it: letting go of the second leaves
 // it alone, and it must not start in the new manner.
 TEST_F(Jog, EveryKeyHeldAtAPickTakesANewPress) {
@@ -234,7 +291,6 @@ TEST_F(Jog, EveryKeyHeldAtAPickTakesANewPress) {
   for (const Pick& c : picks()) {
     SCOPED_TRACE(c.name);
     pickPlainTenths();
-    jog.pickWheelAxis(1);
     hold(+6, true);
     hold(+2, true);
     EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
