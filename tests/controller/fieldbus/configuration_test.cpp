@@ -1,6 +1,9 @@
 // reg.yml, the mappings, the retained registers, and the RPC of both configurations.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
+
 #include "controller/core/registers.h"
 #include "controller/fieldbus/registers/retained_registers.h"
 #include "controller/fieldbus/remote/remote_app.h"
@@ -200,18 +203,24 @@ TEST(RetainedRegisters, WrittenByAProgramOrThePendantAreKeptBeforeTheyCount) {
   EXPECT_EQ(std::tuple(reg(kUser + 3), reg(kUser + 4), reg(kUser + 100)), std::tuple(0x17, 9, 0));
 }
 
-/// A keeper that lets the register task's pass run the moment the keeping lets go of its lock: where the register
-/// was written only after that, the pass found the old value unlike the new one saved and saved the old one over it.
-bool keep_then_pass(int first, std::span<const std::uint16_t> values, const RegisterWrite& write) {
-  const bool kept = retained_registers_keep(first, values, write);
-  retained_registers_save_changes();
+/// A keeper whose write first lets the register task's pass run wherever the keeping's lock allows it. Where the
+/// register was written only after the lock was let go, the pass found the old value unlike the new one saved, and
+/// saved the old one over it; under the lock the pass waits, and then finds nothing to save.
+bool keep_with_a_pass_before_the_write(int first, std::span<const std::uint16_t> values, const RegisterWrite& write) {
+  std::future<void> pass;
+  const bool kept = retained_registers_keep(first, values, [&] {
+    pass = std::async(std::launch::async, retained_registers_save_changes);
+    pass.wait_for(std::chrono::milliseconds(200));
+    return write();
+  });
+  if (pass.valid()) pass.wait();
   return kept;
 }
 
 TEST(RetainedRegisters, AWriteAnsweredIsNotSavedOverByThePassThatFollowsIt) {
   RpcCell cell({.prepare = [](const TempCell& files) { files.write("config/reg.yml", "retain_mem: 1"); }});
   EXPECT_EQ(cell.call(41, Payload(8).put(0, 6).put(4, std::int16_t{6227})).i32(), 1);
-  sys_reg_set_keeper(keep_then_pass);
+  sys_reg_set_keeper(keep_with_a_pass_before_the_write);
   EXPECT_EQ(cell.call(41, Payload(8).put(0, 6).put(4, std::int16_t{6228})).i32(), 1);
   EXPECT_EQ(cell.files().read("config/reg_retain.data").substr(12, 2), "\x54\x18");
   EXPECT_EQ(run_program(cell, {"R[6.1] = 1"}), ran_to_end());
