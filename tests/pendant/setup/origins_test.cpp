@@ -59,6 +59,19 @@ TEST_F(Origins, ZerosChangeOnlyForTickedAxesWithTheDrivesOffAndTheRightInHand) {
   EXPECT_THAT(flags.base, ElementsAre(0, 1, 0));
 }
 
+// A mark starts as 0 and takes the decimals typed over it: the zero is set so that the joint then reads the mark.
+TEST_F(Origins, AZeroIsSetSoThatTheJointReadsTheMarkTypedWithItsDecimals) {
+  go("OriginsForm");
+  tap("Zero");
+  tap("J1");
+  ui::type(editors()[0], "12.5");
+  editors()[0]->clearFocus();
+  cell.logIn(Level::Administrator);
+  tapAndAnswer("Set Zero", {"Yes"});
+  EXPECT_TRUE(cell.waitFor([this] { return std::abs(system.curSeRobJoint[0] - 12.5) < 1e-3; }))
+      << system.curSeRobJoint[0];
+}
+
 TEST_F(Origins, EncoderReadingsBeyond32BitsAreShownAndSetExactly) {
   useScaraWithTurntableAndTrack();
   configure([](rpc_mot_cfg& config) {
