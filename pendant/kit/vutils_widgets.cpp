@@ -3,12 +3,12 @@
 #include <QLayout>
 #include <QSpinBox>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/dialogs/file_dialog.h"
 #include "pendant/kit/dialogs/message_box.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/check_box.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/kit/widgets/toggle.h"
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/forms/live_table.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/seam_tracking.h"
 

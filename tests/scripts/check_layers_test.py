@@ -41,6 +41,19 @@ class LayerCheck(unittest.TestCase):
             ("controller/devices/plc/plc.cpp", "controller/devices/servo/servo.h"),
             ("controller/script/instructions/base/io.cpp", "controller/script/instructions/motion/se_move.h"),
             ("controller/core/log.cpp", "controller/motion/mot_common.h"),
+            # The pendant's cycles, put back the same way: the combo box among the widgets again, opening the list
+            # of the dialogs that build on the widgets; and the editor of one frame among the frames again, which open
+            # the calibrations that open it.
+            ("pendant/kit/widgets/combo.cpp", "pendant/kit/dialogs/combo_dialog.h"),
+            ("pendant/setup/calibration/ext_coords_form.cpp", "pendant/setup/frames/frame_form.h"),
+            # Rows of the pendant's folders: one row, a row above, and a folder whose sub-folders share one row.
+            ("pendant/kit/keyboard/keyboard.cpp", "pendant/kit/pages/view_controller.h"),
+            ("pendant/kit/widgets/table_widget.cpp", "pendant/kit/forms/live_table.h"),
+            ("pendant/program/forms/point_form.cpp", "pendant/program/editor/program_form.h"),
+            ("pendant/setup/robot/arm_form.cpp", "pendant/setup/frames/tools_form.h"),
+            ("pendant/iocomm/common/iocomm_widgets.cpp", "pendant/iocomm/io/io_form.h"),
+            ("pendant/maintenance/jobs/backup_job.cpp", "pendant/maintenance/files/backup_forms.h"),
+            ("pendant/frame/menus/menu.cpp", "pendant/frame/authority/password_dialog.h"),
         ]
         for source, header in rows:
             with self.subTest(source=source):
@@ -50,10 +63,13 @@ class LayerCheck(unittest.TestCase):
                 self.assertEqual(self.check(), (1, [f"{source}: must not include {header}"]))
 
     def test_a_new_sub_folder_needs_a_row(self):
-        (self.copy / "controller/motion/tracks").mkdir()
-        (self.copy / "controller/motion/tracks/track.h").write_text("#pragma once\n", encoding="utf-8")
-        fault = "controller/motion/tracks/: has no row among the layers of controller/motion/"
-        self.assertEqual(self.check(), (1, [fault]))
+        for folder in ("controller/motion/tracks", "pendant/kit/themes"):
+            with self.subTest(folder=folder):
+                self.copy_the_tree()
+                (self.copy / folder).mkdir()
+                (self.copy / folder / "part.h").write_text("#pragma once\n", encoding="utf-8")
+                fault = f"{folder}/: has no row among the layers of {Path(folder).parent}/"
+                self.assertEqual(self.check(), (1, [fault]))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 
 namespace {
 

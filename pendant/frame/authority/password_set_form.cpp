@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/form_widget.h"
 #include "pendant/model/vsystem.h"
 

@@ -7,10 +7,10 @@
 
 #include "pendant/frame/jogging/range_finder_view.h"
 #include "pendant/frame/jogging/speed_select_widget.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/dialogs/combo_dialog.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/action_bar.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/side_menu.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/platform/platform.h"

@@ -1,7 +1,7 @@
 #include "pendant/iocomm/fieldbus/modbus_form.h"
 
 #include "pendant/iocomm/fieldbus/register_store.h"
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/fieldbus.h"
 #include "pendant/rpc/io.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "pendant/iocomm/common/iocomm_widgets.h"
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/kit/widgets/table_widget.h"
 #include "pendant/model/types.h"

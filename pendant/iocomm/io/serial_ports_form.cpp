@@ -1,6 +1,6 @@
 #include "pendant/iocomm/io/serial_ports_form.h"
 
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/model/types.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/io.h"

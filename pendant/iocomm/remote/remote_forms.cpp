@@ -6,8 +6,8 @@
 
 #include "pendant/iocomm/common/iocomm_widgets.h"
 #include "pendant/iocomm/remote/remote_proxy.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/dialogs/combo_dialog.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/script_engine_proxy.h"
 #include "pendant/model/types.h"
 #include "pendant/model/vsystem.h"

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <type_traits>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/forms/field_form.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/kit/widgets/toggle.h"
 

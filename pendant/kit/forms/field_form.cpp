@@ -7,8 +7,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/item_delegates.h"
 #include "pendant/kit/widgets/row_label.h"
 #include "pendant/kit/widgets/scroll_area.h"

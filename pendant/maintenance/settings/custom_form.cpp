@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "pendant/frame/main_form.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/maintenance/settings/operation_settings_form.h"
 #include "pendant/model/vsystem.h"

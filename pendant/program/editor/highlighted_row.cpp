@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/program/editing.h"
 #include "pendant/program/forms/param_edit.h"
 

@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/instruction/line_parser.h"
 #include "pendant/program/editing.h"
 #include "pendant/program/forms/param_edit.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/form_widget.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/model/vsystem.h"

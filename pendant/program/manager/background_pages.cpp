@@ -1,8 +1,8 @@
 #include "pendant/program/manager/background_pages.h"
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/forms/field_form.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/program/forms/note.h"
 #include "pendant/rpc/script_run.h"

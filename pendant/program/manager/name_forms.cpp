@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/forms/field_form.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/vutils.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/program/editing.h"
 

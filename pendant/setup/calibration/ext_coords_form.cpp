@@ -1,8 +1,8 @@
 #include "pendant/setup/calibration/ext_coords_form.h"
 
 #include "pendant/rpc/motion_kinematics.h"
+#include "pendant/setup/common/frame_form.h"
 #include "pendant/setup/common/rights.h"
-#include "pendant/setup/frames/frame_form.h"
 
 namespace {
 

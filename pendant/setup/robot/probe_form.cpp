@@ -4,9 +4,9 @@
 
 #include <numeric>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/kit/widgets/check_box.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/line.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/rpc/system.h"

@@ -19,9 +19,9 @@
 
 #include "pendant/app/pages.h"
 #include "pendant/frame/menus/menu.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/forms/menu_page.h"
 #include "pendant/kit/keyboard/keyboard.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/instruction/line_parser.h"
 #include "pendant/model/instruction/line_text.h"
 #include "pendant/program/forms/instruction_form.h"

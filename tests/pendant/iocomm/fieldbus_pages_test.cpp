@@ -7,7 +7,7 @@
 
 #include "pendant/iocomm/fieldbus/modbus_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/rpc/fieldbus.h"
 #include "pendant/rpc/io.h"
 #include "tests/support/pendant_cell/pendant_cell.h"

@@ -6,7 +6,7 @@
 
 #include "pendant/iocomm/io/io_settings_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/rpc/io.h"
 #include "pendant/setup/setup_pages.h"
 #include "tests/support/pendant/translation.h"

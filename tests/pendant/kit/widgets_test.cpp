@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/icons.h"
 #include "pendant/kit/keyboard/numpad.h"
 #include "pendant/kit/pages/table_view_cell.h"
@@ -19,7 +20,6 @@
 #include "pendant/kit/widgets/action_bar.h"
 #include "pendant/kit/widgets/button.h"
 #include "pendant/kit/widgets/check_box.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/form_widget.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/kit/widgets/segmented_control.h"

@@ -1,8 +1,8 @@
 // The key preferences and the meanings of the free keys and LEDs, stored on the controller.
 #include <QLabel>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/pages/table_view_cell.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/num_edit.h"
 #include "pendant/rpc/system.h"
 #include "tests/pendant/maintenance/maintenance_fixture.h"

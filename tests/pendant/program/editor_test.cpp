@@ -5,8 +5,8 @@
 #include <random>
 
 #include "pendant/frame/main_form.h"
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/keyboard/keyboard.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/model/program_info.h"
 #include "pendant/program/editor/program_edits.h"
 #include "pendant/program/forms/line_forms.h"

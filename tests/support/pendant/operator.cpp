@@ -23,9 +23,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "pendant/kit/dialogs/combo.h"
 #include "pendant/kit/pages/select_view_controller.h"
 #include "pendant/kit/widgets/button.h"
-#include "pendant/kit/widgets/combo.h"
 #include "pendant/kit/widgets/table_widget.h"
 #include "tests/support/pendant/finish_checks.h"
 

@@ -1,4 +1,4 @@
-#include "pendant/setup/frames/frame_form.h"
+#include "pendant/setup/common/frame_form.h"
 
 #include "pendant/setup/common/pose_fields.h"
 

@@ -1,4 +1,4 @@
-#include "pendant/kit/widgets/combo.h"
+#include "pendant/kit/dialogs/combo.h"
 
 #include <QPointer>
 #include <QStyleOptionButton>
