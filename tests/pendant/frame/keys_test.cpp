@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -347,6 +348,39 @@ TEST_F(Keys, AKeyHeldThroughAPickStaysStillWhateverItsRepeatsDo) {
   EXPECT_TRUE(cell.waitFor([&] { return joint(5) > released + 1; })) << "a new press moves";
   QTest::keyRelease(keypad, Qt::Key_6);
   cell.awaitRest();
+}
+
+// On a workstation the screen need not be the active window, and a read-out then gets no focus events. What is looked
+// at is what the screen shows, not a drawing made afresh.
+TEST_F(Keys, OnlyTheReadOutThatHasTheWheelIsUnderlinedOnTheScreen) {
+  QApplication::setActiveWindow(nullptr);
+  const QList<UIPosItem*> readOuts = cell.form().findChildren<UIPosItem*>();
+  const auto underlinedOnScreen = [&] {
+    QStringList names;
+    for (const UIPosItem* item : readOuts) {
+      const QPoint corner = item->mapTo(cell.screen(), QPoint());
+      const QImage shown =
+          cell.screen()
+              ->screen()
+              ->grabWindow(cell.screen()->winId(), corner.x(), corner.y(), item->width(), item->height())
+              .toImage();
+      for (int y = 0; y < shown.height() && !names.contains(item->name()); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          if (shown.pixelColor(x, y) == QColor(Look::kAccent)) {
+            names << item->name();
+            break;
+          }
+        }
+      }
+    }
+    return names.join(' ');
+  };
+  ui::settle();
+  EXPECT_EQ(underlinedOnScreen(), "J1");
+  ui::tapOnScreen(readOuts.at(2));
+  EXPECT_EQ(underlinedOnScreen(), "J3");
+  cell.tapKey(KeyCode::A5Plus);
+  EXPECT_EQ(underlinedOnScreen(), "J5");
 }
 
 TEST_F(Keys, ThePositionColumnShowsTheJoggedUnit) {
