@@ -78,13 +78,7 @@ void UIPosItem::setReachLimit(Limit limit) {
   }
 }
 
-void UIPosItem::mousePressEvent(QMouseEvent*) {
-  // What the operator sees is the underline: a tap on the read-out that carries it picks nothing, a tap on any other
-  // picks its axis, even that of a held key.
-  const bool hadWheel = hasWheel();
-  setFocus();
-  if (!hadWheel) emit picked();
-}
+void UIPosItem::mousePressEvent(QMouseEvent*) { emit tapped(); }
 
 bool UIPosItem::hasWheel() const {
   const QWidget* active = QApplication::activeWindow();
@@ -107,11 +101,17 @@ PositionColumn::PositionColumn(QWidget* parent) : QWidget(parent), arrow_(new QT
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 5, 0, 10);
   layout->setSpacing(28);
-  for (UIPosItem*& item : items_) {
-    item = new UIPosItem;
+  for (int axis = 0; axis < std::ssize(items_); ++axis) {
+    UIPosItem* item = items_[axis] = new UIPosItem;
     layout->addWidget(item);
-    // What the wheel or a held key moves must not run on under another axis.
-    connect(item, &UIPosItem::picked, this, [] { VSystem::instance().jogProxy->endOldJog(); });
+    connect(item, &UIPosItem::tapped, this, [this, axis] {
+      // What the operator sees is the underline: a tap on the read-out that carries it picks nothing, a tap on any
+      // other picks its axis, even that of a held key.
+      const bool hadWheel = items_[axis]->hasWheel();
+      giveFocus(axis);
+      // What the wheel or a held key moves must not run on under another axis.
+      if (!hadWheel) VSystem::instance().jogProxy->endOldJog();
+    });
   }
   layout->addWidget(arrow_, 1, Qt::AlignHCenter | Qt::AlignBottom);
   layout->setAlignment(Qt::AlignTop);
@@ -138,9 +138,13 @@ void PositionColumn::updatePosWidget() {
 }
 
 void PositionColumn::setFocusOnPosItem(int axis) {
-  if (axis < 0 || axis >= readings(VSystem::instance()).size()) return;
+  if (axis >= 0 && axis < readings(VSystem::instance()).size()) giveFocus(axis);
+}
+
+void PositionColumn::giveFocus(int axis) {
   items_[axis]->setFocus();
-  for (UIPosItem* item : items_) item->update();  // A window that is not active gets no focus events.
+  // A window that is not active gets no focus events, and the read-out that had the focus would keep its underline.
+  for (UIPosItem* item : items_) item->update();
 }
 
 std::optional<int> PositionColumn::focusedAxis() const {

@@ -27,8 +27,8 @@ class UIPosItem : public QFrame {
   bool hasWheel() const;
 
  signals:
-  /// The operator has tapped it while it did not have the wheel.
-  void picked();
+  /// The operator has tapped it.
+  void tapped();
 
  protected:
   void mousePressEvent(QMouseEvent*) override;
@@ -60,6 +60,8 @@ class PositionColumn : public QWidget {
   void arrowClicked();
 
  private:
+  void giveFocus(int axis);
+
   std::array<UIPosItem*, 6> items_{};
   QToolButton* arrow_;
   /// The read-out that takes the focus when it is there: the first at start, and one that had it while its axis was

@@ -76,6 +76,8 @@ UICombo* JoggingForm::createCombo(const char* name, const std::function<void(int
   UICombo* combo = VUtils::createCombo({});
   combo->setObjectName(name);
   combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // Choosing what the keys move, as with the speed buttons, leaves the wheel with the read-out that has it.
+  combo->setFocusPolicy(Qt::NoFocus);
   connect(combo, &UICombo::currentIndexChanged, this, [combo, choose] { choose(combo->currentValue()); });
   return combo;
 }

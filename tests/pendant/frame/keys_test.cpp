@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -347,6 +348,104 @@ TEST_F(Keys, AKeyHeldThroughAPickStaysStillWhateverItsRepeatsDo) {
   EXPECT_TRUE(cell.waitFor([&] { return joint(5) > released + 1; })) << "a new press moves";
   QTest::keyRelease(keypad, Qt::Key_6);
   cell.awaitRest();
+}
+
+// Each list of the Jogging page is picked from while the robot still runs the wheel's notches, the item already chosen
+// too: the wheel's keys then turn the read-out that was underlined before, in the coordinates picked.
+TEST_F(Keys, AfterEachPickOfTheJoggingPageTheWheelTurnsTheUnderlinedReadOut) {
+  struct Case {
+    const char* list;
+    const char* pick;  ///< The row tapped, or "Cancel".
+    int notches;       ///< Turned with the keypad's K after the pick, or with J where negative.
+  };
+  const Case cases[] = {
+      {"Mechanical Unit", "Robot", 10},
+      {"Coordinate System", "Joint Coordinate", 10},
+      {"Coordinate System", "Cart Coordinate", -10},
+      {"Coordinate System", "Cart Coordinate", 10},
+      {"Coordinate System", "Joint Coordinate", -10},
+      {"Coordinate System", "Cancel", 10},
+      {"Axis Coordination", "No Coord", -10},
+      {"Tool", "T1", 10},
+      {"Tool", "T2", -10},
+      {"User", "U1", 10},
+      {"User", "U2", -10},
+      {"Load", "LOAD1", 10},
+      {"Load", "LOAD2", -10},
+  };
+  cell.setServo(true);
+  chooseSpeed("0.1inc");
+  ASSERT_TRUE(cell.waitFor([&] { return system.jogProxy->ratio() == 0.01; }));
+  QWindow* keypad = cell.keypad();
+  const QList<UIPosItem*> readOuts = cell.form().findChildren<UIPosItem*>();
+  const auto underlined = [&] {
+    QStringList names;
+    for (const UIPosItem* item : readOuts) {
+      if (item->hasWheel()) names << item->name();
+    }
+    return names.join(' ');
+  };
+  const auto thirdName = [&] { return QString(system.jogProxy->isCartesian() ? "Z" : "J3"); };
+  // Millimetres or degrees, as the third read-out shows them.
+  const auto third = [&] {
+    EXPECT_TRUE(system.syncFrameInfo());
+    return system.jogProxy->isCartesian() ? system.curSeFrame.z : joint(2);
+  };
+  const auto turn = [&](int notches) {
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+      QTest::keyClick(keypad, notches > 0 ? Qt::Key_K : Qt::Key_J);
+  };
+  UIViewController& jogging = cell.open(Tab::Jogging);
+  ui::tapOnScreen(readOuts.at(2));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + ": " + c.pick);
+    ASSERT_EQ(underlined(), thirdName());
+    turn(5);
+    ui::answer(c.pick);
+    ui::tapOnScreen(ui::findField(&jogging, c.list));
+    cell.awaitRest();
+    EXPECT_EQ(underlined(), thirdName());
+    const double before = third();
+    turn(c.notches);
+    QTest::qWait(JogProxy::kWheelRestMs + 100);
+    cell.awaitRest();
+    EXPECT_NEAR(third() - before, c.notches * 0.1, 1e-3);
+  }
+  cell.screenshot("frame_wheel_after_picks");
+}
+
+// On a workstation the screen need not be the active window, and a read-out then gets no focus events. What is looked
+// at is what the screen shows, not a drawing made afresh.
+TEST_F(Keys, OnlyTheReadOutThatHasTheWheelIsUnderlinedOnTheScreen) {
+  QApplication::setActiveWindow(nullptr);
+  const QList<UIPosItem*> readOuts = cell.form().findChildren<UIPosItem*>();
+  const auto underlinedOnScreen = [&] {
+    QStringList names;
+    for (const UIPosItem* item : readOuts) {
+      const QPoint corner = item->mapTo(cell.screen(), QPoint());
+      const QImage shown =
+          cell.screen()
+              ->screen()
+              ->grabWindow(cell.screen()->winId(), corner.x(), corner.y(), item->width(), item->height())
+              .toImage();
+      for (int y = 0; y < shown.height() && !names.contains(item->name()); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          if (shown.pixelColor(x, y) == QColor(Look::kAccent)) {
+            names << item->name();
+            break;
+          }
+        }
+      }
+    }
+    return names.join(' ');
+  };
+  ui::settle();
+  EXPECT_EQ(underlinedOnScreen(), "J1");
+  ui::tapOnScreen(readOuts.at(2));
+  EXPECT_EQ(underlinedOnScreen(), "J3");
+  cell.tapKey(KeyCode::A5Plus);
+  EXPECT_EQ(underlinedOnScreen(), "J5");
 }
 
 TEST_F(Keys, ThePositionColumnShowsTheJoggedUnit) {
