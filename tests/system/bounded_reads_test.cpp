@@ -28,18 +28,12 @@ void plant(const TempCell& files, const std::string& name) {
   fs::resize_file(files.path(name), kPlanted);
 }
 
-void set_key(const TempCell& files, const std::string& name, const std::string& from, const std::string& to) {
-  std::string text = files.read(name);
-  text.replace(text.find(from), from.size(), to);
-  files.write(name, text);
-}
-
 TEST(BoundedReads, FilesOfThreeGibibytesAreNamedWhileTheControllerRunsAndAnswers) {
   if (kSanitized) GTEST_SKIP() << "the sanitizers reserve far more address space than a board has";
   RunningCell cell(
       [](const TempCell& files) {
-        set_key(files, "config/io.yml", "retain_do: 0", "retain_do: 1");
-        set_key(files, "config/reg.yml", "retain_mem: 0", "retain_mem: 1");
+        files.replace("config/io.yml", "retain_do: 0", "retain_do: 1");
+        files.replace("config/reg.yml", "retain_mem: 0", "retain_mem: 1");
         for (const char* name : {"config/do_retain.data", "config/reg_retain.data", "temp/big.log"}) plant(files, name);
       },
       "tesmar", "", std::nullopt, kBoardAddressSpace);

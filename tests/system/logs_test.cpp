@@ -153,8 +153,10 @@ TEST(Logs, ACommandWithLineBreaksIsOneLineOfTheJournal) {
   RunningCell cell;
   int status = -1;
   ASSERT_TRUE(rpc_sys_system_call(cell.client(), "ls\nreboot\r\nupdate ../bin/tesmar", status));
-  const std::string journal = cell.files().read(kJournal.name);
+  std::string journal = cell.files().read(kJournal.name);
   EXPECT_THAT(journal, HasSubstr("shell ls reboot  update ../bin/tesmar\n"));
+  // A carriage return alone ends a line for many a reader.
+  std::ranges::replace(journal, '\r', '\n');
   for (const char* forged : {"reboot", "update ../bin/tesmar"}) {
     EXPECT_THAT("\n" + journal, Not(HasSubstr("\n" + std::string(forged) + "\n"))) << journal;
   }
