@@ -1,8 +1,6 @@
 #include "controller/app/production_log.h"
 
-#include <algorithm>
-
-#include "controller/core/files.h"
+#include "controller/core/format.h"
 #include "controller/core/log.h"
 #include "controller/platform/log_file.h"
 
@@ -14,7 +12,7 @@ constexpr const char* kOlderFile = "../temp/production_1.log";
 constexpr std::uint64_t kMaxSize = 2 << 20;
 
 std::uint32_t g_last_written = 0;
-platform::LogFile g_log(kFile);
+platform::LogFile g_log(kFile, platform::Rotation{.older = kOlderFile, .bound = kMaxSize});
 
 const char* level_tag(LogLevel level) {
   switch (level) {
@@ -27,13 +25,10 @@ const char* level_tag(LogLevel level) {
 
 std::string line_of(const sys_log_info_t& record) {
   const sys_datetime_t& t = record.time;
-  std::string line(format_text<2 * kLogTextSize>("%04d-%02d-%02d %02d:%02d:%02d %s%05d %s", t.year, t.month, t.day,
-                                                 t.hour, t.minute, t.second, level_tag(record.level),
-                                                 record.message_number(), record.text));
   // Texts can come from outside, and must not be able to forge a line.
-  std::ranges::replace_if(
-      line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  return line + '\n';
+  return platform::log_line(format_text<2 * kLogTextSize>("%04d-%02d-%02d %02d:%02d:%02d %s%05d %s", t.year, t.month,
+                                                          t.day, t.hour, t.minute, t.second, level_tag(record.level),
+                                                          record.message_number(), record.text));
 }
 
 }  // namespace
@@ -54,7 +49,6 @@ void production_log_flush() {
   }
   if (lines.empty()) return;
 
-  if (sys_file_get_size(kFile) > kMaxSize) sys_file_rename(kFile, kOlderFile);
   // What could not be written is offered again, for as long as the ring keeps it.
   if (g_log.append(lines)) g_last_written = number;
 }

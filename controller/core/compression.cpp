@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
@@ -42,9 +44,11 @@ std::optional<std::size_t> sys_decompress(std::span<const std::byte> block, std:
 }
 
 bool sys_compress_file(std::string_view source, std::string_view destination) {
-  const std::optional<std::string> content = read_file(source);
-  if (!content || content->empty()) return false;
-  const std::optional<std::string> block = sys_compress(std::as_bytes(std::span(*content)));
+  // A client's file, which is not set aside as a kept one would be.
+  const platform::KeptFile file = platform::read_kept_file(source, kCompressedFileBound, platform::Refused::Left);
+  report_unreadable(source, file);
+  if (file.status != platform::KeptFile::Status::Read || file.content.empty()) return false;
+  const std::optional<std::string> block = sys_compress(std::as_bytes(std::span(file.content)));
   return block && save_file(destination, *block);
 }
 

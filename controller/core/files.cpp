@@ -133,7 +133,7 @@ bool sys_file_rename(std::string_view from, std::string_view to) {
   return true;
 }
 
-std::optional<std::string> read_file(std::string_view path, std::int64_t offset, std::size_t limit) {
+std::optional<std::string> read_part(std::string_view path, std::int64_t offset, std::size_t limit) {
   // Without O_NONBLOCK, opening a pipe that bears a file's name would wait for ever.
   const FileDescriptor file = open_by_rule(path, O_RDONLY | O_NONBLOCK);
   struct stat status {};
@@ -186,8 +186,10 @@ void remove_unfinished_saves(std::string_view folder) {
 }
 
 bool append_to_file(std::string_view path, std::string_view content) {
-  FileDescriptor file = open_by_rule(path, O_WRONLY | O_CREAT | O_APPEND);
-  return file && platform::write_all(file.get(), content) && file.close();
+  const platform::Place place = place_by_rule(path);
+  if (!place) return false;
+  errno = platform::append_plain(place, content, kDefaultMode);
+  return errno == 0;
 }
 
 // Each missing step is made in the step before it, which has been followed by the rule: nothing is made out there.

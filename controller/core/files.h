@@ -59,8 +59,9 @@ bool sys_file_sync(std::string_view path);
 /// Replaces `to` in one step and makes that durable.
 bool sys_file_rename(std::string_view from, std::string_view to);
 
-/// The whole of a regular file, or at most `limit` bytes of it from `offset` on.
-std::optional<std::string> read_file(std::string_view path, std::int64_t offset = 0, std::size_t limit = SIZE_MAX);
+/// At most `limit` bytes of a regular file from `offset` on, for a reader that takes a file in parts. A file read whole
+/// is read through `platform::read_kept_file`, within the bound of its kind.
+std::optional<std::string> read_part(std::string_view path, std::int64_t offset, std::size_t limit);
 
 struct SaveOptions {
   /// Without one, a replaced file keeps its permissions. A set-ID bit is never given, and the passwords' file is its
@@ -85,6 +86,8 @@ class QuietSaves {
 /// to replace stands beside them untouched. For the start, before anything saves.
 void remove_unfinished_saves(std::string_view folder);
 
+/// Appends to the plain file at the path, made when missing, by the rule of `platform::append_plain`: never through a
+/// link at its last step, into a file with a second name, or into anything but a regular file.
 bool append_to_file(std::string_view path, std::string_view content);
 
 /// True when the folder exists afterwards. Folders that it makes are writable by their owner alone, whatever the umask.

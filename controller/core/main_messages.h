@@ -115,6 +115,8 @@ enum class MainMessage {
   PathLeadsOut = 146,
   BackupNotWhole = 147,
   BackupNotMade = 148,
+  LogNotWritten = 149,
+  LogNotRotated = 150,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

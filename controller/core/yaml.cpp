@@ -94,6 +94,8 @@ void log_damage(std::string_view file, std::string_view error, Damage damage) {
     case Damage::Unreadable: kMainMessages.error(MainMessage::FileUnreadable, file, error); break;
     case Damage::SetAside: kMainMessages.error(MainMessage::FileSetAside, file, error); break;
     case Damage::LeadsOut: kMainMessages.error(MainMessage::PathLeadsOut, file); break;
+    case Damage::NotWritten: kMainMessages.error(MainMessage::LogNotWritten, file, error); break;
+    case Damage::NotRotated: kMainMessages.error(MainMessage::LogNotRotated, file, error); break;
   }
 }
 

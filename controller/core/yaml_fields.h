@@ -7,7 +7,7 @@
 ///       yaml::record("base", &Settings::base, kFrameFields, yaml::Style::Flow),
 ///       yaml::numbered("zones", &Settings::zones, kZoneFields));
 ///
-///   yaml::read_file(yaml::load(path), settings, kFields);  // a file of none of these keys is another one's
+///   yaml::read_document(yaml::load(path), settings, kFields);  // a file of none of these keys is another one's
 ///   yaml::save(path, settings, kFields);
 ///
 /// A missing key gives its default, or else leaves the member as it was. Where a pointer to a member will not do, a
@@ -288,7 +288,7 @@ void read(Node node, auto& record, const auto& description) { description.read(n
 
 /// Reads a whole file whose description names every key of its top: a file that holds none of them is another one's
 /// content, refused as a whole (`refuse_foreign`), and every member takes its default.
-void read_file(const Document& document, auto& record, const auto& description) {
+void read_document(const Document& document, auto& record, const auto& description) {
   if constexpr (!requires { description.kNamesUnknownKeys; }) {
     refuse_foreign(document, [&](std::string_view name) { return description.knows(name); });
   }

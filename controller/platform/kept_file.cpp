@@ -31,17 +31,14 @@ std::optional<std::string> link_target(std::string_view path) {
   return place ? link_at(place.fd(), place.name) : std::nullopt;
 }
 
-/// Renames what stands at `path` to "<path>.bad", so that no save can write over bytes that were never read: a regular
-/// file or a link, never what the link leads to.
-KeptFile set_aside(std::string_view path, KeptFile file) {
+/// Sets aside what stands at `path` where it is a regular file or a link, so that no save can write over bytes that
+/// were never read.
+KeptFile set_aside_unread(std::string_view path, KeptFile file, Refused refused) {
   const Place place = open_place(path);
   struct stat status {};
-  if (place && fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-      (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) &&
-      renameat(place.fd(), place.name.c_str(), place.fd(), (place.name + ".bad").c_str()) == 0) {
-    place.sync();
-    file.set_aside = true;
-  }
+  file.set_aside = refused == Refused::SetAside && place &&
+                   fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && set_aside(place) == Aside::Renamed;
   return file;
 }
 
@@ -73,6 +70,16 @@ bool write_all(int file, std::string_view content) {
     content.remove_prefix(written);
   }
   return true;
+}
+
+int append_plain(const Place& place, std::string_view content, unsigned mode, bool anew) {
+  constexpr int kAppending = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  FileDescriptor file(openat(place.fd(), place.name.c_str(), kAppending | (anew ? O_TRUNC : 0), mode));
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+  if (status.st_nlink != 1) return EMLINK;
+  return write_all(file.get(), content) && file.close() ? 0 : errno;
 }
 
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode) {
@@ -110,21 +117,33 @@ std::string_view KeptFile::text() const {
   return all.starts_with(kByteOrderMark) ? all.substr(kByteOrderMark.size()) : all;
 }
 
-namespace {
+Aside set_aside(const Place& place, bool or_remove) {
+  Aside aside = Aside::Stuck;
+  if (renameat(place.fd(), place.name.c_str(), place.fd(), (place.name + ".bad").c_str()) == 0) {
+    aside = Aside::Renamed;
+  } else if (or_remove && unlinkat(place.fd(), place.name.c_str(), 0) == 0) {
+    aside = Aside::Removed;
+  }
+  if (aside != Aside::Stuck) place.sync();
+  return aside;
+}
 
-KeptFile read_file(std::string_view path, std::size_t bound) {
+KeptFile read_kept_file(std::string_view path, std::size_t bound, Refused refused) {
+  const auto refuse = [&](std::string reason) {
+    return set_aside_unread(path, unreadable(std::move(reason)), refused);
+  };
   // Without O_NONBLOCK, opening a FIFO that bears a file's name would wait for a writer for ever.
   const Opened opened = open_path(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   const FileDescriptor& file = opened.handle;
   if (!file) {
     if (opened.error == ENOENT && !link_target(path)) return {};
-    return set_aside(path, unreadable(open_failure(path, opened)));
+    return refuse(open_failure(path, opened));
   }
   struct stat status {};
-  if (fstat(file.get(), &status) != 0) return set_aside(path, unreadable(system_reason(errno)));
+  if (fstat(file.get(), &status) != 0) return refuse(system_reason(errno));
   if (!S_ISREG(status.st_mode)) return unreadable(std::string(kind_of(status.st_mode)));
   if (static_cast<std::uint64_t>(status.st_size) > bound) {
-    return set_aside(path, unreadable(too_large(status.st_size, bound)));
+    return refuse(too_large(status.st_size, bound));
   }
 
   KeptFile kept{.status = KeptFile::Status::Read, .mode = static_cast<unsigned>(status.st_mode & kPermissionBits)};
@@ -134,18 +153,14 @@ KeptFile read_file(std::string_view path, std::size_t bound) {
     const ssize_t count = read(file.get(), chunk, sizeof chunk);
     if (count == 0) return kept;
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return set_aside(path, unreadable(system_reason(errno)));
+    if (count < 0) return refuse(system_reason(errno));
     // A file that grows while it is read is held to the same bound.
     if (kept.content.size() + count > bound) {
-      return set_aside(path, unreadable(too_large(kept.content.size() + count, bound)));
+      return refuse(too_large(kept.content.size() + count, bound));
     }
     kept.content.append(chunk, count);
   }
 }
-
-}  // namespace
-
-KeptFile read_kept_file(std::string_view path, std::size_t bound) { return read_file(path, bound); }
 
 bool keep_bad_copy(std::string_view path, const KeptFile& file) {
   return file.status == KeptFile::Status::Read &&

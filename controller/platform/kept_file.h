@@ -1,6 +1,8 @@
-/// Every file that the controller keeps, YAML or one of its line formats, is read and set aside through here, so that
-/// its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; and every
-/// file that it writes whole, a kept file, a copy set aside, a backup's file, is saved through `save_whole`:
+/// Every file that the controller reads whole, a kept file of YAML or one of its line formats, the retained outputs and
+/// registers, a file that a client has compressed, is read through here, each within a bound that its reader names, so
+/// that its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; what
+/// stands in a file's way is set aside through here too. Every file that it writes whole, a kept file, a copy set
+/// aside, a backup's file, is saved through `save_whole`:
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
 ///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and
@@ -17,7 +19,9 @@
 /// cannot be copied, is set aside by renaming it to "<path>.bad" before the reader returns: a regular file that the
 /// system refuses or that is larger than its bound, and a link that leads nowhere or round in a loop (the link itself
 /// is renamed, never what it leads to). A directory, FIFO, device or socket at the name, or a link to one, stays where
-/// it is: it holds no bytes of the file that a save could destroy, and a save over a directory fails.
+/// it is: it holds no bytes of the file that a save could destroy, and a save over a directory fails. A reader of a
+/// file that is not the controller's own, one that a client names, leaves it in place (`Refused::Left`) and only says
+/// why.
 #pragma once
 
 #include <sys/types.h>
@@ -25,6 +29,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "controller/platform/paths.h"
 
 namespace tesmar::platform {
 
@@ -48,6 +54,11 @@ inline constexpr unsigned kSetIdBits = 06000;
 
 /// write(2) until everything is written; false with errno after a failure.
 bool write_all(int file, std::string_view content);
+
+/// Appends to the plain file at the place's name, made with `mode` (less the umask) when missing, or cut to nothing
+/// first with `anew`. Never through a link at the last step (ELOOP), into a file with a second name (EMLINK), a FIFO, a
+/// device or a folder, and never waiting for one. 0 when everything is written, else the errno of the failure.
+int append_plain(const Place& place, std::string_view content, unsigned mode = 0644, bool anew = false);
 
 struct Saved {
   bool saved = false;
@@ -78,8 +89,18 @@ struct KeptFile {
   std::string_view text() const;
 };
 
-/// `path` as the controller names it; it is resolved by the platform.
-KeptFile read_kept_file(std::string_view path, std::size_t bound);
+/// What becomes of a file that cannot be read: set aside, as a kept file is, or left where it is.
+enum class Refused { SetAside, Left };
+
+/// `path` as the controller names it; it is resolved by the platform. Nothing beyond `bound` bytes is ever held.
+KeptFile read_kept_file(std::string_view path, std::size_t bound, Refused refused = Refused::SetAside);
+
+enum class Aside { Renamed, Removed, Stuck };
+
+/// Renames what stands at the place's name to "<name>.bad", a link as a link and never what it leads to, and makes the
+/// rename durable. With `or_remove`, for what holds no bytes that only it keeps (a FIFO, a link, a second name of a
+/// file), it is removed where it cannot be renamed; a folder is never removed.
+Aside set_aside(const Place& place, bool or_remove = false);
 
 /// Keeps what was read as "<path>.bad", with the file's own mode, written to a temporary file, synced and renamed, so
 /// that a copy is either whole or not there. False when there was nothing to copy (no regular file was read) or the

@@ -107,6 +107,8 @@ enum class Damage {
   Unreadable,  ///< It cannot be read at all (`error` says why), so there is nothing to keep.
   SetAside,    ///< It cannot be read at all, and what stood at its name has been renamed "<file>.bad".
   LeadsOut,    ///< What stands at its name, or its folder, leads out of the cell, and is not followed.
+  NotWritten,  ///< A log that the system does not let be written (`error` says why); it is tried again.
+  NotRotated,  ///< A log past its bound that cannot be moved to its older name (`error` says why); it is begun anew.
 };
 
 /// Called for every file that `Document::load` finds damaged or cannot read, on the reading thread, and for a log of

@@ -124,7 +124,7 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
 
 rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExchange& exchange) {
   const auto path = file_path(head);
-  const std::string data = path ? read_file(*path, head.offset, kRpcFileChunk).value_or("") : "";
+  const std::string data = path ? read_part(*path, head.offset, kRpcFileChunk).value_or("") : "";
   exchange.append(data);
   return {.last = data.size() < kRpcFileChunk, .length = static_cast<std::uint32_t>(data.size())};
 }

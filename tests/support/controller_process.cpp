@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,8 +49,12 @@ std::optional<UserIds> user_without_rights() {
 }
 
 ControllerProcess::ControllerProcess(const TempCell& cell, const std::string& program, std::string emulator,
-                                     std::optional<UserIds> user)
-    : cell_(cell), program_(std::filesystem::path(program).filename()), emulator_(std::move(emulator)), user_(user) {
+                                     std::optional<UserIds> user, std::optional<std::uint64_t> address_space)
+    : cell_(cell),
+      program_(std::filesystem::path(program).filename()),
+      emulator_(std::move(emulator)),
+      user_(user),
+      address_space_(address_space) {
   std::filesystem::copy_file(build_path("bin/" + program), cell_.path("bin/" + program_),
                              std::filesystem::copy_options::overwrite_existing);
   if (user_ && user_->uid != geteuid()) {
@@ -78,6 +83,10 @@ void ControllerProcess::start() {
   if (chdir(folder.c_str()) != 0) _exit(127);
   if (user_ && user_->uid != geteuid()) {
     if (setgroups(0, nullptr) != 0 || setgid(user_->gid) != 0 || setuid(user_->uid) != 0) _exit(126);
+  }
+  if (address_space_) {
+    const rlimit limit{.rlim_cur = *address_space_, .rlim_max = *address_space_};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
   }
   if (emulator_.empty()) execl(path.c_str(), path.c_str(), nullptr);
   execlp(emulator_.c_str(), emulator_.c_str(), path.c_str(), nullptr);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,9 +35,11 @@ class ControllerProcess {
  public:
   /// Copies the program into the cell's `bin/` and starts it there. Its path counts from the build's own `bin/`; one
   /// that was built for another processor needs an emulator. Given a user, the cell becomes that user's and the
-  /// program runs as it, with no other groups.
+  /// program runs as it, with no other groups. Given an address space, in bytes, the program has no more than that, as
+  /// on a board of 32 bits.
   explicit ControllerProcess(const TempCell& cell, const std::string& program = "tesmar", std::string emulator = "",
-                             std::optional<UserIds> user = std::nullopt);
+                             std::optional<UserIds> user = std::nullopt,
+                             std::optional<std::uint64_t> address_space = std::nullopt);
   ~ControllerProcess();
   ControllerProcess(const ControllerProcess&) = delete;
   ControllerProcess& operator=(const ControllerProcess&) = delete;
@@ -63,6 +66,7 @@ class ControllerProcess {
   std::string program_;
   std::string emulator_;
   std::optional<UserIds> user_;
+  std::optional<std::uint64_t> address_space_;
   pid_t pid_ = 0;
   int status_ = 0;
   std::size_t log_start_ = 0;

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -24,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 using Clock = std::chrono::steady_clock;
 
 /// Far longer than any of these calls takes on a busy machine, and far shorter than a wait for a FIFO's reader.
@@ -144,6 +147,94 @@ TEST(Logs, WithEveryLogAFifoTheControllerStartsAndEndsAtOnce) {
   EXPECT_LT(timed([&] { status = cell.process().stop(); }), kEndsAtOnce);
   EXPECT_EQ(status, 0);
   EXPECT_THAT(cell.files().read("temp/production.log"), HasSubstr("Controller has stopped"));
+}
+
+TEST(Logs, ACommandWithLineBreaksIsOneLineOfTheJournal) {
+  RunningCell cell;
+  int status = -1;
+  ASSERT_TRUE(rpc_sys_system_call(cell.client(), "ls\nreboot\r\nupdate ../bin/tesmar", status));
+  std::string journal = cell.files().read(kJournal.name);
+  EXPECT_THAT(journal, HasSubstr("shell ls reboot  update ../bin/tesmar\n"));
+  // A carriage return alone ends a line for many a reader.
+  std::ranges::replace(journal, '\r', '\n');
+  for (const char* forged : {"reboot", "update ../bin/tesmar"}) {
+    EXPECT_THAT("\n" + journal, Not(HasSubstr("\n" + std::string(forged) + "\n"))) << journal;
+  }
+}
+
+constexpr std::uintmax_t kRotationBound = 2 << 20;
+
+/// Lines that take the production log past its bound, as a busy controller's would.
+void fill_past_bound(const TempCell& files) {
+  std::ofstream log(files.path(kProductionLog.name), std::ios::app);
+  log << std::string(kRotationBound, 'p') << '\n';
+}
+
+TEST(Logs, ARotationPastAFolderNamesItAndTheLogStaysWithinItsBound) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> folders;
+    const char* message;
+    const char* reason;
+    bool rotated;
+  };
+  const Case cases[] = {
+      {"a folder at the older name", {"temp/production_1.log"}, " 201137 ", "(it is a directory)", true},
+      {"a folder there, and one at its .bad",
+       {"temp/production_1.log/kept", "temp/production_1.log.bad/kept"},
+       " 201150 ",
+       "(../temp/production_1.log: it is a directory, and it cannot be set aside)",
+       false},
+  };
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const TempCell& files = cell.files();
+  int marker = 0;
+  for (const auto& [what, folders, message, reason, rotated] : cases) {
+    SCOPED_TRACE(what);
+    for (const char* old : {"temp/production_1.log", "temp/production_1.log.bad"}) fs::remove_all(files.path(old));
+    for (const std::string& folder : folders) fs::create_directories(files.path(folder));
+    fill_past_bound(files);
+    const std::string text = "marker" + std::to_string(++marker);
+    ASSERT_TRUE(kProductionLog.write(cell.client(), text));
+
+    const auto said = [&] { return has_line(files.read(kProductionLog.name), {message, "production_1.log", reason}); };
+    EXPECT_TRUE(eventually(said, 10)) << files.read(kProductionLog.name).substr(0, 4096);
+    EXPECT_THAT(files.read(kProductionLog.name), HasSubstr(text));
+    EXPECT_LT(fs::file_size(files.path(kProductionLog.name)), kRotationBound);
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(files.path("temp/production_1.log"))), rotated);
+    // What stood in the way is kept, renamed or where it was.
+    EXPECT_TRUE(fs::exists(files.path(rotated ? "temp/production_1.log.bad" : folders.front())));
+  }
+  EXPECT_EQ(cell.process().stop(), 0);
+}
+
+/// What the log ring holds, as the pendant reads it.
+bool ring_holds(Client* client, std::int32_t code, const std::vector<std::string>& parts) {
+  std::uint32_t number = 0;
+  for (std::optional<rpc_sys_log_info> record; rpc_sys_get_log(client, number, record) && record;) {
+    const std::string text(record->text.view());
+    if (record->code == code &&
+        std::ranges::all_of(parts, [&](const std::string& part) { return text.find(part) != std::string::npos; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(Logs, ALogInAFolderClosedToTheControllerIsNamedAndGoesOnOnceItIsOpen) {
+  const std::optional<UserIds> user = user_without_rights();
+  if (!user) GTEST_SKIP() << "this machine has no user but root, whom no mode keeps out";
+  RunningCell cell([](const TempCell& files) { fs::permissions(files.path("temp"), fs::perms::none); }, "tesmar", "",
+                   user);
+  const std::vector<std::string> parts = {"../temp/production.log", "Permission denied"};
+  EXPECT_TRUE(eventually([&] { return ring_holds(cell.client(), 201149, parts); }, 10));
+  EXPECT_FALSE(fs::exists(cell.files().path(kProductionLog.name)));
+
+  fs::permissions(cell.files().path("temp"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                 fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(eventually([&] { return has_line(cell.files().read(kProductionLog.name), {" 201149 ", parts[0]}); }, 10));
+  EXPECT_EQ(cell.process().stop(), 0);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ bool save_everywhere(Client* client, int value) {
 }  // namespace
 
 RunningCell::RunningCell(const std::function<void(const TempCell&)>& prepare, const std::string& program,
-                         const std::string& emulator, std::optional<UserIds> user)
-    : process_(prepared(files_, prepare), program, emulator, user) {
+                         const std::string& emulator, std::optional<UserIds> user,
+                         std::optional<std::uint64_t> address_space)
+    : process_(prepared(files_, prepare), program, emulator, user, address_space) {
   reconnect();
 }
 

@@ -16,7 +16,8 @@ class RunningCell {
  public:
   /// The arguments are those of `ControllerProcess`. Returns when the controller answers, before its bus is up.
   explicit RunningCell(const std::function<void(const TempCell&)>& prepare = {}, const std::string& program = "tesmar",
-                       const std::string& emulator = "", std::optional<UserIds> user = std::nullopt);
+                       const std::string& emulator = "", std::optional<UserIds> user = std::nullopt,
+                       std::optional<std::uint64_t> address_space = std::nullopt);
 
   /// Waits until the controller, which has been started anew, answers again. The client is a new one: a pointer taken
   /// before no longer holds.

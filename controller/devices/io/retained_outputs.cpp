@@ -8,14 +8,18 @@
 
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
+#include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
 #include "controller/devices/io/io.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
 
 constexpr char kFile[] = "../config/do_retain.data";
 constexpr int kGroupSize = 8;
+/// One byte for each output: a larger file is not this one.
+constexpr std::size_t kFileBound = kIoDigitalCount;
 
 sys_mutex_t g_mutex;
 /// What the file holds, as far as this run knows; nothing until the outputs are restored.
@@ -52,6 +56,19 @@ std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
   return written;
 }
 
+/// The states that the file holds, when it holds one for each output. One that cannot be read is named and set aside,
+/// one of another length named and kept as ".bad", before anything saves over it.
+std::optional<std::string> read_states() {
+  const platform::KeptFile file = platform::read_kept_file(kFile, kFileBound);
+  report_unreadable(kFile, file);
+  if (file.status != platform::KeptFile::Status::Read) return std::nullopt;
+  if (file.content.size() == kIoDigitalCount) return file.content;
+  report_damaged(kFile, file,
+                 "it holds " + std::to_string(file.content.size()) + " states, not one for each of the " +
+                     std::to_string(kIoDigitalCount) + " outputs");
+  return std::nullopt;
+}
+
 /// Writes the states in force, as a retry does too, and remembers them as kept.
 bool save_states() {
   const std::lock_guard lock(g_mutex);
@@ -70,10 +87,10 @@ void forget_retained_outputs() {
 
 void RetainedOutputs::restore() {
   const io_cfg cfg = io_get_cfg();
-  const std::optional<std::string> states = cfg.retain_do == 1 ? read_file(kFile) : std::nullopt;
+  const std::optional<std::string> states = cfg.retain_do == 1 ? read_states() : std::nullopt;
   const std::lock_guard lock(g_mutex);
   g_kept = "";
-  if (!states || states->size() != kIoDigitalCount) return;
+  if (!states) return;
   g_kept = last_offered_ = *states;
   for (int point = 0; point < kIoDigitalCount; ++point) {
     // Restored, "brake released" would open the brakes until the next cycle took it back.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "controller/core/files.h"
+#include "controller/core/line_values.h"
 #include "controller/core/registers.h"
 #include "controller/fieldbus/bytes.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
@@ -48,8 +50,10 @@ void retained_registers_init() {
 
 void retained_registers_restore() {
   const std::lock_guard lock(g_mutex);
-  const std::string content = read_file(kPath, 0, sizeof(Retained)).value_or("");
-  const Bytes bytes(content.begin(), content.end());
+  // A file larger than the registers is not theirs: it is named and set aside, and they start at 0.
+  const platform::KeptFile kept = platform::read_kept_file(kPath, sizeof(Retained));
+  report_unreadable(kPath, kept);
+  const Bytes bytes(kept.content.begin(), kept.content.end());
   LittleEndianReader file(bytes);
   for (std::uint16_t& value : g_saved) value = file.u16();
   sys_reg_write_multiple_user(0, g_saved);

@@ -35,7 +35,7 @@ constexpr auto kFields =
 Arc_RemoteAppCfg app_remote_load_cfg() {
   Cfg cfg;
   const yaml::Document document = yaml::load(kRemoteConfigPath);
-  yaml::read_file(document, cfg, kFields);
+  yaml::read_document(document, cfg, kFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   return cfg;
 }

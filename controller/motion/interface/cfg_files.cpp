@@ -206,7 +206,7 @@ LoadedFile<Record> load_record(std::string_view path, const auto& description, c
   if (gives_nothing(document, path)) return {};
   if (reading == Reading::Exact) document.demand_exact();
   Record loaded{};
-  yaml::read_file(document, loaded, description);
+  yaml::read_document(document, loaded, description);
   const bool reported = yaml::keep_unless_whole(document);
   return {is_damaged(document) ? std::nullopt : std::optional(loaded), reported};
 }

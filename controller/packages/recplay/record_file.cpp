@@ -22,7 +22,7 @@ bool write_file(int slot, const rpc_memo& memo, std::string_view block) {
   return save_file(record_path(slot), std::string(memo.bytes.begin(), memo.bytes.end()).append(block));
 }
 
-std::optional<std::string> read_block(int slot) { return read_file(record_path(slot), kMemoSize, kLongestBlock); }
+std::optional<std::string> read_block(int slot) { return read_part(record_path(slot), kMemoSize, kLongestBlock); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ std::optional<int> record_slot_of(std::string_view file_name) {
 
 // The memo fills its 48 bytes where it has no NUL, as it was written.
 rpc_memo read_record_memo(int slot) {
-  return rpc_memo::whole(field_text(read_file(record_path(slot), 0, kMemoSize).value_or("")));
+  return rpc_memo::whole(field_text(read_part(record_path(slot), 0, kMemoSize).value_or("")));
 }
 
 bool write_record_memo(int slot, const rpc_memo& memo) {

@@ -56,7 +56,7 @@ bool load(std::string_view path, Table& table, const auto& description, SsMsg ma
     return false;
   }
   Table parsed{};
-  yaml::read_file(document, parsed, description);
+  yaml::read_document(document, parsed, description);
   static_cast<void>(yaml::keep_unless_whole(document));
   const std::lock_guard lock(g_sensor_search.mutex);
   table = parsed;

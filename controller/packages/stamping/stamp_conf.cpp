@@ -59,7 +59,7 @@ std::optional<rpc_stamp_cfg_t> stamp_load_config(std::string_view path) {
   if (document.damaged()) kStampMessages.error(StampMsg::LoadFailed);
   if (!document) return std::nullopt;
   rpc_stamp_cfg_t cfg = stamp_default_config();
-  yaml::read_file(document, cfg, kFields);
+  yaml::read_document(document, cfg, kFields);
   static_cast<void>(yaml::keep_unless_whole(document));
   kStampMessages.info(StampMsg::Loaded);
   return cfg;

@@ -103,7 +103,7 @@ bool load(std::string_view path, auto& destination, const auto& description, AwM
   const yaml::Document document = yaml::load(path);
   if (document.damaged()) kAwMessages.error(malformed);
   if (!document) return false;
-  yaml::read_file(document, destination, description);
+  yaml::read_document(document, destination, description);
   static_cast<void>(yaml::keep_unless_whole(document));
   kAwMessages.info(loaded);
   return true;

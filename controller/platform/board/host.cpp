@@ -12,14 +12,22 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <fstream>
+#include <string_view>
 
 #include "controller/platform/file_descriptor.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar::platform {
 namespace {
+
+/// The system's description of itself and of its processor, a few kilobytes on any board.
+constexpr std::size_t kSystemFileBound = std::size_t{1} << 20;
+
+/// The system's file, never set aside: nothing of the controller's is saved over it.
+std::string system_file(const char* path) { return read_kept_file(path, kSystemFileBound, Refused::Left).content; }
 
 bool control_interface(const std::string& interface, unsigned long command, ifreq& request) {
   const FileDescriptor handle(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
@@ -109,16 +117,20 @@ void reboot() {
 }
 
 std::string os_release() {
-  std::string line;
-  std::getline(std::ifstream("/etc/issue"), line);
-  return line;
+  const std::string issue = system_file("/etc/issue");
+  return issue.substr(0, issue.find('\n'));
 }
 
 std::string cpu_name() {
-  std::ifstream file("/proc/cpuinfo");
-  for (std::string line; std::getline(file, line);) {
+  const std::string cpus = system_file("/proc/cpuinfo");
+  for (std::size_t start = 0; start < cpus.size();) {
+    const std::size_t end = std::min(cpus.find('\n', start), cpus.size());
+    const std::string_view line = std::string_view(cpus).substr(start, end - start);
     const std::size_t separator = line.find(": ");
-    if (line.starts_with("model name") && separator != std::string::npos) return line.substr(separator + 2);
+    if (line.starts_with("model name") && separator != std::string_view::npos) {
+      return std::string(line.substr(separator + 2));
+    }
+    start = end + 1;
   }
   return "";
 }

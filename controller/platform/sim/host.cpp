@@ -42,10 +42,10 @@ std::mutex g_mutex;  // Guards the two maps and the journal.
 Host g_host;
 std::atomic<std::time_t> g_clock_offset{0};
 
-/// Notes what a board would have done.
+/// Notes what a board would have done, one line each: a command that a client sends may hold line breaks.
 void record(const std::string& action) {
   const std::lock_guard lock(g_mutex);
-  static_cast<void>(g_host.journal.append(action + '\n'));
+  static_cast<void>(g_host.journal.append(log_line(action)));
 }
 
 std::string setting(std::string_view key, std::string_view fallback) {

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
+#include "controller/core/files.h"
 #include "controller/core/yaml.h"
 #include "controller/platform/kept_file.h"
 #include "tests/support/log_watcher.h"
@@ -58,6 +61,12 @@ TEST(KeptFile, OnlyARegularFileIsReadAndWhatCannotBeReadIsNamedAndSetAsideWhereI
     const std::string path = cell.path(kName), bad = path + ".bad";
     const std::string standing = entry_at(path), partner = entry_at(path + ".loop");
 
+    // A reader of a file that is not the controller's own only says why.
+    const KeptFile left = platform::read_kept_file(kPath, platform::kSettingsFileBound, platform::Refused::Left);
+    EXPECT_EQ(left.reason, reason);
+    EXPECT_FALSE(left.set_aside);
+    EXPECT_EQ(entry_at(path), standing);
+
     const KeptFile file = platform::read_kept_file(kPath, platform::kSettingsFileBound);
     EXPECT_EQ(file.status, KeptFile::Status::Unreadable);
     EXPECT_EQ(file.reason, reason);
@@ -82,6 +91,29 @@ TEST(KeptFile, OnlyARegularFileIsReadAndWhatCannotBeReadIsNamedAndSetAsideWhereI
               set_aside ? yaml::Document::Status::Missing : yaml::Document::Status::Unreadable);
     EXPECT_FALSE(std::filesystem::exists(cell.path("config/a.yml.bad.tmp")));
   }
+}
+
+// A FIFO opened for writing without O_NONBLOCK would wait here for a reader for ever.
+TEST(KeptFile, AnAppendingGoesIntoAPlainFileOfItsOwnNameAloneAndNeverWaits) {
+  const test::TempCell cell;
+  cell.write("config/other", "other");
+  const auto link_to_other = [&] { cell.link(kName, "other"); };
+  const auto second_name = [&] { std::filesystem::create_hard_link(cell.path("config/other"), cell.path(kName)); };
+  const auto fifo = [&] { cell.put(kName, Impostor::Fifo); };
+  const auto folder = [&] { cell.put(kName, Impostor::Directory); };
+  for (const auto& [what, plant] :
+       {std::pair{"a link", std::function<void()>(link_to_other)},
+        std::pair{"a second name", std::function<void()>(second_name)},
+        std::pair{"a FIFO", std::function<void()>(fifo)}, std::pair{"a folder", std::function<void()>(folder)}}) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(cell.path(kName));
+    plant();
+    EXPECT_FALSE(append_to_file(kPath, "appended"));
+    EXPECT_EQ(cell.read("config/other"), "other");
+  }
+  std::filesystem::remove_all(cell.path(kName));
+  EXPECT_TRUE(append_to_file(kPath, "one ") && append_to_file(kPath, "two"));
+  EXPECT_EQ(cell.read(kName), "one two");
 }
 
 TEST(KeptFile, ABadCopyIsTheFileAsReadWithItsOwnMode) {

@@ -342,7 +342,7 @@ TEST(YamlShape, AFileOfNoneOfItsKeysIsAnotherFilesContentNamedAndKept) {
     test::LogWatcher log;
     const yaml::Document document = yaml::load("../config/x.yml");
     Sample sample{.count = 7};
-    yaml::read_file(document, sample, kFields);
+    yaml::read_document(document, sample, kFields);
     EXPECT_EQ(yaml::keep_unless_whole(document), each.foreign);
     EXPECT_EQ(log.count(201142), each.foreign ? 1 : 0) << log.dump();
     EXPECT_EQ(cell.exists("config/x.yml.bad"), each.foreign);

@@ -277,5 +277,21 @@ TEST(RetainedOutputs, SetByAProgramAreKeptBeforeTheyCount) {
   EXPECT_TRUE(io_read_ext_do(11));
 }
 
+TEST(RetainedOutputs, AFileCutShortIsNamedAndKeptBeforeTheStatesAreSavedOverIt) {
+  const std::string cut(10, '\1');
+  SimCell cell({.prepare = [&](const TempCell& files) {
+    files.replace("config/io.yml", "retain_do: 0", "retain_do: 1");
+    files.write("config/do_retain.data", cut);
+  }});
+  cell.run_for(0.25);
+  EXPECT_THAT(cell.log().text_of(201003),
+              HasSubstr("do_retain.data is damaged (it holds 10 states, not one for each of the 256 outputs)"));
+  EXPECT_EQ(cell.files().read("config/do_retain.data.bad"), cut);
+  EXPECT_FALSE(io_read_ext_do(0));
+  io_write_ext_do(0, true);
+  cell.run_for(0.5);
+  EXPECT_EQ(cell.files().read("config/do_retain.data").size(), 256U);
+}
+
 }  // namespace
 }  // namespace tesmar::test
