@@ -9,8 +9,8 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kFile = "../temp/production.log";
-constexpr const char* kOlderFile = "../temp/production_1.log";
+constexpr auto kFile = kTempFolder + "production.log";
+constexpr auto kOlderFile = kTempFolder + "production_1.log";
 constexpr std::uint64_t kMaxSize = 2 << 20;
 
 std::uint32_t g_last_written = 0;

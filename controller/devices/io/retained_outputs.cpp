@@ -14,7 +14,7 @@
 namespace tesmar {
 namespace {
 
-constexpr char kFile[] = "../config/do_retain.data";
+constexpr auto kFile = kConfigFolder + "do_retain.data";
 constexpr int kGroupSize = 8;
 
 sys_mutex_t g_mutex;

@@ -9,7 +9,7 @@
 namespace tesmar {
 namespace {
 
-constexpr char kPath[] = "../config/reg_retain.data";
+constexpr auto kPath = kConfigFolder + "reg_retain.data";
 constexpr std::uint64_t kRetryMs = 1000;
 
 /// The file holds nothing else, each with its low byte first.
