@@ -210,9 +210,11 @@ bool write_pending(const std::vector<PendingFile>& pending, Report report) {
 
 /// What is in force of the file at `path`, written again while it waits: the retry of the kept values calls it once a
 /// second, on the housekeeping thread, which may wait for the storage lock as any saver does. A failure has been said.
+/// A program removed meanwhile has nothing to write, and is not said to be saved.
 bool retry_file(const std::string& path) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
-  return write_pending(collect_pending_files(SaveScope::Modified, path), Report::Once);
+  const std::vector<PendingFile> pending = collect_pending_files(SaveScope::Modified, path);
+  return !pending.empty() && write_pending(pending, Report::Once);
 }
 
 }  // namespace
