@@ -71,15 +71,16 @@ void log_identity() {
 
 /// Returns the step that failed.
 std::optional<std::string> open_all(const Target& target) {
-  for (const char* folder : {kTempFolder, kConfigFolder, kProgramFolder, kPlcFolder, kLocalFolder}) {
-    if (!make_folder(folder)) return std::string("cannot create ") + folder;
+  for (const std::string_view folder :
+       {kTempFolder.view(), kConfigFolder.view(), kProgramFolder.view(), kPlcFolder.view(), kLocalFolder.view()}) {
+    if (!make_folder(folder)) return std::string("cannot create ").append(folder);
     remove_unfinished_saves(folder);
   }
   remove_dir(kUnfinishedBackupFolder);
   if (auto complaint = platform::open()) return complaint;
 
   forget_kept_saves();
-  main_init("../config/main.yml", "../config/tpu.yml");
+  main_init(kConfigFolder + "main.yml", kConfigFolder + "tpu.yml");
   main_load();
   sys_data_init(target);
   log_identity();

@@ -1,5 +1,6 @@
 #include "controller/app/production_log.h"
 
+#include "controller/core/files.h"
 #include "controller/core/format.h"
 #include "controller/core/log.h"
 #include "controller/platform/log_file.h"
@@ -7,8 +8,8 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kFile = "../temp/production.log";
-constexpr const char* kOlderFile = "../temp/production_1.log";
+constexpr auto kFile = kTempFolder + "production.log";
+constexpr auto kOlderFile = kTempFolder + "production_1.log";
 constexpr std::uint64_t kMaxSize = 2 << 20;
 
 std::uint32_t g_last_written = 0;

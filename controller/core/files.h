@@ -18,12 +18,11 @@
 
 namespace tesmar {
 
-/// The cell's folders, seen from its `bin/`, the working directory.
-inline constexpr const char* kConfigFolder = "../config/";
-inline constexpr const char* kProgramFolder = "../prog/";
-inline constexpr const char* kPlcFolder = "../plc/";
-inline constexpr const char* kTempFolder = "../temp/";
-inline constexpr const char* kLocalFolder = "../local/";
+using platform::kConfigFolder;
+using platform::kLocalFolder;
+using platform::kPlcFolder;
+using platform::kProgramFolder;
+using platform::kTempFolder;
 
 /// The name of the file that holds the operators' passwords, and of each copy of it: whatever the controller writes by
 /// that name (its settings, a download, a backup and its restore) is its owner's alone, and a mode asked for it never
@@ -32,6 +31,12 @@ inline constexpr std::string_view kPasswordFileName = "main.yml";
 /// Whether the last step of the path is that name, or that name with an ending: a copy of the file set aside or one
 /// being written.
 bool holds_passwords(std::string_view path);
+
+/// The files of the configuration that describe this one robot, its motor zeros and its link lengths: clearing the
+/// folder keeps them, and no backup of another robot stands in for them.
+inline constexpr std::string_view kMotorZeroFile = "motor_zero.conf";
+inline constexpr std::string_view kCalibrationFile = "robot_calib.conf";
+inline constexpr std::string_view kCalibrationFiles[] = {kMotorZeroFile, kCalibrationFile};
 
 /// After a call here that failed: whether its path was refused for leading out, which has been logged already.
 bool path_was_refused();

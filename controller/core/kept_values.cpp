@@ -15,7 +15,7 @@ namespace {
 
 /// A file whose change is in force but not on disk.
 struct Pending {
-  std::function<bool()> save;  ///< None where its module tries again by itself.
+  std::function<bool()> save;
   std::uint64_t generation = 0;
 };
 
@@ -66,9 +66,7 @@ void retry_kept_saves() {
   std::vector<std::pair<std::string, Pending>> due;
   {
     const std::lock_guard lock(g_mutex);
-    for (const auto& [path, pending] : g_pending) {
-      if (pending.save) due.emplace_back(path, pending);
-    }
+    due.assign(g_pending.begin(), g_pending.end());
   }
   // Each failure has been said once; the retries say only when one works.
   const QuietSaves quiet;
@@ -82,8 +80,8 @@ bool save_pending(std::string_view path) {
   return g_pending.contains(path);
 }
 
-void report_kept_in_memory(std::string_view path) {
-  if (note_pending(path, {})) kMainMessages.warning(MainMessage::KeptInMemory, path);
+void report_kept_in_memory(std::string_view path, std::function<bool()> retry) {
+  if (note_pending(path, std::move(retry))) kMainMessages.warning(MainMessage::KeptInMemory, path);
 }
 
 void report_saved_at_last(std::string_view path) {

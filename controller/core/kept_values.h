@@ -24,12 +24,14 @@ namespace tesmar {
 
 enum class Keeping {
   /// The robot's own description, which moves it (motor zeros, motion configuration, calibration, compensation), and
-  /// the cell's setup that a page saves: saved first, and only then put in force. A save that fails leaves in force
-  /// what was, so that the robot never runs on what the next start will not read.
+  /// the cell's setup that a page saves, and a retained output or register that a program or the pendant writes: saved
+  /// first, and only then put in force. A save that fails leaves in force what was, so that the robot never runs on
+  /// what the next start will not read.
   SavedFirst,
   /// What changes while the cell works and cannot wait for a disk with room: programs and their data, the override,
-  /// the run mode and the welding switch, the retained outputs. Put in force at once; a save that fails is said once,
-  /// naming the file, and `save` is tried again once a second until it works, which is said too.
+  /// the run mode and the welding switch, and what the cycles, the PLC and the fieldbus clients change of the retained
+  /// outputs and registers. Put in force at once; a save that fails is said once, naming the file, and `save` is tried
+  /// again once a second until it works, which is said too.
   Retried,
 };
 
@@ -64,9 +66,12 @@ void retry_kept_saves();
 /// Whether a change to `path` is in force but not yet on disk.
 bool save_pending(std::string_view path);
 
-/// For a module that keeps its own list of what waits to be saved (the script engine): says that a change to `path`
-/// could not be saved and stays in force, once for each run of failures; and, once it is written, that it is saved.
-void report_kept_in_memory(std::string_view path);
+/// For a module that writes its files by itself and cannot hand this piece one `save` for both its first write and the
+/// retries (the script engine, whose periodic save writes many files under one lock): says that a change to `path`
+/// could not be saved and stays in force, once for each run of failures, and leaves `retry` to `retry_kept_saves`, as
+/// `set_kept` leaves a `Retried` save. `retry` is bound as `KeptChange::save` is. Once a write of the module's own
+/// saves the file, `report_saved_at_last` says so and drops the retry.
+void report_kept_in_memory(std::string_view path, std::function<bool()> retry);
 void report_saved_at_last(std::string_view path);
 
 /// Forgets every kept change: at each start, which reads what the disk holds, also of a controller that a test starts

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "controller/core/files.h"
 #include "controller/core/text.h"
 #include "rpc/fieldbus.h"
 
 namespace tesmar {
 
-inline constexpr char kRegisterConfigPath[] = "../config/reg.yml";
-inline constexpr char kOldModbusConfigPath[] = "../config/mb.yml";
+inline constexpr auto kRegisterConfigPath = kConfigFolder + "reg.yml";
+inline constexpr auto kOldModbusConfigPath = kConfigFolder + "mb.yml";
 
 using RegisterLayout = rpc_register_version_enum;
 using RegisterMapping = rpc_register_mapping;

@@ -1,8 +1,9 @@
 /// Every file that the controller reads whole, a kept file of YAML or one of its line formats, the retained outputs and
 /// registers, a file that a client has compressed, is read through here, each within a bound that its reader names, so
 /// that its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; what
-/// stands in a file's way is set aside through here too. Every file that it writes whole, a kept file, a copy set
-/// aside, a backup's file, is saved through `save_whole`:
+/// stands in a file's way is set aside through here too. Every file that it writes whole is saved through
+/// `save_whole`: a kept file (by `save_file` of `core/files.h`), a copy set aside, and each file that a client brings
+/// or copies whole, a download and a file of a backup:
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
 ///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and

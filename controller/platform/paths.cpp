@@ -96,8 +96,8 @@ Bounded bound_in_cell(std::string_view path) {
   const int folder = cell_folder();
   if (folder < 0) return {.error = errno};
   Bounded bounded{.bound = folder};
-  if (path == kCellFolder.substr(0, kCellFolder.size() - 1) || path.starts_with(kCellFolder)) {
-    bounded.path = path.substr(std::min(path.size(), kCellFolder.size()));
+  if (path == kCellFolder.view().substr(0, kCellFolder.view().size() - 1) || path.starts_with(kCellFolder)) {
+    bounded.path = path.substr(std::min(path.size(), kCellFolder.view().size()));
     return bounded;
   }
   const std::lock_guard lock(cell().mutex);
@@ -177,7 +177,7 @@ Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mod
 }
 
 int hold_cell() {
-  FileDescriptor opened(::open(std::string(kCellFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor opened(::open(kCellFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   char here[PATH_MAX];
   if (!opened || !getcwd(here, sizeof here)) return -1;
   Cell& held = cell();

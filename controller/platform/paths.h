@@ -18,6 +18,9 @@
 /// cycles.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +29,51 @@
 
 namespace tesmar::platform {
 
-/// The cell as a path that the controller names: its folders are "../config/" and the like.
-inline constexpr std::string_view kCellFolder = "../";
+/// A path that the controller names, joined from its pieces when the program is compiled, so that each folder of the
+/// cell is named once and each file beside it: `kConfigFolder + "io.yml"`. It ends with a NUL, for calls that need one.
+template <std::size_t N>  // With the NUL.
+struct PathText {
+  std::array<char, N> text{};
+
+  constexpr PathText() = default;
+  /// Implicit, as are the conversions below: a path stands wherever a literal did.
+  constexpr PathText(const char (&literal)[N]) { std::copy_n(literal, N, text.begin()); }
+
+  template <std::size_t M>
+  constexpr PathText<N + M - 1> operator+(const char (&more)[M]) const {
+    PathText<N + M - 1> joined;
+    std::copy_n(more, M, std::copy_n(text.begin(), N - 1, joined.text.begin()));
+    return joined;
+  }
+  /// A name known only while the controller runs.
+  friend std::string operator+(const PathText& path, std::string_view more) {
+    return std::string(path.view()).append(more);
+  }
+  friend std::string operator+(std::string text, const PathText& path) { return text.append(path.view()); }
+  constexpr std::string_view view() const { return {text.data(), N - 1}; }
+  constexpr operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(view()); }
+  constexpr const char* c_str() const { return text.data(); }
+};
+
+/// The cell as a path that the controller names, seen from its `bin/`, the working directory.
+inline constexpr PathText kCellFolder = "../";
+/// The cell's folders; docs/architecture.md says what each holds.
+inline constexpr auto kBinFolder = kCellFolder + "bin/";
+inline constexpr auto kConfigFolder = kCellFolder + "config/";
+inline constexpr auto kProgramFolder = kCellFolder + "prog/";
+inline constexpr auto kPlcFolder = kCellFolder + "plc/";
+inline constexpr auto kTempFolder = kCellFolder + "temp/";
+inline constexpr auto kLocalFolder = kCellFolder + "local/";
+
+/// A folder of the cell by its name there, "config/", for a copy of the cell such as a backup.
+template <std::size_t N>
+constexpr auto name_in_cell(const PathText<N>& folder) {
+  constexpr std::size_t kCell = kCellFolder.text.size() - 1;
+  PathText<N - kCell> name;
+  std::copy_n(folder.text.begin() + kCell, N - kCell, name.text.begin());
+  return name;
+}
 
 /// Opens the folder above the working directory and holds it as the cell from then on, in place of one held before
 /// (and of any lock of that one). Returns its descriptor, or -1 with errno. The start calls it first of all, and a test

@@ -14,8 +14,12 @@
 
 namespace tesmar {
 
+/// The backup of the cell's configuration, programs and PLC.
+inline constexpr auto kBackupFolder = platform::kCellFolder + "backup/";
 /// Where a backup of the cell gathers until it is complete and takes the name of the backup.
-inline const std::string kUnfinishedBackupFolder = "../backup" + std::string(platform::kUnfinishedEnding) + "/";
+inline const std::string kUnfinishedBackupFolder =
+    std::string(kBackupFolder.view().substr(0, kBackupFolder.view().size() - 1)) +
+    std::string(platform::kUnfinishedEnding) + "/";
 
 /// In the order of the file system. Empty when the folder cannot be read.
 std::vector<FolderEntry> list_dir(std::string_view folder);

@@ -19,14 +19,13 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kBackupFolder = "../backup/";
-constexpr const char* kConfigFolderName = "config/";
-constexpr const char* kBackedUpFolders[] = {kConfigFolderName, "prog/", "plc/"};
+constexpr auto kConfigFolderName = platform::name_in_cell(kConfigFolder);
+constexpr auto kProgramFolderName = platform::name_in_cell(kProgramFolder);
+constexpr auto kPlcFolderName = platform::name_in_cell(kPlcFolder);
+constexpr const char* kBackedUpFolders[] = {kConfigFolderName.c_str(), kProgramFolderName.c_str(),
+                                            kPlcFolderName.c_str()};
 /// A backup without it cannot be one of a robot.
 constexpr std::string_view kMotionConfigFile = "motion.yml";
-
-/// These describe the one robot in this cell, and no backup of another can stand in for them.
-constexpr std::string_view kCalibrationFiles[] = {"motor_zero.conf", "robot_calib.conf"};
 
 std::optional<std::string> folder_path(rpc_sys_folder_enum folder) {
   switch (folder) {
@@ -36,7 +35,7 @@ std::optional<std::string> folder_path(rpc_sys_folder_enum folder) {
     case rpc_sys_folder_enum::Local: return kLocalFolder;
     case rpc_sys_folder_enum::Plc: return kPlcFolder;
     case rpc_sys_folder_enum::Cell: return std::string(platform::kCellFolder);
-    case rpc_sys_folder_enum::Bin: return "../bin/";
+    case rpc_sys_folder_enum::Bin: return std::string(platform::kBinFolder);
     case rpc_sys_folder_enum::Root: return "/";
   }
   return std::nullopt;

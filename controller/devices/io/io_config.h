@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "controller/core/files.h"
 #include "controller/core/text.h"
 
 namespace tesmar {
@@ -14,7 +15,7 @@ inline constexpr int kIoMaxBoards = 16;
 inline constexpr int kIoEncoderCount = 8;
 inline constexpr int kIoSystemCount = 8;
 inline constexpr int kIoSerialPortCount = 8;
-inline constexpr char kIoConfigPath[] = "../config/io.yml";
+inline constexpr auto kIoConfigPath = kConfigFolder + "io.yml";
 
 enum class BoardKind : std::int32_t {
   None = 0,

@@ -16,7 +16,7 @@
 namespace tesmar {
 namespace {
 
-constexpr char kFile[] = "../config/do_retain.data";
+constexpr auto kFile = kConfigFolder + "do_retain.data";
 constexpr int kGroupSize = 8;
 /// One byte for each output: a larger file is not this one.
 constexpr std::size_t kFileBound = kIoDigitalCount;

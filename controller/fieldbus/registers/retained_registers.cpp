@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controller/core/files.h"
+#include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
 #include "controller/core/registers.h"
 #include "controller/fieldbus/bytes.h"
@@ -11,15 +12,14 @@
 namespace tesmar {
 namespace {
 
-constexpr char kPath[] = "../config/reg_retain.data";
-constexpr std::uint64_t kRetryMs = 1000;
+constexpr auto kPath = kConfigFolder + "reg_retain.data";
 
 /// The file holds nothing else, each with its low byte first.
 using Retained = std::array<std::uint16_t, 100>;
 
+/// Guards what the file holds, and keeps two saves of it apart.
 sys_mutex_t g_mutex;
 Retained g_saved;
-std::optional<std::uint64_t> g_failed_ms;
 
 Retained read_registers() {
   Retained values{};
@@ -27,17 +27,25 @@ Retained read_registers() {
   return values;
 }
 
-/// The periodic saves log the first failure of a run; a keeping write logs each, since each refuses a change.
-bool save(const Retained& values, bool log_failure) {
+/// Needs the lock.
+bool save(const Retained& values) {
   LittleEndianWriter file;
   for (const std::uint16_t value : values) file.u16(value);
-  if (save_file(kPath, std::string(file.bytes().begin(), file.bytes().end()), {.log_failure = log_failure})) {
-    g_saved = values;
-    g_failed_ms.reset();
-    return true;
-  }
-  g_failed_ms = sys_get_time_msec();
-  return false;
+  if (!save_file(kPath, std::string(file.bytes().begin(), file.bytes().end()))) return false;
+  g_saved = values;
+  return true;
+}
+
+/// What is in force, saved, and while that fails kept in memory and tried again by the retries of the kept values,
+/// which take the lock as any save does.
+void save_in_force() {
+  static_cast<void>(set_kept(Keeping::Retried, kPath,
+                             {.apply = [] { return true; },
+                              .save =
+                                  [] {
+                                    const std::lock_guard lock(g_mutex);
+                                    return save(read_registers());
+                                  }}));
 }
 
 }  // namespace
@@ -45,7 +53,6 @@ bool save(const Retained& values, bool log_failure) {
 void retained_registers_init() {
   const std::lock_guard lock(g_mutex);
   g_saved = {};
-  g_failed_ms.reset();
 }
 
 void retained_registers_restore() {
@@ -59,15 +66,16 @@ void retained_registers_restore() {
   sys_reg_write_multiple_user(0, g_saved);
 }
 
-void retained_registers_save() {
-  const std::lock_guard lock(g_mutex);
-  save(read_registers(), !g_failed_ms);
-}
+void retained_registers_save() { save_in_force(); }
 
 void retained_registers_save_changes() {
-  const std::lock_guard lock(g_mutex);
-  const Retained values = read_registers();
-  if (g_failed_ms ? sys_get_time_msec() - *g_failed_ms >= kRetryMs : values != g_saved) save(values, !g_failed_ms);
+  // A save that failed waits for its retry, which writes the newest values.
+  if (save_pending(kPath)) return;
+  {
+    const std::lock_guard lock(g_mutex);
+    if (read_registers() == g_saved) return;
+  }
+  save_in_force();
 }
 
 bool retained_registers_keep(int first, std::span<const std::uint16_t> values, const RegisterWrite& write) {
@@ -76,9 +84,10 @@ bool retained_registers_keep(int first, std::span<const std::uint16_t> values, c
   Retained image = read_registers();
   const auto count = std::min(values.size(), g_saved.size() - static_cast<std::size_t>(first));
   std::copy_n(values.begin(), count, image.begin() + first);
+  if (image == g_saved && !save_pending(kPath)) return write();
   // Written before the lock is let go: a pass that took it between the save and the write would find the old values
   // unlike the new ones saved, and save them over.
-  return ((image == g_saved && !g_failed_ms) || save(image, true)) && write();
+  return set_kept(Keeping::SavedFirst, kPath, {.apply = write, .save = [&] { return save(image); }});
 }
 
 }  // namespace tesmar

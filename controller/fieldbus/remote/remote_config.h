@@ -4,13 +4,14 @@
 
 #include <array>
 
+#include "controller/core/files.h"
 #include "controller/core/text.h"
 #include "rpc/remote.h"
 
 namespace tesmar {
 
 inline constexpr int kRemoteTasks = kRpcRemoteTasks;
-inline constexpr char kRemoteConfigPath[] = "../config/remote.yml";
+inline constexpr auto kRemoteConfigPath = kConfigFolder + "remote.yml";
 
 struct RemoteInputs {
   int enable = 0, clear = 0, start = 0, close = 0, pptomain = 0, pause = 0;

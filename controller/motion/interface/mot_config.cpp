@@ -18,8 +18,6 @@ namespace tesmar {
 namespace {
 
 constexpr std::string_view kCfgFile = "motion.yml";
-constexpr std::string_view kCalibrationFile = "robot_calib.conf";
-constexpr std::string_view kMotorZeroFile = "motor_zero.conf";
 constexpr std::string_view kCompensationFile = "compensation.conf";
 
 /// Changes the common block and hands it to the cycle, unless the drives have power.

@@ -5,13 +5,14 @@
 #include <optional>
 #include <string_view>
 
+#include "controller/core/files.h"
 #include "controller/packages/conveyor/cnv_track.h"
 
 namespace tesmar {
 
 using cnvtrack_cfgs = std::array<cnvtrack_cfg, kConveyors>;
 
-inline constexpr const char* kCnvTrackConfigPath = "../config/cnvtrack.yml";
+inline constexpr auto kCnvTrackConfigPath = kConfigFolder + "cnvtrack.yml";
 
 /// The key of the first field that is out of range. Any record is valid while it is not active.
 std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg);

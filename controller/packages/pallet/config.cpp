@@ -2,6 +2,7 @@
 // that they have always had, line by line; only a memo that would not read back is quoted.
 #include <string>
 
+#include "controller/core/files.h"
 #include "controller/core/format.h"
 #include "controller/core/numbers.h"
 #include "controller/core/real_text.h"
@@ -12,8 +13,8 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kConfigPath = "../config/pallet.yml";
-constexpr const char* kInfoPath = "../config/pallet_info.yml";
+constexpr auto kConfigPath = kConfigFolder + "pallet.yml";
+constexpr auto kInfoPath = kConfigFolder + "pallet_info.yml";
 
 constexpr const char* kPointKeys[] = {"X", "Y", "Z", "RX", "RY", "RZ"};
 constexpr const char* kJointKeys[] = {"J1", "J2", "J3", "J4", "J5", "J6"};

@@ -8,13 +8,15 @@
 #include <span>
 #include <string_view>
 
+#include "controller/core/files.h"
+
 #include "rpc/seam_tracking.h"
 
 namespace tesmar {
 
-inline constexpr std::string_view kStSensorPath = "../config/sensordata.yml";
-inline constexpr std::string_view kStTrackPath = "../config/sttrackdata.yml";
-inline constexpr std::string_view kStSearchPath = "../config/stsearchdata.yml";
+inline constexpr auto kStSensorPath = kConfigFolder + "sensordata.yml";
+inline constexpr auto kStTrackPath = kConfigFolder + "sttrackdata.yml";
+inline constexpr auto kStSearchPath = kConfigFolder + "stsearchdata.yml";
 
 /// What a sensor has before any file: a time-out of 2 s and 30 samples a second.
 rpc_st_sensordata_t st_default_sensordata();

@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/files.h"
 #include "controller/motion/mot_cfg.h"
 #include "rpc/search.h"
 
 namespace tesmar {
 
-inline constexpr std::string_view kSsConfigPath = "../config/search_cfg.yml";
-inline constexpr std::string_view kSsDataPrefix = "../config/search_data";
+inline constexpr auto kSsConfigPath = kConfigFolder + "search_cfg.yml";
+inline constexpr auto kSsDataPrefix = kConfigFolder + "search_data";
 
 /// Clears the tables. The files are read by `ss_restore`, once the programs are loaded.
 bool ss_init(std::string_view cfg_path = kSsConfigPath, std::string_view data_prefix = kSsDataPrefix);

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "controller/core/files.h"
+
 #include "rpc/stamping.h"
 
 namespace tesmar {
 
-inline constexpr std::string_view kStampConfigPath = "../config/stamp.yml";
+inline constexpr auto kStampConfigPath = kConfigFolder + "stamp.yml";
 
 /// All zero but for work mode 2.
 rpc_stamp_cfg_t stamp_default_config();

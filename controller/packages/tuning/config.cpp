@@ -9,7 +9,7 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kPath = kAutoTuneConfigPath;
+constexpr const char* kPath = kAutoTuneConfigPath.c_str();
 constexpr const char* kWarmUpKey = "warm_up_time";
 
 constexpr std::pair<const char*, rpc_autotune_joints<double> rpc_autotune_cfg::*> kPoses[] = {

@@ -3,12 +3,13 @@
 
 #include <optional>
 
+#include "controller/core/files.h"
 #include "controller/motion/mot_common.h"
 #include "rpc/autotune.h"
 
 namespace tesmar {
 
-inline constexpr const char* kAutoTuneConfigPath = "../config/autotune.yml";
+inline constexpr auto kAutoTuneConfigPath = kConfigFolder + "autotune.yml";
 
 /// Logs the first fault that it finds. All six joints count, whether the robot has them or not.
 bool check_tuning_cfg(const rpc_autotune_cfg& cfg, const mot_common& common);

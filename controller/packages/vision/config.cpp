@@ -8,7 +8,7 @@
 namespace tesmar {
 namespace {
 
-constexpr const char* kPath = kVisionConfigPath;
+constexpr const char* kPath = kVisionConfigPath.c_str();
 
 /// Calls `visit(key, field)` in the order of the file.
 void visit_fields(auto& camera, auto visit) {

@@ -3,11 +3,12 @@
 
 #include <optional>
 
+#include "controller/core/files.h"
 #include "controller/packages/vision/vision.h"
 
 namespace tesmar {
 
-inline constexpr const char* kVisionConfigPath = "../config/vision.yml";
+inline constexpr auto kVisionConfigPath = kConfigFolder + "vision.yml";
 
 /// Nothing when the file is missing or does not parse.
 std::optional<VisionSystemV2> read_vision_file();

@@ -7,16 +7,18 @@
 #include <span>
 #include <string_view>
 
+#include "controller/core/files.h"
+
 #include "rpc/welding.h"
 
 namespace tesmar {
 
-inline constexpr std::string_view kAwWelddataPath = "../config/welddata.yml";
-inline constexpr std::string_view kAwWeavedataPath = "../config/weavedata.yml";
-inline constexpr std::string_view kAwWeldersPath = "../config/welder.yml";
-inline constexpr std::string_view kAwSystemModelsPath = "../config/weldersys.yml";
-inline constexpr std::string_view kAwUserModelsPath = "../config/welderusr.yml";
-inline constexpr std::string_view kAwOptionsPath = "../config/aw.yml";
+inline constexpr auto kAwWelddataPath = kConfigFolder + "welddata.yml";
+inline constexpr auto kAwWeavedataPath = kConfigFolder + "weavedata.yml";
+inline constexpr auto kAwWeldersPath = kConfigFolder + "welder.yml";
+inline constexpr auto kAwSystemModelsPath = kConfigFolder + "weldersys.yml";
+inline constexpr auto kAwUserModelsPath = kConfigFolder + "welderusr.yml";
+inline constexpr auto kAwOptionsPath = kConfigFolder + "aw.yml";
 
 /// Everything that configures the package.
 struct aw_shared_data_t {

@@ -22,10 +22,9 @@
 namespace tesmar::platform {
 namespace {
 
-constexpr const char* kSettingsFile = "../local/sim.yml";
-constexpr const char* kJournalFile = "../temp/host.log";
+constexpr auto kSettingsFile = kLocalFolder + "sim.yml";
+constexpr auto kJournalFile = kTempFolder + "host.log";
 constexpr const char* kRootName = "root";
-constexpr const char* kProgramFolder = "../bin/";
 constexpr Ipv4Address kLoopback{127, 0, 0, 1};
 
 struct Host {
@@ -130,7 +129,7 @@ void sync_file_systems() { record("sync"); }
 
 // A board starts the program in `bin/` anew, which an update may have replaced; the simulator notes that it would.
 void reboot() {
-  const std::string installed = std::string(kProgramFolder) + program_invocation_short_name;
+  const std::string installed = std::string(kBinFolder) + program_invocation_short_name;
   struct stat started {};
   struct stat standing {};
   const Opened file = open_path(installed, O_PATH);

@@ -5,13 +5,14 @@
 
 #include "controller/platform/host.h"
 #include "controller/platform/kept_file.h"
+#include "controller/platform/paths.h"
 #include "controller/platform/realtime.h"
 #include "controller/platform/sim/bus_settings.h"
 
 namespace tesmar::platform {
 namespace {
 
-constexpr const char* kCountsFile = "../local/encoders.yml";
+constexpr auto kCountsFile = kLocalFolder + "encoders.yml";
 /// How long every count must stand still before the drives count as at rest; the slowest jog moves one far sooner.
 constexpr std::int64_t kRestNs = 200'000'000;
 

@@ -24,10 +24,10 @@ namespace tesmar {
 /// How the contents of one file stand to what is in memory.
 struct SaveMark {
   bool modified = false;
-  bool failing = false;  ///< The last write failed, and that has been reported.
+  /// The last write failed, and that has been reported; the retry of the kept values writes it (`core/kept_values.h`).
+  bool failing = false;
   /// The file was not used whole when it was read, and no copy of it could be kept: it is not written over.
   bool held = false;
-  std::uint64_t retry_ms = 0;
 };
 
 struct ProgramSlot {

@@ -93,28 +93,29 @@ struct PendingFile {
   bool held;
 };
 
+/// A file that failed waits for the retry of the kept values, which writes it once a second (`retry_file`).
 bool is_wanted(const SaveMark& mark, SaveScope scope) {
   if (scope == SaveScope::Everything) return true;
-  return mark.modified && (scope == SaveScope::Modified || !mark.failing || sys_get_time_msec() >= mark.retry_ms);
+  return mark.modified && (scope == SaveScope::Modified || !mark.failing);
 }
 
-/// With `only`, that data file alone.
-std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<DataFile> only = std::nullopt) {
+/// With `only`, the file of that path alone.
+std::vector<PendingFile> collect_pending_files(SaveScope scope, std::optional<std::string_view> only = std::nullopt) {
   const auto lock = lock_engine();
   std::vector<PendingFile> pending;
   for (const auto& slot : engine.files) {
-    if (only || !is_wanted(slot->save, scope)) continue;
     const std::string name(slot->program.name.view());
+    if (!is_wanted(slot->save, scope) || (only && program_path(name) != *only)) continue;
     pending.push_back({program_path(name), name, [copy = slot->program] { return write_program(copy); }, &slot->save,
                        slot->save.held});
   }
   // Until the data has been loaded, the tables are empty and the files are the only truth.
   std::shared_ptr<const se_global_stack> copy;
   for (const DataFile file : kDataFiles) {
-    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope) || (only && file != *only)) continue;
+    if (!engine.data_loaded || !is_wanted(engine.mark(file), scope) || (only && data_path(file) != *only)) continue;
     if (!copy) copy = std::make_shared<const se_global_stack>(engine.global_stack);
-    pending.push_back({path_of(name_of(file)), std::string(name_of(file)),
-                       [file, copy] { return write_data(file, *copy); }, &engine.mark(file), engine.mark(file).held});
+    pending.push_back({data_path(file), std::string(name_of(file)), [file, copy] { return write_data(file, *copy); },
+                       &engine.mark(file), engine.mark(file).held});
   }
   for (const PendingFile& file : pending) file.mark->modified = false;
   return pending;
@@ -132,15 +133,16 @@ bool write_file(const std::string& path, std::string_view text, bool held, bool 
   return !held && save_file(path, text, {.mode = {}, .log_failure = false});
 }
 
-/// Keeps a file that could not be written marked, to be tried again, and says so the first time; a file that is held
-/// has said why it is not written.
-void record_outcome(SaveMark& mark, std::string_view name, std::string_view path, bool written, Report report) {
+bool retry_file(const std::string& path);
+
+/// Keeps a file that could not be written marked, for the retry of the kept values, and says so the first time; a
+/// file that is held has said why it is not written, and is not tried again.
+void record_outcome(SaveMark& mark, std::string_view name, const std::string& path, bool written, Report report) {
   if (!written && reported(mark, report)) kSeMessages.error(SeMsg::SaveFailed, name);
-  if (!written && !mark.held) report_kept_in_memory(path);
+  if (!written && !mark.held) report_kept_in_memory(path, [path] { return retry_file(path); });
   if (written && mark.failing) report_saved_at_last(path);
   mark.failing = !written;
   mark.modified |= !written;
-  mark.retry_ms = sys_get_time_msec() + kSaveRetryMs;
 }
 
 }  // namespace
@@ -206,11 +208,20 @@ bool write_pending(const std::vector<PendingFile>& pending, Report report) {
   return all_written;
 }
 
+/// What is in force of the file at `path`, written again while it waits: the retry of the kept values calls it once a
+/// second, on the housekeeping thread, which may wait for the storage lock as any saver does. A failure has been said.
+/// A program removed meanwhile has nothing to write, and is not said to be saved.
+bool retry_file(const std::string& path) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  const std::vector<PendingFile> pending = collect_pending_files(SaveScope::Modified, path);
+  return !pending.empty() && write_pending(pending, Report::Once);
+}
+
 }  // namespace
 
 bool save_data_file(DataFile file) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
-  const bool written = write_pending(collect_pending_files(SaveScope::Modified, file), Report::Always);
+  const bool written = write_pending(collect_pending_files(SaveScope::Modified, data_path(file)), Report::Always);
   const auto lock = lock_engine();
   return written && !engine.mark(file).failing;
 }

@@ -30,15 +30,15 @@ std::string data_path(DataFile file);
 bool load_prog_file(ProgramSlot& slot);
 /// Replaces all slots by the programs in the directory.
 void load_prog_file_all();
-/// Writes a slot at once. If that fails the periodic save keeps trying. A file that is held is not written, and the
-/// save fails with a message.
+/// Writes a slot at once. If that fails the retry of the kept values keeps trying. A file that is held is not written,
+/// and the save fails with a message.
 bool save_prog_file(ProgramSlot& slot);
 /// Binds the lines to the foreground's instructions and reports the names that it does not know, through `reports`
 /// when the lines were read from a file, so that one file's reports stay within its bound.
 void bind_program(se_prog_file& program, LineValues* reports = nullptr);
 
 enum class SaveScope {
-  Due,  ///< What has changed, but for files that have just failed to be written.
+  Due,  ///< What has changed, but for files that failed to be written and wait for the retry of the kept values.
   Modified,
   Everything,
 };

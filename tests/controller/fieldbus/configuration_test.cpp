@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 
+#include "controller/core/kept_values.h"
 #include "controller/core/registers.h"
 #include "controller/fieldbus/registers/retained_registers.h"
 #include "controller/fieldbus/remote/remote_app.h"
@@ -173,10 +174,18 @@ TEST(RetainedRegisters, SurviveARestartAndAFailedSave) {
   cell.files().block_saving("config/reg_retain.data");
   command(cell, kUser + 99, 0x1234);
   cell.run_for(3);
-  EXPECT_EQ(cell.log().count(201004), 1);
+  EXPECT_EQ(std::tuple(cell.log().count(201004), cell.log().count(201143)), std::tuple(1, 1)) << cell.log().dump();
+  EXPECT_EQ(reg(kUser + 99), 0x1234);
+
+  // The retry of the kept values writes it, and the register task's pass leaves it to the retry.
   cell.files().block_saving("config/reg_retain.data", false);
-  cell.run_for(1.1);
+  retained_registers_save_changes();
+  EXPECT_FALSE(cell.files().exists("config/reg_retain.data"));
+  retry_kept_saves();
   EXPECT_EQ(cell.files().read("config/reg_retain.data"), std::string(198, '\0') + "\x34\x12");
+  cell.run_for(2);
+  EXPECT_EQ(std::tuple(cell.log().count(201004), cell.log().count(201143), cell.log().count(201144)),
+            std::tuple(1, 1, 1));
 
   cell.restart();
   EXPECT_EQ(reg(kUser + 99), 0x1234);

@@ -8,7 +8,9 @@
 #include <random>
 
 #include "controller/core/format.h"
+#include "controller/core/kept_values.h"
 #include "controller/script/engine/data.h"
+#include "controller/script/engine/engine.h"
 #include "controller/script/engine/file_formats.h"
 #include "tests/support/programs.h"
 
@@ -368,15 +370,23 @@ TEST_F(Files, AFailedWriteOrRemovalLosesNothing) {
   EXPECT_TRUE(se_file_del(0)) << "a file that is gone counts as removed";
 }
 
-TEST_F(Files, AFailedSaveIsReportedOnceAndTriedAgain) {
+TEST_F(Files, AFailedSaveIsReportedOnceAndTriedAgainByTheRetryOfTheKeptValues) {
   files_.block_saving("prog/GI.data");
   se_data_set_I(6, 42);
   cell_.run_for(12);
-  EXPECT_EQ(cell_.log().count(108'003), 1);
+  EXPECT_EQ(std::tuple(cell_.log().count(108'003), cell_.log().count(201143)), std::tuple(1, 1)) << cell_.log().dump();
+  EXPECT_EQ(global_value("I[7]"), 42);
 
+  // The retry alone writes it, with the newest value, while the periodic save leaves it to the retry.
   files_.block_saving("prog/GI.data", false);
-  cell_.run_for(6);
-  EXPECT_EQ(files_.read("prog/GI.data"), "I[7]=42\r\n@");
+  se_data_set_I(6, 43);
+  se_save_loop();
+  EXPECT_FALSE(files_.exists("prog/GI.data"));
+  retry_kept_saves();
+  EXPECT_EQ(files_.read("prog/GI.data"), "I[7]=43\r\n@");
+  cell_.run_for(2);
+  EXPECT_EQ(std::tuple(cell_.log().count(108'003), cell_.log().count(201143), cell_.log().count(201144)),
+            std::tuple(1, 1, 1));
 }
 
 TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
