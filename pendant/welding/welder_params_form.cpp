@@ -35,6 +35,7 @@ LasWelderParamsForm::LasWelderParamsForm(QWidget* parent)
     return QStringList{QString::number(param.address), QString::fromUtf8(param.name), access[param.access],
                        values_[row]};
   });
+  table.holdNumbers(kValueColumn, UINumEdit::Kind::Whole);
   addEditCommand(tr("Edit"), kValueColumn, UIKeyboard::Digits, [this](int row, const QString& text) {
     commit(row, text);
   }).needs(Right::Edit);
@@ -65,6 +66,6 @@ void LasWelderParamsForm::commit(int row, const QString& text) {
   if (system.scriptEngineProxy->isRunning()) {
     return system.warn(tr("The program is running and modifying parameters is not allowed"));
   }
-  const QString write = QString("%1,%2").arg(params[row].address).arg(int(std::trunc(text.toDouble())));
+  const QString write = QString("%1,%2").arg(params[row].address).arg(text.trimmed().toInt());
   rpc_sys_set_string(system.rpc, rpc_param_category_enum::ArcWelding, kAwSetWelderParam, write.toStdString());
 }
