@@ -56,10 +56,18 @@ VariableKind values(VarType type, const char* title, Input input, std::array<Val
     for (int i = 0; i < count; ++i) store((model().*cache)[first + i], block[i]);
     return true;
   };
-  return {type, title, input, Count, std::tuple_size_v<Block>, fetch, [=](int n) { return show((model().*cache)[n]); },
-          [=](int n, const QString& text) { (model().*write)(n, typed<Value>(text)); },
-          // Beyond the value's range a whole number is brought to its nearest one.
-          std::is_integral_v<Value> ? UINumEdit::Kind::Long : UINumEdit::Kind::Decimal};
+  return {
+      type,
+      title,
+      input,
+      Count,
+      std::tuple_size_v<Block>,
+      fetch,
+      [=](int n) { return show((model().*cache)[n]); },
+      [=](int n, const QString& text) { (model().*write)(n, typed<Value>(text)); },
+      // Beyond the value's range a whole number is brought to its nearest one.
+      std::is_integral_v<Value> ? UINumEdit::Kind::Long : UINumEdit::Kind::Decimal,
+  };
 }
 
 VariableKind points(VarType type, const char* title, VariableCache::Points VariableCache::*cache,
