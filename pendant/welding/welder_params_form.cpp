@@ -35,7 +35,8 @@ LasWelderParamsForm::LasWelderParamsForm(QWidget* parent)
     return QStringList{QString::number(param.address), QString::fromUtf8(param.name), access[param.access],
                        values_[row]};
   });
-  table.holdNumbers(kValueColumn, UINumEdit::Kind::Whole);
+  // A value may be typed with decimals, which are cut off; what is no number is refused.
+  table.holdNumbers(kValueColumn, UINumEdit::Kind::Decimal);
   addEditCommand(tr("Edit"), kValueColumn, UIKeyboard::Digits, [this](int row, const QString& text) {
     commit(row, text);
   }).needs(Right::Edit);
@@ -66,6 +67,6 @@ void LasWelderParamsForm::commit(int row, const QString& text) {
   if (system.scriptEngineProxy->isRunning()) {
     return system.warn(tr("The program is running and modifying parameters is not allowed"));
   }
-  const QString write = QString("%1,%2").arg(params[row].address).arg(text.trimmed().toInt());
+  const QString write = QString("%1,%2").arg(params[row].address).arg(int(std::trunc(text.toDouble())));
   rpc_sys_set_string(system.rpc, rpc_param_category_enum::ArcWelding, kAwSetWelderParam, write.toStdString());
 }
