@@ -1,7 +1,8 @@
 // Everything the pendant asks of the machine it runs on: paths, shell, reboot and its own address.
 //
 // `board` does the real thing. `sim` never touches the workstation: absolute paths resolve below the cell's `root/`
-// folder, commands and addresses are written to `root/pendant_commands.log`, and a reboot restarts the process.
+// folder, commands and addresses are written to `root/pendant_commands.log`, and a reboot runs again the program image
+// that was started, never a file written in its place since.
 // GUI thread only.
 #pragma once
 

@@ -210,6 +210,7 @@ LasWelderForm::LasWelderForm(QWidget* parent)
       [host](Welder& welder) { welder.host = rpc_aw_text(host->text().toStdString()); });
   const auto integer = [&](const QString& label, std::int32_t Welder::*member, const Condition& when) {
     UINumEdit* edit = VUtils::createNumEdit(kCommWidth);
+    edit->holdNumbers(UINumEdit::Kind::Long);
     form.add(label, edit).visibleWhen(when);
     bindWhen(
         when, [edit, member](const Welder& welder) { edit->setValue(qint64(welder.*member)); },

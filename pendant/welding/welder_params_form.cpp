@@ -35,6 +35,8 @@ LasWelderParamsForm::LasWelderParamsForm(QWidget* parent)
     return QStringList{QString::number(param.address), QString::fromUtf8(param.name), access[param.access],
                        values_[row]};
   });
+  // A value may be typed with decimals, which are cut off; what is no number is refused.
+  table.holdNumbers(kValueColumn, UINumEdit::Kind::Decimal);
   addEditCommand(tr("Edit"), kValueColumn, UIKeyboard::Digits, [this](int row, const QString& text) {
     commit(row, text);
   }).needs(Right::Edit);

@@ -28,6 +28,7 @@ PalletForm::PalletForm(QWidget* parent)
     }
     return texts;
   });
+  for (const int column : {Layer, Stack}) table.holdNumbers(column, UINumEdit::Kind::Whole);
   addRowCommand(tr("Import"), [this](int row) { importPallet(row); }).needs(Right::Edit);
   addRowCommand(tr("Clear"), [this](int row) { clearPallet(row); }).needs(Right::Edit);
   addRowCommand(tr("Pallet Reset"), [this](int row) { resetPallet(row); }).needs(Right::Edit);
@@ -66,9 +67,8 @@ void PalletForm::commitCell(int row, int column, const QString& text) {
     return;
   }
   const QString failed = column == Layer ? tr("Set pallet layer failed.") : tr("Set pallet stack failed.");
-  bool number = false;
-  const int value = text.trimmed().toInt(&number);
-  if (!number || value < 1) return system_.warn(tr("Value not good."));
+  const int value = text.trimmed().toInt();
+  if (value < 1) return system_.warn(tr("Value not good."));
   // The other half of the place comes from the last read; after a failed one there is none to send.
   const PalletInfo& info = pallets_.palletInfo[std::size_t(row)];
   if (!info.known()) return system_.warn(failed);

@@ -132,6 +132,7 @@ AutotuneSettingsForm::AutotuneSettingsForm(QWidget* parent)
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(5, 5, 5, 0);
   auto* form = new UIFormWidget;
+  warmUp_->holdNumbers(UINumEdit::Kind::Whole);
   form->addRow(VUtils::createLabel(tr("Warm-up Time(s)"), 36), warmUp_);
   column->addWidget(form);
 

@@ -5,6 +5,7 @@
 #include "pendant/model/authority.h"
 
 UIPasswordDialog::UIPasswordDialog(QWidget* parent) : UISetnumDialog(tr("Input Password"), parent) {
+  takeAnyText();
   edit()->setMaxLength(Authority::kPasswordLength);
   edit()->setEchoMode(QLineEdit::Password);
   connect(edit(), &QLineEdit::returnPressed, this, &QDialog::accept);

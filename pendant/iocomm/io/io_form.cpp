@@ -82,6 +82,9 @@ LiveTable* IoForm::createTableView(int kind) {
   table->setRows(kKindRows[kind].rows, [this, kind](int row) {
     return QStringList{QString(kKindRows[kind].prefix).arg(row + 1), valueText(kind, row), description(kind, row)};
   });
+  // A count is preset whole; an analog value may be typed with decimals, which are cut off.
+  if (kind == Encoder) table->holdNumbers(kValueColumn, UINumEdit::Kind::Long);
+  if (kind == Ai || kind == Ao) table->holdNumbers(kValueColumn, UINumEdit::Kind::Decimal);
   table->setCurrentCell(0, 0);
   return table;
 }
@@ -157,14 +160,9 @@ void IoForm::editValue(int row) {
     if (system_.scriptEngineProxy->isRunning()) {
       return system_.warn(tr("The program is running and modifying parameters is not allowed"));
     }
-    if (kind == Encoder) {
-      bool ok = false;
-      const qlonglong count = text.toLongLong(&ok);
-      system_.writeEncoder(row, ok ? count : 0);
-      return;
-    }
-    const double value = text.toDouble();
-    const int whole = std::isfinite(value) ? int(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0)) : 0;
+    // The table took only a number of the column's kind.
+    if (kind == Encoder) return void(system_.writeEncoder(row, text.trimmed().toLongLong()));
+    const int whole = int(std::clamp(std::trunc(text.toDouble()), -2147483648.0, 2147483647.0));
     kind == Ai ? system_.writeAi(row, whole) : system_.writeAo(row, whole);
   });
 }

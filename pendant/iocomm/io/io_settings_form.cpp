@@ -123,6 +123,7 @@ QTableWidget* IoSettingsForm::createSysIoTable(int kind) {
     table->item(row, 0)->setText(QString(kind == 0 ? "SDI_%1" : "SDO_%1").arg(row + 1));
     table->item(row, 1)->setText(tr(kind == 0 ? kSysDiNames[k] : kSysDoNames[k]));
     UINumEdit* pin = VUtils::createNumEdit(0, 34);
+    pin->holdNumbers(UINumEdit::Kind::Whole);
     table->setCellWidget(row, 2, pin);
     const auto field = [ kind, k ](auto& cfg) -> auto& { return kind == 0 ? cfg.sys_io.di[k] : cfg.sys_io.dout[k]; };
     form.bind([pin, field](const rpc_io_cfg& cfg) { pin->setValue(field(cfg)); },

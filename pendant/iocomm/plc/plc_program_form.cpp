@@ -113,12 +113,14 @@ QWidget* PlcProgramForm::createElePanel() {
   }
   numberEdit_ = VUtils::createNumEdit(60, 36);
   numberEdit_->setNumberBase(8);
+  numberEdit_->holdNumbers(UINumEdit::Kind::Whole);
   connect(numberEdit_, &QLineEdit::editingFinished, this, &PlcProgramForm::onEleValChanged);
   layout->addWidget(numberEdit_);
   kLabel_ = new QLabel(tr("  K"));
   layout->addWidget(kLabel_);
   kEdit_ = VUtils::createNumEdit(60, 36);
   kEdit_->setValidator(decimal_);
+  kEdit_->holdNumbers(UINumEdit::Kind::Whole);
   connect(kEdit_, &QLineEdit::editingFinished, this, &PlcProgramForm::onKValueChanged);
   layout->addWidget(kEdit_);
   QSizePolicy keepsRoom = elePanel_->sizePolicy();

@@ -150,7 +150,7 @@ std::optional<std::int16_t> RegistersForm::parse(const QString& text, int base) 
 void RegistersForm::write(int row, int column, const QString& text) {
   VSystem& system = VSystem::instance();
   const auto value = parse(text, base_);
-  if (!value) return system.warn(tr("illegal data format"));
+  if (!value) return UINumEdit::warnIllegal();
   rpc_sys_write_user_register(system.rpc, row * kColumns + column, *value);
 }
 
@@ -184,6 +184,14 @@ RegistersSettingsForm::RegistersSettingsForm(QWidget* parent)
   const int widths[] = {40, 120, 100, 60};
   for (int col = 0; col < 4; ++col) mappings_->setColumnWidth(col, widths[col]);
 
+  // An address or a count typed as no whole number is refused as a number edit refuses it: the one before stays.
+  connect(mappings_, &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
+    if (item->column() < 1 || item->column() > 3) return;
+    const QString typed = item->text().trimmed();
+    if (UINumEdit::holdsNumber(typed, UINumEdit::Kind::Whole)) return item->setData(Qt::UserRole, typed);
+    item->setText(item->data(Qt::UserRole).toString());
+    UINumEdit::warnIllegal();
+  });
   const auto on = [this](Section section) { return [this, section] { return form.currentSection() == section; }; };
   const auto withRow = IocommWidgets::onSelectedRow;
   addCommand(tr("Select Program"),

@@ -9,6 +9,7 @@
 
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/kit/vutils.h"
+#include "pendant/kit/widgets/num_edit.h"
 
 UISetnumDialog::UISetnumDialog(const QString& title, QWidget* parent)
     : UIDialog(parent), edit_(VUtils::createLineEdit()) {
@@ -53,6 +54,14 @@ int UISetnumDialog::intValue() const { return int(qBound<double>(INT_MIN, double
 double UISetnumDialog::doubleValue() const {
   const double value = edit_->text().toDouble();
   return std::isfinite(value) ? value : 0;
+}
+
+void UISetnumDialog::accept() {
+  if (holdsNumber_ && !UINumEdit::holdsNumber(edit_->text().trimmed(), UINumEdit::Kind::Whole)) {
+    edit_->clear();
+    return UINumEdit::warnIllegal();
+  }
+  UIDialog::accept();
 }
 
 void UISetnumDialog::onNumEditChanged() {

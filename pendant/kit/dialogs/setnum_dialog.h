@@ -5,7 +5,9 @@
 
 class QLineEdit;
 
-/// exec() returns 1 on Ok. Cancel is the backspace key as long as there are digits.
+/// exec() returns 1 on Ok. Cancel is the backspace key as long as there are digits. Ok on a text that is no whole
+/// number of an int is refused as a number edit refuses it: the dialog says so, the text gives way to the empty one
+/// that it began with, and it stays open.
 class UISetnumDialog : public UIDialog {
   Q_OBJECT
 
@@ -15,8 +17,12 @@ class UISetnumDialog : public UIDialog {
   int intValue() const;
   double doubleValue() const;
 
+  void accept() override;
+
  protected:
   QLineEdit* edit() const { return edit_; }
+  /// Ok takes any text, for a dialog that asks for a text of digits rather than for a number.
+  void takeAnyText() { holdsNumber_ = false; }
 
  private:
   void onNumEditChanged();
@@ -24,4 +30,5 @@ class UISetnumDialog : public UIDialog {
 
   QLineEdit* edit_;
   QPushButton* cancelButton_;
+  bool holdsNumber_ = true;
 };

@@ -42,13 +42,15 @@ void LiveTable::editCurrent(int column, UIKeyboard::Type keyboard, Commit commit
 }
 
 void LiveTable::commitData(QWidget* editor) {
+  const bool refused = refuses(editor);
   UITableWidget::commitData(editor);
-  if (!commit_ || !edited_.isValid()) return;
+  Commit commit = std::exchange(commit_, {});
+  // A refused text is never handed on: the cell keeps the value before, and nothing is written.
+  if (refused || !commit || !edited_.isValid()) return;
   // Queued, because a commit may open a box, and that must not happen while Qt is closing the editor.
-  QTimer::singleShot(0, this,
-                     [commit = std::exchange(commit_, {}), row = edited_.row(), text = edited_.data().toString()] {
-                       commit(row, text);
-                     });
+  QTimer::singleShot(0, this, [commit = std::move(commit), row = edited_.row(), text = edited_.data().toString()] {
+    commit(row, text);
+  });
 }
 
 void LiveTable::resizeEvent(QResizeEvent* event) {

@@ -24,8 +24,8 @@ class LiveTable : public UITableWidget {
 
   /// Renews the rows in view, but none while a cell is being edited, and none from a failed batch on.
   void refresh();
-  /// Opens the editor on a cell of the current row. When the edit ends, `commit` gets the text; the next refresh shows
-  /// what was really stored.
+  /// Opens the editor on a cell of the current row. When the edit ends, `commit` gets the text, unless the column holds
+  /// numbers and refuses it; the next refresh shows what was really stored.
   void editCurrent(int column, UIKeyboard::Type keyboard, Commit commit);
 
  protected:

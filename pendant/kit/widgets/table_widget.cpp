@@ -48,12 +48,14 @@ void UITableWidget::setColumns(const QList<Column>& columns) {
   shareRoom();
 }
 
-void UITableWidget::commitData(QWidget* editor) {
+bool UITableWidget::refuses(const QWidget* editor) const {
   const auto number = numbers_.find(currentColumn());
   const auto* typed = qobject_cast<const QLineEdit*>(editor);
-  if (number != numbers_.end() && typed && !UINumEdit::holdsNumber(typed->text().trimmed(), number->second)) {
-    return UINumEdit::warnIllegal();
-  }
+  return number != numbers_.end() && typed && !UINumEdit::holdsNumber(typed->text().trimmed(), number->second);
+}
+
+void UITableWidget::commitData(QWidget* editor) {
+  if (refuses(editor)) return UINumEdit::warnIllegal();
   QTableWidget::commitData(editor);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QTableWidget>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "pendant/kit/widgets/num_edit.h"
@@ -30,8 +31,14 @@ class UITableWidget : public QTableWidget {
   /// The header is hidden when no column has a title.
   void setColumns(const QList<Column>& columns);
   /// The column holds numbers of that kind: an edit that ends with any other text is refused as a number edit refuses
-  /// it, and the cell keeps its text.
-  void holdNumbers(int column, UINumEdit::Kind kind) { numbers_[column] = kind; }
+  /// it, and the cell keeps its text. Without a kind it holds any text again.
+  void holdNumbers(int column, std::optional<UINumEdit::Kind> kind) {
+    if (kind) {
+      numbers_[column] = *kind;
+    } else {
+      numbers_.erase(column);
+    }
+  }
 
   bool isEditing() const { return state() == EditingState; }
   /// The text of a cell; empty for one that was never set.
@@ -46,6 +53,8 @@ class UITableWidget : public QTableWidget {
   bool isCut(const QModelIndex& cell) const;
 
  protected:
+  /// Whether the edit that ends in the editor is one that a column of numbers refuses.
+  bool refuses(const QWidget* editor) const;
   void commitData(QWidget* editor) override;
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -71,6 +71,7 @@ QWidget* PhysicalButtonsForm::createTableView() {
     types_[slot]->setFixedSize(130, kRowHeight);
     numbers_[slot] = VUtils::createNumEdit(80, kRowHeight);
     numbers_[slot]->setFormat('g');
+    numbers_[slot]->holdNumbers(UINumEdit::Kind::Whole);
     grid->addWidget(createLabel(QString::number(slot + 1), 40), slot + 1, 0);
     grid->addWidget(createLabel(names[slot], 170), slot + 1, 1);
     grid->addWidget(types_[slot], slot + 1, 2);

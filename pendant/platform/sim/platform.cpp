@@ -1,11 +1,13 @@
 #include "pendant/platform/platform.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include "pendant/platform/sim/sim.h"
@@ -15,12 +17,27 @@ namespace {
 
 struct Machine {
   QString applicationDirectory;
-  QString program;  ///< What a reboot starts; empty while reboots are only recorded.
   QMap<QString, QString> addresses;
 };
 
 Machine& machine() {
   static Machine instance;
+  return instance;
+}
+
+/// The program image that runs, held open so that a reboot starts it again, whatever has been written in its place
+/// since: nothing that a client puts into the program's folder is ever run. Closed while reboots are only recorded.
+struct Image {
+  int descriptor = -1;
+  QString path;  ///< Where it was started from, which a board would start anew.
+
+  ~Image() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+};
+
+Image& image() {
+  static Image instance;
   return instance;
 }
 
@@ -37,18 +54,37 @@ bool record(const QString& command) {
   return QDir().mkpath(rootDirectory()) && log.open(QIODevice::Append) && log.write(command.toUtf8() + '\n') > 0;
 }
 
-/// Returns only when the program cannot be started.
-void restart(const QString& program) {
-  const QByteArray path = QFile::encodeName(program);
+/// The path that the program was started from. Qt names it from the running image, which has no name once an update
+/// has replaced its file; a reboot then gives it as the first argument.
+QString programPath() {
+  const QString named = QCoreApplication::applicationFilePath();
+  if (!named.isEmpty()) return named;
+  const QStringList arguments = QCoreApplication::arguments();
+  return arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
+}
+
+/// Whether the file at the program's path is no longer the image that runs, as after an update.
+bool isReplaced(const Image& started) {
+  struct stat running {};
+  struct stat standing {};
+  return ::fstat(started.descriptor, &running) != 0 ||
+         ::stat(QFile::encodeName(started.path).constData(), &standing) != 0 || running.st_dev != standing.st_dev ||
+         running.st_ino != standing.st_ino;
+}
+
+/// Returns only when the image cannot be started.
+void restart(const Image& started) {
+  QByteArray path = QFile::encodeName(started.path);
+  char* const arguments[] = {path.data(), nullptr};
   ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
-  ::execl(path.constData(), path.constData(), nullptr);
+  ::fexecve(started.descriptor, arguments, environ);
 }
 
 }  // namespace
 
 QString applicationDirectory() {
   const QString& chosen = machine().applicationDirectory;
-  return chosen.isEmpty() ? QCoreApplication::applicationDirPath() : chosen;
+  return chosen.isEmpty() ? QFileInfo(programPath()).path() : chosen;
 }
 
 QString hostPath(const QString& path) {
@@ -74,9 +110,11 @@ bool changeMode(const QString& path, unsigned mode) {
 }
 
 bool reboot() {
+  const Image& started = image();
+  if (started.descriptor >= 0 && isReplaced(started)) record("update " + started.path);
   const bool recorded = record("reboot");
-  if (machine().program.isEmpty()) return recorded;
-  restart(machine().program);
+  if (started.descriptor < 0) return recorded;
+  restart(started);
   return false;
 }
 
@@ -101,6 +139,11 @@ QStringList sim::recordedCommands() {
   return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-void sim::restartOnReboot() { machine().program = QCoreApplication::applicationFilePath(); }
+void sim::restartOnReboot() {
+  Image& started = image();
+  if (started.descriptor >= 0) return;
+  started.descriptor = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  started.path = programPath();
+}
 
 }  // namespace platform

@@ -15,7 +15,9 @@ void setApplicationDirectory(const QString& directory);
 /// The shell commands, address changes and reboots asked for in this cell, oldest first.
 QStringList recordedCommands();
 
-/// From now on a reboot replaces this process by a new one. Until then it is only recorded.
+/// From now on a reboot replaces this process by the program image that runs now, which it holds open; a file that
+/// has been written in its place since is only noted, as the update that a board would install. Until then a reboot
+/// is only recorded.
 void restartOnReboot();
 
 /// Sends one record on the key device.

@@ -30,15 +30,14 @@ QString show(const rpc_se_point& point) {
                         : text + QString(" T%1 U%2 C%3").arg(point.tool_index).arg(point.user_index).arg(point.config);
 }
 
-/// A text that is no number gives 0.
+/// The table has taken only a number of the kind's `number`.
 template <class Value>
 Value typed(const QString& text) {
   using Limits = std::numeric_limits<Value>;
   if constexpr (std::is_same_v<Value, QString>) {
     return text;
   } else {
-    const double number = std::isfinite(text.toDouble()) ? text.toDouble() : 0;
-    return static_cast<Value>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+    return static_cast<Value>(std::clamp<double>(text.toDouble(), Limits::lowest(), Limits::max()));
   }
 }
 
@@ -57,14 +56,18 @@ VariableKind values(VarType type, const char* title, Input input, std::array<Val
     for (int i = 0; i < count; ++i) store((model().*cache)[first + i], block[i]);
     return true;
   };
-  return {type,
-          title,
-          input,
-          Count,
-          std::tuple_size_v<Block>,
-          fetch,
-          [=](int n) { return show((model().*cache)[n]); },
-          [=](int n, const QString& text) { (model().*write)(n, typed<Value>(text)); }};
+  return {
+      type,
+      title,
+      input,
+      Count,
+      std::tuple_size_v<Block>,
+      fetch,
+      [=](int n) { return show((model().*cache)[n]); },
+      [=](int n, const QString& text) { (model().*write)(n, typed<Value>(text)); },
+      // Beyond the value's range a whole number is brought to its nearest one.
+      std::is_integral_v<Value> ? UINumEdit::Kind::Long : UINumEdit::Kind::Decimal,
+  };
 }
 
 VariableKind points(VarType type, const char* title, VariableCache::Points VariableCache::*cache,

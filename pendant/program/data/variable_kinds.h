@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "pendant/kit/widgets/num_edit.h"
 #include "pendant/model/types.h"
 
 struct VariableKind {
@@ -19,6 +20,8 @@ struct VariableKind {
   std::function<QString(int n)> text;
   /// Takes what the operator typed, and logs a refusal. Points have their own form instead.
   std::function<void(int n, const QString& text)> write{};
+  /// What a text typed as a number must be before it is written.
+  UINumEdit::Kind number = UINumEdit::Kind::Decimal;
 
   bool isLocal() const { return type >= VarType::LB && type <= VarType::LP; }
 };

@@ -20,6 +20,7 @@ void VariablePage::setVarType(VarType type) {
   } else {
     table.setColumns({{"#", 50}, {value, kind_->input == Input::Text ? 250 : 120}, {tr("Description")}});
   }
+  table.holdNumbers(1, kind_->input == Input::Number ? std::optional(kind_->number) : std::nullopt);
   table.setFetch(kind_->batch, [this](int first, int count) { return !hasValues() || kind_->fetch(first, count); });
   table.setRows(kind_->count, [this](int n) { return rowTexts(n); });
   if (isVisible()) updateView();

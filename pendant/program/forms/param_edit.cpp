@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "pendant/kit/vutils.h"
+#include "pendant/kit/widgets/num_edit.h"
 #include "pendant/model/instruction/expression.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/program/editing.h"
@@ -165,7 +166,19 @@ void UIParamEdit::type(const QString& key) {
   }
 }
 
+bool UIParamEdit::holdsTypedNumber() const {
+  using Kind = UINumEdit::Kind;
+  if (param_.type == ParamType::Double) return UINumEdit::holdsNumber(typed_, Kind::Decimal);
+  // Beyond an int, a number is brought to its nearest one, and then into the range.
+  if (param_.type == ParamType::Int) return UINumEdit::holdsNumber(typed_, Kind::Long);
+  if (!isVariable(param_.type)) return true;
+  const QStringList parts = typed_.split('.');
+  return (parts.size() == 1 || (parts.size() == 2 && hasElements(param_.type))) &&
+         std::ranges::all_of(parts, [](const QString& part) { return UINumEdit::holdsNumber(part, Kind::Long); });
+}
+
 void UIParamEdit::focusInEvent(QFocusEvent* event) {
+  atFocus_ = param_;
   valueAtFocus_ = populateParameter(param_);
   message_.clear();
   QLineEdit::focusInEvent(event);
@@ -173,6 +186,10 @@ void UIParamEdit::focusInEvent(QFocusEvent* event) {
 
 void UIParamEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  if (!holdsTypedNumber()) {
+    param_ = atFocus_;
+    UINumEdit::warnIllegal();
+  }
   emit finished();
   updateText();
 }

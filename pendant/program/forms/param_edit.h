@@ -53,12 +53,16 @@ class UIParamEdit : public QLineEdit {
 
  private:
   QString getParameterValue() const;
+  /// Whether what was typed is a number of the parameter's kind: a decimal, a whole number, or a variable's index,
+  /// with its element after a point where it has elements. A text needs none.
+  bool holdsTypedNumber() const;
   void setParameterValue(const QString& text);
   void type(const QString& key);
   void updateText();
   void showText(const QString& text);
 
   Parameter param_;
+  Parameter atFocus_;  ///< What a typed text that is no number gives way to.
   QString typed_;
   QString valueAtFocus_;
   QString message_;

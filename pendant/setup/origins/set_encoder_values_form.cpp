@@ -55,6 +55,7 @@ SetEncoderValuesForm::SetEncoderValuesForm(QWidget* parent)
   }
   for (int axis = 0; axis < kAxisCount; ++axis) {
     rows_[axis] = {VUtils::createNumEdit(kTurnsWidth), VUtils::createNumEdit(kCountsWidth)};
+    rows_[axis].turns->holdNumbers(UINumEdit::Kind::Long);
     axes_->addCell(axis, rows_[axis].turns);
     axes_->addCell(axis, rows_[axis].counts);
   }

@@ -311,6 +311,22 @@ TEST_F(Keys, TouchCalibrationStopsTheJogAndItsAnswerDoesNotJog) {
   EXPECT_FALSE(system.inhibitErrInfoDialog());
 }
 
+// An operator still holds the two keys that asked when it opens: they answer nothing until they are let go.
+TEST_F(Keys, TouchCalibrationWaitsForAKeyPressedAfterItOpened) {
+  cell.press(KeyCode::A1Minus);
+  ui::answer([&](UIDialog& dialog) {
+    QTest::qWait(200);
+    EXPECT_TRUE(dialog.isVisible()) << "answered by a key that was held before";
+    sim::setKey(KeyCode::A1Minus, false);
+    sim::setKey(KeyCode::A6Plus, false);
+    QTest::qWait(100);
+    EXPECT_TRUE(dialog.isVisible());
+    sim::setKey(KeyCode::A6Plus, true);
+  });
+  cell.press(KeyCode::A6Plus);
+  EXPECT_EQ(sim::recordedCommands(), (QStringList{"ts_calibrate", "reboot"}));
+}
+
 // The PC key 6 is J6+. A keyboard repeats a held key as a release and a press, and the press may come after a sample
 // of the pendant has seen the release: that must not be a new press, least of all after a pick has ended the jog.
 TEST_F(Keys, AKeyHeldThroughAPickStaysStillWhateverItsRepeatsDo) {

@@ -4,7 +4,9 @@
 #include "pendant/iocomm/io/io_form.h"
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/kit/forms/live_table.h"
+#include "pendant/kit/hooks.h"
 #include "pendant/rpc/io.h"
+#include "rpc/io.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 
 namespace {
@@ -63,6 +65,51 @@ TEST_F(IoPages, ForcesInputsSetsOutputsAndWritesValues) {
   ui::enter(QString(30, QChar(0xE9)));
   EXPECT_TRUE(cell.waitFor([&] { return text(IoForm::Encoder, 1, 2) == QString(23, QChar(0xE9)); }));
   cell.screenshot("io-encoder");
+}
+
+// A text that is no number of the point's kind writes nothing: the count is not reset, the value not zeroed.
+TEST_F(IoPages, ATypedValueThatIsNoNumberOfItsKindIsRefusedAndWritesNothing) {
+  struct Case {
+    const char* kind;
+    int table;
+    const char* typed;
+    std::vector<std::int64_t> written;  ///< None: refused.
+  };
+  const Case cases[] = {
+      {"Encoder Input", IoForm::Encoder, "1.5", {}},
+      {"Encoder Input", IoForm::Encoder, "-", {}},
+      {"Encoder Input", IoForm::Encoder, "", {}},
+      {"Encoder Input", IoForm::Encoder, "-12", {-12}},
+      {"AO", IoForm::Ao, "-", {}},
+      {"AO", IoForm::Ao, "", {}},
+      {"AO", IoForm::Ao, "abc", {}},
+      {"AO", IoForm::Ao, "1.5", {1}},
+  };
+  RpcTap& wire = cell.tap();
+  const auto written = [&] {
+    std::vector<std::int64_t> values;
+    for (const auto& request : wire.take(kRpcIoWriteEncoder)) values.push_back(request.value);
+    for (const auto& request : wire.take(kRpcIoWriteAo)) values.push_back(request.value);
+    return values;
+  };
+  QStringList said;
+  const auto earlier = std::exchange(Kit::hooks().warn, [&](const QString& text) { said << text; });
+  for (const Case& each : cases) {
+    show(each.kind);
+    ui::tapRow(form()->table(each.table), 3);
+    const QString before = text(each.table, 3, 1);
+    written();
+    said.clear();
+    tap("Edit");
+    ui::enter(each.typed);
+    cell.refresh();
+    EXPECT_EQ(written(), each.written) << each.kind << " " << each.typed;
+    if (each.written.empty()) {
+      EXPECT_EQ(said, QStringList{"illegal data format"}) << each.kind << " " << each.typed;
+      EXPECT_EQ(text(each.table, 3, 1), before) << each.kind << " " << each.typed;
+    }
+  }
+  Kit::hooks().warn = earlier;
 }
 
 TEST_F(IoPages, SystemPointsAreOnlyShown) {

@@ -8,6 +8,7 @@
 #include "pendant/iocomm/iocomm_pages.h"
 #include "pendant/iocomm/registers/registers_form.h"
 #include "pendant/kit/forms/live_table.h"
+#include "pendant/kit/hooks.h"
 #include "pendant/rpc/fieldbus.h"
 #include "pendant/rpc/system.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
@@ -98,6 +99,31 @@ TEST_F(Registers, AWrittenRegisterIsShownAndKeptWhenRetained) {
   EXPECT_TRUE(cell.waitFor([&] { return cell.files().read("config/reg_retain.data").substr(74, 2) == "\xd2\x04"; }));
   cell.restartController();
   EXPECT_EQ(userRegister(37), 1234);
+}
+
+// A mapping's address or count typed as no whole number gives way to the one before, and the save writes that one.
+TEST_F(Registers, AMappingTypedWithNoWholeNumberKeepsTheOneBefore) {
+  cell.open("RegistersForm");
+  tap("Settings");
+  ui::tapRow(page()->findChild<QListWidget*>(), RegistersSettingsForm::Mappings);
+  auto* mappings = page()->findChildren<QTableWidget*>().last();
+  ui::tapRow(mappings, 0);
+  tap("Edit SRC");
+  ui::enter("37");
+  QStringList said;
+  const auto earlier = std::exchange(Kit::hooks().warn, [&](const QString& text) { said << text; });
+  for (const char* typed : {"1.5", "-", ""}) {
+    said.clear();
+    tap("Edit SRC");
+    ui::enter(typed);
+    EXPECT_EQ(said, QStringList{"illegal data format"}) << typed;
+    EXPECT_EQ(mappings->item(0, 1)->text(), "37") << typed;
+  }
+  Kit::hooks().warn = earlier;
+  tap("Ok");
+  rpc_register_cfg_t cfg{};
+  ASSERT_TRUE(rpc_register_get_cfg(system.rpc, cfg));
+  EXPECT_EQ(cfg.mappings[0].source, 37);
 }
 
 TEST_F(Registers, EveryFormatShowsTheWidestRegisterWholeAndTheLastColumnCanBeReached) {

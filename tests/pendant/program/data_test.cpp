@@ -1,9 +1,13 @@
 #include <QTableWidget>
 
+#include "pendant/kit/hooks.h"
 #include "pendant/rpc/script_variables.h"
+#include "rpc/script_variables.h"
 #include "tests/pendant/program/program_fixture.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 class Variables : public ProgramFixture {
  protected:
@@ -29,7 +33,7 @@ TEST_F(Variables, EveryKindIsWrittenAndReadBack) {
     const char* typed;
     const char* shown;
   } cases[] = {
-      {"Global Integers(I)", 999, "-3.9", "-3"},
+      {"Global Integers(I)", 999, "-3", "-3"},
       {"Local Integers(LI)", 127, "99999999999", "2147483647"},
       {"Global Decimals(D)", 70, "0.1250", "0.125"},
       {"Local Decimals(LD)", 0, "abc", "0"},
@@ -62,6 +66,35 @@ TEST_F(Variables, EveryKindIsWrittenAndReadBack) {
   engine.closeProgram();
   open("Local Strings(LS)");
   EXPECT_EQ(cellText(127, 1), QString());
+}
+
+// What is no number of the variable's kind gives way to the value before, and nothing is written.
+TEST_F(Variables, ATextThatIsNoNumberOfTheKindIsRefusedAndWritesNothing) {
+  openProgram({});
+  ASSERT_TRUE(system.setGi(4, 8) && system.setLd(4, 2.5));
+  RpcTap& wire = cell.tap();
+  QStringList said;
+  const auto earlier = std::exchange(Kit::hooks().warn, [&](const QString& text) { said << text; });
+  const struct {
+    const char* page;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"Global Integers(I)", "1.5", "8"}, {"Global Integers(I)", "-", "8"},  {"Global Integers(I)", "", "8"},
+      {"Local Decimals(LD)", "-", "2.5"}, {"Local Decimals(LD)", "", "2.5"}, {"Local Decimals(LD)", "nan", "2.5"},
+  };
+  for (const auto& each : cases) {
+    open(each.page);
+    ui::tapRow(&table(), 4);
+    said.clear();
+    tap("Edit");
+    ui::enter(each.typed);
+    EXPECT_EQ(said, QStringList{"illegal data format"}) << each.page << " " << each.typed;
+    EXPECT_EQ(cellText(4, 1), QString(each.shown)) << each.page << " " << each.typed;
+    EXPECT_THAT(wire.take(kRpcSeDataSetGi), IsEmpty()) << each.typed;
+    EXPECT_THAT(wire.take(kRpcSeDataSetLd), IsEmpty()) << each.typed;
+  }
+  Kit::hooks().warn = earlier;
 }
 
 TEST_F(Variables, AnEditorLeftOpenWritesNothingOnceTheRightsAreGone) {

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <random>
 
 #include "pendant/frame/main_form.h"
 #include "pendant/kit/dialogs/combo.h"
+#include "pendant/kit/hooks.h"
 #include "pendant/kit/keyboard/keyboard.h"
 #include "pendant/model/program_info.h"
 #include "pendant/program/editor/program_edits.h"
@@ -44,6 +46,36 @@ TEST_F(Editor, FieldsKeepValuesInRange) {
   ui::answer("MOVL");
   ui::tap(editor().findChild<UICombo*>());
   EXPECT_EQ(storedLines().first(), QString("MOVL P[7] V=0.1 Z=0"));
+}
+
+// A field typed with no number of its parameter's kind gives way to the value before: nothing of the line changes.
+// The panel offers no point for a whole number; a keyboard types anything.
+TEST_F(Editor, AFieldTypedWithNoNumberOfItsKindKeepsTheValueBefore) {
+  const QStringList lines{"TIMER T=5", "MOVJ LP[1] VJ=20 ZJ=0"};
+  openProgram(lines);
+  QStringList said;
+  const auto earlier = std::exchange(Kit::hooks().warn, [&](const QString& text) { said << text; });
+  const struct {
+    int line;
+    const char* field;
+    const char* typed;
+  } cases[] = {
+      {0, "T=5", "1.5"}, {0, "T=5", "-"}, {0, "T=5", ""}, {1, "VJ=20", "-"}, {1, "VJ=20", ""}, {1, "LP[1]", ""},
+  };
+  for (const auto& each : cases) {
+    said.clear();
+    tapLine(each.line);
+    tapField(each.field);
+    QWidget* field = QApplication::focusWidget();
+    for (int erased = 0; erased < 3; ++erased) QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, each.typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    ui::settle();
+    EXPECT_EQ(said, QStringList{"illegal data format"}) << each.field << " " << each.typed;
+    EXPECT_TRUE(hasLines(lines)) << each.field << " " << each.typed;
+  }
+  Kit::hooks().warn = earlier;
+  EXPECT_EQ(storedLines(), lines);
 }
 
 TEST_F(Editor, ExpressionsGrowFromThePanel) {

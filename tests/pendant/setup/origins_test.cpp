@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "pendant/kit/hooks.h"
 #include "tests/pendant/setup/setup_fixture.h"
 
 namespace {
@@ -105,6 +106,28 @@ TEST_F(Origins, EncoderReadingsBeyond32BitsAreShownAndSetExactly) {
   EXPECT_TRUE(std::ranges::all_of(page()->findChildren<QCheckBox*>(), &QCheckBox::isChecked));
   cell.logIn(Level::Programmer);
   EXPECT_FALSE(ui::isEnabled(page(), "Set"));
+}
+
+// The turns are a whole count: one typed with decimals, or none at all, gives way to the count before, and a set then
+// leaves the zero where it was.
+TEST_F(Origins, TurnsTypedAsNoWholeNumberKeepTheCountBefore) {
+  go("OriginsForm", {"Zero", "Set Enc Values"});
+  cell.logIn(Level::Administrator);
+  const rpc_mot_motor_zero before = motorZeros();
+  const QString shown = editors()[0]->text();
+  QStringList said;
+  const auto earlier = std::exchange(Kit::hooks().warn, [&](const QString& text) { said << text; });
+  for (const char* typed : {"1.5", "-", ""}) {
+    said.clear();
+    ui::type(editors()[0], typed);
+    editors()[0]->clearFocus();
+    EXPECT_EQ(said, QStringList{"illegal data format"}) << typed;
+    EXPECT_EQ(editors()[0]->text(), shown) << typed;
+  }
+  Kit::hooks().warn = earlier;
+  tap("J1");
+  tapAndAnswer("Set", {"Yes"});
+  EXPECT_NEAR(motorZeros()[0], before[0], 1e-9);
 }
 
 TEST_F(Origins, HomePointsAreEditedTogetherAndUsedAtOnce) {

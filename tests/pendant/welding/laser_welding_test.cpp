@@ -94,6 +94,14 @@ TEST_F(LaserPages, AParameterIsWrittenAsAWholeNumberOnlyWithTheRightAndNoProgram
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].name.key.view(), "aw_set_welder_param");
   EXPECT_EQ(sent[0].value.view(), "27,12");
+  // What is no number is refused, and nothing reaches the laser.
+  for (const char* typed : {"-", ""}) {
+    tap("Edit");
+    ui::enter(typed);
+    ui::settle();
+    EXPECT_THAT(cell.tap().take(kRpcSysSetString), IsEmpty()) << typed;
+    EXPECT_TRUE(cell.waitForLog("illegal data format"));
+  }
 
   cell.logIn(Level::Operator);
   cell.refresh();

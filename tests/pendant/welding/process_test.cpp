@@ -1,7 +1,9 @@
 // The pages of seam tracking, of the search and of stamping.
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
+#include "pendant/kit/hooks.h"
 #include "pendant/kit/widgets/side_menu.h"
 #include "pendant/rpc/motion_kinematics.h"
 #include "pendant/rpc/motion_moves.h"
@@ -119,6 +121,45 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   ASSERT_FALSE(read.empty());
   EXPECT_EQ(read.back().tool, 1);
   EXPECT_EQ(read.back().user, -1);
+}
+
+// The joint number is typed on the dialog's keypad or a keyboard. What is no whole number is refused there: the dialog
+// says so, stays open with nothing typed, and the sensor is sent nothing.
+TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
+  go({}, "SensorTrackForm");
+  tap("Debug");
+  RpcTap& wire = cell.tap();
+  QStringList said;
+  const auto earlier = std::exchange(Kit::hooks().warn, [&](const QString& text) { said << text; });
+  const auto jointNumbers = [&] {
+    std::vector<int> sent;
+    for (const auto& request : wire.take(kRpcSysSetInt)) {
+      if (request.name.key.view() == kStSetJointNum) sent.push_back(request.value);
+    }
+    return sent;
+  };
+  for (const char* typed : {"1.5", "-", "", "x"}) {
+    said.clear();
+    ui::answer([&](UIDialog& dialog) {
+      auto* edit = dialog.findChild<QLineEdit*>();
+      ui::type(edit, typed);
+      ui::tap(&dialog, "Ok");
+      EXPECT_TRUE(dialog.isVisible()) << typed;
+      EXPECT_EQ(edit->text(), "") << typed;
+      ui::tap(&dialog, "Cancel");
+    });
+    tap("Set Joint Num");
+    EXPECT_EQ(said, QStringList{"illegal data format"}) << typed;
+    EXPECT_THAT(jointNumbers(), IsEmpty()) << typed;
+  }
+  ui::answer([&](UIDialog& dialog) {
+    ui::tap(&dialog, "1");
+    ui::tap(&dialog, "2");
+    ui::tap(&dialog, "Ok");
+  });
+  tap("Set Joint Num");
+  EXPECT_THAT(jointNumbers(), ElementsAre(12));
+  Kit::hooks().warn = earlier;
 }
 
 using SearchPages = WeldingTest;
