@@ -58,6 +58,9 @@ bool sys_file_set_mode(std::string_view path, unsigned mode);
 bool sys_file_sync(std::string_view path);
 /// Replaces `to` in one step and makes that durable.
 bool sys_file_rename(std::string_view from, std::string_view to);
+/// Swaps what stands at the two names, folders too, in one step, and makes that durable: each name holds the one or
+/// the other at every moment, also after a power cut.
+bool sys_file_exchange(std::string_view first, std::string_view second);
 
 /// The whole of a regular file, or at most `limit` bytes of it from `offset` on.
 std::optional<std::string> read_file(std::string_view path, std::int64_t offset = 0, std::size_t limit = SIZE_MAX);
