@@ -1,6 +1,7 @@
 #include "tests/system/running_cell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "controller/devices/io/io.h"
 #include "pendant/rpc/io.h"
@@ -151,6 +153,18 @@ void kill_while_counting(RunningCell& cell, int kills) {
     ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
   }
   std::cout << kills << " kills while counting, " << answers << " changes answered, " << started[2] << " counted\n";
+}
+
+void await_change(const std::string& path, double limit) {
+  const auto look = [&] {
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    return std::tuple{status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+  };
+  const auto before = look();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+  while (look() == before && std::chrono::steady_clock::now() < end) {
+  }
 }
 
 void kill_while_saving(RunningCell& cell, int kills) {

@@ -54,6 +54,10 @@ void add_counting_program(const TempCell& files);
 /// that no count has gone back behind what the controller had answered: no box is put or taken twice.
 void kill_while_counting(RunningCell& cell, int kills);
 
+/// Returns as soon as what stands at a path of the workstation changes, looking as fast as it can, or after `limit`
+/// seconds: a folder changes when it is replaced or a name in it is made or removed.
+void await_change(const std::string& path, double limit);
+
 /// Kills the controller that many times in the middle of saving, and checks after each start that every file is whole
 /// and that nothing it had confirmed is lost.
 void kill_while_saving(RunningCell& cell, int kills);
