@@ -210,27 +210,16 @@ TEST(CellBackup, AKillAtAnyMomentLeavesTheEarlierBackupOrTheNewOneWholeAfterTheS
 
   // At every twentieth of its time; and as soon as the earlier backup begins to change, and a moment later, while it
   // is removed.
-  std::vector<std::pair<std::string, std::function<void()>>> moments;
-  for (int twentieth = 1; twentieth < 20; ++twentieth) {
-    moments.emplace_back(std::to_string(twentieth * 5) + " %",
-                         [=] { std::this_thread::sleep_for(whole * twentieth / 20); });
-  }
-  const double seconds = std::chrono::duration<double>(whole).count();
-  const std::string earlier_programs = cell.files().path("backup/prog");
-  moments.emplace_back("the change of the earlier backup", [=] { await_change(earlier_programs, seconds); });
-  moments.emplace_back("just after the change of the earlier backup", [=] {
-    await_change(earlier_programs, seconds);
-    std::this_thread::sleep_for(whole / 40);
-  });
+  const std::vector<KillMoment> moments = kill_moments(whole, 20, cell.files().path("backup/prog"), whole / 40);
   std::array<int, 2> outcomes{};  // Earlier, new.
   for (std::size_t round = 0; round < moments.size(); ++round) {
-    SCOPED_TRACE("killed at " + moments[round].first + " of the backup");
+    SCOPED_TRACE("killed at " + moments[round].what + " of the backup");
     const auto earlier = pictures("backup/");
     write_programs(cell.files(), "round " + std::to_string(round) + "\n");
     const auto live = pictures("");
     {
       const std::jthread backup([&] { static_cast<void>(rpc_sys_backup_all_files(cell.client())); });
-      moments[round].second();
+      moments[round].wait();
       cell.process().stop(SIGKILL);
     }
     cell.process().start();

@@ -108,17 +108,7 @@ TEST(CellRestore, AKillAtAnyMomentLeavesEachLiveFolderOldOrRestoredWholeAfterThe
 
   // At every tenth of its time; and as soon as the live prog/ begins to change, and a moment later, while the old
   // folders give way to the restored ones.
-  std::vector<std::pair<std::string, std::function<void()>>> moments;
-  for (int tenth = 1; tenth < 10; ++tenth) {
-    moments.emplace_back(std::to_string(tenth * 10) + " %", [=] { std::this_thread::sleep_for(whole * tenth / 10); });
-  }
-  const double seconds = std::chrono::duration<double>(whole).count();
-  const std::string programs = cell.files().path("prog");
-  moments.emplace_back("the change of prog/", [=] { await_change(programs, seconds); });
-  moments.emplace_back("just after the change of prog/", [=] {
-    await_change(programs, seconds);
-    std::this_thread::sleep_for(whole / 20);
-  });
+  const std::vector<KillMoment> moments = kill_moments(whole, 10, cell.files().path("prog"), whole / 20);
   std::array<int, 2> outcomes{};  // Old, restored.
   for (const auto& [moment, wait] : moments) {
     SCOPED_TRACE("killed at " + moment + " of the restore");

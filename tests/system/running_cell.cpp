@@ -155,16 +155,31 @@ void kill_while_counting(RunningCell& cell, int kills) {
   std::cout << kills << " kills while counting, " << answers << " changes answered, " << started[2] << " counted\n";
 }
 
-void await_change(const std::string& path, double limit) {
-  const auto look = [&] {
-    struct stat status {};
-    lstat(path.c_str(), &status);
-    return std::tuple{status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-  };
-  const auto before = look();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-  while (look() == before && std::chrono::steady_clock::now() < end) {
+std::vector<KillMoment> kill_moments(std::chrono::steady_clock::duration whole, int parts, const std::string& changing,
+                                     std::chrono::steady_clock::duration after) {
+  std::vector<KillMoment> moments;
+  for (int part = 1; part < parts; ++part) {
+    moments.push_back(
+        {std::to_string(100 * part / parts) + " %", [=] { std::this_thread::sleep_for(whole * part / parts); }});
   }
+  // For at most ten times as long as the whole call takes: a call that never gets there has hung.
+  const auto changed = [=] {
+    const auto look = [&] {
+      struct stat status {};
+      lstat(changing.c_str(), &status);
+      return std::tuple{status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    };
+    const auto before = look();
+    for (const auto end = std::chrono::steady_clock::now() + whole * 10; look() == before;) {
+      if (std::chrono::steady_clock::now() > end) return;
+    }
+  };
+  moments.push_back({"the change of " + changing, changed});
+  moments.push_back({"just after the change of " + changing, [=] {
+                       changed();
+                       std::this_thread::sleep_for(after);
+                     }});
+  return moments;
 }
 
 void kill_while_saving(RunningCell& cell, int kills) {
