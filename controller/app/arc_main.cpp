@@ -25,7 +25,7 @@
 #include "controller/core/system_info.h"
 #include "controller/platform/host.h"
 #include "controller/platform/kept_file.h"
-#include "controller/rpc/folders.h"
+#include "controller/rpc/folder_replacement.h"
 
 namespace tesmar {
 namespace {
@@ -71,12 +71,12 @@ void log_identity() {
 
 /// Returns the step that failed.
 std::optional<std::string> open_all(const Target& target) {
+  complete_replacements();
   for (const std::string_view folder :
        {kTempFolder.view(), kConfigFolder.view(), kProgramFolder.view(), kPlcFolder.view(), kLocalFolder.view()}) {
     if (!make_folder(folder)) return std::string("cannot create ").append(folder);
     remove_unfinished_saves(folder);
   }
-  remove_dir(kUnfinishedBackupFolder);
   if (auto complaint = platform::open()) return complaint;
 
   forget_kept_saves();

@@ -133,6 +133,18 @@ bool sys_file_rename(std::string_view from, std::string_view to) {
   return true;
 }
 
+bool sys_file_exchange(std::string_view first, std::string_view second) {
+  const platform::Place one = place_by_rule(first);
+  if (!one) return false;
+  const platform::Place other = place_by_rule(second);
+  if (!other || renameat2(one.fd(), one.name.c_str(), other.fd(), other.name.c_str(), RENAME_EXCHANGE) != 0) {
+    return false;
+  }
+  one.sync();
+  other.sync();
+  return true;
+}
+
 std::optional<std::string> read_part(std::string_view path, std::int64_t offset, std::size_t limit) {
   // Without O_NONBLOCK, opening a pipe that bears a file's name would wait for ever.
   const FileDescriptor file = open_by_rule(path, O_RDONLY | O_NONBLOCK);

@@ -63,6 +63,9 @@ bool sys_file_set_mode(std::string_view path, unsigned mode);
 bool sys_file_sync(std::string_view path);
 /// Replaces `to` in one step and makes that durable.
 bool sys_file_rename(std::string_view from, std::string_view to);
+/// Swaps what stands at the two names, folders too, in one step, and makes that durable: each name holds the one or
+/// the other at every moment, also after a power cut.
+bool sys_file_exchange(std::string_view first, std::string_view second);
 
 /// At most `limit` bytes of a regular file from `offset` on, for a reader that takes a file in parts. A file read whole
 /// is read through `platform::read_kept_file`, within the bound of its kind.

@@ -113,7 +113,7 @@ enum class MainMessage {
   SavedAtLast = 144,
   SetRefused = 145,
   PathLeadsOut = 146,
-  BackupNotWhole = 147,
+  NothingRestored = 147,
   BackupNotMade = 148,
   LogNotWritten = 149,
   LogNotRotated = 150,

@@ -82,18 +82,20 @@ int append_plain(const Place& place, std::string_view content, unsigned mode, bo
   return write_all(file.get(), content) && file.close() ? 0 : errno;
 }
 
+bool write_new_file(int folder, const std::string& name, unsigned mode, const std::function<bool(int file)>& write) {
+  FileDescriptor file(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
+  return file && fchmod(file.get(), mode) == 0 && write(file.get()) && fsync(file.get()) == 0 && file.close();
+}
+
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode) {
   const Place place = open_place(path);
   if (!place) return {.error = place.folder.error, .leads_out = place.folder.leads_out};
   const std::string temporary = place.name + std::string(kUnfinishedEnding);
   const char* const name = temporary.c_str();
-  // Made anew, so that no link in its place is written through, and given its mode whatever the umask.
-  const bool written = [&] {
-    if (unlinkat(place.fd(), name, 0) != 0 && errno != ENOENT) return false;
-    FileDescriptor file(openat(place.fd(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
-    return file && fchmod(file.get(), mode) == 0 && write_all(file.get(), content) && fsync(file.get()) == 0 &&
-           file.close() && renameat(place.fd(), name, place.fd(), place.name.c_str()) == 0;
-  }();
+  const bool written =
+      (unlinkat(place.fd(), name, 0) == 0 || errno == ENOENT) &&
+      write_new_file(place.fd(), temporary, mode, [&](int file) { return write_all(file, content); }) &&
+      renameat(place.fd(), name, place.fd(), place.name.c_str()) == 0;
   if (!written) {
     const int error = errno;
     unlinkat(place.fd(), name, 0);
@@ -133,7 +135,7 @@ KeptFile read_kept_file(std::string_view path, std::size_t bound, Refused refuse
     return set_aside_unread(path, unreadable(std::move(reason)), refused);
   };
   // Without O_NONBLOCK, opening a FIFO that bears a file's name would wait for a writer for ever.
-  const Opened opened = open_path(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  const Opened opened = open_path(path, kOpenToRead);
   const FileDescriptor& file = opened.handle;
   if (!file) {
     if (opened.error == ENOENT && !link_target(path)) return {};

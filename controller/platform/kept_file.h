@@ -2,8 +2,8 @@
 /// registers, a file that a client has compressed, is read through here, each within a bound that its reader names, so
 /// that its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; what
 /// stands in a file's way is set aside through here too. Every file that it writes whole is saved through
-/// `save_whole`: a kept file (by `save_file` of `core/files.h`), a copy set aside, and each file that a client brings
-/// or copies whole, a download and a file of a backup:
+/// `save_whole`: a kept file (by `save_file` of `core/files.h`), a copy set aside, and a file that a client brings
+/// whole, a download; a file of a backup is copied by the two halves of the same rule (below):
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
 ///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and
@@ -14,7 +14,9 @@
 ///
 /// YAML files go through `yaml::load` (`core/yaml.h`), which does all of this and reports; a reader of another
 /// format calls these itself. Only a regular file is read: a directory, device, FIFO or socket in its place is never
-/// opened for reading, so none can hang the start or fill the memory. Not for the real-time cycles.
+/// opened for reading, so none can hang the start or fill the memory. A file made whole by other means, as each file
+/// of a backup is copied, is opened with `kOpenToRead` and written with `write_new_file`, the two halves of the same
+/// rule. Not for the real-time cycles.
 ///
 /// Nothing may save over bytes that were never read. So a file that cannot be read at all, whose bytes therefore
 /// cannot be copied, is set aside by renaming it to "<path>.bad" before the reader returns: a regular file that the
@@ -25,9 +27,11 @@
 /// why.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +57,11 @@ inline constexpr unsigned kFolderMode = 0755;
 /// Set-user-ID and set-group-ID, which the controller gives to no file.
 inline constexpr unsigned kSetIdBits = 06000;
 
+/// How every file is opened to be read: without waiting, for a FIFO or a device put at a file's name, also meanwhile,
+/// would make a plain open wait for a writer or a line, and never as the process's terminal. Whoever opens so looks
+/// with fstat(2) that a regular file was opened before reading it.
+inline constexpr int kOpenToRead = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+
 /// write(2) until everything is written; false with errno after a failure.
 bool write_all(int file, std::string_view content);
 
@@ -60,6 +69,11 @@ bool write_all(int file, std::string_view content);
 /// first with `anew`. Never through a link at the last step (ELOOP), into a file with a second name (EMLINK), a FIFO, a
 /// device or a folder, and never waiting for one. 0 when everything is written, else the errno of the failure.
 int append_plain(const Place& place, std::string_view content, unsigned mode = 0644, bool anew = false);
+
+/// Makes `name` anew in the open `folder`, so that nothing that stood at the name, a link say, is written through, with
+/// exactly `mode` whatever the umask; `write` fills the open file, which is then synced and closed. False with errno
+/// after a failure, and what was made stays for the caller to remove. The name is durable once the folder is synced.
+bool write_new_file(int folder, const std::string& name, unsigned mode, const std::function<bool(int file)>& write);
 
 struct Saved {
   bool saved = false;

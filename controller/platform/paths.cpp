@@ -66,11 +66,6 @@ std::optional<Opened> open_by_kernel(int bound, std::string_view path, int flags
   }
 }
 
-Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode) {
-  if (auto opened = open_by_kernel(bound, path, flags, mode)) return std::move(*opened);
-  return open_by_walking(bound, path, flags, mode);
-}
-
 /// The folder that bounds a path and the path beneath it; or no bound at all, where `/` is the machine's own.
 struct Bounded {
   int bound = -1;
@@ -123,6 +118,11 @@ std::optional<std::string> link_at(int folder, const std::string& name) {
   if (length < 0) return std::nullopt;
   target.resize(length);
   return target;
+}
+
+Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode) {
+  if (auto opened = open_by_kernel(bound, path, flags, mode)) return std::move(*opened);
+  return open_by_walking(bound, path, flags, mode);
 }
 
 std::string descriptor_path(int file) { return "/proc/self/fd/" + std::to_string(file); }

@@ -115,6 +115,10 @@ std::optional<std::string> link_at(int folder, const std::string& name);
 /// "/proc/self/fd/7". Read as a link, it tells where the file stands now.
 std::string descriptor_path(int file);
 
+/// The rule of a relative path of the cell, with the open folder `bound` in the cell's place: for a tree that is to
+/// take the place of folders of the cell, whose links are followed as they will be once it stands there.
+Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode = 0);
+
 /// The rule walked step by step beneath `bound`, as it is where the kernel has no openat2; for the tests of the two.
 Opened open_by_walking(int bound, std::string_view path, int flags, unsigned mode = 0);
 

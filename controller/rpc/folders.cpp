@@ -17,8 +17,6 @@ namespace tesmar {
 namespace {
 
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-/// Neither a FIFO nor a device put in a file's place meanwhile can make the open wait.
-constexpr int kOpenToRead = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 /// A copy keeps a file's permissions but no set-id bit.
 constexpr unsigned kFileBits = 0777;
 constexpr std::size_t kChunk = 65536;
@@ -65,12 +63,20 @@ std::string link_refusal(const FileDescriptor& folder, const std::string& name, 
   return link + ", which cannot be followed (" + system_reason(error) + ")";
 }
 
+/// A folder that stands for the cell in a tree that is to take the place of some of its folders: the folder's
+/// descriptor, and its name as the controller names it, "../restore.tmp/".
+struct LinkBound {
+  const FileDescriptor& folder;
+  std::string_view path;
+};
+
 /// Copies one tree by the descriptors of its folders, so that no path is followed again below the top, nor any link
-/// inside it: a link is copied as a link once its path has been followed by the rule to a file or folder of the cell.
+/// inside it: a link is copied as a link once its path has been followed by the rule to a file or folder of the cell,
+/// or of the folder that stands for it.
 class TreeCopy {
  public:
   /// Without a destination, only looks that everything could be copied.
-  explicit TreeCopy(const FileDescriptor* destination) {
+  explicit TreeCopy(const FileDescriptor* destination, std::optional<LinkBound> bound = std::nullopt) : bound_(bound) {
     struct stat status {};
     if (destination && fstat(destination->get(), &status) == 0) into_ = {status.st_dev, status.st_ino};
   }
@@ -121,7 +127,7 @@ class TreeCopy {
   static std::optional<CopyFailure> copy_file(const FileDescriptor& from, const std::string& name,
                                               const std::string& path, const FileDescriptor* to,
                                               const struct stat& status) {
-    const FileDescriptor source(openat(from.get(), name.c_str(), kOpenToRead));
+    const FileDescriptor source(openat(from.get(), name.c_str(), platform::kOpenToRead | O_NOFOLLOW | O_CLOEXEC));
     struct stat opened {};
     if (!source || fstat(source.get(), &opened) != 0) return CopyFailure{path, system_reason(errno)};
     // Something put in its place since it was looked at.
@@ -130,30 +136,35 @@ class TreeCopy {
     }
     if (!to) return std::nullopt;
     const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly : status.st_mode & kFileBits;
-    // Made anew, so that nothing that stood at the name is written through.
-    FileDescriptor copy(openat(to->get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (!copy || fchmod(copy.get(), mode) != 0) {
-      return CopyFailure{path, "its copy cannot be made: " + system_reason(errno)};
-    }
-    for (char chunk[kChunk];;) {
-      const ssize_t count = read(source.get(), chunk, sizeof chunk);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) return CopyFailure{path, system_reason(errno)};
-      if (count == 0) break;
-      if (!platform::write_all(copy.get(), {chunk, static_cast<std::size_t>(count)})) {
-        return CopyFailure{path, "its copy cannot be written: " + system_reason(errno)};
+    bool read_failed = false;
+    const auto copy_all = [&](int copy) {
+      for (char chunk[kChunk];;) {
+        const ssize_t count = read(source.get(), chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return !(read_failed = count < 0);
+        if (!platform::write_all(copy, {chunk, static_cast<std::size_t>(count)})) return false;
       }
-    }
-    if (fsync(copy.get()) != 0 || !copy.close()) {
+    };
+    if (!platform::write_new_file(to->get(), name, mode, copy_all)) {
+      if (read_failed) return CopyFailure{path, system_reason(errno)};
       return CopyFailure{path, "its copy cannot be written: " + system_reason(errno)};
     }
     return std::nullopt;
   }
 
-  static std::optional<CopyFailure> copy_link(const FileDescriptor& from, const std::string& name,
-                                              const std::string& path, const FileDescriptor* to) {
-    const FileDescriptor followed = open_by_rule(path, O_PATH);
-    const int error = errno;
+  std::optional<CopyFailure> copy_link(const FileDescriptor& from, const std::string& name, const std::string& path,
+                                       const FileDescriptor* to) const {
+    FileDescriptor followed;
+    int error = 0;
+    if (bound_) {
+      platform::Opened opened =
+          platform::open_beneath(bound_->folder.get(), std::string_view(path).substr(bound_->path.size()), O_PATH);
+      error = opened.error;
+      followed = std::move(opened.handle);
+    } else {
+      followed = open_by_rule(path, O_PATH);
+      error = errno;
+    }
     struct stat status {};
     if (!followed || fstat(followed.get(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
       return CopyFailure{path, link_refusal(from, name, followed, error)};
@@ -167,14 +178,21 @@ class TreeCopy {
     return std::nullopt;
   }
 
+  std::optional<LinkBound> bound_;
   /// The top of the destination, which is not copied into itself.
   std::optional<std::pair<dev_t, ino_t>> into_;
 };
 
-std::optional<CopyFailure> copy_tree(std::string_view source, std::optional<std::string_view> destination) {
+std::optional<CopyFailure> copy_tree(std::string_view source, std::optional<std::string_view> destination,
+                                     std::optional<std::string_view> bound = std::nullopt) {
   const std::string top(source);
   const FileDescriptor listed = open_by_rule(top, O_RDONLY | O_DIRECTORY);
   if (!listed) return CopyFailure{top, system_reason(errno)};
+  if (bound) {
+    const FileDescriptor folder = open_by_rule(*bound, O_PATH | O_DIRECTORY);
+    if (!folder) return CopyFailure{std::string(*bound), system_reason(errno)};
+    return TreeCopy(nullptr, LinkBound{folder, *bound}).copy(listed, top, nullptr, 0);
+  }
   if (!destination) return TreeCopy(nullptr).copy(listed, top, nullptr, 0);
   const std::string into(*destination);
   FileDescriptor made;
@@ -194,7 +212,9 @@ std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view de
   return copy_tree(source, destination);
 }
 
-std::optional<CopyFailure> can_copy_dir(std::string_view source) { return copy_tree(source, std::nullopt); }
+std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<std::string_view> bound) {
+  return copy_tree(source, std::nullopt, bound);
+}
 
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);

@@ -10,16 +10,8 @@
 #include <vector>
 
 #include "controller/core/files.h"
-#include "controller/platform/kept_file.h"
 
 namespace tesmar {
-
-/// The backup of the cell's configuration, programs and PLC.
-inline constexpr auto kBackupFolder = platform::kCellFolder + "backup/";
-/// Where a backup of the cell gathers until it is complete and takes the name of the backup.
-inline const std::string kUnfinishedBackupFolder =
-    std::string(kBackupFolder.view().substr(0, kBackupFolder.view().size() - 1)) +
-    std::string(platform::kUnfinishedEnding) + "/";
 
 /// In the order of the file system. Empty when the folder cannot be read.
 std::vector<FolderEntry> list_dir(std::string_view folder);
@@ -42,8 +34,11 @@ struct CopyFailure {
 /// round in a loop stops the copy, as do a FIFO, a device or a socket, and a folder more than `kDeepestCopiedFolder`
 /// deep. What was copied before the first failure stays, for the caller to remove.
 std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view destination);
-/// What would stop `copy_dir`, without copying: every file is opened to be read.
-std::optional<CopyFailure> can_copy_dir(std::string_view source);
+/// What would stop `copy_dir`, without copying: every file is opened to be read. Given `bound`, a folder above
+/// `source` (both as the controller names them, "../restore.tmp/" and "../restore.tmp/prog/"), each link is followed
+/// beneath it as if it were the cell: for a tree that is to take the place of folders of the cell, whose links are so
+/// looked at from where they will stand. One that would lead out of the cell from there, or to nothing, stops it.
+std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<std::string_view> bound = std::nullopt);
 
 /// Removes everything in a folder but the files in `keep`, whose names compare without regard to case.
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep = {});

@@ -1,4 +1,7 @@
 // The system family: file transfer, and the backup and clearing of folders.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -11,6 +14,7 @@
 #include "controller/packages/recplay/recplay.h"
 #include "controller/platform/kept_file.h"
 #include "controller/rpc/families.h"
+#include "controller/rpc/folder_replacement.h"
 #include "controller/rpc/folders.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/files.h"
@@ -19,11 +23,10 @@
 namespace tesmar {
 namespace {
 
+/// The job that makes the backup, and the name of the folder that holds it.
+constexpr std::string_view kBackupJob = kReplacingJobs[0];
+constexpr std::string_view kRestoreJob = kReplacingJobs[1];
 constexpr auto kConfigFolderName = platform::name_in_cell(kConfigFolder);
-constexpr auto kProgramFolderName = platform::name_in_cell(kProgramFolder);
-constexpr auto kPlcFolderName = platform::name_in_cell(kPlcFolder);
-constexpr const char* kBackedUpFolders[] = {kConfigFolderName.c_str(), kProgramFolderName.c_str(),
-                                            kPlcFolderName.c_str()};
 /// A backup without it cannot be one of a robot.
 constexpr std::string_view kMotionConfigFile = "motion.yml";
 
@@ -169,69 +172,100 @@ rpc_word SysGetFolderList_Handler(const rpc_sys_file_name& field, RpcExchange& e
              : append_names(std::string(platform::kCellFolder) + std::string(path), Listing::Folders, exchange);
 }
 
-/// The copy takes its name last, so that a restore never meets half a backup, nor one that it would refuse. One that
-/// fails names what stopped it and leaves nothing of itself.
+/// What is backed up and restored, the folders of the cell that a robot's work is in.
+constexpr std::string_view kBackedUpFolders[] = {"config", "prog", "plc"};
+
+std::string in_cell(std::string_view folder) { return std::string(platform::kCellFolder) + std::string(folder) + "/"; }
+
+/// The backup is built whole and checked beside the earlier one, which it replaces in one step; one that fails names
+/// what stopped it and leaves nothing of itself.
 RpcStatus SysBackupAllFiles_Handler() {
-  const auto failed = [](const std::string& path, const std::string& reason) {
-    kMainMessages.error(MainMessage::BackupNotMade, path, reason);
-    remove_dir(kUnfinishedBackupFolder);
+  const auto failed = [](const CopyFailure& failure) {
+    kMainMessages.error(MainMessage::BackupNotMade, failure.path, failure.reason);
     return RpcStatus{};
   };
-  if (!remove_dir(kUnfinishedBackupFolder)) {
-    return failed(kUnfinishedBackupFolder, "what an earlier backup left there cannot be removed");
-  }
-  for (const std::string folder : kBackedUpFolders) {
-    if (const auto failure = copy_dir(std::string(platform::kCellFolder) + folder, kUnfinishedBackupFolder + folder)) {
-      return failed(failure->path, failure->reason);
-    }
+  FolderReplacement replacement(kBackupJob);
+  if (replacement.refusal()) return failed(*replacement.refusal());
+  const std::string backup = replacement.built(kBackupJob);
+  for (const std::string_view folder : kBackedUpFolders) {
+    if (const auto failure = copy_dir(in_cell(folder), backup + std::string(folder) + "/")) return failed(*failure);
   }
   // A link copied as it stands leads, in the copy, into the copy: one to a folder that is not backed up (../temp, say)
   // leads to nothing there, and the restore would refuse the whole backup. It is looked at as the restore will.
-  for (const std::string folder : kBackedUpFolders) {
-    if (const auto failure = can_copy_dir(kUnfinishedBackupFolder + folder)) {
-      const std::string live =
-          std::string(platform::kCellFolder) + failure->path.substr(kUnfinishedBackupFolder.size());
-      return failed(live, "in the backup " + failure->reason);
+  for (const std::string_view folder : kBackedUpFolders) {
+    if (const auto failure = can_copy_dir(backup + std::string(folder) + "/", backup)) {
+      const std::string live = std::string(platform::kCellFolder) + failure->path.substr(backup.size());
+      return failed({live, "in the backup " + failure->reason});
     }
   }
-  if (!remove_dir(kBackupFolder)) return failed(kBackupFolder, "the earlier backup there cannot be removed");
-  if (!sys_file_rename(kUnfinishedBackupFolder, kBackupFolder)) {
-    return failed(kUnfinishedBackupFolder,
-                  "it cannot take the name of the backup: " + std::generic_category().message(errno));
-  }
+  if (auto failure = replacement.commit()) return failed(*failure);
+  if (auto failure = replacement.put_in_place()) return failed(*failure);
   return {true};
 }
 
-/// Why a backup cannot be restored, if it cannot: it must hold the robot's motion configuration, and everything in it
-/// must be there to be copied, before anything live is cleared.
-std::optional<std::string> restore_refusal() {
-  const auto config = list_files(std::string(kBackupFolder) + kConfigFolderName);
+/// Which folder is reached by the path, following its links; nothing when none is, and nothing is logged.
+std::optional<std::pair<dev_t, ino_t>> identity_of(const std::string& folder) {
+  const platform::Opened opened = platform::open_path(folder, O_PATH | O_DIRECTORY);
+  struct stat status {};
+  if (!opened || fstat(opened.handle.get(), &status) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+/// Why a backup cannot be restored, if that is seen before anything is copied: it must hold the robot's motion
+/// configuration, and none of its folders may be one of the live folders themselves, which a restore would put in its
+/// own place.
+std::optional<CopyFailure> restore_refusal() {
+  const auto config = list_files(in_cell(kBackupJob) + kConfigFolderName);
   if (!config || !std::ranges::binary_search(*config, kMotionConfigFile)) {
-    return std::string("it holds no ") + kConfigFolderName + std::string(kMotionConfigFile);
+    return CopyFailure{in_cell(kBackupJob),
+                       std::string("it holds no ") + kConfigFolderName + std::string(kMotionConfigFile)};
   }
-  for (const std::string folder : kBackedUpFolders) {
-    const std::string backup = kBackupFolder + folder;
-    if (!sys_file_exists(backup)) continue;
-    if (const auto failure = can_copy_dir(backup)) {
-      return "some of it cannot be read: " + failure->path + ", " + failure->reason;
+  for (const std::string_view folder : kBackedUpFolders) {
+    const std::string backup = in_cell(kBackupJob) + std::string(folder) + "/";
+    const auto backed_up = identity_of(backup);
+    for (const std::string_view other : kBackedUpFolders) {
+      if (backed_up && backed_up == identity_of(in_cell(other))) {
+        return CopyFailure{backup, "it is the live folder " + in_cell(other) + " itself"};
+      }
     }
   }
   return std::nullopt;
 }
 
-/// Without a safety copy nothing is touched and the error response goes back; so too with one that is not whole.
+/// The folders are copied whole beside the live ones and checked there before they replace them, each in one step:
+/// after a failure nothing has changed, and after a kill each live folder is the old one or the restored one, whole.
+/// A folder that the backup lacks stays as it is. Without a backup nothing is touched and the error response goes
+/// back; so too with one that is refused, which is named.
 RpcStatus SysRestoreAllFiles_Handler() {
-  if (!sys_file_exists(kBackupFolder)) return {};
-  if (const auto refusal = restore_refusal()) {
-    kMainMessages.error(MainMessage::BackupNotWhole, kBackupFolder, *refusal);
+  if (!sys_file_exists(in_cell(kBackupJob))) return {};
+  const auto refused = [](const CopyFailure& failure) {
+    kMainMessages.error(MainMessage::NothingRestored, failure.path, failure.reason);
+    return RpcStatus{};
+  };
+  if (const auto refusal = restore_refusal()) return refused(*refusal);
+  FolderReplacement replacement(kRestoreJob);
+  if (replacement.refusal()) return refused(*replacement.refusal());
+  std::vector<std::string_view> restored;
+  for (const std::string_view folder : kBackedUpFolders) {
+    const std::string backup = in_cell(kBackupJob) + std::string(folder) + "/";
+    if (!sys_file_exists(backup)) continue;
+    if (const auto failure = copy_dir(backup, replacement.built(folder))) return refused(*failure);
+    restored.push_back(folder);
+  }
+  // Their links are followed from where they will stand, as the cell will hold them.
+  for (const std::string_view folder : restored) {
+    if (const auto failure = can_copy_dir(replacement.built(folder), replacement.top())) {
+      const std::string inside = failure->path.substr(replacement.top().size());
+      return refused({in_cell(kBackupJob) + inside,
+                      "restored as " + std::string(platform::kCellFolder) + inside + ", " + failure->reason});
+    }
+  }
+  if (auto failure = replacement.commit()) return refused(*failure);
+  if (auto failure = replacement.put_in_place()) {
+    kMainMessages.error(MainMessage::FileNotSaved, failure->path, failure->reason);
     return {};
   }
-  const auto restore = [](const std::string& folder) {
-    const std::string backup = kBackupFolder + folder;
-    const std::string live = std::string(platform::kCellFolder) + folder;
-    return !sys_file_exists(backup) || (make_folder(live) && clear_dir(live) && !copy_dir(backup, live));
-  };
-  return {std::ranges::all_of(kBackedUpFolders, restore)};
+  return {true};
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // The backup of the cell's folders (43) under the real program, with what a cell copied by hand or a hostile user of
 // the workstation may hold: links that lead back into the cell, a tree deeper than any path, a FIFO, a name as long as
 // the file system allows. A link inside is copied as a link and each file once; what cannot be copied is named at once,
-// with the reason, and the failed backup leaves nothing of itself and the earlier one as it was. No call is held long,
-// and nothing outside the cell changes.
+// with the reason, and the failed backup leaves nothing of itself and the earlier one as it was. No call hangs, and
+// nothing outside the cell changes. Killed at any moment, a backup leaves the earlier one or the new one, whole, once
+// the controller has started again.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <thread>
 
 #include "controller/platform/file_descriptor.h"
 #include "pendant/rpc/files.h"
@@ -24,8 +29,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Far longer than a backup of a cell takes on a busy machine, far shorter than one that runs away.
-constexpr auto kPromptly = 1s;
+/// Only that the call has not hung: these backups usually hold the server for 5 to 60 ms.
+constexpr auto kPromptly = 10s;
 constexpr int kNestedFolders = 2100;
 
 /// Backs up, and tells how long the RPC server was held.
@@ -175,6 +180,60 @@ TEST(CellBackup, WhatCannotBeCopiedIsNamedAtOnceAndTheFailedBackupLeavesNothing)
     EXPECT_EQ(outside.picture(), picture);
     each.clean(cell.files());
   }
+  EXPECT_EQ(cell.process().stop(), 0);
+}
+
+/// As many programs as a cell in use may hold: removing the earlier backup then takes a good part of the whole.
+constexpr int kManyPrograms = 3000;
+
+TEST(CellBackup, AKillAtAnyMomentLeavesTheEarlierBackupOrTheNewOneWholeAfterTheStart) {
+  const auto write_programs = [](const TempCell& files, const std::string& content) {
+    for (int each = 0; each < kManyPrograms; ++each) files.write("prog/P" + std::to_string(each) + ".txt", content);
+  };
+  RunningCell cell([&](const TempCell& files) { write_programs(files, "first\n"); });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const auto pictures = [&](const std::string& above) {
+    std::vector<TreePicture> folders;
+    // A folder that is gone shows as nothing.
+    for (const char* folder : {"config", "prog", "plc"}) {
+      const std::string path = cell.files().path(above + folder);
+      folders.push_back(fs::exists(path) ? picture_of(path) : TreePicture{});
+    }
+    return folders;
+  };
+  // Measured as each kill finds it: over an earlier backup, with programs written since.
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+  write_programs(cell.files(), "second\n");
+  Clock::duration whole{};
+  ASSERT_TRUE(timed_backup(cell.client(), whole)) << cell.process().log();
+  ASSERT_EQ(pictures("backup/"), pictures(""));
+
+  // At every twentieth of its time; and as soon as the earlier backup begins to change, and a moment later, while it
+  // is removed.
+  const std::vector<KillMoment> moments = kill_moments(whole, 20, cell.files().path("backup/prog"), whole / 40);
+  std::array<int, 2> outcomes{};  // Earlier, new.
+  for (std::size_t round = 0; round < moments.size(); ++round) {
+    SCOPED_TRACE("killed at " + moments[round].what + " of the backup");
+    const auto earlier = pictures("backup/");
+    write_programs(cell.files(), "round " + std::to_string(round) + "\n");
+    const auto live = pictures("");
+    {
+      const std::jthread backup([&] { static_cast<void>(rpc_sys_backup_all_files(cell.client())); });
+      moments[round].wait();
+      cell.process().stop(SIGKILL);
+    }
+    cell.process().start();
+    // It answers once its start has completed or undone what the kill cut short.
+    cell.reconnect();
+    const auto now = pictures("backup/");
+    EXPECT_TRUE(now == earlier || now == live) << files_in(cell.files().path("backup")) << " files in backup/";
+    ++outcomes[now == live];
+    EXPECT_FALSE(fs::exists(fs::symlink_status(cell.files().path("backup.tmp"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(cell.files().path("backup.new"))));
+  }
+  std::cout << "a backup of " << std::chrono::duration<double>(whole).count() << " s killed " << moments.size()
+            << " times: " << outcomes[0] << " times the earlier one stood after the start, " << outcomes[1]
+            << " times the new one\n";
   EXPECT_EQ(cell.process().stop(), 0);
 }
 

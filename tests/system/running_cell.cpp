@@ -1,6 +1,7 @@
 #include "tests/system/running_cell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "controller/devices/io/io.h"
 #include "pendant/rpc/io.h"
@@ -152,6 +154,33 @@ void kill_while_counting(RunningCell& cell, int kills) {
     ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
   }
   std::cout << kills << " kills while counting, " << answers << " changes answered, " << started[2] << " counted\n";
+}
+
+std::vector<KillMoment> kill_moments(std::chrono::steady_clock::duration whole, int parts, const std::string& changing,
+                                     std::chrono::steady_clock::duration after) {
+  std::vector<KillMoment> moments;
+  for (int part = 1; part < parts; ++part) {
+    moments.push_back(
+        {std::to_string(100 * part / parts) + " %", [=] { std::this_thread::sleep_for(whole * part / parts); }});
+  }
+  // For at most ten times as long as the whole call takes: a call that never gets there has hung.
+  const auto changed = [=] {
+    const auto look = [&] {
+      struct stat status {};
+      lstat(changing.c_str(), &status);
+      return std::tuple{status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    };
+    const auto before = look();
+    for (const auto end = std::chrono::steady_clock::now() + whole * 10; look() == before;) {
+      if (std::chrono::steady_clock::now() > end) return;
+    }
+  };
+  moments.push_back({"the change of " + changing, changed});
+  moments.push_back({"just after the change of " + changing, [=] {
+                       changed();
+                       std::this_thread::sleep_for(after);
+                     }});
+  return moments;
 }
 
 void kill_while_saving(RunningCell& cell, int kills) {

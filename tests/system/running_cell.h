@@ -1,9 +1,12 @@
 /// The example cell under the real controller program, with the pendant's RPC client connected to it.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pendant/rpc/client.h"
 #include "pendant/rpc/motion_status.h"
@@ -54,6 +57,19 @@ void add_counting_program(const TempCell& files);
 /// Runs COUNT and kills the controller that many times at random moments while it counts, and checks after each start
 /// that no count has gone back behind what the controller had answered: no box is put or taken twice.
 void kill_while_counting(RunningCell& cell, int kills);
+
+/// A moment at which to kill the controller during a long call: what it is, and a wait from the call's start until
+/// then.
+struct KillMoment {
+  std::string what;
+  std::function<void()> wait;
+};
+
+/// For a call that takes `whole`: every `parts`th of that, and the moment the call begins to change the folder at
+/// `changing` (a path of the workstation: replaced, or a name in it made or removed), looked for as fast as can be,
+/// and `after` that.
+std::vector<KillMoment> kill_moments(std::chrono::steady_clock::duration whole, int parts, const std::string& changing,
+                                     std::chrono::steady_clock::duration after);
 
 /// Kills the controller that many times in the middle of saving, and checks after each start that every file is whole
 /// and that nothing it had confirmed is lost.

@@ -268,15 +268,15 @@ TEST_F(RpcFiles, ARestoreFromABackupThatIsNotWholeClearsNothing) {
   files.write("backup/prog/A.prog", "");
   EXPECT_FALSE(rpc_sys_restore_all_files(client));
   EXPECT_EQ(cell.log().text_of(201'147),
-            "The backup in ../backup/ is not whole (it holds no config/motion.yml); nothing "
-            "is restored");
+            "Nothing is restored from the backup, because of ../backup/: it holds no config/motion.yml");
   EXPECT_TRUE(files.exists("config/motion.yml"));
 
   // Nor from one that holds what cannot be copied.
   files.write("backup/config/motion.yml", files.read("config/motion.yml"));
   ASSERT_EQ(symlink("nowhere", files.path("backup/prog/B.prog").c_str()), 0);
   EXPECT_FALSE(rpc_sys_restore_all_files(client));
-  EXPECT_THAT(cell.log().text_of(201'147), testing::HasSubstr("some of it cannot be read"));
+  EXPECT_THAT(cell.log().text_of(201'147),
+              testing::HasSubstr("../backup/prog/B.prog: it is a link to nowhere, which does not exist"));
   EXPECT_FALSE(files.exists("prog/A.prog"));
   EXPECT_TRUE(files.exists("config/motion.yml"));
 }
