@@ -145,6 +145,8 @@ constexpr Message<MainMessage> kRows[] = {
     {BackupNotWhole, "The backup in %s is not whole (%s); nothing is restored",
      "%s 中的备份不完整（%s），未恢复任何文件"},
     {BackupNotMade, "No backup is made, because of %s: %s", "未生成备份，原因在于 %s：%s"},
+    {WaitsForStart, "%s is put in place and is read at the next start; until then nothing writes it",
+     "%s 已放置到位，将在下次启动时读取；在此之前不会写入"},
     {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",
      "文件 %s 无法读取（%s），未采用，已改名为 .bad 文件"},
     {CountsSetAside,

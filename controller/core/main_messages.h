@@ -115,6 +115,7 @@ enum class MainMessage {
   PathLeadsOut = 146,
   BackupNotWhole = 147,
   BackupNotMade = 148,
+  WaitsForStart = 149,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -75,25 +75,94 @@ bool write_all(int file, std::string_view content) {
   return true;
 }
 
+namespace {
+
+std::string unfinished_name(const Place& place) { return place.name + std::string(kUnfinishedEnding); }
+
+Saved failed(int error, std::string_view refusal = {}) { return {.error = error, .refusal = refusal}; }
+
+/// Why nothing but a regular file may stand at `name`, when something else does; nothing otherwise.
+std::string_view not_regular(const Place& place, const std::string& name) {
+  struct stat status {};
+  if (fstatat(place.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(status.st_mode)) return {};
+  return S_ISLNK(status.st_mode) ? "it is a link" : kind_of(status.st_mode);
+}
+
+/// The unfinished file, made anew so that no link, FIFO or other file at that name is written through, and given its
+/// mode whatever the umask.
+FileDescriptor make_unfinished(const Place& place, unsigned mode) {
+  const std::string name = unfinished_name(place);
+  if (unlinkat(place.fd(), name.c_str(), 0) != 0 && errno != ENOENT) return FileDescriptor();
+  FileDescriptor file(
+      openat(place.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
+  if (file && fchmod(file.get(), mode) != 0) return FileDescriptor();
+  return file;
+}
+
+/// The unfinished file as it stands, only when it is a regular file: never through a link at its name, and never
+/// waiting for a FIFO's other end.
+Saved open_unfinished(const Place& place, int flags, FileDescriptor& file) {
+  const std::string name = unfinished_name(place);
+  file = FileDescriptor(openat(place.fd(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int error = errno;
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    const std::string_view refusal = not_regular(place, name);
+    return failed(refusal.empty() ? error : EINVAL, refusal);
+  }
+  return {.saved = true};
+}
+
+/// Syncs the unfinished file, gives it the final name in one step (a link that stands there is replaced, not
+/// followed) and makes the new name durable.
+bool put_in_place(const Place& place, FileDescriptor& file) {
+  if (fsync(file.get()) != 0 || !file.close() ||
+      renameat(place.fd(), unfinished_name(place).c_str(), place.fd(), place.name.c_str()) != 0) {
+    return false;
+  }
+  place.sync();
+  return true;
+}
+
+Saved unplaced(const Place& place) { return {.error = place.folder.error, .leads_out = place.folder.leads_out}; }
+
+}  // namespace
+
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode) {
   const Place place = open_place(path);
-  if (!place) return {.error = place.folder.error, .leads_out = place.folder.leads_out};
-  const std::string temporary = place.name + std::string(kUnfinishedEnding);
-  const char* const name = temporary.c_str();
-  // Made anew, so that no link in its place is written through, and given its mode whatever the umask.
-  const bool written = [&] {
-    if (unlinkat(place.fd(), name, 0) != 0 && errno != ENOENT) return false;
-    FileDescriptor file(openat(place.fd(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
-    return file && fchmod(file.get(), mode) == 0 && write_all(file.get(), content) && fsync(file.get()) == 0 &&
-           file.close() && renameat(place.fd(), name, place.fd(), place.name.c_str()) == 0;
-  }();
-  if (!written) {
+  if (!place) return unplaced(place);
+  FileDescriptor file = make_unfinished(place, mode);
+  if (!file || !write_all(file.get(), content) || !put_in_place(place, file)) {
     const int error = errno;
-    unlinkat(place.fd(), name, 0);
-    return {.error = error};
+    unlinkat(place.fd(), unfinished_name(place).c_str(), 0);
+    return failed(error);
   }
-  // The new name is durable only once its folder is.
-  place.sync();
+  return {.saved = true};
+}
+
+Saved start_unfinished(std::string_view path, unsigned mode) {
+  const Place place = open_place(path);
+  if (!place) return unplaced(place);
+  FileDescriptor file = make_unfinished(place, mode);
+  if (!file || !file.close()) return failed(errno, not_regular(place, unfinished_name(place)));
+  return {.saved = true};
+}
+
+Saved add_to_unfinished(std::string_view path, std::string_view content) {
+  const Place place = open_place(path);
+  if (!place) return unplaced(place);
+  FileDescriptor file;
+  if (Saved opened = open_unfinished(place, O_WRONLY | O_APPEND, file); !opened.saved) return opened;
+  if (!write_all(file.get(), content) || !file.close()) return failed(errno);
+  return {.saved = true};
+}
+
+Saved finish_unfinished(std::string_view path) {
+  const Place place = open_place(path);
+  if (!place) return unplaced(place);
+  FileDescriptor file;
+  if (Saved opened = open_unfinished(place, O_RDONLY, file); !opened.saved) return opened;
+  if (!put_in_place(place, file)) return failed(errno);
   return {.saved = true};
 }
 

@@ -1,6 +1,7 @@
 /// Every file that the controller keeps, YAML or one of its line formats, is read and set aside through here, so that
 /// its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; and every
-/// file that it writes whole, a kept file, a copy set aside, a backup's file, is saved through `save_whole`:
+/// file that it writes whole, a kept file or a copy set aside, is saved through `save_whole`, and one that arrives in
+/// parts, a download, through the unfinished file below, which `save_whole` writes too:
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
 ///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and
@@ -53,12 +54,23 @@ struct Saved {
   bool saved = false;
   int error = 0;           ///< errno of the failure.
   bool leads_out = false;  ///< Refused: the path leads out of the cell.
+  /// Refused: what stands at the unfinished file's name is not a regular file ("it is a FIFO"), where it says so.
+  std::string_view refusal = {};
 };
 
 /// Writes the content to "<path>.tmp", made anew so that no link at that name is written through, with exactly `mode`
 /// whatever the umask; syncs it, renames it over `path` (a link that stands there is replaced, not followed) and syncs
 /// the folder. After a failure or a power cut the old file stands, and no temporary file is left.
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode);
+
+/// A file that arrives in parts, gathered at "<path>.tmp", the unfinished file, until it is whole. `start_unfinished`
+/// makes it anew and empty, as `save_whole` does, with exactly `mode`. `add_to_unfinished` appends to it, and
+/// `finish_unfinished` syncs it and renames it over `path` in one step, syncing the folder, as `save_whole` does. These
+/// two open only a regular file at that name, never through a link and never waiting: a FIFO, device or folder there
+/// is refused at once, and ENOENT says that no file was started.
+Saved start_unfinished(std::string_view path, unsigned mode);
+Saved add_to_unfinished(std::string_view path, std::string_view content);
+Saved finish_unfinished(std::string_view path);
 
 struct KeptFile {
   enum class Status {
