@@ -77,12 +77,14 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
     if (added && errno == ENOENT) return "an earlier part of it was not received";
     return added;
   }();
+  // A path that leads out has been named, and nothing is done there.
+  const bool refused = failure && path_was_refused();
   const auto unfinished = [&] {
-    if (!path_was_refused()) sys_file_del(temporary);
+    if (!refused) sys_file_del(temporary);
     return false;
   };
   if (failure) {
-    if (!path_was_refused()) kMainMessages.error(MainMessage::FileNotSaved, *path, *failure);
+    if (!refused) kMainMessages.error(MainMessage::FileNotSaved, *path, *failure);
     return unfinished();
   }
   if (chunk.last != 1) return true;
