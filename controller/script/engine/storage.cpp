@@ -220,8 +220,10 @@ bool save_all_files(SaveScope scope) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
   const bool all_written =
       write_pending(collect_pending_files(scope), scope == SaveScope::Due ? Report::Once : Report::Always);
-  // The storage lock is enough for these two: nothing else changes them.
-  if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
+  // The storage lock is enough for these two: nothing else changes them. One that a client has put in place since is
+  // the next start's to read.
+  if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing) &&
+      !held_for_start(path_of(kCombinedDataFile))) {
     engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));
   }
   return all_written;
