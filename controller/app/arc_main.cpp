@@ -17,6 +17,7 @@
 #include "controller/core/kept_values.h"
 #include "controller/core/log.h"
 #include "controller/core/main_messages.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/reboot.h"
 #include "controller/core/registers.h"
 #include "controller/core/serial.h"
@@ -80,6 +81,7 @@ std::optional<std::string> open_all(const Target& target) {
   if (auto complaint = platform::open()) return complaint;
 
   forget_kept_saves();
+  forget_placed_files();
   main_init(kConfigFolder + "main.yml", kConfigFolder + "tpu.yml");
   main_load();
   sys_data_init(target);

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "controller/core/main_messages.h"
+#include "controller/core/placed_files.h"
 #include "controller/platform/file_descriptor.h"
 #include "controller/platform/kept_file.h"
 #include "controller/platform/paths.h"
@@ -167,11 +168,47 @@ bool holds_passwords(std::string_view path) {
   return name == kPasswordFileName || (name.starts_with(kPasswordFileName) && name[kPasswordFileName.size()] == '.');
 }
 
+namespace {
+
+/// The mode that a file written whole at `path` is given.
+unsigned mode_of_saved(std::string_view path, std::optional<unsigned> asked) {
+  return holds_passwords(path) ? platform::kOwnerOnly
+                               : asked.value_or(sys_file_get_mode(path).value_or(kDefaultMode)) & ~platform::kSetIdBits;
+}
+
+/// Nothing for a step of a file in parts that was done; otherwise why not, with errno set. A path that leads out has
+/// been named.
+std::optional<std::string> part_outcome(std::string_view path, const platform::Saved& saved) {
+  if (saved.saved) return std::nullopt;
+  if (saved.leads_out) {
+    report_refusal(path);
+    return "it leads out of the cell";
+  }
+  errno = saved.error;
+  return saved.refusal.empty() ? std::generic_category().message(saved.error) : std::string(saved.refusal);
+}
+
+}  // namespace
+
+std::optional<std::string> start_in_parts(std::string_view path) {
+  return part_outcome(path, platform::start_unfinished(path, mode_of_saved(path, std::nullopt)));
+}
+
+std::optional<std::string> add_part(std::string_view path, std::string_view content) {
+  return part_outcome(path, platform::add_to_unfinished(path, content));
+}
+
+std::optional<std::string> finish_in_parts(std::string_view path) {
+  return part_outcome(path, platform::finish_unfinished(path));
+}
+
 bool save_file(std::string_view path, std::string_view content, SaveOptions options) {
-  const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly
-                                              : options.mode.value_or(sys_file_get_mode(path).value_or(kDefaultMode)) &
-                                                    ~platform::kSetIdBits;
-  const platform::Saved saved = platform::save_whole(path, content, mode);
+  if (held_for_start(path)) {
+    if (options.log_failure && t_quiet_saves == 0) report_held_for_start(path);
+    errno = EBUSY;
+    return false;
+  }
+  const platform::Saved saved = platform::save_whole(path, content, mode_of_saved(path, options.mode));
   if (saved.saved) return true;
   // A refusal is said where it is found.
   if (saved.leads_out) {
@@ -195,13 +232,6 @@ void remove_unfinished_saves(std::string_view folder) {
     if (name.ends_with(platform::kUnfinishedEnding) && (type == EntryType::File || type == EntryType::Link))
       unlinkat(listed.get(), name.c_str(), 0);
   }
-}
-
-bool append_to_file(std::string_view path, std::string_view content) {
-  const platform::Place place = place_by_rule(path);
-  if (!place) return false;
-  errno = platform::append_plain(place, content, kDefaultMode);
-  return errno == 0;
 }
 
 // Each missing step is made in the step before it, which has been followed by the rule: nothing is made out there.

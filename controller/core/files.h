@@ -79,7 +79,18 @@ struct SaveOptions {
 };
 
 /// Writes a temporary file, syncs it and renames it over `path`: after a failure or a power cut the old file stands.
+/// A file that a client has put in place for the next start (`core/placed_files.h`) is not written: that is said,
+/// unless the failures are not logged, and errno is EBUSY.
 [[nodiscard]] bool save_file(std::string_view path, std::string_view content, SaveOptions options = {});
+
+/// A file that arrives in parts (a download), gathered beside `path` in "<path>.tmp" until it is whole, by the
+/// opening and saving of `platform/kept_file.h`: only a regular file, never waiting, with the mode that `save_file`
+/// would give `path`, put in place in one step. Each gives nothing when its step was done, else why not, with errno
+/// set: ENOENT from `add_part` says that no first part started the file. A path that leads out is named here (201146).
+/// None of them is held by the rule of `core/placed_files.h`: what puts the whole file in place answers to it.
+std::optional<std::string> start_in_parts(std::string_view path);
+std::optional<std::string> add_part(std::string_view path, std::string_view content);
+std::optional<std::string> finish_in_parts(std::string_view path);
 
 /// While one lives, the saves of its thread log no failure: for a loop that tries again what has been reported.
 class QuietSaves {
@@ -93,10 +104,6 @@ class QuietSaves {
 /// Removes what saves and transfers cut short left in `folder`: the files whose names end in ".tmp". What they were
 /// to replace stands beside them untouched. For the start, before anything saves.
 void remove_unfinished_saves(std::string_view folder);
-
-/// Appends to the plain file at the path, made when missing, by the rule of `platform::append_plain`: never through a
-/// link at its last step, into a file with a second name, or into anything but a regular file.
-bool append_to_file(std::string_view path, std::string_view content);
 
 /// True when the folder exists afterwards. Folders that it makes are writable by their owner alone, whatever the umask.
 bool make_folder(std::string_view path);

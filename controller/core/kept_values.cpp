@@ -9,6 +9,7 @@
 #include "controller/core/files.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
+#include "controller/core/placed_files.h"
 
 namespace tesmar {
 namespace {
@@ -44,6 +45,11 @@ bool forget(std::string_view path, std::optional<std::uint64_t> generation = std
 }  // namespace
 
 bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change) {
+  // Neither put in force nor kept waiting: the next start reads what was put in place.
+  if (held_for_start(path)) {
+    report_held_for_start(path);
+    return false;
+  }
   if (keeping == Keeping::SavedFirst) {
     if (!change.save()) return false;
     if (!change.apply()) {

@@ -149,6 +149,8 @@ constexpr Message<MainMessage> kRows[] = {
      "日志 %s 无法写入（%s），待可以写入时继续"},
     {LogNotRotated, "Log %s cannot be rotated (%s); it is begun anew, and the records that it held are lost",
      "日志 %s 无法轮换（%s），已重新开始，其中原有的记录丢失"},
+    {WaitsForStart, "%s is put in place and is read at the next start; until then nothing writes it",
+     "%s 已放置到位，将在下次启动时读取；在此之前不会写入"},
     {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",
      "文件 %s 无法读取（%s），未采用，已改名为 .bad 文件"},
     {CountsSetAside,

@@ -117,6 +117,7 @@ enum class MainMessage {
   BackupNotMade = 148,
   LogNotWritten = 149,
   LogNotRotated = 150,
+  WaitsForStart = 151,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -72,6 +72,64 @@ bool write_all(int file, std::string_view content) {
   return true;
 }
 
+namespace {
+
+/// `name` made in the open `folder`, where nothing may stand, so that nothing that stood there is written through, with
+/// exactly `mode` whatever the umask.
+FileDescriptor make_new(int folder, const std::string& name, unsigned mode) {
+  FileDescriptor file(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
+  if (file && fchmod(file.get(), mode) != 0) return FileDescriptor();
+  return file;
+}
+
+std::string unfinished_name(const Place& place) { return place.name + std::string(kUnfinishedEnding); }
+
+Saved failed(int error, std::string_view refusal = {}) { return {.error = error, .refusal = refusal}; }
+
+/// Why nothing but a regular file may stand at `name`, when something else does; nothing otherwise.
+std::string_view not_regular(const Place& place, const std::string& name) {
+  struct stat status {};
+  if (fstatat(place.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(status.st_mode)) return {};
+  return S_ISLNK(status.st_mode) ? "it is a link" : kind_of(status.st_mode);
+}
+
+/// The unfinished file, made anew so that no link, FIFO or other file at that name is written through, and given its
+/// mode whatever the umask.
+FileDescriptor make_unfinished(const Place& place, unsigned mode) {
+  const std::string name = unfinished_name(place);
+  if (unlinkat(place.fd(), name.c_str(), 0) != 0 && errno != ENOENT) return FileDescriptor();
+  return make_new(place.fd(), name, mode);
+}
+
+/// The unfinished file as it stands, only when it is a regular file: never through a link at its name, and never
+/// waiting for a FIFO's other end.
+Saved open_unfinished(const Place& place, int flags, FileDescriptor& file) {
+  const std::string name = unfinished_name(place);
+  file = FileDescriptor(openat(place.fd(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int error = errno;
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    const std::string_view refusal = not_regular(place, name);
+    return failed(refusal.empty() ? error : EINVAL, refusal);
+  }
+  return {.saved = true};
+}
+
+/// Syncs the unfinished file, gives it the final name in one step (a link that stands there is replaced, not
+/// followed) and makes the new name durable.
+bool put_in_place(const Place& place, FileDescriptor& file) {
+  if (fsync(file.get()) != 0 || !file.close() ||
+      renameat(place.fd(), unfinished_name(place).c_str(), place.fd(), place.name.c_str()) != 0) {
+    return false;
+  }
+  place.sync();
+  return true;
+}
+
+Saved unplaced(const Place& place) { return {.error = place.folder.error, .leads_out = place.folder.leads_out}; }
+
+}  // namespace
+
 int append_plain(const Place& place, std::string_view content, unsigned mode, bool anew) {
   constexpr int kAppending = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
   FileDescriptor file(openat(place.fd(), place.name.c_str(), kAppending | (anew ? O_TRUNC : 0), mode));
@@ -83,26 +141,45 @@ int append_plain(const Place& place, std::string_view content, unsigned mode, bo
 }
 
 bool write_new_file(int folder, const std::string& name, unsigned mode, const std::function<bool(int file)>& write) {
-  FileDescriptor file(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777));
-  return file && fchmod(file.get(), mode) == 0 && write(file.get()) && fsync(file.get()) == 0 && file.close();
+  FileDescriptor file = make_new(folder, name, mode);
+  return file && write(file.get()) && fsync(file.get()) == 0 && file.close();
 }
 
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode) {
   const Place place = open_place(path);
-  if (!place) return {.error = place.folder.error, .leads_out = place.folder.leads_out};
-  const std::string temporary = place.name + std::string(kUnfinishedEnding);
-  const char* const name = temporary.c_str();
-  const bool written =
-      (unlinkat(place.fd(), name, 0) == 0 || errno == ENOENT) &&
-      write_new_file(place.fd(), temporary, mode, [&](int file) { return write_all(file, content); }) &&
-      renameat(place.fd(), name, place.fd(), place.name.c_str()) == 0;
-  if (!written) {
+  if (!place) return unplaced(place);
+  FileDescriptor file = make_unfinished(place, mode);
+  if (!file || !write_all(file.get(), content) || !put_in_place(place, file)) {
     const int error = errno;
-    unlinkat(place.fd(), name, 0);
-    return {.error = error};
+    unlinkat(place.fd(), unfinished_name(place).c_str(), 0);
+    return failed(error);
   }
-  // The new name is durable only once its folder is.
-  place.sync();
+  return {.saved = true};
+}
+
+Saved start_unfinished(std::string_view path, unsigned mode) {
+  const Place place = open_place(path);
+  if (!place) return unplaced(place);
+  FileDescriptor file = make_unfinished(place, mode);
+  if (!file || !file.close()) return failed(errno, not_regular(place, unfinished_name(place)));
+  return {.saved = true};
+}
+
+Saved add_to_unfinished(std::string_view path, std::string_view content) {
+  const Place place = open_place(path);
+  if (!place) return unplaced(place);
+  FileDescriptor file;
+  if (Saved opened = open_unfinished(place, O_WRONLY | O_APPEND, file); !opened.saved) return opened;
+  if (!write_all(file.get(), content) || !file.close()) return failed(errno);
+  return {.saved = true};
+}
+
+Saved finish_unfinished(std::string_view path) {
+  const Place place = open_place(path);
+  if (!place) return unplaced(place);
+  FileDescriptor file;
+  if (Saved opened = open_unfinished(place, O_RDONLY, file); !opened.saved) return opened;
+  if (!put_in_place(place, file)) return failed(errno);
   return {.saved = true};
 }
 

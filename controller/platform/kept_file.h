@@ -1,9 +1,10 @@
 /// Every file that the controller reads whole, a kept file of YAML or one of its line formats, the retained outputs and
 /// registers, a file that a client has compressed, is read through here, each within a bound that its reader names, so
 /// that its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; what
-/// stands in a file's way is set aside through here too. Every file that it writes whole is saved through
-/// `save_whole`: a kept file (by `save_file` of `core/files.h`), a copy set aside, and a file that a client brings
-/// whole, a download; a file of a backup is copied by the two halves of the same rule (below):
+/// stands in a file's way is set aside through here too. Every file that it writes whole, a kept file (by `save_file`
+/// of `core/files.h`) or a copy set aside, is saved through `save_whole`; one that arrives in parts, a download, goes
+/// through the unfinished file below, which `save_whole` writes too; and a file of a backup is copied by the two halves
+/// of the same rule (below):
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
 ///   if (file.status == platform::KeptFile::Status::Unreadable) ...  // say "cannot be read" with file.reason, and
@@ -79,12 +80,23 @@ struct Saved {
   bool saved = false;
   int error = 0;           ///< errno of the failure.
   bool leads_out = false;  ///< Refused: the path leads out of the cell.
+  /// Refused: what stands at the unfinished file's name is not a regular file ("it is a FIFO"), where it says so.
+  std::string_view refusal = {};
 };
 
 /// Writes the content to "<path>.tmp", made anew so that no link at that name is written through, with exactly `mode`
 /// whatever the umask; syncs it, renames it over `path` (a link that stands there is replaced, not followed) and syncs
 /// the folder. After a failure or a power cut the old file stands, and no temporary file is left.
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode);
+
+/// A file that arrives in parts, gathered at "<path>.tmp", the unfinished file, until it is whole. `start_unfinished`
+/// makes it anew and empty, as `save_whole` does, with exactly `mode`. `add_to_unfinished` appends to it, and
+/// `finish_unfinished` syncs it and renames it over `path` in one step, syncing the folder, as `save_whole` does. These
+/// two open only a regular file at that name, never through a link and never waiting: a FIFO, device or folder there
+/// is refused at once, and ENOENT says that no file was started.
+Saved start_unfinished(std::string_view path, unsigned mode);
+Saved add_to_unfinished(std::string_view path, std::string_view content);
+Saved finish_unfinished(std::string_view path);
 
 struct KeptFile {
   enum class Status {

@@ -10,14 +10,11 @@
 #include "controller/core/files.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
-#include "controller/packages/recplay/record_file.h"
-#include "controller/packages/recplay/recplay.h"
+#include "controller/core/placed_files.h"
 #include "controller/platform/kept_file.h"
 #include "controller/rpc/families.h"
 #include "controller/rpc/folder_replacement.h"
 #include "controller/rpc/folders.h"
-#include "controller/script/engine/file_formats.h"
-#include "controller/script/engine/files.h"
 #include "rpc/files.h"
 
 namespace tesmar {
@@ -27,6 +24,8 @@ namespace {
 constexpr std::string_view kBackupJob = kReplacingJobs[0];
 constexpr std::string_view kRestoreJob = kReplacingJobs[1];
 constexpr auto kConfigFolderName = platform::name_in_cell(kConfigFolder);
+/// The same as the controller names them.
+constexpr std::string_view kLiveFolders[] = {kConfigFolder, kProgramFolder, kPlcFolder};
 /// A backup without it cannot be one of a robot.
 constexpr std::string_view kMotionConfigFile = "motion.yml";
 
@@ -58,70 +57,46 @@ std::optional<std::string> file_path(rpc_sys_folder_enum folder, const rpc_sys_f
 
 std::optional<std::string> file_path(const rpc_sys_file_head& head) { return file_path(head.folder, head.name); }
 
-/// Starts an empty file with the permissions that `path` is to have in the end. The folders that lead to it are made
-/// when missing: a patch of the software update may go to any place below the root. A name that climbs out of its
-/// folder has been refused before.
-bool start_download(const std::string& temporary, const std::string& path) {
-  std::optional<unsigned> mode = holds_passwords(path) ? platform::kOwnerOnly : sys_file_get_mode(path);
-  if (mode) *mode &= ~platform::kSetIdBits;
-  const std::string folder = path.substr(0, path.rfind('/') + 1);
-  return make_folder(folder) && sys_file_del(temporary) && append_to_file(temporary, "") &&
-         (!mode || sys_file_set_mode(temporary, *mode));
-}
-
-/// The program that a download brings, when it goes straight into the program folder.
-std::optional<std::string> program_of(const rpc_sys_download_chunk& chunk) {
-  const std::string_view name = chunk.name.view();
-  if (chunk.folder != rpc_sys_folder_enum::Prog || name.find('/') != std::string_view::npos ||
-      !name.ends_with(kProgramExtension)) {
-    return std::nullopt;
-  }
-  return std::string(name.substr(0, name.size() - kProgramExtension.size()));
-}
-
-/// The record slot whose file a download brings, when it goes straight into the program folder.
-std::optional<int> record_of(const rpc_sys_download_chunk& chunk) {
-  return chunk.folder == rpc_sys_folder_enum::Prog ? record_slot_of(chunk.name.view()) : std::nullopt;
-}
-
-/// The chunks gather in a temporary file, which replaces the old one only when it is complete. A failed chunk
-/// removes it, so that the chunks after it, which find none, cannot put a file with a hole in its place. A program
-/// that arrives in the program folder is known to the interpreter as soon as it is there, or it does not go there:
-/// the interpreter says why. The memo of a record that arrives there is its slot's at once.
+/// The chunks gather in the unfinished file, which the module that keeps the file puts in place of the old one only
+/// when it is complete, by the rule of `core/placed_files.h`: a program, a global data file or a record is taken at
+/// once through its reader, or refused as the reader says why; any other file of config/, prog/ or plc/ waits for the
+/// next start. A failed chunk removes the unfinished file, so that the chunks after it, which find none, cannot put a
+/// file with a hole in its place. The folders that lead to a new file are made: a patch of the software update may go
+/// to any place below the root. A name that climbs out of its folder has been refused before.
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
   const auto path = file_path(chunk.folder, chunk.name);
   if (!path || chunk.length > exchange.tail().size()) return false;
   const std::string temporary = *path + std::string(platform::kUnfinishedEnding);
-  if (chunk.first != 1 && !sys_file_exists(temporary)) {
-    kMainMessages.error(MainMessage::FileNotSaved, *path, "an earlier part of it was not received");
-    return false;
-  }
-  const std::optional<std::string> program = program_of(chunk);
-  const std::optional<int> record = record_of(chunk);
-  bool interpreter_asked = false;
-  bool asked_to_place = false;
-  bool placed = false;
-  const auto put_in_place = [&] {
-    asked_to_place = true;
-    return placed = sys_file_rename(temporary, *path);
-  };
-  const auto finish = [&] {
-    interpreter_asked = program.has_value();
-    if (program) return se_file_receive(*program, put_in_place);
-    return record ? recplay_file_receive(*record, put_in_place) : put_in_place();
-  };
   errno = 0;
-  const bool written = (chunk.first != 1 || start_download(temporary, *path)) &&
-                       append_to_file(temporary, exchange.tail().substr(0, chunk.length)) &&
-                       (chunk.last != 1 || (sys_file_sync(temporary) && finish()));
-  if (!written && !path_was_refused()) {
-    const std::string reason = std::generic_category().message(errno);
-    sys_file_del(temporary);
-    // What the interpreter refused, or could not read once it was in place, it has named.
-    const bool named = interpreter_asked && (!asked_to_place || placed);
-    if (!named) kMainMessages.error(MainMessage::FileNotSaved, *path, reason);
+  const std::optional<std::string> failure = [&]() -> std::optional<std::string> {
+    if (chunk.first == 1 && !make_folder(path->substr(0, path->rfind('/') + 1))) {
+      return std::generic_category().message(errno);
+    }
+    if (chunk.first == 1) {
+      if (auto started = start_in_parts(*path)) return started;
+    }
+    auto added = add_part(*path, exchange.tail().substr(0, chunk.length));
+    if (added && errno == ENOENT) return "an earlier part of it was not received";
+    return added;
+  }();
+  // A path that leads out has been named, and nothing is done there.
+  const bool refused = failure && path_was_refused();
+  const auto unfinished = [&] {
+    if (!refused) sys_file_del(temporary);
+    return false;
+  };
+  if (failure) {
+    if (!refused) kMainMessages.error(MainMessage::FileNotSaved, *path, *failure);
+    return unfinished();
   }
-  return written;
+  if (chunk.last != 1) return true;
+  const auto put_in_place = [&] {
+    const std::optional<std::string> refusal = finish_in_parts(*path);
+    if (refusal && !path_was_refused()) kMainMessages.error(MainMessage::FileNotSaved, *path, *refusal);
+    return !refusal;
+  };
+  // What refuses the file has said why.
+  return place_kept_file({.path = *path, .unfinished = temporary, .place = put_in_place}) || unfinished();
 }
 
 rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExchange& exchange) {
@@ -261,11 +236,23 @@ RpcStatus SysRestoreAllFiles_Handler() {
     }
   }
   if (auto failure = replacement.commit()) return refused(*failure);
-  if (auto failure = replacement.put_in_place()) {
+  hold_placed_folders(kLiveFolders);
+  const auto failure = replacement.put_in_place();
+  take_placed_folders(kLiveFolders);
+  if (failure) {
     kMainMessages.error(MainMessage::FileNotSaved, failure->path, failure->reason);
     return {};
   }
   return {true};
+}
+
+/// What is cleared is what the next start reads, as with a restore.
+RpcStatus clear_placed(std::string_view folder, std::span<const std::string_view> keep = {}) {
+  const std::string_view folders[] = {folder};
+  hold_placed_folders(folders);
+  const bool cleared = clear_dir(folder, keep);
+  take_placed_folders(folders);
+  return {cleared};
 }
 
 }  // namespace
@@ -281,9 +268,9 @@ void rpc_sys_files_setup(rpc_sock_server& server) {
 
   server.RegFunc(kRpcSysBackupAllFiles, SysBackupAllFiles_Handler);
   server.RegFunc(kRpcSysRestoreAllFiles, SysRestoreAllFiles_Handler);
-  server.RegFunc(kRpcSysClearConfigFolder, [] { return RpcStatus{clear_dir(kConfigFolder, kCalibrationFiles)}; });
-  server.RegFunc(kRpcSysClearProgFolder, [] { return RpcStatus{clear_dir(kProgramFolder)}; });
-  server.RegFunc(kRpcSysClearPlcFolder, [] { return RpcStatus{clear_dir(kPlcFolder)}; });
+  server.RegFunc(kRpcSysClearConfigFolder, [] { return clear_placed(kConfigFolder, kCalibrationFiles); });
+  server.RegFunc(kRpcSysClearProgFolder, [] { return clear_placed(kProgramFolder); });
+  server.RegFunc(kRpcSysClearPlcFolder, [] { return clear_placed(kPlcFolder); });
 }
 
 }  // namespace tesmar

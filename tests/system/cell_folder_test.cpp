@@ -113,6 +113,12 @@ TEST_F(UnderAnOpenUmask, ThePasswordsStayTheirOwnersAfterEveryWriteRestoreAndRes
   owners_alone("a restore from a backup that had it open to all");
 
   ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
+  // What is cleared is what the next start reads: until then nothing writes the settings.
+  EXPECT_FALSE(rpc_sys_set_int(cell.client(), rpc_param_category_enum::Settings, "pe_mask", 7));
+  ASSERT_EQ(cell.process().stop(), 0);
+  cell.process().start();
+  cell.reconnect();
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   ASSERT_TRUE(rpc_sys_set_int(cell.client(), rpc_param_category_enum::Settings, "pe_mask", 7));
   owners_alone("a reset of the configuration and a setter");
 

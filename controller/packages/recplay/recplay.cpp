@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "controller/core/files.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/system_info.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/recplay/playback.h"
@@ -143,12 +145,35 @@ bool on_program_event(se_app_event_enum event, const se_app_event_data& /*data*/
   return true;
 }
 
+/// Under the lock of the files, or at the start.
+void read_all_memos() {
+  rpc_recplay_memos memos;
+  for (int slot = 1; is_record_slot(slot); ++slot) memos[slot - 1] = read_record_memo(slot);
+  const std::lock_guard lock(g_mutex);
+  g_data.memos = memos;
+}
+
 }  // namespace
 
 bool recplay_init() {
   g_data = {};
   g_data.record->header = {};
-  for (int slot = 1; is_record_slot(slot); ++slot) g_data.memos[slot - 1] = read_record_memo(slot);
+  read_all_memos();
+  // A record that a client puts in place is the slot's at once; a loaded one stays as it was.
+  add_file_taker({.module = "records",
+                  .folder = kProgramFolder,
+                  .owns = [](std::string_view name) { return record_slot_of(name).has_value(); },
+                  .take =
+                      [](const PlacedFile& file) {
+                        const std::string_view name = std::string_view(file.path).substr(file.path.rfind('/') + 1);
+                        return recplay_file_receive(*record_slot_of(name), file.place);
+                      },
+                  .take_all =
+                      [] {
+                        const std::lock_guard file_lock(g_file_mutex);
+                        read_all_memos();
+                        return true;
+                      }});
   return true;
 }
 

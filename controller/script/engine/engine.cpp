@@ -6,6 +6,7 @@
 #include "controller/devices/plc/plc.h"
 #include "controller/script/engine/builtins.h"
 #include "controller/script/engine/control.h"
+#include "controller/script/engine/files.h"
 #include "controller/script/engine/state.h"
 #include "controller/script/engine/storage.h"
 
@@ -47,6 +48,7 @@ se_name name_of_program_in(const se_local_stack& frame) { return engine.files[fr
 
 bool se_init(std::string_view directory) {
   engine.prog_dir = directory;
+  se_file_add_taker();
   return true;
 }
 

@@ -372,6 +372,25 @@ std::string write_data(DataFile file, const se_global_stack& globals) {
   return text.append(kEndOfValues);
 }
 
+void copy_tables(DataFile file, const se_global_stack& from, se_global_stack& to) {
+  switch (file) {
+    case DataFile::Frames:
+      to.TOOL = from.TOOL;
+      to.USER = from.USER;
+      to.LOAD = from.LOAD;
+      to.active_tool = from.active_tool;
+      to.active_user = from.active_user;
+      to.active_load = from.active_load;
+      break;
+    case DataFile::B: to.B = from.B; break;
+    case DataFile::I: to.I = from.I; break;
+    case DataFile::D: to.D = from.D; break;
+    case DataFile::S: to.S = from.S; break;
+    case DataFile::Clock: to.CLOCK = from.CLOCK; break;
+    case DataFile::P: to.P = from.P; break;
+  }
+}
+
 bool reads_back(DataFile file, const se_global_stack& globals, std::string_view path) {
   const std::string text = write_data(file, globals);
   const auto read = std::make_unique<se_global_stack>();

@@ -43,6 +43,9 @@ std::string_view name_of(DataFile file);
 bool read_data(std::span<const DataFile> files, std::string_view text, std::string_view path, se_global_stack& globals);
 std::string write_data(DataFile file, const se_global_stack& globals);
 
+/// Copies the tables that `file` holds, and nothing else.
+void copy_tables(DataFile file, const se_global_stack& from, se_global_stack& to);
+
 /// For a setter, before a change of the tables is kept: whether `file`, written as `globals` hold it, reads back whole
 /// at the next start and gives back what they hold, so that written again it is the very same text. It is read by
 /// `read_data`, which reports what it refuses naming `path`. A text is checked by `text_refusal` (`core/line_values.h`)

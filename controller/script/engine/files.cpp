@@ -234,6 +234,36 @@ bool se_file_receive(std::string_view name, const std::function<bool()>& place) 
   return false;
 }
 
+namespace {
+
+/// The program whose file bears `name`, or the global data file so named.
+std::optional<std::string_view> program_of(std::string_view name) {
+  if (!name.ends_with(kProgramExtension) || name.find('/') != std::string_view::npos) return std::nullopt;
+  return name.substr(0, name.size() - kProgramExtension.size());
+}
+
+std::optional<DataFile> data_file_of(std::string_view name) {
+  for (const DataFile file : kDataFiles) {
+    if (name_of(file) == name) return file;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void se_file_add_taker() {
+  add_file_taker({.module = "programs",
+                  .folder = engine.prog_dir,
+                  .owns = [](std::string_view name) { return program_of(name) || data_file_of(name); },
+                  .take =
+                      [](const PlacedFile& file) {
+                        const std::string_view name = std::string_view(file.path).substr(file.path.rfind('/') + 1);
+                        if (const auto program = program_of(name)) return se_file_receive(*program, file.place);
+                        return take_data_file(*data_file_of(name), file);
+                      },
+                  .take_all = se_reload_all});
+}
+
 int se_file_new(std::string_view name) { return se_file_new_from_template(name, kNoTemplate); }
 
 int se_file_new_from_template(std::string_view name, int template_number) {

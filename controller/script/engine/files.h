@@ -48,6 +48,10 @@ bool se_file_load_all();
 /// called, while a program is open, for a name that is no program's or that another program has in another case, and
 /// with every slot taken. False too when `place` fails (it reports that) or the file then cannot be read.
 bool se_file_receive(std::string_view name, const std::function<bool()>& place);
+/// Makes the programs and the global data files the engine's to take when a client puts them in place, by a download
+/// or a restore (`core/placed_files.h`): a program as `se_file_receive` does, a data file by `take_data_file`, and the
+/// whole folder by reloading it, which waits for the next start while a program is open. At the start.
+void se_file_add_taker();
 int se_file_new(std::string_view name);
 int se_file_new_from_template(std::string_view name, int template_number);
 int se_file_copy(int source_slot, std::string_view name);

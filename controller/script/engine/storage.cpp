@@ -6,6 +6,7 @@
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
+#include "controller/core/placed_files.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/text_scanner.h"
 
@@ -230,11 +231,39 @@ bool save_all_files(SaveScope scope) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
   const bool all_written =
       write_pending(collect_pending_files(scope), scope == SaveScope::Due ? Report::Once : Report::Always);
-  // The storage lock is enough for these two: nothing else changes them.
-  if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing)) {
+  // The storage lock is enough for these two: nothing else changes them. One that a client has put in place since is
+  // the next start's to read.
+  if (engine.combined_file_read && std::ranges::none_of(engine.data_marks, &SaveMark::failing) &&
+      !held_for_start(path_of(kCombinedDataFile))) {
     engine.combined_file_read = !sys_file_del(path_of(kCombinedDataFile));
   }
   return all_written;
+}
+
+bool take_data_file(DataFile file, const PlacedFile& placed) {
+  const std::lock_guard storage_lock(g_SEStorageMutex);
+  const platform::KeptFile text = read_line_file(placed.unfinished);
+  if (text.status != platform::KeptFile::Status::Read) {
+    report_set_refused(placed.path, "it cannot be read, as said above");
+    return false;
+  }
+  // Read as the start reads it, and taken only whole: what the next start would read otherwise is not what is answered.
+  const auto read = std::make_unique<se_global_stack>();
+  if (!read_data({{file}}, text.text(), placed.path, *read)) {
+    report_set_refused(placed.path, "not all of it is read as it is written, as said above");
+    return false;
+  }
+  if (!placed.place()) return false;
+  const auto lock = lock_engine();
+  copy_tables(file, *read, engine.global_stack);
+  // The file holds what is in force now: nothing that was in force before is written over it.
+  engine.mark(file) = {};
+  report_saved_at_last(placed.path);
+  if (file == DataFile::Frames) {
+    publish_user_frames();
+    update_motion_act_load();
+  }
+  return true;
 }
 
 void se_save_loop() { save_all_files(SaveScope::Due); }

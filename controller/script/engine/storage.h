@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "controller/core/placed_files.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/state.h"
 
@@ -50,5 +51,10 @@ bool save_all_files(SaveScope scope);
 /// whether its file holds them. A failure is reported as the periodic save reports it, and the change stays in force
 /// for the next try. Takes both locks itself.
 bool save_data_file(DataFile file);
+
+/// Takes a global data file that a client puts in place (`core/placed_files.h`): read whole, as the start reads it,
+/// it is put in place and its tables in force, and nothing that was in force before is saved over it. Otherwise it is
+/// refused, the reader naming why, and the old file stays in place and in force. Takes both locks itself.
+bool take_data_file(DataFile file, const PlacedFile& placed);
 
 }  // namespace tesmar

@@ -101,6 +101,10 @@ TEST(KeptFile, AnAppendingGoesIntoAPlainFileOfItsOwnNameAloneAndNeverWaits) {
   const auto second_name = [&] { std::filesystem::create_hard_link(cell.path("config/other"), cell.path(kName)); };
   const auto fifo = [&] { cell.put(kName, Impostor::Fifo); };
   const auto folder = [&] { cell.put(kName, Impostor::Directory); };
+  const auto append = [](std::string_view content) {
+    const platform::Place place = place_by_rule(kPath);
+    return place && platform::append_plain(place, content) == 0;
+  };
   for (const auto& [what, plant] :
        {std::pair{"a link", std::function<void()>(link_to_other)},
         std::pair{"a second name", std::function<void()>(second_name)},
@@ -108,11 +112,11 @@ TEST(KeptFile, AnAppendingGoesIntoAPlainFileOfItsOwnNameAloneAndNeverWaits) {
     SCOPED_TRACE(what);
     std::filesystem::remove_all(cell.path(kName));
     plant();
-    EXPECT_FALSE(append_to_file(kPath, "appended"));
+    EXPECT_FALSE(append("appended"));
     EXPECT_EQ(cell.read("config/other"), "other");
   }
   std::filesystem::remove_all(cell.path(kName));
-  EXPECT_TRUE(append_to_file(kPath, "one ") && append_to_file(kPath, "two"));
+  EXPECT_TRUE(append("one ") && append("two"));
   EXPECT_EQ(cell.read(kName), "one two");
 }
 

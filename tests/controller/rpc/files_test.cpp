@@ -76,7 +76,7 @@ TEST_F(RpcFiles, AFailedDownloadSaysWhyAndItsLaterChunksCannotReplaceTheFile) {
   files.write("temp/a", "old");
   files.block_saving("temp/a");
   EXPECT_EQ(cell.call(13, chunk(2, "a", 1, 0, "new ")).i64(), 0);
-  EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: Is a directory");
+  EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: it is a directory");
   files.block_saving("temp/a", false);
   EXPECT_EQ(cell.call(13, chunk(2, "a", 0, 1, "one")).i64(), 0);
   EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: an earlier part of it was not received");

@@ -1,0 +1,164 @@
+#include "controller/core/placed_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "controller/core/files.h"
+#include "controller/core/kept_values.h"
+#include "controller/core/main_messages.h"
+#include "controller/core/mutex.h"
+
+namespace tesmar {
+namespace {
+
+/// The folders whose files the modules keep.
+constexpr std::string_view kKeptFolders[] = {kConfigFolder, kProgramFolder, kPlcFolder};
+
+/// A held folder, and what has been taken out of the hold since.
+struct HeldFolder {
+  std::vector<std::string> modules_took;     ///< Whose files were read again after the folder was put in place.
+  std::set<std::string, std::less<>> taken;  ///< Paths of files taken one by one since.
+};
+
+/// Guards all below; held for a look-up only, never while a taker runs or a message is logged.
+sys_mutex_t g_mutex;
+std::vector<FileTaker> g_takers;
+std::map<std::string, HeldFolder, std::less<>> g_held_folders;
+std::set<std::string, std::less<>> g_held_files;
+/// Whose refusal has been said: once for each file, so that a file saved every second does not fill the log.
+std::set<std::string, std::less<>> g_reported;
+
+/// The one spelling of a path, so that "../prog/./GD.data" and "../prog//GD.data" are held as "../prog/GD.data".
+std::string spelled(std::string_view path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+std::string_view folder_of(std::string_view path) { return path.substr(0, path.rfind('/') + 1); }
+
+bool in_kept_folder(std::string_view path) {
+  return std::ranges::any_of(kKeptFolders, [&](std::string_view folder) { return path.starts_with(folder); });
+}
+
+/// Under the mutex.
+const FileTaker* taker_of(std::string_view path) {
+  const std::string_view folder = folder_of(path);
+  const std::string_view name = path.substr(folder.size());
+  for (const FileTaker& taker : g_takers) {
+    if (taker.folder == folder && taker.owns(name)) return &taker;
+  }
+  return nullptr;
+}
+
+/// Under the mutex.
+bool held(std::string_view path) {
+  if (g_held_files.contains(path)) return true;
+  for (const auto& [folder, hold] : g_held_folders) {
+    if (!path.starts_with(folder) || hold.taken.contains(path)) continue;
+    const FileTaker* taker = taker_of(path);
+    return !taker || std::ranges::find(hold.modules_took, taker->module) == hold.modules_took.end();
+  }
+  return false;
+}
+
+/// Under the mutex: `path` is in force again, taken by its module.
+void release(const std::string& path) {
+  g_held_files.erase(path);
+  for (auto& [folder, hold] : g_held_folders) {
+    if (path.starts_with(folder)) hold.taken.insert(path);
+  }
+}
+
+}  // namespace
+
+void add_file_taker(FileTaker taker) {
+  taker.folder = spelled(taker.folder);
+  const std::lock_guard lock(g_mutex);
+  std::erase_if(g_takers, [&](const FileTaker& other) { return other.module == taker.module; });
+  g_takers.push_back(std::move(taker));
+}
+
+bool place_kept_file(const PlacedFile& file) {
+  const std::string path = spelled(file.path);
+  if (!in_kept_folder(path)) return file.place();
+  std::optional<FileTaker> taker;
+  bool was_held = false;
+  {
+    const std::lock_guard lock(g_mutex);
+    if (const FileTaker* found = taker_of(path)) taker = *found;
+    was_held = held(path);
+    // Held before it is in place, so that no save can come between.
+    if (!taker) g_held_files.insert(path);
+    g_reported.erase(path);
+  }
+  if (taker) {
+    if (!taker->take(file)) return false;
+    const std::lock_guard lock(g_mutex);
+    release(path);
+    return true;
+  }
+  if (!file.place()) {
+    const std::lock_guard lock(g_mutex);
+    if (!was_held) g_held_files.erase(path);
+    return false;
+  }
+  kMainMessages.info(MainMessage::WaitsForStart, file.path);
+  return true;
+}
+
+void hold_placed_folders(std::span<const std::string_view> folders) {
+  const std::lock_guard lock(g_mutex);
+  for (const std::string_view folder : folders) {
+    g_held_folders[spelled(folder)] = {};
+    std::erase_if(g_reported, [&](const std::string& path) { return path.starts_with(spelled(folder)); });
+  }
+}
+
+void take_placed_folders(std::span<const std::string_view> folders) {
+  for (const std::string_view named : folders) {
+    const std::string folder = spelled(named);
+    std::vector<FileTaker> takers;
+    {
+      const std::lock_guard lock(g_mutex);
+      std::ranges::copy_if(g_takers, std::back_inserter(takers),
+                           [&](const FileTaker& taker) { return taker.folder == folder; });
+    }
+    std::vector<std::string> took;
+    for (const FileTaker& taker : takers) {
+      if (taker.take_all()) took.push_back(taker.module);
+    }
+    const std::vector<std::string> names = list_files(folder).value_or(std::vector<std::string>());
+    bool waits = false;
+    {
+      const std::lock_guard lock(g_mutex);
+      g_held_folders[folder].modules_took = took;
+      for (const std::string& name : names) waits |= held(folder + name);
+    }
+    if (waits) kMainMessages.info(MainMessage::WaitsForStart, named);
+  }
+}
+
+bool held_for_start(std::string_view path) {
+  const std::string spelling = spelled(path);
+  const std::lock_guard lock(g_mutex);
+  return held(spelling);
+}
+
+void report_held_for_start(std::string_view path) {
+  {
+    const std::lock_guard lock(g_mutex);
+    if (!g_reported.insert(spelled(path)).second) return;
+  }
+  kMainMessages.error(MainMessage::SetRefused, path,
+                      "a download or a restore has put it in place for the next start, which reads it; until then "
+                      "nothing writes it");
+}
+
+void forget_placed_files() {
+  const std::lock_guard lock(g_mutex);
+  g_held_folders.clear();
+  g_held_files.clear();
+  g_reported.clear();
+}
+
+}  // namespace tesmar

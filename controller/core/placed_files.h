@@ -1,0 +1,74 @@
+/// A whole file that a client puts in the place of a kept one, by a download (id 13), a restore (id 44) or a clearing
+/// (ids 45 to 47): the one rule of every module that keeps files in config/, prog/ or plc/. What the client is answered
+/// with success is what the next start reads, together with every change answered after it; nothing saves what was in
+/// force before over it. So each such file is either
+///
+/// - taken by its module through its own reader at once, when the module has said that it can (`add_file_taker`): the
+///   programs, the global data files and the records. It is then in force, and saved as any change of it is; or it is
+///   refused, the reader naming why, and the old file stays in place and in force; or
+/// - held until the next start, as every other file is (the settings, the motion configuration, the motor zeros and
+///   the calibration, the PLC's program, the memo tables): until then nothing writes it. `save_file` refuses it and
+///   so does `set_kept` before anything is put in force, the first refusal of each file saying why.
+///
+/// A download:  `place_kept_file(path, unfinished, put_in_place)`.
+/// A restore:   `hold_placed_folders(folders)`, then the folders are put in place, then `take_placed_folders(folders)`.
+///
+/// Any thread but the real-time ones. A taker is called without this piece's mutex, under its module's own lock; the
+/// questions below take the mutex for a look-up only.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tesmar {
+
+/// A file that a client is about to put in place.
+struct PlacedFile {
+  std::string path;        ///< Where it goes, as the controller names it.
+  std::string unfinished;  ///< Where its bytes stand until then, whole.
+  /// Puts it in place in one step, or fails and says why; the old file then stands.
+  std::function<bool()> place;
+};
+
+/// What a module does with the files of its own that a client puts in place.
+struct FileTaker {
+  std::string module;  ///< One taker of a name; a second replaces the first.
+  std::string folder;  ///< As the controller names it, with its slash: "../prog/".
+  /// Whether the file of that name in the folder is the module's. Called under this piece's mutex: it looks at the
+  /// name alone.
+  std::function<bool(std::string_view name)> owns;
+  /// Reads the file through the module's reader and, when it takes it, puts it in place with `file.place` and in
+  /// force, all under the module's lock. False when it refuses, having said why; the old file stays in place and in
+  /// force.
+  std::function<bool(const PlacedFile& file)> take;
+  /// After a restore or a clearing has put the whole folder in place: reads each of its files there again. False,
+  /// having said why, when it cannot now; they then wait for the next start.
+  std::function<bool()> take_all;
+};
+
+void add_file_taker(FileTaker taker);
+
+/// Puts a whole file of a client in place of `path` by the rule above. True when it is in place, and either in force
+/// or held for the next start, which a message says. A file outside the kept folders is only put in place.
+[[nodiscard]] bool place_kept_file(const PlacedFile& file);
+
+/// From here on no module writes a file of these folders (as the controller names them, "../config/"), until the
+/// modules take them again or the next start.
+void hold_placed_folders(std::span<const std::string_view> folders);
+/// After the folders held so have been put in place: each module that can takes its files through its reader; the
+/// others' files stay held until the next start, which a message says for each folder.
+void take_placed_folders(std::span<const std::string_view> folders);
+
+/// Whether `path` has been put in place for the next start, so that nothing may write it.
+bool held_for_start(std::string_view path);
+/// Says that a change of `path` is refused because it waits for the next start: once for each placing of the file, so
+/// that what is saved every second does not fill the log. For a setter or a save that found it held.
+void report_held_for_start(std::string_view path);
+
+/// Forgets every hold: at each start, which reads what the disk holds, also of a controller that a test starts anew in
+/// the same process.
+void forget_placed_files();
+
+}  // namespace tesmar

@@ -1,0 +1,137 @@
+// Whole files that a client puts in the place of kept ones, under the real program. A downloaded or restored global
+// data file is in force at once, and the next start reads it together with the changes answered after it; one that
+// its reader refuses leaves the old file in place and in force. A file that moves the robot waits for the start, and
+// nothing writes it until then. A FIFO at a download's unfinished name holds nobody.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <memory>
+
+#include "pendant/rpc/files.h"
+#include "pendant/rpc/motion_config.h"
+#include "pendant/rpc/script_variables.h"
+#include "pendant/rpc/system.h"
+#include "tests/system/running_cell.h"
+
+namespace tesmar::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+constexpr double kDownloaded = 0.12345678901234567;
+constexpr double kRestored = 0.98765432109876543;
+
+/// D[number], counted from 1 as its file counts.
+double global_real(Client* client, int number) {
+  rpc_se_globals<double> values{};
+  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
+  return values[number - 1];
+}
+
+bool set_global_real(Client* client, int number, double value) {
+  return static_cast<bool>(rpc_se_data_set_gd(client, number - 1, value));
+}
+
+void restart(RunningCell& cell) {
+  ASSERT_EQ(cell.process().stop(), 0);
+  cell.process().start();
+  cell.reconnect();
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+}
+
+TEST(PlacedFiles, ADownloadedOrRestoredDataFileIsReadAtTheStartWithTheChangesAfterIt) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Prog, "GD.data",
+                                    "D[1]=0.12345678901234567\r\nD[2]=2.5\r\n@"))
+      << cell.process().log();
+  EXPECT_EQ(global_real(cell.client(), 1), kDownloaded);
+  EXPECT_EQ(global_real(cell.client(), 2), 2.5);
+  ASSERT_TRUE(set_global_real(cell.client(), 5, 9)) << cell.process().log();
+  restart(cell);
+  EXPECT_EQ(global_real(cell.client(), 1), kDownloaded) << cell.files().read("prog/GD.data");
+  EXPECT_EQ(global_real(cell.client(), 2), 2.5);
+  EXPECT_EQ(global_real(cell.client(), 5), 9);
+
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+  cell.files().write("backup/prog/GD.data", "D[1]=0.98765432109876543\r\n@");
+  ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
+  EXPECT_EQ(global_real(cell.client(), 1), kRestored);
+  EXPECT_EQ(global_real(cell.client(), 5), 0);
+  ASSERT_TRUE(set_global_real(cell.client(), 6, 4)) << cell.process().log();
+  restart(cell);
+  EXPECT_EQ(global_real(cell.client(), 1), kRestored) << cell.files().read("prog/GD.data");
+  EXPECT_EQ(global_real(cell.client(), 5), 0);
+  EXPECT_EQ(global_real(cell.client(), 6), 4);
+}
+
+TEST(PlacedFiles, ADataFileThatItsReaderRefusesLeavesTheOldOneInPlaceAndInForce) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(set_global_real(cell.client(), 5, 9)) << cell.process().log();
+  const std::string before = cell.files().read("prog/GD.data");
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_FALSE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Prog, "GD.data", "D[1]=1.5\r\nD[2]=two\r\n@"));
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_THAT(cell.process().log().substr(logged), HasSubstr("201145")) << cell.process().log().substr(logged);
+  EXPECT_EQ(cell.files().read("prog/GD.data"), before);
+  EXPECT_EQ(global_real(cell.client(), 1), 0);
+  EXPECT_EQ(global_real(cell.client(), 5), 9);
+  EXPECT_FALSE(std::filesystem::exists(cell.files().path("prog/GD.data.tmp")));
+}
+
+TEST(PlacedFiles, AFileThatMovesTheRobotWaitsForTheStartAndNothingWritesItUntilThen) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(eventually([&] { return rpc_sys_set_user_prio(cell.client(), rpc_sys_user_enum::Manufacturer); }, 5));
+  std::string downloaded = cell.files().read("config/motion.yml");
+  const std::string old_limit = "pos_max: 2.967059728";
+  ASSERT_NE(downloaded.find(old_limit), std::string::npos);
+  downloaded.replace(downloaded.find(old_limit), old_limit.size(), "pos_max: 2.5");
+
+  const std::size_t logged = cell.process().log().size();
+  ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, "motion.yml", downloaded));
+  rpc_mot_cfg cfg{};
+  ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+  EXPECT_EQ(cfg.robot.joint[0].pos_max, 2.967059728);  // Until the start.
+  cfg.robot.joint[0].pos_max = 2.9;
+  EXPECT_FALSE(rpc_mot_set_cfg(cell.client(), cfg));
+  ASSERT_TRUE(cell.await_logged());
+  const std::string said = cell.process().log().substr(logged);
+  EXPECT_THAT(said, HasSubstr("201151")) << said;
+  EXPECT_THAT(said, HasSubstr("201145")) << said;
+  EXPECT_THAT(said, HasSubstr("next start")) << said;
+  EXPECT_EQ(cell.files().read("config/motion.yml"), downloaded);
+
+  restart(cell);
+  ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+  EXPECT_EQ(cfg.robot.joint[0].pos_max, 2.5);
+  ASSERT_TRUE(eventually([&] { return rpc_sys_set_user_prio(cell.client(), rpc_sys_user_enum::Manufacturer); }, 5));
+  cfg.robot.joint[0].pos_max = 2.9;
+  EXPECT_TRUE(rpc_mot_set_cfg(cell.client(), cfg)) << cell.process().log();
+}
+
+TEST(PlacedFiles, AFifoAtADownloadsUnfinishedNameIsAnsweredAtOnceAndHoldsNobody) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_EQ(mkfifo(cell.files().path("config/v.tmp").c_str(), 0644), 0);
+  const rpc_sys_download_chunk chunk{
+      .folder = rpc_sys_folder_enum::Config, .first = 0, .last = 0, .length = 1, .name = std::string_view("v")};
+  rpc_result written = 1;
+  const auto start = Clock::now();
+  ASSERT_TRUE(rpc_call(cell.client(), kRpcSysDownloadFile, chunk, written, {.request = "x"}));
+  // Far longer than a chunk takes, far shorter than the client waits.
+  EXPECT_LT(Clock::now() - start, 10s);
+  EXPECT_EQ(written, 0);
+  const std::unique_ptr<Client> other(rpc_client_start("127.0.0.1", kRpcPort));
+  ASSERT_NE(other, nullptr);
+  rpc_sys_info info{};
+  EXPECT_TRUE(rpc_sys_get_info(other.get(), info));
+  EXPECT_EQ(cell.process().stop(), 0);
+}
+
+}  // namespace
+}  // namespace tesmar::test
