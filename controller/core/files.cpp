@@ -148,16 +148,24 @@ bool sys_file_exchange(std::string_view first, std::string_view second) {
 
 std::optional<std::string> read_part(std::string_view path, std::int64_t offset, std::size_t limit) {
   // Without O_NONBLOCK, opening a pipe that bears a file's name would wait for ever.
-  const FileDescriptor file = open_by_rule(path, O_RDONLY | O_NONBLOCK);
+  const FileDescriptor file = open_by_rule(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  const auto unreadable = [&](std::string_view reason) {
+    kMainMessages.error(MainMessage::FileUnreadable, path, reason);
+    return std::nullopt;
+  };
+  const auto failed = [&] {
+    return errno == ENOENT || path_was_refused() ? std::nullopt : unreadable(std::generic_category().message(errno));
+  };
   struct stat status {};
-  if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  if (lseek(file.get(), offset, SEEK_SET) < 0) return std::nullopt;
+  if (!file || fstat(file.get(), &status) != 0) return failed();
+  if (!S_ISREG(status.st_mode)) return unreadable(platform::kind_of(status.st_mode));
+  if (lseek(file.get(), offset, SEEK_SET) < 0) return failed();
   std::string content;
   for (char chunk[16384];;) {
     const ssize_t count = read(file.get(), chunk, std::min(sizeof chunk, limit - content.size()));
     if (count == 0) return content;
     if (count > 0) content.append(chunk, count);
-    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count < 0 && errno != EINTR) return failed();
   }
 }
 

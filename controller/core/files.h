@@ -68,7 +68,9 @@ bool sys_file_rename(std::string_view from, std::string_view to);
 bool sys_file_exchange(std::string_view first, std::string_view second);
 
 /// At most `limit` bytes of a regular file from `offset` on, for a reader that takes a file in parts. A file read whole
-/// is read through `platform::read_kept_file`, within the bound of its kind.
+/// is read through `platform::read_kept_file`, within the bound of its kind. Nothing for a missing file; what stands
+/// at the name and cannot be read (a folder, a FIFO, a file that the system refuses) is named too (201120), so that an
+/// answer made of nothing is never taken silently for the file.
 std::optional<std::string> read_part(std::string_view path, std::int64_t offset, std::size_t limit);
 
 struct SaveOptions {

@@ -149,6 +149,11 @@ constexpr Message<MainMessage> kRows[] = {
      "日志 %s 无法写入（%s），待可以写入时继续"},
     {LogNotRotated, "Log %s cannot be rotated (%s); it is begun anew, and the records that it held are lost",
      "日志 %s 无法轮换（%s），已重新开始，其中原有的记录丢失"},
+    {InForceNotKept,
+     "The override, run mode and welding switch in force are not kept in %s, which is put in place for the next start: "
+     "they stay in force until then, and that start reads what the file holds",
+     "当前生效的倍率、运行模式和焊接开关未保存到 "
+     "%s，该文件已放置到位待下次启动：在此之前它们保持生效，下次启动读取该文件中的值"},
     {WaitsForStart, "%s is put in place and is read at the next start; until then nothing writes it",
      "%s 已放置到位，将在下次启动时读取；在此之前不会写入"},
     {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",

@@ -118,6 +118,7 @@ enum class MainMessage {
   LogNotWritten = 149,
   LogNotRotated = 150,
   WaitsForStart = 151,
+  InForceNotKept = 152,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

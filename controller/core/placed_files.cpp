@@ -144,11 +144,13 @@ bool held_for_start(std::string_view path) {
   return held(spelling);
 }
 
+bool first_refusal_since_placed(std::string_view path) {
+  const std::lock_guard lock(g_mutex);
+  return g_reported.insert(spelled(path)).second;
+}
+
 void report_held_for_start(std::string_view path) {
-  {
-    const std::lock_guard lock(g_mutex);
-    if (!g_reported.insert(spelled(path)).second) return;
-  }
+  if (!first_refusal_since_placed(path)) return;
   kMainMessages.error(MainMessage::SetRefused, path,
                       "a download or a restore has put it in place for the next start, which reads it; until then "
                       "nothing writes it");

@@ -66,6 +66,8 @@ bool held_for_start(std::string_view path);
 /// Says that a change of `path` is refused because it waits for the next start: once for each placing of the file, so
 /// that what is saved every second does not fill the log. For a setter or a save that found it held.
 void report_held_for_start(std::string_view path);
+/// Whether this is the first refusal of `path` since it was put in place, for a caller that says it in its own words.
+bool first_refusal_since_placed(std::string_view path);
 
 /// Forgets every hold: at each start, which reads what the disk holds, also of a controller that a test starts anew in
 /// the same process.

@@ -9,6 +9,7 @@
 #include "controller/core/memos.h"
 #include "controller/core/mutex.h"
 #include "controller/core/pendant_store.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/socket.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/platform/kept_file.h"
@@ -142,8 +143,13 @@ bool update(const std::invocable<Settings&> auto& change) {
                   {.apply = always([&] { g_settings = changed; }), .save = [&] { return save(changed); }});
 }
 
-/// What the housekeeping loop offers: in force already in its modules, and so kept here too, and tried again.
+/// What the housekeeping loop offers: in force already in its modules, and so kept here too, and tried again. While
+/// the file waits for the next start it is not kept, and that start reads what the file holds, which is said.
 bool update_retried(const std::invocable<Settings&> auto& change) {
+  if (held_for_start(g_path)) {
+    if (first_refusal_since_placed(g_path)) kMainMessages.warning(MainMessage::InForceNotKept, g_path);
+    return false;
+  }
   {
     const std::lock_guard lock(g_mutex);
     Settings changed = g_settings;

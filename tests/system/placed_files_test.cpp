@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/motion_config.h"
+#include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
 #include "tests/system/running_cell.h"
@@ -20,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr double kDownloaded = 0.12345678901234567;
 constexpr double kRestored = 0.98765432109876543;
@@ -112,6 +115,33 @@ TEST(PlacedFiles, AFileThatMovesTheRobotWaitsForTheStartAndNothingWritesItUntilT
   ASSERT_TRUE(eventually([&] { return rpc_sys_set_user_prio(cell.client(), rpc_sys_user_enum::Manufacturer); }, 5));
   cfg.robot.joint[0].pos_max = 2.9;
   EXPECT_TRUE(rpc_mot_set_cfg(cell.client(), cfg)) << cell.process().log();
+}
+
+// The override cannot wait for a disk: it is in force at once, and what keeps it waits for the start.
+TEST(PlacedFiles, AnOverrideSetWhileItsFileWaitsForTheStartIsSaidToBeInForceOnlyUntilThen) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  std::string downloaded = cell.files().read("config/main.yml");
+  const std::string old_override = "vel_scale: 0.5";
+  ASSERT_NE(downloaded.find(old_override), std::string::npos);
+  downloaded.replace(downloaded.find(old_override), old_override.size(), "vel_scale: 0.3");
+
+  const std::size_t logged = cell.process().log().size();
+  ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml", downloaded));
+  ASSERT_TRUE(rpc_mot_set_vel_scale(cell.client(), 0.75));
+  rpc_mot_motion_info info{};
+  ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
+  EXPECT_EQ(info.vel_scale, 0.75);
+  const auto said = [&] { return cell.await_logged() ? cell.process().log().substr(logged) : std::string(); };
+  // The housekeeping offers it once a second.
+  EXPECT_TRUE(eventually([&] { return said().find("201152") != std::string::npos; }, 10)) << said();
+  std::this_thread::sleep_for(2s);
+  EXPECT_THAT(said(), Not(HasSubstr("201145"))) << said();
+  EXPECT_EQ(cell.files().read("config/main.yml"), downloaded);
+
+  restart(cell);
+  ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
+  EXPECT_EQ(info.vel_scale, 0.3);
 }
 
 TEST(PlacedFiles, AFifoAtADownloadsUnfinishedNameIsAnsweredAtOnceAndHoldsNobody) {

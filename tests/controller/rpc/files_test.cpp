@@ -62,6 +62,22 @@ TEST_F(RpcFiles, FilesOfEverySizeTravelBothWays) {
   EXPECT_FALSE(files.exists("config/" + name));
 }
 
+// The empty chunk of a missing file is all that the answer can say; a copy made of it must not pass for the file.
+TEST_F(RpcFiles, AnUploadOfWhatIsNoFileAnswersAsForAMissingOneAndNamesIt) {
+  const Payload nothing = Payload(8).put(0, 1).put(4, 0);
+  EXPECT_EQ(cell.call(14, head(2, "f")), nothing);
+  EXPECT_FALSE(cell.log().has(201'120));
+  for (const auto& [impostor, reason] : {std::pair{TempCell::Impostor::Fifo, "it is a FIFO"},
+                                         std::pair{TempCell::Impostor::Directory, "it is a directory"}}) {
+    SCOPED_TRACE(reason);
+    files.put("temp/f", impostor);
+    EXPECT_EQ(cell.call(14, head(2, "f")), nothing);
+    EXPECT_EQ(cell.log().text_of(201'120),
+              "File ../temp/f cannot be read (" + std::string(reason) + "); it is not used");
+    std::filesystem::remove_all(files.path("temp/f"));
+  }
+}
+
 TEST_F(RpcFiles, TheOldFileStandsUntilTheNewOneIsComplete) {
   files.write("temp/a", "old");
   EXPECT_EQ(cell.call(13, chunk(2, "a", 1, 0, "abandoned")).i64(), 1);
