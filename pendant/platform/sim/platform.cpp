@@ -57,7 +57,7 @@ bool record(const QString& command) {
 /// The path that the program was started from. Qt names it from the running image, which has no name once an update
 /// has replaced its file; a reboot then gives it as the first argument.
 QString programPath() {
-  const QString named = QCoreApplication::applicationFilePath();
+  QString named = QCoreApplication::applicationFilePath();
   if (!named.isEmpty()) return named;
   const QStringList arguments = QCoreApplication::arguments();
   return arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
