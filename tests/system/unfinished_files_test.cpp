@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -66,7 +67,7 @@ void add_storing_task(const TempCell& files) {
   files.write("config/main.yml", files.read("config/main.yml") + "se_back_file: STORE\nse_back_run: 1\n");
 }
 
-TEST(UnfinishedFiles, TwoChunkDownloadsOfTheGlobalDataAreEachInForceWhileABackgroundTaskStoresIntoIt) {
+TEST(UnfinishedFiles, TwoChunkDownloadsOfTheGlobalDataAreEachInForceWhileABackgroundTaskStoresIntoItAndBackupsAreMade) {
   RunningCell cell(add_storing_task);
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   ASSERT_TRUE(eventually([&] { return global_real(cell.client(), 10) > 100; }, 10)) << cell.process().log();
@@ -77,16 +78,20 @@ TEST(UnfinishedFiles, TwoChunkDownloadsOfTheGlobalDataAreEachInForceWhileABackgr
     EXPECT_EQ(send_chunk(cell.client(), rpc_sys_folder_enum::Prog, "GD.data", true, false,
                          "D[1]=" + std::to_string(value) + "\r\n"),
               1);
+    // A backup while the download is unfinished, of a folder that the interpreter saves into meanwhile.
+    EXPECT_TRUE(rpc_sys_backup_all_files(cell.client()));
+    EXPECT_THAT(unfinished_in(cell.files(), "backup/prog"), IsEmpty());
     EXPECT_EQ(send_chunk(cell.client(), rpc_sys_folder_enum::Prog, "GD.data", false, true, "D[2]=2.25\r\n@"), 1);
     EXPECT_EQ(global_real(cell.client(), 1), value);
     EXPECT_EQ(global_real(cell.client(), 2), 2.25);
   }
   ASSERT_TRUE(cell.await_logged());
   const std::string said = cell.process().log().substr(logged);
-  for (const char* failure : {"201004", "201143", "201144", "201145", "File exists"}) {
+  for (const char* failure : {"201004", "201143", "201144", "201145", "201148", "File exists"}) {
     EXPECT_THAT(said, Not(HasSubstr(failure))) << said;
   }
-  EXPECT_THAT(unfinished_in(cell.files(), "prog"), IsEmpty());
+  // The interpreter may be saving at this moment; no download is under way.
+  EXPECT_THAT(unfinished_in(cell.files(), "prog"), Each(Not(HasSubstr("client"))));
 }
 
 TEST(UnfinishedFiles, TwoClientsDownloadingOneNameEachPutTheirOwnWholeFile) {
