@@ -49,8 +49,8 @@ inline constexpr std::size_t kLineFileBound = std::size_t{4} << 20;
 /// The ending of a file, or a folder, that is being written and is not yet whole: what a start finds so named was cut
 /// short, and what it was to replace stands beside it untouched. Each writer has its own: a save of a file writes
 /// "<name>.tmp", one save of a name at a time in the process, and a file that arrives in parts from a writer of its
-/// own (a client) is gathered at "<name>.<writer>.tmp", which no save and no other writer touches. So whatever is so
-/// named is a writer's and none of the cell's files: a backup and a restore copy none, and the start clears them.
+/// own (a client) is gathered at "<name>.<writer>.tmp", which no save and no other writer touches. So a file or a link
+/// so named is a writer's and none of the cell's files: a backup and a restore copy none, and the start clears them.
 inline constexpr std::string_view kUnfinishedEnding = ".tmp";
 /// Whether a name, the last step of a path, is so named.
 bool is_unfinished(std::string_view name);
