@@ -172,7 +172,7 @@ std::optional<std::string> read_part(std::string_view path, std::int64_t offset,
 bool holds_passwords(std::string_view path) {
   while (path.ends_with('/')) path.remove_suffix(1);
   const std::string_view name = path.substr(path.rfind('/') + 1);
-  // Also a copy set aside ("main.yml.bad") or one being written ("main.yml.tmp").
+  // Also a copy set aside ("main.yml.bad") or one being written ("main.yml.tmp", "main.yml.client3.tmp").
   return name == kPasswordFileName || (name.starts_with(kPasswordFileName) && name[kPasswordFileName.size()] == '.');
 }
 
@@ -198,16 +198,16 @@ std::optional<std::string> part_outcome(std::string_view path, const platform::S
 
 }  // namespace
 
-std::optional<std::string> start_in_parts(std::string_view path) {
-  return part_outcome(path, platform::start_unfinished(path, mode_of_saved(path, std::nullopt)));
+std::optional<std::string> start_in_parts(std::string_view path, std::string_view writer) {
+  return part_outcome(path, platform::start_unfinished(path, writer, mode_of_saved(path, std::nullopt)));
 }
 
-std::optional<std::string> add_part(std::string_view path, std::string_view content) {
-  return part_outcome(path, platform::add_to_unfinished(path, content));
+std::optional<std::string> add_part(std::string_view path, std::string_view writer, std::string_view content) {
+  return part_outcome(path, platform::add_to_unfinished(path, writer, content));
 }
 
-std::optional<std::string> finish_in_parts(std::string_view path) {
-  return part_outcome(path, platform::finish_unfinished(path));
+std::optional<std::string> finish_in_parts(std::string_view path, std::string_view writer) {
+  return part_outcome(path, platform::finish_unfinished(path, writer));
 }
 
 bool save_file(std::string_view path, std::string_view content, SaveOptions options) {
@@ -237,7 +237,7 @@ QuietSaves::~QuietSaves() { --t_quiet_saves; }
 void remove_unfinished_saves(std::string_view folder) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
   for (const auto& [name, type] : folder_entries(listed)) {
-    if (name.ends_with(platform::kUnfinishedEnding) && (type == EntryType::File || type == EntryType::Link))
+    if (platform::is_unfinished(name) && (type == EntryType::File || type == EntryType::Link))
       unlinkat(listed.get(), name.c_str(), 0);
   }
 }

@@ -2,8 +2,8 @@
 /// and an absolute one in the simulator beneath its `root/`. One that leads out, through ".." or a link, is refused,
 /// and the refusal is logged once, here (201146); a question (whether a file exists, its size, time or mode) answers
 /// as for a missing file and logs nothing. What acts on a name (remove, rename, a save's replacement) acts on a link
-/// as a link, never on what it leads to. These block and allocate: not for the real-time cycles. Two threads must not
-/// save the same file at once.
+/// as a link, never on what it leads to. These block and allocate: not for the real-time cycles. A save of a file
+/// waits for another thread's save of it.
 #pragma once
 
 #include <cstdint>
@@ -85,14 +85,16 @@ struct SaveOptions {
 /// unless the failures are not logged, and errno is EBUSY.
 [[nodiscard]] bool save_file(std::string_view path, std::string_view content, SaveOptions options = {});
 
-/// A file that arrives in parts (a download), gathered beside `path` in "<path>.tmp" until it is whole, by the
-/// opening and saving of `platform/kept_file.h`: only a regular file, never waiting, with the mode that `save_file`
-/// would give `path`, put in place in one step. Each gives nothing when its step was done, else why not, with errno
-/// set: ENOENT from `add_part` says that no first part started the file. A path that leads out is named here (201146).
-/// None of them is held by the rule of `core/placed_files.h`: what puts the whole file in place answers to it.
-std::optional<std::string> start_in_parts(std::string_view path);
-std::optional<std::string> add_part(std::string_view path, std::string_view content);
-std::optional<std::string> finish_in_parts(std::string_view path);
+/// A file that arrives in parts from `writer` (a download from one client), gathered beside `path` in
+/// "<path>.<writer>.tmp" until it is whole, by the opening and saving of `platform/kept_file.h`: only a regular file,
+/// never waiting, with the mode that `save_file` would give `path`, put in place in one step; no save and no other
+/// writer touches it. Where a folder stands at `path` nothing is started. Each gives nothing when its step was done,
+/// else why not, with errno set: ENOENT from `add_part` says that no first part started the file. A path that leads
+/// out is named here (201146). None of them is held by the rule of `core/placed_files.h`: what puts the whole file in
+/// place answers to it.
+std::optional<std::string> start_in_parts(std::string_view path, std::string_view writer);
+std::optional<std::string> add_part(std::string_view path, std::string_view writer, std::string_view content);
+std::optional<std::string> finish_in_parts(std::string_view path, std::string_view writer);
 
 /// While one lives, the saves of its thread log no failure: for a loop that tries again what has been reported.
 class QuietSaves {
@@ -103,8 +105,9 @@ class QuietSaves {
   QuietSaves& operator=(const QuietSaves&) = delete;
 };
 
-/// Removes what saves and transfers cut short left in `folder`: the files whose names end in ".tmp". What they were
-/// to replace stands beside them untouched. For the start, before anything saves.
+/// Removes what saves and transfers cut short left in `folder`: the files and links named as unfinished by
+/// `platform::is_unfinished`. What they were to replace stands beside them untouched. For the start, before anything
+/// saves.
 void remove_unfinished_saves(std::string_view folder);
 
 /// True when the folder exists afterwards. Folders that it makes are writable by their owner alone, whatever the umask.

@@ -5,10 +5,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <tuple>
 
 #include "controller/platform/file_descriptor.h"
 #include "controller/platform/paths.h"
@@ -82,7 +86,66 @@ FileDescriptor make_new(int folder, const std::string& name, unsigned mode) {
   return file;
 }
 
-std::string unfinished_name(const Place& place) { return place.name + std::string(kUnfinishedEnding); }
+std::string unfinished_name(const Place& place, std::string_view writer = {}) {
+  std::string name = place.name;
+  if (!writer.empty()) name.append(".").append(writer);
+  return name.append(kUnfinishedEnding);
+}
+
+/// The saves of the process under way, each as the folder and name that it replaces: the unfinished file of a save
+/// is the name's alone while it lasts, so a second save of the file waits for the first rather than remove or
+/// collide with its unfinished file.
+class SaveTurns {
+ public:
+  using Key = std::tuple<dev_t, ino_t, std::string>;
+
+  /// Nothing when the folder cannot be examined; the save then fails as it would.
+  static std::optional<Key> key_of(const Place& place) {
+    struct stat status {};
+    if (fstat(place.fd(), &status) != 0) return std::nullopt;
+    return Key{status.st_dev, status.st_ino, place.name};
+  }
+
+  void take(const Key& key) {
+    std::unique_lock lock(mutex_);
+    freed_.wait(lock, [&] { return !under_way_.contains(key); });
+    under_way_.insert(key);
+  }
+
+  void give_back(const Key& key) {
+    {
+      const std::scoped_lock lock(mutex_);
+      under_way_.erase(key);
+    }
+    freed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable freed_;
+  std::set<Key> under_way_;
+};
+
+SaveTurns& save_turns() {
+  static SaveTurns turns;
+  return turns;
+}
+
+/// The turn of one save of a name, from its unfinished file to its rename.
+class SaveTurn {
+ public:
+  explicit SaveTurn(const Place& place) : key_(SaveTurns::key_of(place)) {
+    if (key_) save_turns().take(*key_);
+  }
+  ~SaveTurn() {
+    if (key_) save_turns().give_back(*key_);
+  }
+  SaveTurn(const SaveTurn&) = delete;
+  SaveTurn& operator=(const SaveTurn&) = delete;
+
+ private:
+  std::optional<SaveTurns::Key> key_;
+};
 
 Saved failed(int error, std::string_view refusal = {}) { return {.error = error, .refusal = refusal}; }
 
@@ -95,16 +158,16 @@ std::string_view not_regular(const Place& place, const std::string& name) {
 
 /// The unfinished file, made anew so that no link, FIFO or other file at that name is written through, and given its
 /// mode whatever the umask.
-FileDescriptor make_unfinished(const Place& place, unsigned mode) {
-  const std::string name = unfinished_name(place);
+FileDescriptor make_unfinished(const Place& place, std::string_view writer, unsigned mode) {
+  const std::string name = unfinished_name(place, writer);
   if (unlinkat(place.fd(), name.c_str(), 0) != 0 && errno != ENOENT) return FileDescriptor();
   return make_new(place.fd(), name, mode);
 }
 
 /// The unfinished file as it stands, only when it is a regular file: never through a link at its name, and never
 /// waiting for a FIFO's other end.
-Saved open_unfinished(const Place& place, int flags, FileDescriptor& file) {
-  const std::string name = unfinished_name(place);
+Saved open_unfinished(const Place& place, std::string_view writer, int flags, FileDescriptor& file) {
+  const std::string name = unfinished_name(place, writer);
   file = FileDescriptor(openat(place.fd(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   const int error = errno;
   struct stat status {};
@@ -117,9 +180,9 @@ Saved open_unfinished(const Place& place, int flags, FileDescriptor& file) {
 
 /// Syncs the unfinished file, gives it the final name in one step (a link that stands there is replaced, not
 /// followed) and makes the new name durable.
-bool put_in_place(const Place& place, FileDescriptor& file) {
+bool put_in_place(const Place& place, std::string_view writer, FileDescriptor& file) {
   if (fsync(file.get()) != 0 || !file.close() ||
-      renameat(place.fd(), unfinished_name(place).c_str(), place.fd(), place.name.c_str()) != 0) {
+      renameat(place.fd(), unfinished_name(place, writer).c_str(), place.fd(), place.name.c_str()) != 0) {
     return false;
   }
   place.sync();
@@ -148,8 +211,9 @@ bool write_new_file(int folder, const std::string& name, unsigned mode, const st
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode) {
   const Place place = open_place(path);
   if (!place) return unplaced(place);
-  FileDescriptor file = make_unfinished(place, mode);
-  if (!file || !write_all(file.get(), content) || !put_in_place(place, file)) {
+  const SaveTurn turn(place);
+  FileDescriptor file = make_unfinished(place, {}, mode);
+  if (!file || !write_all(file.get(), content) || !put_in_place(place, {}, file)) {
     const int error = errno;
     unlinkat(place.fd(), unfinished_name(place).c_str(), 0);
     return failed(error);
@@ -157,31 +221,44 @@ Saved save_whole(std::string_view path, std::string_view content, unsigned mode)
   return {.saved = true};
 }
 
-Saved start_unfinished(std::string_view path, unsigned mode) {
+Saved start_unfinished(std::string_view path, std::string_view writer, unsigned mode) {
   const Place place = open_place(path);
   if (!place) return unplaced(place);
-  FileDescriptor file = make_unfinished(place, mode);
-  if (!file || !file.close()) return failed(errno, not_regular(place, unfinished_name(place)));
+  // Nothing is made for a file that could never take its place.
+  struct stat standing {};
+  if (fstatat(place.fd(), place.name.c_str(), &standing, 0) == 0 && S_ISDIR(standing.st_mode)) {
+    return failed(EISDIR, kind_of(standing.st_mode));
+  }
+  FileDescriptor file = make_unfinished(place, writer, mode);
+  if (!file || !file.close()) return failed(errno, not_regular(place, unfinished_name(place, writer)));
   return {.saved = true};
 }
 
-Saved add_to_unfinished(std::string_view path, std::string_view content) {
+Saved add_to_unfinished(std::string_view path, std::string_view writer, std::string_view content) {
   const Place place = open_place(path);
   if (!place) return unplaced(place);
   FileDescriptor file;
-  if (Saved opened = open_unfinished(place, O_WRONLY | O_APPEND, file); !opened.saved) return opened;
+  if (Saved opened = open_unfinished(place, writer, O_WRONLY | O_APPEND, file); !opened.saved) return opened;
   if (!write_all(file.get(), content) || !file.close()) return failed(errno);
   return {.saved = true};
 }
 
-Saved finish_unfinished(std::string_view path) {
+Saved finish_unfinished(std::string_view path, std::string_view writer) {
   const Place place = open_place(path);
   if (!place) return unplaced(place);
   FileDescriptor file;
-  if (Saved opened = open_unfinished(place, O_RDONLY, file); !opened.saved) return opened;
-  if (!put_in_place(place, file)) return failed(errno);
+  if (Saved opened = open_unfinished(place, writer, O_RDONLY, file); !opened.saved) return opened;
+  if (!put_in_place(place, writer, file)) return failed(errno);
   return {.saved = true};
 }
+
+std::string unfinished_path(std::string_view path, std::string_view writer) {
+  std::string unfinished(path);
+  if (!writer.empty()) unfinished.append(".").append(writer);
+  return unfinished.append(kUnfinishedEnding);
+}
+
+bool is_unfinished(std::string_view name) { return name.ends_with(kUnfinishedEnding); }
 
 std::string_view kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return "it is a directory";

@@ -3,7 +3,7 @@
 /// that its kind, its size, a byte-order mark and the end of the process are dealt with once, for every reader; what
 /// stands in a file's way is set aside through here too. Every file that it writes whole, a kept file (by `save_file`
 /// of `core/files.h`) or a copy set aside, is saved through `save_whole`; one that arrives in parts, a download, goes
-/// through the unfinished file below, which `save_whole` writes too; and a file of a backup is copied by the two halves
+/// through an unfinished file of its writer's own (below); and a file of a backup is copied by the two halves
 /// of the same rule (below):
 ///
 ///   const platform::KeptFile file = platform::read_kept_file(path, platform::kSettingsFileBound);
@@ -47,8 +47,13 @@ inline constexpr std::size_t kSettingsFileBound = std::size_t{4} << 20;  ///< A 
 inline constexpr std::size_t kLineFileBound = std::size_t{4} << 20;
 
 /// The ending of a file, or a folder, that is being written and is not yet whole: what a start finds so named was cut
-/// short, and what it was to replace stands beside it untouched.
+/// short, and what it was to replace stands beside it untouched. Each writer has its own: a save of a file writes
+/// "<name>.tmp", one save of a name at a time in the process, and a file that arrives in parts from a writer of its
+/// own (a client) is gathered at "<name>.<writer>.tmp", which no save and no other writer touches. So a file or a link
+/// so named is a writer's and none of the cell's files: a backup and a restore copy none, and the start clears them.
 inline constexpr std::string_view kUnfinishedEnding = ".tmp";
+/// Whether a name, the last step of a path, is so named.
+bool is_unfinished(std::string_view name);
 /// The bits of a mode that chmod(2) sets.
 inline constexpr unsigned kPermissionBits = 07777;
 /// The mode of a file that holds passwords: its owner's alone.
@@ -86,17 +91,22 @@ struct Saved {
 
 /// Writes the content to "<path>.tmp", made anew so that no link at that name is written through, with exactly `mode`
 /// whatever the umask; syncs it, renames it over `path` (a link that stands there is replaced, not followed) and syncs
-/// the folder. After a failure or a power cut the old file stands, and no temporary file is left.
+/// the folder. After a failure or a power cut the old file stands, and no temporary file is left. A second save of the
+/// same file, by whatever name it is reached, waits for the first.
 Saved save_whole(std::string_view path, std::string_view content, unsigned mode);
 
-/// A file that arrives in parts, gathered at "<path>.tmp", the unfinished file, until it is whole. `start_unfinished`
-/// makes it anew and empty, as `save_whole` does, with exactly `mode`. `add_to_unfinished` appends to it, and
-/// `finish_unfinished` syncs it and renames it over `path` in one step, syncing the folder, as `save_whole` does. These
-/// two open only a regular file at that name, never through a link and never waiting: a FIFO, device or folder there
-/// is refused at once, and ENOENT says that no file was started.
-Saved start_unfinished(std::string_view path, unsigned mode);
-Saved add_to_unfinished(std::string_view path, std::string_view content);
-Saved finish_unfinished(std::string_view path);
+/// A file that arrives in parts from `writer` (a name of letters and digits that no other writer of the process
+/// uses), gathered at "<path>.<writer>.tmp", the writer's unfinished file, until it is whole. `start_unfinished` makes
+/// it anew and empty, as `save_whole` does, with exactly `mode`; where a folder stands at `path`, or a link to one, it
+/// makes nothing and refuses ("it is a directory"). `add_to_unfinished` appends to it, and `finish_unfinished` syncs
+/// it and renames it over `path` in one step, syncing the folder, as `save_whole` does. These two open only a regular
+/// file at that name, never through a link and never waiting: a FIFO, device or folder there is refused at once, and
+/// ENOENT says that no file was started.
+Saved start_unfinished(std::string_view path, std::string_view writer, unsigned mode);
+Saved add_to_unfinished(std::string_view path, std::string_view writer, std::string_view content);
+Saved finish_unfinished(std::string_view path, std::string_view writer);
+/// Where `writer` gathers the file at `path`, as the controller names it.
+std::string unfinished_path(std::string_view path, std::string_view writer);
 
 struct KeptFile {
   enum class Status {

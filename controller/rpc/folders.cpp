@@ -96,11 +96,13 @@ class TreeCopy {
     struct stat status {};
     if (fstatat(from.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       // Another thread's temporary file may have been renamed since the folder was read.
-      if (errno == ENOENT && name.ends_with(platform::kUnfinishedEnding)) return std::nullopt;
+      if (errno == ENOENT && platform::is_unfinished(name)) return std::nullopt;
       return CopyFailure{path, system_reason(errno)};
     }
+    // A writer's unfinished file is none of the cell's files, as the start, which clears it, knows.
+    if ((S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && platform::is_unfinished(name)) return std::nullopt;
     if (S_ISDIR(status.st_mode)) return copy_folder(from, name, path, to, status, depth + 1);
-    if (S_ISREG(status.st_mode)) return copy_file(from, name, path, to, status);
+    if (S_ISREG(status.st_mode)) return copy_file(from, name, path, to);
     if (S_ISLNK(status.st_mode)) return copy_link(from, name, path, to);
     return CopyFailure{path, std::string(platform::kind_of(status.st_mode))};
   }
@@ -125,17 +127,15 @@ class TreeCopy {
   }
 
   static std::optional<CopyFailure> copy_file(const FileDescriptor& from, const std::string& name,
-                                              const std::string& path, const FileDescriptor* to,
-                                              const struct stat& status) {
+                                              const std::string& path, const FileDescriptor* to) {
     const FileDescriptor source(openat(from.get(), name.c_str(), platform::kOpenToRead | O_NOFOLLOW | O_CLOEXEC));
     struct stat opened {};
     if (!source || fstat(source.get(), &opened) != 0) return CopyFailure{path, system_reason(errno)};
-    // Something put in its place since it was looked at.
-    if (opened.st_ino != status.st_ino || !S_ISREG(opened.st_mode)) {
-      return CopyFailure{path, std::string(platform::kind_of(opened.st_mode))};
-    }
+    // Something else put in its place since it was looked at. A save or a download that has put a new file there
+    // meanwhile has put a whole one, and that is copied.
+    if (!S_ISREG(opened.st_mode)) return CopyFailure{path, std::string(platform::kind_of(opened.st_mode))};
     if (!to) return std::nullopt;
-    const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly : status.st_mode & kFileBits;
+    const unsigned mode = holds_passwords(path) ? platform::kOwnerOnly : opened.st_mode & kFileBits;
     bool read_failed = false;
     const auto copy_all = [&](int copy) {
       for (char chunk[kChunk];;) {

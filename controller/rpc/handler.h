@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,12 +30,16 @@ struct RpcStatus {
 class RpcExchange {
  public:
   /// The request must have at least `min_request` bytes.
-  RpcExchange(const Rpc_Buffer& request, Rpc_Buffer& response, std::size_t min_request, std::size_t reply_size)
-      : request_(request), response_(response), min_request_(min_request), reply_size_(reply_size) {
+  RpcExchange(const Rpc_Buffer& request, Rpc_Buffer& response, std::size_t min_request, std::size_t reply_size,
+              std::uint64_t client = 0)
+      : request_(request), response_(response), min_request_(min_request), reply_size_(reply_size), client_(client) {
     std::fill_n(response_.area.begin(), reply_size_, std::byte{});
   }
 
   rpc_version client_version() const { return request_.header.version; }
+  /// The connection that asks, one number for each that the process accepts: what a client sends over it in several
+  /// requests belongs together.
+  std::uint64_t client() const { return client_; }
 
   /// What the request carries behind its record.
   std::string_view tail() const { return {reinterpret_cast<const char*>(tail_.data()), tail_.size()}; }
@@ -96,6 +101,7 @@ class RpcExchange {
   Rpc_Buffer& response_;
   std::size_t min_request_;
   std::size_t reply_size_;
+  std::uint64_t client_;
   std::span<const std::byte> tail_;
 };
 

@@ -1,11 +1,16 @@
 #include "controller/rpc/rpc_sock_server.h"
 
+#include <atomic>
+
 #include "controller/core/clock.h"
 
 namespace tesmar {
 namespace {
 
 constexpr int kBacklog = 4;
+
+/// The number of the last connection accepted by any server of the process.
+std::atomic<std::uint64_t> g_last_client{0};
 
 bool step_succeeded(bool succeeded, MainMessage failure) {
   if (!succeeded) kMainMessages.error(failure);
@@ -47,7 +52,10 @@ void rpc_sock_server::Loop(std::int64_t wait_us) {
 
 void rpc_sock_server::Loop_server(rpc_sock_slave& slot, const std::optional<SocketReadiness>& ready) {
   if (!ready) return kMainMessages.warning(MainMessage::RpcAcceptFailed);
-  if (ready->readable && sys_sock_accept(listener_, slot.socket)) slot.last_activity_ms = sys_get_time_msec();
+  if (ready->readable && sys_sock_accept(listener_, slot.socket)) {
+    slot.last_activity_ms = sys_get_time_msec();
+    slot.client = ++g_last_client;
+  }
 }
 
 void rpc_sock_server::Loop_slave(rpc_sock_slave& slot, const std::optional<SocketReadiness>& ready) {
@@ -88,7 +96,7 @@ void rpc_sock_server::Dispatch(rpc_sock_slave& slot) {
 
   const Registration& function = found->second;
   if (slot.request.payload().size() < function.min_request) return ResponseError(slot, MainMessage::RpcRequestFailed);
-  RpcExchange exchange(slot.request, slot.response, function.min_request, function.reply_size);
+  RpcExchange exchange(slot.request, slot.response, function.min_request, function.reply_size, slot.client);
   if (!function.handler(exchange)) return ResponseError(slot, MainMessage::RpcRequestFailed);
   Response(slot, exchange.reply_size());
 }
@@ -114,6 +122,7 @@ void rpc_sock_server::KickClient(rpc_sock_slave& slot, std::optional<MainMessage
   sys_sock_close(slot.socket);
   slot.received = 0;
   slot.unsent = {};
+  for (const auto& hook : client_left_) hook(slot.client);
 }
 
 }  // namespace tesmar

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "controller/core/main_messages.h"
 #include "controller/core/socket.h"
@@ -42,6 +43,9 @@ class rpc_sock_server {
 
   const std::map<std::int32_t, Registration>& functions() const { return functions_; }
 
+  /// Called with the number of each connection (`RpcExchange::client`) that ends, however it ends.
+  void OnClientLeft(std::function<void(std::uint64_t client)> hook) { client_left_.push_back(std::move(hook)); }
+
   /// Drops a client that has been silent for longer than this. 0 never does.
   void EnableClientLive(std::uint32_t timeout_ms) { live_timeout_ms_ = timeout_ms; }
 
@@ -60,6 +64,7 @@ class rpc_sock_server {
     std::size_t received = 0;           ///< Of the request, header included.
     std::span<const std::byte> unsent;  ///< Of the response. Nothing is read while there is any.
     std::uint64_t last_activity_ms = 0;
+    std::uint64_t client = 0;
   };
 
   void Register(std::int32_t id, Registration registration);
@@ -69,10 +74,11 @@ class rpc_sock_server {
   void Dispatch(rpc_sock_slave& slot);
   static void Response(rpc_sock_slave& slot, std::size_t payload_size, bool ok = true);
   static void ResponseError(rpc_sock_slave& slot, MainMessage reason);
-  static void Send(rpc_sock_slave& slot);
-  static void KickClient(rpc_sock_slave& slot, std::optional<MainMessage> reason);
+  void Send(rpc_sock_slave& slot);
+  void KickClient(rpc_sock_slave& slot, std::optional<MainMessage> reason);
 
   std::map<std::int32_t, Registration> functions_;
+  std::vector<std::function<void(std::uint64_t)>> client_left_;
   std::uint32_t live_timeout_ms_ = 0;
   std::uint64_t polled_ms_ = 0;  ///< Silence is known only up to the last poll: a handler may have run since.
   sys_sock_t listener_;

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <map>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -57,25 +59,52 @@ std::optional<std::string> file_path(rpc_sys_folder_enum folder, const rpc_sys_f
 
 std::optional<std::string> file_path(const rpc_sys_file_head& head) { return file_path(head.folder, head.name); }
 
-/// The chunks gather in the unfinished file, which the module that keeps the file puts in place of the old one only
-/// when it is complete, by the rule of `core/placed_files.h`: a program, a global data file or a record is taken at
-/// once through its reader, or refused as the reader says why; any other file of config/, prog/ or plc/ waits for the
-/// next start. A failed chunk removes the unfinished file, so that the chunks after it, which find none, cannot put a
-/// file with a hole in its place. The folders that lead to a new file are made: a patch of the software update may go
-/// to any place below the root. A name that climbs out of its folder has been refused before.
+/// The name of a client's unfinished files: what the client sends of a file from its first chunk to its last comes
+/// over its one connection, and gathers in its own unfinished file, which no save and no other client touches.
+std::string writer_of(std::uint64_t client) { return "client" + std::to_string(client); }
+
+/// The unfinished files of the clients that are connected, each of which is removed when its client leaves before
+/// the last chunk. The RPC thread's alone.
+std::map<std::uint64_t, std::set<std::string>>& downloads_under_way() {
+  static std::map<std::uint64_t, std::set<std::string>> under_way;
+  return under_way;
+}
+
+void forget_download(std::uint64_t client, const std::string& unfinished) {
+  auto& under_way = downloads_under_way();
+  const auto found = under_way.find(client);
+  if (found == under_way.end()) return;
+  found->second.erase(unfinished);
+  if (found->second.empty()) under_way.erase(found);
+}
+
+void remove_downloads_of(std::uint64_t client) {
+  const auto found = downloads_under_way().find(client);
+  if (found == downloads_under_way().end()) return;
+  for (const std::string& unfinished : found->second) sys_file_del(unfinished);
+  downloads_under_way().erase(found);
+}
+
+/// The chunks gather in the client's unfinished file, which the module that keeps the file puts in place of the old
+/// one only when it is complete, by the rule of `core/placed_files.h`: a program, a global data file or a record is
+/// taken at once through its reader, or refused as the reader says why; any other file of config/, prog/ or plc/
+/// waits for the next start. A failed chunk removes the unfinished file, so that the chunks after it, which find
+/// none, cannot put a file with a hole in its place. The folders that lead to a new file are made: a patch of the
+/// software update may go to any place below the root. A name that climbs out of its folder has been refused before,
+/// and so is one that ends in "/", which names no file; where a folder stands at the name nothing is made.
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
   const auto path = file_path(chunk.folder, chunk.name);
-  if (!path || chunk.length > exchange.tail().size()) return false;
-  const std::string temporary = *path + std::string(platform::kUnfinishedEnding);
+  if (!path || path->ends_with('/') || chunk.length > exchange.tail().size()) return false;
+  const std::string writer = writer_of(exchange.client());
+  const std::string temporary = platform::unfinished_path(*path, writer);
   errno = 0;
   const std::optional<std::string> failure = [&]() -> std::optional<std::string> {
-    if (chunk.first == 1 && !make_folder(path->substr(0, path->rfind('/') + 1))) {
-      return std::generic_category().message(errno);
-    }
     if (chunk.first == 1) {
-      if (auto started = start_in_parts(*path)) return started;
+      if (!make_folder(path->substr(0, path->rfind('/') + 1))) return std::generic_category().message(errno);
+      if (auto started = start_in_parts(*path, writer)) return started;
+      downloads_under_way()[exchange.client()].insert(temporary);
     }
-    auto added = add_part(*path, exchange.tail().substr(0, chunk.length));
+    auto added = add_part(*path, writer, exchange.tail().substr(0, chunk.length));
     if (added && errno == ENOENT) return "an earlier part of it was not received";
     return added;
   }();
@@ -83,6 +112,7 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
   const bool refused = failure && path_was_refused();
   const auto unfinished = [&] {
     if (!refused) sys_file_del(temporary);
+    forget_download(exchange.client(), temporary);
     return false;
   };
   if (failure) {
@@ -91,12 +121,14 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
   }
   if (chunk.last != 1) return true;
   const auto put_in_place = [&] {
-    const std::optional<std::string> refusal = finish_in_parts(*path);
+    const std::optional<std::string> refusal = finish_in_parts(*path, writer);
     if (refusal && !path_was_refused()) kMainMessages.error(MainMessage::FileNotSaved, *path, *refusal);
     return !refusal;
   };
   // What refuses the file has said why.
-  return place_kept_file({.path = *path, .unfinished = temporary, .place = put_in_place}) || unfinished();
+  const bool placed = place_kept_file({.path = *path, .unfinished = temporary, .place = put_in_place});
+  if (placed) forget_download(exchange.client(), temporary);
+  return placed || unfinished();
 }
 
 rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExchange& exchange) {
@@ -258,6 +290,7 @@ RpcStatus clear_placed(std::string_view folder, std::span<const std::string_view
 }  // namespace
 
 void rpc_sys_files_setup(rpc_sock_server& server) {
+  server.OnClientLeft(remove_downloads_of);
   server.RegFunc(kRpcSysDownloadFile, SysDownloadFile_Handler);
   server.RegFunc(kRpcSysUploadFile, SysUploadFile_Handler);
   server.RegFunc(kRpcSysRemoveFile, SysRemoveFile_Handler);

@@ -119,8 +119,9 @@ TEST(Restore, TheSavedAddressIsAppliedAtTheNextStart) {
 }
 
 TEST(LifeCycle, WhatAnInterruptedSaveLeftIsRemovedAndNeverTaken) {
-  const char* kLeftovers[] = {"config/main.yml.tmp", "config/tpu.yml.tmp", "prog/DEMO.prog.tmp", "local/sim.yml.tmp",
-                              "backup.tmp/config/main.yml"};
+  const char* kLeftovers[] = {"config/main.yml.tmp",         "config/tpu.yml.tmp", "prog/DEMO.prog.tmp",
+                              "prog/GD.data.client3.tmp",    "local/sim.yml.tmp",  "backup.tmp/config/main.yml",
+                              "config/main.yml.client12.tmp"};
   SimCell cell({.prepare = [&](const TempCell& files) {
     for (const char* name : kLeftovers) files.write(name, "lang: 1\n");
   }});

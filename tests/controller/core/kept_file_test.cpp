@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "controller/core/files.h"
@@ -179,6 +180,33 @@ TEST(KeptFile, ALoadEndsWhenTheProcessIsToldToEnd) {
   }
   EXPECT_FALSE(platform::end_requested());
   EXPECT_TRUE(yaml::load(kPath));
+}
+
+// Each thread's save of one file, by whatever folder's name it is reached, waits for the other's: none fails ("File
+// exists", or its unfinished file renamed by the other), each leaves the file whole, and a download under way beside
+// them keeps its own unfinished file.
+TEST(KeptFile, SavesOfOneFileFromTwoThreadsEachSucceedAndLeaveADownloadsUnfinishedFileAlone) {
+  const test::TempCell cell;
+  std::filesystem::create_directory_symlink("../config", cell.path("prog/cfglink"));
+  const std::string writer = "client7";
+  ASSERT_FALSE(start_in_parts(kPath, writer));
+  ASSERT_FALSE(add_part(kPath, writer, "downloaded"));
+  constexpr int kSaves = 400;
+  const auto save_all = [](const std::string& path, char letter, int& failed) {
+    for (int save = 0; save < kSaves; ++save) failed += !save_file(path, std::string(4096, letter));
+  };
+  int failed[2] = {};
+  test::LogWatcher log;
+  std::thread first(save_all, kPath, 'a', std::ref(failed[0]));
+  std::thread second(save_all, "../prog/cfglink/a.yml", 'b', std::ref(failed[1]));
+  first.join();
+  second.join();
+  EXPECT_EQ(failed[0] + failed[1], 0) << log.errors();
+  const std::string saved = cell.read(kName);
+  EXPECT_TRUE(saved == std::string(4096, 'a') || saved == std::string(4096, 'b')) << saved.size();
+  EXPECT_FALSE(cell.exists("config/a.yml.tmp"));
+  EXPECT_FALSE(finish_in_parts(kPath, writer));
+  EXPECT_EQ(cell.read(kName), "downloaded");
 }
 
 }  // namespace

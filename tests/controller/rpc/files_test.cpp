@@ -15,12 +15,22 @@ namespace tesmar::test {
 namespace {
 
 using enum rpc_sys_folder_enum;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 std::string pattern(std::size_t size) {
   std::string bytes(size, 0);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i % 251);
   return bytes;
+}
+
+/// What stands in a folder of the cell with a name that only an unfinished file has.
+std::vector<std::string> unfinished_in(const TempCell& files, std::string_view folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(files.path(folder))) {
+    if (entry.path().filename().string().ends_with(".tmp")) found.push_back(entry.path().filename());
+  }
+  return found;
 }
 
 Payload head(int folder, std::string_view name) { return Payload(88).put(0, folder).text(8, name); }
@@ -89,15 +99,15 @@ TEST_F(RpcFiles, TheOldFileStandsUntilTheNewOneIsComplete) {
 }
 
 TEST_F(RpcFiles, AFailedDownloadSaysWhyAndItsLaterChunksCannotReplaceTheFile) {
-  files.write("temp/a", "old");
-  files.block_saving("temp/a");
+  files.write("temp/a/inside", "");
   EXPECT_EQ(cell.call(13, chunk(2, "a", 1, 0, "new ")).i64(), 0);
   EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: it is a directory");
-  files.block_saving("temp/a", false);
+  files.remove("temp/a");
+  files.write("temp/a", "old");
   EXPECT_EQ(cell.call(13, chunk(2, "a", 0, 1, "one")).i64(), 0);
   EXPECT_EQ(cell.log().text_of(201'004), "File ../temp/a could not be saved: an earlier part of it was not received");
   EXPECT_EQ(files.read("temp/a"), "old");
-  EXPECT_FALSE(files.exists("temp/a.tmp"));
+  EXPECT_THAT(unfinished_in(files, "temp"), IsEmpty());
 }
 
 TEST_F(RpcFiles, AReplacedFileKeepsItsModeAndPasswordsStayPrivate) {
@@ -138,7 +148,7 @@ TEST_F(RpcFiles, RefusedNamesAndFoldersTouchNothing) {
     EXPECT_EQ(cell.ask(15, head(folder, name)), std::nullopt);
   }
   EXPECT_EQ(files.read("secret") + files.read("temp/" + full), "keptkept");
-  EXPECT_FALSE(files.exists("temp/...tmp"));
+  EXPECT_THAT(unfinished_in(files, "temp"), IsEmpty());
 
   for (const char* path : {"..", "../", "temp/../.."}) EXPECT_EQ(cell.call(26, Payload(80).text(0, path)), Payload(8));
 }
@@ -220,7 +230,8 @@ TEST_F(RpcFiles, AProgramDownloadedIntoTheProgramFolderIsKnownAtOnceOrSaysWhyNot
   EXPECT_FALSE(rpc_sys_download_file(client, Prog, "ERB.prog", "MOVDONE\r\n"));
   EXPECT_EQ(cell.log().count(108'048), 1) << cell.log().dump();
   EXPECT_FALSE(cell.log().has(201'004));
-  EXPECT_FALSE(files.exists("prog/ERB.prog") || files.exists("prog/ERB.prog.tmp"));
+  EXPECT_FALSE(files.exists("prog/ERB.prog"));
+  EXPECT_THAT(unfinished_in(files, "prog"), IsEmpty());
   // What is no program of the folder is a file like any other.
   EXPECT_TRUE(rpc_sys_download_file(client, Prog, "sub/ERC.prog", "MOVDONE\r\n"));
   EXPECT_TRUE(rpc_sys_download_file(client, Prog, "ERA.txt", ""));

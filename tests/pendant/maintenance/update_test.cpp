@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "pendant/frame/tab_bar.h"
 #include "pendant/maintenance/jobs/update_job.h"
@@ -181,7 +182,7 @@ TEST_F(Update, ALostLinkLeavesTheOldControllerProgram) {
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("Failed to copy file /mnt/udisk/package/" + program() + "."));
   EXPECT_EQ(read("bin/tesmar"), builtProgram("tesmar"));
-  EXPECT_FALSE(exists("bin/tesmar.tmp"));
+  EXPECT_TRUE(filesIn("bin").filter(QRegularExpression("\\.tmp$")).isEmpty()) << filesIn("bin").join(" ").toStdString();
   wire.relayAll();
 
   cell.setServo(true);

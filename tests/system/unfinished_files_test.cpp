@@ -1,0 +1,174 @@
+// What is written and not yet whole, under the real program: each writer gathers its file where no other writer
+// reaches it. A download of the global data is answered and in force while a background task stores into it and the
+// interpreter saves it; two clients downloading one name each put their own file; a backup copies no download under
+// way, nor a restore what a backup holds so named; a client that leaves mid-download leaves nothing; and a name that
+// can be no file makes nothing, also for the next start.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "pendant/rpc/files.h"
+#include "pendant/rpc/script_variables.h"
+#include "tests/system/running_cell.h"
+
+namespace tesmar::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// What stands in a folder of the cell with a name that only an unfinished file has.
+std::vector<std::string> unfinished_in(const TempCell& files, std::string_view folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(files.path(folder))) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(".tmp")) found.push_back(name);
+  }
+  return found;
+}
+
+/// One chunk of a download, as the pendant sends it: 1 written, 0 refused or failed, -1 not answered.
+std::int64_t send_chunk(Client* client, rpc_sys_folder_enum folder, std::string_view name, bool first, bool last,
+                        std::string_view data) {
+  const rpc_sys_download_chunk chunk{.folder = folder,
+                                     .first = first ? 1 : 0,
+                                     .last = last ? 1 : 0,
+                                     .length = static_cast<std::uint32_t>(data.size()),
+                                     .name = name};
+  rpc_result written = 0;
+  return rpc_call(client, kRpcSysDownloadFile, chunk, written, {.request = data}) ? std::int64_t{written} : -1;
+}
+
+double global_real(Client* client, int number) {
+  rpc_se_globals<double> values{};
+  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
+  return values[number - 1];
+}
+
+void restart(RunningCell& cell) {
+  ASSERT_EQ(cell.process().stop(), 0);
+  cell.process().start();
+  cell.reconnect();
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+}
+
+/// A background task that stores D[10] on every pass, so that the interpreter saves the global data all the while.
+void add_storing_task(const TempCell& files) {
+  files.write("prog/STORE.prog", "WHILE 1\nD[10] = D[10] + 1\nEND\n");
+  files.write("config/main.yml", files.read("config/main.yml") + "se_back_file: STORE\nse_back_run: 1\n");
+}
+
+TEST(UnfinishedFiles, TwoChunkDownloadsOfTheGlobalDataAreEachInForceWhileABackgroundTaskStoresIntoItAndBackupsAreMade) {
+  RunningCell cell(add_storing_task);
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(eventually([&] { return global_real(cell.client(), 10) > 100; }, 10)) << cell.process().log();
+  const std::size_t logged = cell.process().log().size();
+  for (int download = 1; download <= 50; ++download) {
+    SCOPED_TRACE(download);
+    const double value = download + 0.5;
+    EXPECT_EQ(send_chunk(cell.client(), rpc_sys_folder_enum::Prog, "GD.data", true, false,
+                         "D[1]=" + std::to_string(value) + "\r\n"),
+              1);
+    // A backup while the download is unfinished, of a folder that the interpreter saves into meanwhile.
+    EXPECT_TRUE(rpc_sys_backup_all_files(cell.client()));
+    EXPECT_THAT(unfinished_in(cell.files(), "backup/prog"), IsEmpty());
+    EXPECT_EQ(send_chunk(cell.client(), rpc_sys_folder_enum::Prog, "GD.data", false, true, "D[2]=2.25\r\n@"), 1);
+    EXPECT_EQ(global_real(cell.client(), 1), value);
+    EXPECT_EQ(global_real(cell.client(), 2), 2.25);
+  }
+  ASSERT_TRUE(cell.await_logged());
+  const std::string said = cell.process().log().substr(logged);
+  for (const char* failure : {"201004", "201143", "201144", "201145", "201148", "File exists"}) {
+    EXPECT_THAT(said, Not(HasSubstr(failure))) << said;
+  }
+  // The interpreter may be saving at this moment; no download is under way.
+  EXPECT_THAT(unfinished_in(cell.files(), "prog"), Each(Not(HasSubstr("client"))));
+}
+
+TEST(UnfinishedFiles, TwoClientsDownloadingOneNameEachPutTheirOwnWholeFile) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const std::unique_ptr<Client> other(rpc_client_start("127.0.0.1", kRpcPort));
+  ASSERT_NE(other, nullptr);
+  constexpr auto kProg = rpc_sys_folder_enum::Prog;
+  EXPECT_EQ(send_chunk(cell.client(), kProg, "notes.txt", true, false, "first "), 1);
+  EXPECT_EQ(send_chunk(other.get(), kProg, "notes.txt", true, false, "second "), 1);
+  EXPECT_EQ(send_chunk(cell.client(), kProg, "notes.txt", false, true, "whole"), 1);
+  EXPECT_EQ(cell.files().read("prog/notes.txt"), "first whole");
+  EXPECT_EQ(send_chunk(other.get(), kProg, "notes.txt", false, true, "whole"), 1) << cell.process().log();
+  EXPECT_EQ(cell.files().read("prog/notes.txt"), "second whole");
+  EXPECT_THAT(unfinished_in(cell.files(), "prog"), IsEmpty());
+}
+
+TEST(UnfinishedFiles, ABackupCopiesNoDownloadUnderWayNorARestoreWhatABackupHoldsSoNamed) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  constexpr auto kProg = rpc_sys_folder_enum::Prog;
+  ASSERT_EQ(send_chunk(cell.client(), kProg, "notes.txt", true, false, "begun "), 1);
+  ASSERT_THAT(unfinished_in(cell.files(), "prog"), Not(IsEmpty()));
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+  EXPECT_THAT(unfinished_in(cell.files(), "backup/prog"), IsEmpty());
+  // The download outlives the backup.
+  EXPECT_EQ(send_chunk(cell.client(), kProg, "notes.txt", false, true, "ended"), 1);
+  EXPECT_EQ(cell.files().read("prog/notes.txt"), "begun ended");
+
+  cell.files().write("backup/prog/left.txt.client7.tmp", "half");
+  cell.files().write("backup/config/main.yml.tmp", "half");
+  ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
+  EXPECT_THAT(unfinished_in(cell.files(), "prog"), IsEmpty());
+  EXPECT_THAT(unfinished_in(cell.files(), "config"), IsEmpty());
+  EXPECT_EQ(cell.files().read("prog/notes.txt"), "");
+}
+
+TEST(UnfinishedFiles, AClientThatLeavesMidDownloadLeavesNothing) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  {
+    const std::unique_ptr<Client> leaving(rpc_client_start("127.0.0.1", kRpcPort));
+    ASSERT_NE(leaving, nullptr);
+    ASSERT_EQ(send_chunk(leaving.get(), rpc_sys_folder_enum::Temp, "export.txt", true, false, "half"), 1);
+    ASSERT_THAT(unfinished_in(cell.files(), "temp"), Not(IsEmpty()));
+  }
+  EXPECT_TRUE(eventually([&] { return unfinished_in(cell.files(), "temp").empty(); }, 10))
+      << testing::PrintToString(unfinished_in(cell.files(), "temp"));
+  EXPECT_FALSE(cell.files().exists("temp/export.txt"));
+}
+
+TEST(UnfinishedFiles, ANameThatCanBeNoFileMakesNothingAlsoForTheNextStart) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  for (const char* folder : {"prog/sub", "config/dirname.yml", "bin/dirtool"})
+    fs::create_directory(cell.files().path(folder));
+  const std::pair<rpc_sys_folder_enum, const char*> kNoFiles[] = {
+      {rpc_sys_folder_enum::Prog, "sub"},           {rpc_sys_folder_enum::Prog, "sub/"},
+      {rpc_sys_folder_enum::Config, "dirname.yml"}, {rpc_sys_folder_enum::Bin, "dirtool"},
+      {rpc_sys_folder_enum::Prog, "nosuch/"},       {rpc_sys_folder_enum::Bin, "nosuch/"},
+  };
+  for (const auto& [folder, name] : kNoFiles) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(send_chunk(cell.client(), folder, name, true, true, "x"), 0);
+    EXPECT_EQ(send_chunk(cell.client(), folder, name, true, false, "x"), 0);
+  }
+  const auto nothing_made = [&] {
+    for (const char* folder : {"prog", "config", "bin"}) EXPECT_THAT(unfinished_in(cell.files(), folder), IsEmpty());
+    EXPECT_FALSE(cell.files().exists("prog/nosuch") || cell.files().exists("bin/nosuch"));
+    for (const char* folder : {"prog/sub", "config/dirname.yml", "bin/dirtool"}) {
+      EXPECT_TRUE(fs::is_empty(cell.files().path(folder))) << folder;
+    }
+  };
+  nothing_made();
+  restart(cell);
+  nothing_made();
+}
+
+}  // namespace
+}  // namespace tesmar::test
