@@ -50,19 +50,21 @@ void JogProxy::updateJog() {
   if (jogKey_ == 0) {
     const int key = system_.getOnlyPressedKey();
     if (key != 0 && std::abs(key) <= jogAxisCount() && canJog()) startKeyJog(key);
-  } else if (!canJog()) {
+  } else if (!canJog() || hasLapsed()) {
     cancelKeyJog();
   } else if (!system_.isOnlyPressedKey(jogKey_)) {
     letGoOfKey();
-  } else if (keyJog_.mode == JogMode::Continuous && Clock::now() - lastRepeat_ >= kLapse) {
-    // The pendant itself has been silent for as long as the controller lets a jog run on without a repeat: it has
-    // stopped the jog, or is about to, and takes no repeat for it. The key may have been let go meanwhile, and the news
-    // of that may still wait: it takes a new press.
-    cancelKeyJog();
   } else if (keyJog_.mode == JogMode::Continuous && ++ticksSinceRepeat_ == kTicksPerRepeat) {
     ticksSinceRepeat_ = 0;
     repeatKeyJog();
   }
+}
+
+bool JogProxy::hasLapsed() const {
+  // The pendant itself has been silent for as long as the controller lets a jog run on without a repeat: it has
+  // stopped the jog, or is about to, and takes no repeat for it. The key may have been let go meanwhile, and the news
+  // of that may still wait: it takes a new press.
+  return keyJog_.mode == JogMode::Continuous && Clock::now() - lastRepeat_ >= kLapse;
 }
 
 void JogProxy::repeatKeyJog() {

@@ -157,6 +157,8 @@ class JogProxy : public QObject {
 
   void startKeyJog(int key);
   void repeatKeyJog();
+  /// Whether the held key's continuous jog has gone unrepeated for so long that the controller stops it.
+  bool hasLapsed() const;
   void letGoOfKey();
   int jogAxisCount() const;
   /// `steps` increments of the manner's size at once.

@@ -1,10 +1,10 @@
 // The pendant program jogging the controller program, and stopped and continued while it does, as a pendant that hangs
 // for a while. Its keys come through a remote viewer; the robot is watched through a client of the test's own.
 #include <gmock/gmock.h>
-#include <signal.h>
 
 #include <QProcess>
 #include <chrono>
+#include <csignal>
 #include <numbers>
 #include <thread>
 
