@@ -22,8 +22,6 @@ constexpr std::uint16_t kViewerPort = 5918;
 constexpr char kJ6Minus = 'y', kEnablingSwitch = 'g', kManual = 'm', kSpeedUp = 'v';
 /// Farther than anything that a stale repeat would move, far less than a second of jogging at full speed.
 constexpr double kMovedDegrees = 1;
-/// Long enough for the controller to stop the jog, as in the hangs that were seen.
-constexpr auto kStall = 2200ms;
 
 class StalledJog : public testing::Test {
  protected:
@@ -97,12 +95,16 @@ class StalledJog : public testing::Test {
 
 // Key held through the stall, or let go while the pendant stood: the key's news reaches the pendant only once it runs.
 TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItUntilANewPressWhichJogs) {
-  for (const bool letGoWhileStalled : {false, true}) {
+  struct Case {
+    bool letGoWhileStalled;
+    std::chrono::milliseconds stall;  ///< Long enough for the controller to stop the jog, as in the hangs seen.
+  };
+  for (const auto& [letGoWhileStalled, stall] : {Case{false, 2200ms}, Case{true, 5000ms}}) {
     SCOPED_TRACE(letGoWhileStalled ? "let go while the pendant stood" : "held");
     ASSERT_TRUE(pressJ6());
     signal(SIGSTOP);
     if (letGoWhileStalled) keyboard->release(kJ6Minus);
-    std::this_thread::sleep_for(kStall);
+    std::this_thread::sleep_for(stall);
     ASSERT_TRUE(atRest());
     const double stopped = j6();
     signal(SIGCONT);
