@@ -35,6 +35,10 @@ struct rpc_mot_jog_step {
 /// limit first.
 inline constexpr double kRpcJogShare = 0.45;
 
+/// How long a continuous jog runs on after its last repeat before it begins to stop, s. One that has stopped so is not
+/// taken up again by its repeats, only by a new press: a get-ready and then the jog.
+inline constexpr double kRpcJogLapse = 0.3;
+
 template <class Amount>
 struct rpc_mot_jog_joint_request {
   rpc_mot_robot robot{};

@@ -221,6 +221,8 @@ constexpr Message<MotMsg> kRows[] = {
      "点动错误，增量太小无法运动，必须大于0.001 mm或0.000057°"},
     {JogAtUpperLimit, "Jog of %s stops at its upper soft limit %.3f%s", "%s的点动停在其软上限位%.3f%s"},
     {JogAtLowerLimit, "Jog of %s stops at its lower soft limit %.3f%s", "%s的点动停在其软下限位%.3f%s"},
+    {JogLapsed, "Jog error, the jog was stopped because its repeats ceased, release the key and press it again",
+     "点动错误，点动因未收到重复指令已停止，请松开按键后重新按下"},
 };
 
 /// Advice, and refusals that leave the robot as it was.
@@ -234,7 +236,7 @@ constexpr MotMsg kWarnings[] = {SplineBecameLine,    ArcTooShort,        ArcTooL
                                 InvalidRotation,     ZoneDisabled,       InvalidSearch,      SearchNotTriggered,
                                 InvalidSearchLength, InvalidSearchSpeed, CfgNeedsDisable,    InvalidEgmSample,
                                 RefusedWhileGuided,  OutsideLimits,      NegativeStepSpeed,  IncrementTooSmall,
-                                JogAtUpperLimit,     JogAtLowerLimit};
+                                JogAtUpperLimit,     JogAtLowerLimit,    JogLapsed};
 
 }  // namespace
 

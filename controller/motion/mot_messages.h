@@ -143,6 +143,7 @@ enum class MotMsg {
   IncrementTooSmall = 276,
   JogAtUpperLimit = 277,
   JogAtLowerLimit = 278,
+  JogLapsed = 279,
 };
 
 extern const MessageTable<MotMsg> kMotionMessages;

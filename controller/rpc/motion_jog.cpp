@@ -1,6 +1,7 @@
 // The motion family: jogging.
 #include "rpc/motion_jog.h"
 
+#include "controller/motion/cycle/jog_feeder.h"
 #include "controller/motion/interface/mot_jog.h"
 #include "controller/motion/interface/mot_moves.h"
 #include "controller/rpc/families.h"
@@ -9,6 +10,7 @@
 namespace tesmar {
 
 static_assert(kRpcJogShare == kJogShare);
+static_assert(kRpcJogLapse == kJogLapse);
 
 namespace {
 

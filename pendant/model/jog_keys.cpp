@@ -17,6 +17,7 @@ constexpr int kTranslations = 3;
 /// The factor on an axis's jog speed; the speed override does the rest.
 constexpr double kFullSpeed = 1;
 constexpr std::chrono::duration<double> kWheelRest = std::chrono::milliseconds(JogProxy::kWheelRestMs);
+constexpr std::chrono::duration<double> kLapse(kRpcJogLapse);
 /// A sum of notches that comes out a hair below a whole number is that number.
 constexpr double kRounding = 1e-9;
 using Clock = std::chrono::steady_clock;
@@ -49,14 +50,26 @@ void JogProxy::updateJog() {
   if (jogKey_ == 0) {
     const int key = system_.getOnlyPressedKey();
     if (key != 0 && std::abs(key) <= jogAxisCount() && canJog()) startKeyJog(key);
-  } else if (!canJog()) {
+  } else if (!canJog() || hasLapsed()) {
     cancelKeyJog();
   } else if (!system_.isOnlyPressedKey(jogKey_)) {
     letGoOfKey();
   } else if (keyJog_.mode == JogMode::Continuous && ++ticksSinceRepeat_ == kTicksPerRepeat) {
     ticksSinceRepeat_ = 0;
-    jog(jogKey_, keyJog_);
+    repeatKeyJog();
   }
+}
+
+bool JogProxy::hasLapsed() const {
+  // The pendant itself has been silent for as long as the controller lets a jog run on without a repeat: it has
+  // stopped the jog, or is about to, and takes no repeat for it. The key may have been let go meanwhile, and the news
+  // of that may still wait: it takes a new press.
+  return keyJog_.mode == JogMode::Continuous && Clock::now() - lastRepeat_ >= kLapse;
+}
+
+void JogProxy::repeatKeyJog() {
+  lastRepeat_ = Clock::now();
+  jog(jogKey_, keyJog_);
 }
 
 void JogProxy::startKeyJog(int key) {
@@ -64,7 +77,7 @@ void JogProxy::startKeyJog(int key) {
   keyJog_ = {unit_, frame_, mode_};
   ticksSinceRepeat_ = 0;
   rpc_mot_get_ready(system_.rpc, true);
-  jog(key, keyJog_);
+  repeatKeyJog();
 }
 
 void JogProxy::letGoOfKey() {

@@ -156,6 +156,9 @@ class JogProxy : public QObject {
   void changeRatio(double ratio);
 
   void startKeyJog(int key);
+  void repeatKeyJog();
+  /// Whether the held key's continuous jog has gone unrepeated for so long that the controller stops it.
+  bool hasLapsed() const;
   void letGoOfKey();
   int jogAxisCount() const;
   /// `steps` increments of the manner's size at once.
@@ -192,6 +195,7 @@ class JogProxy : public QObject {
   int jogKey_ = 0;   ///< The key being jogged, or 0.
   Manner keyJog_{};  ///< As it was when the key went down: a held key never changes its meaning.
   int ticksSinceRepeat_ = 0;
+  std::chrono::steady_clock::time_point lastRepeat_{};  ///< Of the held key's continuous jog.
   QTimer wheelTimer_;
   /// Notches that the controller has not taken yet: it takes an increment while another runs, but not two. Those of
   /// one axis and manner in a row make one step.

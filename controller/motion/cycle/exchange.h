@@ -73,6 +73,7 @@ struct MotionReport {
   bool move_unplanned = false;  ///< An accepted move has not been planned.
   bool wants_move = false;      ///< The planner is ready for the next one.
   mot_move_id running_jog = 0;  ///< The continuous jog that is being fed, if any.
+  mot_move_id lapsed_jog = 0;   ///< The latest continuous jog that was stopped because its repeats ceased.
   int tracked_target = 0;
   bool zero_refused = false;   ///< A motor zero puts its axis where none can stand: the drives stay off.
   bool zeros_checked = false;  ///< The zeros have been checked against where the motors stand.

@@ -6,9 +6,6 @@
 namespace tesmar {
 namespace {
 
-/// A pendant that has gone silent for this long may be dead, s.
-constexpr double kLongestSilence = 0.3;
-
 /// Long enough for the planner to stay ahead, and short enough to get near the edge of the workspace
 /// before an increment ends beyond it, s.
 constexpr double kIncrementTime = 0.2;
@@ -18,7 +15,7 @@ constexpr double kIncrementTime = 0.2;
 bool JogFeeder::is_kept_alive(int repeats) {
   silence_ = repeats == repeats_ ? silence_ + ECAT_SRV_LOOP_TIME : 0;
   repeats_ = repeats;
-  return silence_ < kLongestSilence;
+  return silence_ < kJogLapse;
 }
 
 mot_move_cmd JogFeeder::next_increment(double vel_scale) const {

@@ -6,6 +6,9 @@
 
 namespace tesmar {
 
+/// A pendant that has gone silent for this long may be dead, or its key let go: the jog begins to stop, s.
+inline constexpr double kJogLapse = 0.3;
+
 class JogFeeder {
  public:
   /// `rates` is an increment move whose increments are those of one second at full override.

@@ -82,6 +82,7 @@ void PathRunner::update_inputs(const MotionSettings& settings, double queue_dela
   if (std::exchange(vel_scale_, settings.vel_scale) != settings.vel_scale) tp_set_vel_scale(tp_, vel_scale_);
   jog_repeats_ = settings.jog_repeats;
   jog_expired_ = jog_ && !jog_->is_kept_alive(jog_repeats_);
+  if (jog_expired_) report_.lapsed_jog = jog_->id();
   if (settings.reset_track_error) tp_.inputs.tracking.error = false;
   update_tracking(settings.track);
 }

@@ -19,6 +19,10 @@ struct InterfaceState {
   /// The latest move while it is a jog, continuous or by an increment: its repeats are known by it, and a jog of
   /// anything else ends it.
   std::optional<QueuedMove> last_jog{};
+  /// The lapsed continuous jog (`MotionReport::lapsed_jog`) that a get-ready has released since, and the one
+  /// whose refusal has been logged.
+  mot_move_id released_lapse = 0;
+  mot_move_id told_lapse = 0;
 };
 
 /// Holds the interface mutex while it lives. That is taken before the exchange's, and never held

@@ -56,6 +56,13 @@ bool post(MotionCommand command, mot_wait wait) {
   return post(command, wait, [](mot_state_enum) { return true; });
 }
 
+/// Every new press of a jog key begins with a get-ready, and the repeats of a held key come without one: after it, a
+/// continuous jog may start again where the last lapsed for want of repeats.
+void release_lapsed_jog() {
+  const mot_move_id lapsed = motion_exchange().report().lapsed_jog;
+  InterfaceLock()->released_lapse = lapsed;
+}
+
 void stop(MotionCommand command, mot_wait wait) {
   // A request for READY that is still on its way must not outlive the stop.
   if (motion_exchange().all_done() && state() <= MOT_STATE_ENABLE) return;
@@ -149,6 +156,7 @@ bool mot_set_drag_go(bool on) {
 }
 
 bool mot_get_ready(mot_wait wait) {
+  release_lapsed_jog();
   const bool settled = motion_exchange().all_done();
   const mot_state_enum now = state();
   if (now < MOT_STATE_ENABLE) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "controller/core/numbers.h"
 #include "controller/motion/interface/move_builder.h"
@@ -70,8 +71,14 @@ mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
     return kMoveBusy;
   }
   if (increment) return move.queue();
-  if (report.running_jog == 0) return move.queue_continuous_jog();
   if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
+  if (report.running_jog == 0) {
+    if (const mot_move_id lapsed = report.lapsed_jog; lapsed != 0 && lapsed != move.interface().released_lapse) {
+      if (std::exchange(move.interface().told_lapse, lapsed) != lapsed) mot_log(MotMsg::JogLapsed);
+      return kMoveInvalidInput;
+    }
+    return move.queue_continuous_jog();
+  }
   motion_exchange().change_settings([](MotionSettings& settings) { ++settings.jog_repeats; });
   return report.running_jog;
 }

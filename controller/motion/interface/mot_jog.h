@@ -9,7 +9,9 @@
 // at most once a second.
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
-// until `mot_stop`, and begins to stop by itself 300 ms after the last repeat.
+// until `mot_stop`, and begins to stop by itself 300 ms after the last repeat. Its repeats do not start it again: the
+// client may have stalled with the key held and since let it go. Until the `mot_get_ready` with which a new press
+// begins, a continuous jog is refused (-2, and `MotMsg::JogLapsed` once).
 #pragma once
 
 #include "controller/motion/mot_move_cmd.h"

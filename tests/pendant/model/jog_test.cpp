@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "pendant/frame/pendant_keys.h"
 #include "pendant/frame/position_column.h"
@@ -111,6 +113,29 @@ TEST_F(Jog, AHeldKeyIsRepeatedEveryFifthTickAndStoppedOnce) {
   EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
   EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
   EXPECT_THAT(tap.take(kRpcMotJogLine2), IsEmpty());
+}
+
+// Once the pendant has itself stood as long as the controller runs a jog on without a repeat, the controller has
+// stopped the jog, and the key may have been let go meanwhile. A shorter stand is no silence.
+TEST_F(Jog, AfterItsOwnSilenceAHeldKeyIsStoppedInsteadOfRepeatedAndTakesANewPress) {
+  const auto stand = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+  hold(+6, true);
+  ASSERT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1));
+  stand(kRpcJogLapse * 0.6);
+  hold(+6, true, 10);
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(2));
+  EXPECT_THAT(tap.take(kRpcMotStop), IsEmpty());
+
+  stand(kRpcJogLapse);
+  for (int tick = 0; tick < 20; ++tick) jog.updateJog();
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
+  EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
+
+  tap.take(kRpcMotGetReady);
+  hold(+6, false);
+  hold(+6, true);
+  EXPECT_THAT(tap.take(kRpcMotGetReady), SizeIs(1));
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1)) << "a new press jogs";
 }
 
 TEST_F(Jog, AJogThatIsNoLongerAllowedStopsAndDoesNotResume) {

@@ -103,6 +103,23 @@ TEST(Jog, BeginsToStop300msAfterItsLastRepeat) {
   EXPECT_EQ(rig.trace().moving_time(), 0);
 }
 
+// A client that stalls with the key held, and then sends the repeats that waited, may have let go of the key meanwhile.
+TEST(Jog, ThatLapsedIsNotStartedAgainByItsRepeatsButByANewPress) {
+  MotionRig rig({.mode = mot_op_mode::Manual});
+  const auto jog = [] { return mot_jog_rob_joint(5, {}, -1); };
+  hold_key(rig, 1, jog);
+  rig.run_for(1);
+  rig.clear_trace();
+  EXPECT_EQ(hold_key(rig, 1, jog), kMoveInvalidInput);
+  EXPECT_EQ(rig.trace().moving_time(), 0);
+  EXPECT_EQ(rig.log().count(107279), 1) << rig.log().dump();
+
+  // A new press: the get-ready, then the jog and its repeats.
+  ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+  EXPECT_GT(hold_key(rig, 1, jog), 0);
+  EXPECT_GT(rig.trace().moving_time(), 0.5);
+}
+
 TEST(Jog, ChangesDirectionThroughAStopAndEndsExactlyAtTheSoftLimit) {
   MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.joints[0].pos_min = -0.1; }, .mode = mot_op_mode::Manual});
   hold_key(rig, 1, [] { return mot_jog_rob_joint(0, {}, 1); });

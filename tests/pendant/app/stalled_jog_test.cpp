@@ -1,0 +1,132 @@
+// The pendant program jogging the controller program, and stopped and continued while it does, as a pendant that hangs
+// for a while. Its keys come through a remote viewer; the robot is watched through a client of the test's own.
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <chrono>
+#include <csignal>
+#include <numbers>
+#include <thread>
+
+#include "pendant/rpc/client.h"
+#include "pendant/rpc/motion_status.h"
+#include "tests/support/pendant_cell/pendant_cell.h"
+#include "tests/support/pendant_cell/remote_keyboard.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace tesmar::test;
+
+constexpr std::uint16_t kViewerPort = 5918;
+constexpr char kJ6Minus = 'y', kEnablingSwitch = 'g', kManual = 'm', kSpeedUp = 'v';
+/// Farther than anything that a stale repeat would move, far less than a second of jogging at full speed.
+constexpr double kMovedDegrees = 1;
+
+class StalledJog : public testing::Test {
+ protected:
+  void SetUp() override {
+    installPendant(cell);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", QString("vnc:size=1280x720:port=%1").arg(kViewerPort));
+    pendant.setProcessEnvironment(environment);
+    pendant.setProcessChannelMode(QProcess::MergedChannels);
+    pendant.start(QString::fromStdString(cell.path("bin/kilvaren")), QStringList());
+    ASSERT_TRUE(ui::waitFor([&] {
+      said += pendant.readAll();
+      return said.contains("Connected and loaded") || pendant.state() == QProcess::NotRunning;
+    })) << said.toStdString();
+    ASSERT_EQ(pendant.state(), QProcess::Running) << said.toStdString();
+    ASSERT_TRUE(client.Connect("127.0.0.1", 5555));
+    keyboard.emplace(kViewerPort);
+
+    // Keys that come before the drawn keypad is shown are lost: the hand tries again until the pendant follows.
+    ASSERT_TRUE(eventually([&] {
+      tap(kManual);
+      tap(kEnablingSwitch);
+      return eventually([&] { return info().state >= rpc_mot_state_enum::Enable; }, 2);
+    }));
+    ASSERT_TRUE(eventually([&] {
+      tap(kSpeedUp);
+      return eventually([&] { return info().vel_scale == 1; }, 0.3);
+    }));
+  }
+
+  void TearDown() override {
+    if (pendant.state() == QProcess::Running) ::kill(static_cast<pid_t>(pendant.processId()), SIGCONT);
+    pendant.terminate();
+    pendant.waitForFinished();
+  }
+
+  rpc_mot_motion_info info() {
+    rpc_mot_motion_info now;
+    EXPECT_TRUE(rpc_mot_get_info(&client, now));
+    return now;
+  }
+  double j6() { return info().axis_info[5].joint_pos * 180 / std::numbers::pi; }
+  bool atRest() {
+    return eventually([&] {
+      const rpc_mot_motion_info now = info();
+      return !now.busy && now.state != rpc_mot_state_enum::Move && now.state != rpc_mot_state_enum::Stop;
+    });
+  }
+
+  void tap(char key) {
+    keyboard->press(key);
+    std::this_thread::sleep_for(100ms);
+    keyboard->release(key);
+    std::this_thread::sleep_for(200ms);
+  }
+  /// Presses J6- and answers once it has moved.
+  [[nodiscard]] bool pressJ6() {
+    const double from = j6();
+    keyboard->press(kJ6Minus);
+    return eventually([&] { return j6() < from - kMovedDegrees; }, 5);
+  }
+  void signal(int number) { ASSERT_EQ(::kill(static_cast<pid_t>(pendant.processId()), number), 0); }
+
+  const TempCell cell{TempCell::Content::Example};
+  const ControllerProcess controller{cell};
+  QProcess pendant;
+  QByteArray said;
+  Client client;
+  std::optional<RemoteKeyboard> keyboard;
+};
+
+// Key held through the stall, or let go while the pendant stood: the key's news reaches the pendant only once it runs.
+TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItUntilANewPressWhichJogs) {
+  struct Case {
+    bool letGoWhileStalled;
+    std::chrono::milliseconds stall;  ///< Long enough for the controller to stop the jog, as in the hangs seen.
+  };
+  for (const auto& [letGoWhileStalled, stall] : {Case{false, 2200ms}, Case{true, 5000ms}}) {
+    SCOPED_TRACE(letGoWhileStalled ? "let go while the pendant stood" : "held");
+    ASSERT_TRUE(pressJ6());
+    signal(SIGSTOP);
+    if (letGoWhileStalled) keyboard->release(kJ6Minus);
+    std::this_thread::sleep_for(stall);
+    ASSERT_TRUE(atRest());
+    const double stopped = j6();
+    signal(SIGCONT);
+    std::this_thread::sleep_for(1s);
+    EXPECT_NEAR(j6(), stopped, 1e-6);
+    if (!letGoWhileStalled) keyboard->release(kJ6Minus);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_NEAR(j6(), stopped, 1e-6);
+
+    EXPECT_TRUE(pressJ6()) << "a new press jogs";
+    keyboard->release(kJ6Minus);
+    ASSERT_TRUE(atRest());
+  }
+}
+
+TEST_F(StalledJog, PressesWithShortPausesBetweenThemEachJog) {
+  for (int press = 0; press < 4; ++press) {
+    SCOPED_TRACE(press);
+    EXPECT_TRUE(pressJ6());
+    keyboard->release(kJ6Minus);
+    std::this_thread::sleep_for(150ms);
+  }
+}
+
+}  // namespace
