@@ -61,6 +61,10 @@ void hold_placed_folders(std::span<const std::string_view> folders);
 /// others' files stay held until the next start, which a message says for each folder.
 void take_placed_folders(std::span<const std::string_view> folders);
 
+/// For a file that a client has removed: if it waited for the next start, it no longer does, which a message says; what
+/// is saved at its name from now on is what that start reads.
+void forget_removed_file(std::string_view path);
+
 /// Whether `path` has been put in place for the next start, so that nothing may write it.
 bool held_for_start(std::string_view path);
 /// Says that a change of `path` is refused because it waits for the next start: once for each placing of the file, so

@@ -161,7 +161,11 @@ Saved start_unfinished(std::string_view path, unsigned mode) {
   const Place place = open_place(path);
   if (!place) return unplaced(place);
   FileDescriptor file = make_unfinished(place, mode);
-  if (!file || !file.close()) return failed(errno, not_regular(place, unfinished_name(place)));
+  if (!file || !file.close()) {
+    // The error of the call that failed, before the look at what stands there sets another.
+    const int error = errno;
+    return failed(error, not_regular(place, unfinished_name(place)));
+  }
   return {.saved = true};
 }
 
