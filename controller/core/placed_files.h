@@ -4,10 +4,10 @@
 /// force before over it. So each such file is either
 ///
 /// - taken by its module through its own reader at once, when the module has said that it can (`add_file_taker`): the
-///   programs, the global data files and the records. It is then in force, and saved as any change of it is; or it is
-///   refused, the reader naming why, and the old file stays in place and in force; or
+///   programs, the global data files, the records and the PLC's program. It is then in force, and saved as any change
+///   of it is; or it is refused, the reader naming why, and the old file stays in place and in force; or
 /// - held until the next start, as every other file is (the settings, the motion configuration, the motor zeros and
-///   the calibration, the PLC's program, the memo tables): until then nothing writes it. `save_file` refuses it and
+///   the calibration, the memo tables): until then nothing writes it. `save_file` refuses it and
 ///   so does `set_kept` before anything is put in force, the first refusal of each file saying why.
 ///
 /// A download:  `place_kept_file(path, unfinished, put_in_place)`.
