@@ -75,7 +75,8 @@ TEST(SaidOutcomes, ChangesOfADataFileThatWaitsForTheStartSayThatTheyAreNotKeptAn
     ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << logged_since(cell, 0);
     cell.files().write("backup/prog/GD.data", kRestoredData);
     ASSERT_TRUE(cell.start_program("STORE")) << cell.process().log();
-    ASSERT_TRUE(eventually([&] { return global_real(cell.client(), 3) > 0; }, 20));
+    // Once it has been saved, so that the placing below does not meet the first save.
+    ASSERT_TRUE(eventually([&] { return cell.files().read("prog/GD.data").find("D[3]=") != std::string::npos; }, 20));
 
     // While it runs, the pendant's setters are refused, and say so.
     std::size_t from = cell.process().log().size();

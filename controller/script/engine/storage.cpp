@@ -135,12 +135,15 @@ enum class Written { Yes, No, WaitsForStart };
 /// client has put in place for the next start (a restore or a clearing while a program is open) is not written either:
 /// what is changed of it stays in force until then and is not kept, which is said once for each placing.
 Written write_file(const std::string& path, std::string_view text, bool held, bool report) {
-  if (held_for_start(path)) {
+  const auto waits = [&] {
     if (first_refusal_since_placed(path)) kMainMessages.warning(MainMessage::ChangesNotKept, path);
     return Written::WaitsForStart;
-  }
+  };
+  if (held_for_start(path)) return waits();
   if (held && report) report_held(path);
-  return !held && save_file(path, text, {.mode = {}, .log_failure = false}) ? Written::Yes : Written::No;
+  if (!held && save_file(path, text, {.mode = {}, .log_failure = false})) return Written::Yes;
+  // Put in place since it was asked: the save found it so.
+  return held_for_start(path) ? waits() : Written::No;
 }
 
 bool retry_file(const std::string& path);
