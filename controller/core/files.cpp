@@ -244,13 +244,21 @@ void remove_unfinished_saves(std::string_view folder) {
 
 // Each missing step is made in the step before it, which has been followed by the rule: nothing is made out there.
 bool make_folder(std::string_view path) {
+  // What the system gave as the reason a folder could not be made, rather than that the path is then missing.
+  int refused = 0;
+  const auto make = [&](std::string_view folder) {
+    const platform::Place place = platform::open_place(folder);
+    if (place && mkdirat(place.fd(), place.name.c_str(), platform::kFolderMode) != 0 && errno != EEXIST) {
+      refused = errno;
+    }
+  };
   for (std::size_t end = path.find('/', 1); end != std::string_view::npos; end = path.find('/', end + 1)) {
-    const platform::Place place = platform::open_place(path.substr(0, end));
-    if (place) mkdirat(place.fd(), place.name.c_str(), platform::kFolderMode);
+    make(path.substr(0, end));
   }
-  if (const platform::Place place = platform::open_place(path))
-    mkdirat(place.fd(), place.name.c_str(), platform::kFolderMode);
-  return static_cast<bool>(open_by_rule(path, O_PATH | O_DIRECTORY));
+  make(path);
+  if (open_by_rule(path, O_PATH | O_DIRECTORY)) return true;
+  if (errno == ENOENT && refused != 0) errno = refused;
+  return false;
 }
 
 std::vector<FolderEntry> folder_entries(const FileDescriptor& folder) {

@@ -154,6 +154,16 @@ constexpr Message<MainMessage> kRows[] = {
      "they stay in force until then, and that start reads what the file holds",
      "当前生效的倍率、运行模式和焊接开关未保存到 "
      "%s，该文件已放置到位待下次启动：在此之前它们保持生效，下次启动读取该文件中的值"},
+    {ChangesNotKept,
+     "What is changed of %s is not kept, since the file is put in place for the next start: the changes stay in force "
+     "until then, and that start reads what the file holds",
+     "对 %s 的更改未保存，因为该文件已放置到位待下次启动：在此之前更改保持生效，下次启动读取该文件中的值"},
+    {NoLongerWaits,
+     "%s, put in place for the next start, is removed: it no longer waits, and the next start reads what is saved at "
+     "its name by then, or, with nothing there, the file's defaults",
+     "已放置到位待下次启动的 %s 已删除：不再等待，下次启动读取届时在该名称下保存的内容，若无则采用该文件的默认值"},
+    {FileTooLargeToSend, "File %s is not sent: it holds %s bytes, more than the %s that %s carries",
+     "文件 %s 未发送：其大小为 %s 字节，超过 %s 字节，即%s所能承载的上限"},
     {WaitsForStart, "%s is put in place and is read at the next start; until then nothing writes it",
      "%s 已放置到位，将在下次启动时读取；在此之前不会写入"},
     {FileSetAside, "File %s cannot be read (%s); it is not used, and it is set aside with the ending .bad",

@@ -119,6 +119,9 @@ enum class MainMessage {
   LogNotRotated = 150,
   WaitsForStart = 151,
   InForceNotKept = 152,
+  ChangesNotKept = 153,
+  NoLongerWaits = 154,
+  FileTooLargeToSend = 155,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

@@ -138,6 +138,17 @@ void take_placed_folders(std::span<const std::string_view> folders) {
   }
 }
 
+void forget_removed_file(std::string_view path) {
+  const std::string spelling = spelled(path);
+  {
+    const std::lock_guard lock(g_mutex);
+    if (!held(spelling)) return;
+    release(spelling);
+    g_reported.erase(spelling);
+  }
+  kMainMessages.info(MainMessage::NoLongerWaits, path);
+}
+
 bool held_for_start(std::string_view path) {
   const std::string spelling = spelled(path);
   const std::lock_guard lock(g_mutex);

@@ -4,10 +4,10 @@
 /// force before over it. So each such file is either
 ///
 /// - taken by its module through its own reader at once, when the module has said that it can (`add_file_taker`): the
-///   programs, the global data files and the records. It is then in force, and saved as any change of it is; or it is
-///   refused, the reader naming why, and the old file stays in place and in force; or
+///   programs, the global data files, the records and the PLC's program. It is then in force, and saved as any change
+///   of it is; or it is refused, the reader naming why, and the old file stays in place and in force; or
 /// - held until the next start, as every other file is (the settings, the motion configuration, the motor zeros and
-///   the calibration, the PLC's program, the memo tables): until then nothing writes it. `save_file` refuses it and
+///   the calibration, the memo tables): until then nothing writes it. `save_file` refuses it and
 ///   so does `set_kept` before anything is put in force, the first refusal of each file saying why.
 ///
 /// A download:  `place_kept_file(path, unfinished, put_in_place)`.
@@ -60,6 +60,10 @@ void hold_placed_folders(std::span<const std::string_view> folders);
 /// After the folders held so have been put in place: each module that can takes its files through its reader; the
 /// others' files stay held until the next start, which a message says for each folder.
 void take_placed_folders(std::span<const std::string_view> folders);
+
+/// For a file that a client has removed: if it waited for the next start, it no longer does, which a message says; what
+/// is saved at its name from now on is what that start reads.
+void forget_removed_file(std::string_view path);
 
 /// Whether `path` has been put in place for the next start, so that nothing may write it.
 bool held_for_start(std::string_view path);

@@ -230,7 +230,11 @@ Saved start_unfinished(std::string_view path, std::string_view writer, unsigned 
     return failed(EISDIR, kind_of(standing.st_mode));
   }
   FileDescriptor file = make_unfinished(place, writer, mode);
-  if (!file || !file.close()) return failed(errno, not_regular(place, unfinished_name(place, writer)));
+  if (!file || !file.close()) {
+    // The error of the call that failed, before the look at what stands there sets another.
+    const int error = errno;
+    return failed(error, not_regular(place, unfinished_name(place, writer)));
+  }
   return {.saved = true};
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -131,22 +132,38 @@ bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& e
   return placed || unfinished();
 }
 
+/// Whether the file at `path` fits in what `field` carries, `largest` bytes; a larger one is named and refused.
+bool carried(const std::string& path, std::uint64_t size, std::uint64_t largest, std::string_view field) {
+  if (size <= largest) return true;
+  kMainMessages.error(MainMessage::FileTooLargeToSend, path, std::to_string(size), std::to_string(largest), field);
+  return false;
+}
+
+/// The offset of a chunk is an int32: a file with bytes beyond what it can name would reach its client cut short, as
+/// if whole, so none of it is sent.
+constexpr std::uint64_t kLargestUpload = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
 rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExchange& exchange) {
   const auto path = file_path(head);
-  const std::string data = path ? read_part(*path, head.offset, kRpcFileChunk).value_or("") : "";
+  const bool sent = path && carried(*path, sys_file_get_size(*path), kLargestUpload, "an upload");
+  const std::string data = sent ? read_part(*path, head.offset, kRpcFileChunk).value_or("") : "";
   exchange.append(data);
   return {.last = data.size() < kRpcFileChunk, .length = static_cast<std::uint32_t>(data.size())};
 }
 
-/// A file that is not there counts as removed.
+/// A file that is not there counts as removed. One that waited for the next start no longer does.
 RpcStatus SysRemoveFile_Handler(const rpc_sys_file_head& head) {
   const auto path = file_path(head);
-  return {path && sys_file_del(*path)};
+  if (!path || !sys_file_del(*path)) return {};
+  forget_removed_file(*path);
+  return {true};
 }
 
 rpc_padded<std::uint32_t> SysGetFileSize_Handler(const rpc_sys_file_head& head) {
   const auto path = file_path(head);
-  return {path ? saturate<std::uint32_t>(sys_file_get_size(*path)) : 0};
+  const std::uint64_t size = path ? sys_file_get_size(*path) : 0;
+  constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  return {path && carried(*path, size, kLargest, "the size answer") ? static_cast<std::uint32_t>(size) : 0};
 }
 
 bool SysCompressFile_Handler(const rpc_sys_file_head& head) {

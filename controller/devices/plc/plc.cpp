@@ -7,6 +7,7 @@
 #include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/system_info.h"
 #include "controller/devices/ethercat/ecat_latch.h"
 #include "controller/devices/io/io.h"
@@ -37,6 +38,9 @@ struct PlcSystem {
 
 sys_mutex_t g_mutex;
 PlcSystem g_plc_sys;
+/// Orders the openings of the program (a reopen, a program put in place by a client) among themselves; the scan
+/// goes on meanwhile.
+sys_mutex_t g_open_mutex;
 
 void install(std::optional<PlcProgram> program) {
   const std::lock_guard lock(g_mutex);
@@ -72,13 +76,39 @@ void write_outputs(const PlcMachine& machine) {
 
 bool get(const auto& area, int number) { return valid_index(number, area.now.size()) && area.now[number]; }
 
+/// A program that a client puts in place is compiled as the start compiles it, and runs from the next cycle; one that
+/// does not compile whole is refused, and the running program and its file stay.
+bool take_program(const PlacedFile& file) {
+  const std::lock_guard opening(g_open_mutex);
+  const platform::KeptFile source = read_line_file(file.unfinished);
+  if (source.status != platform::KeptFile::Status::Read) {
+    report_set_refused(file.path, "it cannot be read, as said above");
+    return false;
+  }
+  PlcCompilation compiled = plc_compile(source.text(), file.path);
+  if (!compiled || compiled.faulty) {
+    report_set_refused(file.path, "its program does not compile whole, as said above");
+    return false;
+  }
+  if (!file.place()) return false;
+  install(std::move(compiled.program));
+  return true;
+}
+
 }  // namespace
 
 bool plc_init(std::string_view directory) {
   ecat_set_latch_relays({plc_get_sm, plc_get_m, kPlcRelayCount});
-  const std::lock_guard lock(g_mutex);
-  g_plc_sys = {.directory = std::string(directory)};
-  PLC_PbReset();
+  {
+    const std::lock_guard lock(g_mutex);
+    g_plc_sys = {.directory = std::string(directory)};
+    PLC_PbReset();
+  }
+  add_file_taker({.module = "plc",
+                  .folder = std::string(directory),
+                  .owns = [](std::string_view name) { return name == kProgramFile; },
+                  .take = take_program,
+                  .take_all = plc_reopen});
   return true;
 }
 
@@ -88,6 +118,7 @@ bool plc_open() {
 }
 
 bool plc_reopen() {
+  const std::lock_guard opening(g_open_mutex);
   // Read and compiled outside the mutex: the running program goes on scanning meanwhile.
   const std::string path = g_plc_sys.directory + kProgramFile;
   const platform::KeptFile source = read_line_file(path);

@@ -4,6 +4,7 @@
 
 #include "controller/core/format.h"
 #include "controller/core/line_values.h"
+#include "controller/core/placed_files.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/script/engine/control.h"
 #include "controller/script/engine/records.h"
@@ -64,10 +65,25 @@ bool set_multi(Table<Value, N>& table, DataFile file, int start, std::span<const
   return true;
 }
 
-/// Makes a change under the lock, unless the foreground runs or the index is outside the table. `change` may refuse it.
-bool change_entry(int index, int count, auto change) {
+/// Whether a table kept in `file` may be changed: not while a client has put the file in place for the next start,
+/// which reads what it holds; the refusal says why, before anything is put in force.
+bool file_takes_changes(DataFile file) {
+  if (!held_for_start(data_path(file))) return true;
+  report_set_refused(data_path(file),
+                     "it is put in place for the next start, which reads it; until then nothing writes it");
+  return false;
+}
+
+/// The same, and not while the foreground runs, which says so too. Under the engine lock.
+bool may_change(std::initializer_list<DataFile> files) {
+  return require_not_running() && std::ranges::all_of(files, file_takes_changes);
+}
+
+/// Makes a change of a table kept in `file` under the lock, unless `may_change` refuses it or the index is outside the
+/// table. `change` may refuse it.
+bool change_entry(DataFile file, int index, int count, auto change) {
   const auto lock = lock_engine();
-  if (is_active(engine.state) || !valid_index(index, count)) return false;
+  if (!valid_index(index, count) || !may_change({file})) return false;
   if constexpr (std::is_void_v<decltype(change())>) {
     change();
     return true;
@@ -82,7 +98,7 @@ bool change_entry(int index, int count, auto change) {
 template <typename Value, std::size_t N>
 bool set_global(DataFile file, std::string_view name, Table<Value, N> se_global_stack::*table, int index, auto set,
                 auto done) {
-  return change_entry(index, N, [&] {
+  return change_entry(file, index, N, [&] {
     // The entry's line is all that changes, so it alone is written and read back: a whole table of points would hold
     // the engine lock for long.
     const auto alone = std::make_unique<se_global_stack>();
@@ -203,7 +219,7 @@ bool se_data_set_multi_D(int start, std::span<const double> values) {
 bool se_data_save(DataFile file) { return save_data_file(file); }
 
 bool se_data_set_B(int index, bool value) {
-  return change_entry(index, kGlobalCount, [&] {
+  return change_entry(DataFile::B, index, kGlobalCount, [&] {
     globals.B[index] = value;
     se_set_global_B_modified();
     kSeMessages.info(SeMsg::GlobalBUpdated, index + 1, int{value});
@@ -211,7 +227,7 @@ bool se_data_set_B(int index, bool value) {
 }
 
 bool se_data_set_I(int index, std::int32_t value) {
-  return change_entry(index, kGlobalCount, [&] {
+  return change_entry(DataFile::I, index, kGlobalCount, [&] {
     globals.I[index] = value;
     se_set_global_I_modified();
     kSeMessages.info(SeMsg::GlobalIUpdated, index + 1, value);
@@ -281,7 +297,8 @@ bool se_data_set_CLOCK(int index, double seconds) {
 
 bool se_data_reset_global_vars() {
   const auto lock = lock_engine();
-  if (is_active(engine.state)) return false;
+  using enum DataFile;
+  if (!may_change({B, I, D, P, S, Clock})) return false;
   globals.B.fill(0);
   globals.I.fill(0);
   globals.D.fill(0);
@@ -339,24 +356,24 @@ rpc_se_load se_data_get_active_LOAD2() {
 
 bool se_data_set_active_TOOL(int index) {
   const auto lock = lock_engine();
-  return set_active(globals.active_tool, index);
+  return file_takes_changes(DataFile::Frames) && set_active(globals.active_tool, index);
 }
 
 bool se_data_set_active_USER(int index) {
   const auto lock = lock_engine();
-  return set_active(globals.active_user, index);
+  return file_takes_changes(DataFile::Frames) && set_active(globals.active_user, index);
 }
 
 bool se_data_set_active_LOAD(int index) {
   const auto lock = lock_engine();
-  if (!set_active(globals.active_load, index)) return false;
+  if (!file_takes_changes(DataFile::Frames) || !set_active(globals.active_load, index)) return false;
   update_motion_act_load();
   return true;
 }
 
 bool se_data_reset_robot_vars() {
   const auto lock = lock_engine();
-  if (is_active(engine.state)) return false;
+  if (!may_change({DataFile::Frames})) return false;
   globals.TOOL.fill({});
   globals.USER.fill({});
   globals.LOAD.fill({});

@@ -6,6 +6,7 @@
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
+#include "controller/core/main_messages.h"
 #include "controller/core/placed_files.h"
 #include "controller/script/engine/file_formats.h"
 #include "controller/script/engine/text_scanner.h"
@@ -128,17 +129,34 @@ enum class Report { Once, Always };
 
 bool reported(const SaveMark& mark, Report report) { return !mark.failing || report == Report::Always; }
 
-/// A file that is held is not written over; the first refusal of a run says why, as each failure does.
-bool write_file(const std::string& path, std::string_view text, bool held, bool report) {
+enum class Written { Yes, No, WaitsForStart };
+
+/// A file that is held is not written over; the first refusal of a run says why, as each failure does. One that a
+/// client has put in place for the next start (a restore or a clearing while a program is open) is not written either:
+/// what is changed of it stays in force until then and is not kept, which is said once for each placing.
+Written write_file(const std::string& path, std::string_view text, bool held, bool report) {
+  const auto waits = [&] {
+    if (first_refusal_since_placed(path)) kMainMessages.warning(MainMessage::ChangesNotKept, path);
+    return Written::WaitsForStart;
+  };
+  if (held_for_start(path)) return waits();
   if (held && report) report_held(path);
-  return !held && save_file(path, text, {.mode = {}, .log_failure = false});
+  if (!held && save_file(path, text, {.mode = {}, .log_failure = false})) return Written::Yes;
+  // Put in place since it was asked: the save found it so.
+  return held_for_start(path) ? waits() : Written::No;
 }
 
 bool retry_file(const std::string& path);
 
 /// Keeps a file that could not be written marked, for the retry of the kept values, and says so the first time; a
-/// file that is held has said why it is not written, and is not tried again.
-void record_outcome(SaveMark& mark, std::string_view name, const std::string& path, bool written, Report report) {
+/// file that is held has said why it is not written, and is not tried again; nor is one that waits for the start,
+/// which no retry could write.
+void record_outcome(SaveMark& mark, std::string_view name, const std::string& path, Written outcome, Report report) {
+  if (outcome == Written::WaitsForStart) {
+    mark.modified = true;
+    return;
+  }
+  const bool written = outcome == Written::Yes;
   if (!written && reported(mark, report)) kSeMessages.error(SeMsg::SaveFailed, name);
   if (!written && !mark.held) report_kept_in_memory(path, [path] { return retry_file(path); });
   if (written && mark.failing) report_saved_at_last(path);
@@ -190,10 +208,11 @@ void load_prog_file_all() {
 }
 
 bool save_prog_file(ProgramSlot& slot) {
-  const bool written = write_file(program_path(slot.program.name), write_program(slot.program), slot.save.held, true);
+  const Written written =
+      write_file(program_path(slot.program.name), write_program(slot.program), slot.save.held, true);
   slot.save = {.failing = slot.save.failing, .held = slot.save.held};
   record_outcome(slot.save, slot.program.name, program_path(slot.program.name), written, Report::Always);
-  return written;
+  return written == Written::Yes;
 }
 
 namespace {
@@ -201,8 +220,8 @@ namespace {
 bool write_pending(const std::vector<PendingFile>& pending, Report report) {
   bool all_written = true;
   for (const PendingFile& file : pending) {
-    const bool written = write_file(file.path, file.format(), file.held, reported(*file.mark, report));
-    all_written &= written;
+    const Written written = write_file(file.path, file.format(), file.held, reported(*file.mark, report));
+    all_written &= written == Written::Yes;
     const auto lock = lock_engine();
     record_outcome(*file.mark, file.name, file.path, written, report);
   }
