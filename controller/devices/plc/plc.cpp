@@ -7,6 +7,7 @@
 #include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/system_info.h"
 #include "controller/devices/ethercat/ecat_latch.h"
 #include "controller/devices/io/io.h"
@@ -79,6 +80,12 @@ bool plc_init(std::string_view directory) {
   const std::lock_guard lock(g_mutex);
   g_plc_sys = {.directory = std::string(directory)};
   PLC_PbReset();
+  // As plc_reopen reads and compiles it.
+  add_file_checker({.folder = std::string(directory), .name = kProgramFile, .reads = [](const std::string& path) {
+                      const platform::KeptFile source = read_line_file(path);
+                      return source.status == platform::KeptFile::Status::Read &&
+                             !plc_compile(source.text(), path).faulty;
+                    }});
   return true;
 }
 
