@@ -37,7 +37,8 @@ const std::vector<WaitingFile> kWaitingFiles = {
     {Config, "main.yml", "config/main.yml"},     {Config, "motion.yml", "config/motion.yml"},
     {Config, "io.yml", "config/io.yml"},         {Config, "motor_zero.conf", "config/motor_zero.conf"},
     {Plc, "plc_prg.lst", "plc/plc_prg.lst"},     {Config, "welder.yml", "config/welder.yml"},
-    {Config, "pallet.yml", "config/pallet.yml"},
+    {Config, "pallet.yml", "config/pallet.yml"}, {Config, "welddata.yml", "config/welddata.yml"},
+    {Config, "aw.yml", "config/aw.yml"},         {Config, "reg.yml", "config/reg.yml"},
 };
 
 /// 3000 bytes that no reader of the cell takes for its file.

@@ -133,6 +133,17 @@ void add_motion_file_checkers() {
                              check_cfg(*cfg.record) &&
                              cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), *cfg.record);
                     }});
+  add_file_checker(
+      {.folder = motion_file(""), .name = std::string(kCalibrationFile), .reads = [](const std::string& path) {
+         // For the robot of the motion configuration in force, as the start applies it to the one read.
+         mot_cfg cfg = mot_get_cfg();
+         return apply_calibration_file(path, cfg.robot) && check_cfg(cfg);
+       }});
+  add_file_checker(
+      {.folder = motion_file(""), .name = std::string(kCompensationFile), .reads = [](const std::string& path) {
+         const LoadedFile<mot_compensation> table = load_compensation_file(path);
+         return table.record && !table.reported && compensation_is_sound(*table.record);
+       }});
 }
 
 void mot_keep_refused_file_zeros() {
