@@ -12,6 +12,7 @@
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
 #include "tests/system/running_cell.h"
@@ -202,6 +203,14 @@ TEST(WaitingFiles, ADataFileReachedThroughALinkToItsFolderIsTakenOrRefusedAsByIt
     EXPECT_EQ(global_real(cell.client(), 5), 9);
     EXPECT_TRUE(fs::is_symlink(cell.files().path("plc/proglink")));
   }
+  // A program through the link is the interpreter's at once, and an open one is not replaced.
+  ASSERT_TRUE(rpc_sys_download_file(cell.client(), Plc, "proglink/NEWP.prog", "// new\r\n")) << cell.process().log();
+  ASSERT_TRUE(rpc_se_open_prog(cell.client(), "NEWP")) << cell.process().log();
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_FALSE(rpc_sys_download_file(cell.client(), Plc, "proglink/NEWP.prog", "// other\r\n"));
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_THAT(cell.process().log().substr(logged), HasSubstr(" 108048 "));
+  EXPECT_EQ(cell.files().read("prog/NEWP.prog"), "// new\r\n");
 }
 
 }  // namespace
