@@ -109,6 +109,9 @@ TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsT
       EXPECT_THAT(said, Not(HasSubstr(" 201151 "))) << said;
       EXPECT_EQ(cell.files().read(file.in_cell), before[each]);
     }
+    // The sound file itself is taken, for the start.
+    EXPECT_TRUE(rpc_sys_download_file(cell.client(), file.folder, file.name, before[each])) << file.name;
+    ASSERT_TRUE(cell.await_logged());
   }
   expect_old_files_read(cell, before);
 }
