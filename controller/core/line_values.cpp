@@ -4,6 +4,7 @@
 
 #include "controller/core/format.h"
 #include "controller/core/main_messages.h"
+#include "controller/platform/trial_read.h"
 
 namespace tesmar {
 
@@ -45,7 +46,10 @@ void report_unreadable(std::string_view path, const platform::KeptFile& file) {
 
 bool keep_unless_whole(std::string_view path, const platform::KeptFile& file, bool whole) {
   if (whole) return true;
-  if (platform::keep_bad_copy(path, file)) {
+  const bool kept = platform::keep_bad_copy(path, file);
+  // On trial nothing is kept, and the refusal of the whole file says the rest.
+  if (platform::on_trial()) return true;
+  if (kept) {
     kMainMessages.error(MainMessage::FileNotWhole, path);
     return true;
   }
@@ -71,6 +75,7 @@ void report_set_refused(std::string_view path, std::string_view reason) {
 
 void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what) {
   const bool kept = platform::keep_bad_copy(path, file);
+  if (platform::on_trial()) return kMainMessages.error(MainMessage::FileUnreadable, path, what);
   kMainMessages.error(kept ? MainMessage::FileMalformed : MainMessage::FileNotKept, path, what);
 }
 

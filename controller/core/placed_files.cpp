@@ -1,7 +1,6 @@
 #include "controller/core/placed_files.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <vector>
@@ -10,6 +9,8 @@
 #include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
+#include "controller/platform/paths.h"
+#include "controller/platform/trial_read.h"
 
 namespace tesmar {
 namespace {
@@ -26,13 +27,15 @@ struct HeldFolder {
 /// Guards all below; held for a look-up only, never while a taker runs or a message is logged.
 sys_mutex_t g_mutex;
 std::vector<FileTaker> g_takers;
+std::vector<FileChecker> g_checkers;
 std::map<std::string, HeldFolder, std::less<>> g_held_folders;
 std::set<std::string, std::less<>> g_held_files;
 /// Whose refusal has been said: once for each file, so that a file saved every second does not fill the log.
 std::set<std::string, std::less<>> g_reported;
 
-/// The one spelling of a path, so that "../prog/./GD.data" and "../prog//GD.data" are held as "../prog/GD.data".
-std::string spelled(std::string_view path) { return std::filesystem::path(path).lexically_normal().string(); }
+/// The one spelling of a file, so that "../prog/./GD.data", "../prog//GD.data" and "../plc/proglink/GD.data" with a
+/// link "proglink" to "../prog" are all held as "../prog/GD.data".
+std::string spelled(std::string_view path) { return platform::resolved_path(path); }
 
 std::string_view folder_of(std::string_view path) { return path.substr(0, path.rfind('/') + 1); }
 
@@ -48,6 +51,22 @@ const FileTaker* taker_of(std::string_view path) {
     if (taker.folder == folder && taker.owns(name)) return &taker;
   }
   return nullptr;
+}
+
+/// Under the mutex.
+std::optional<FileChecker> checker_of(std::string_view path) {
+  const std::string_view folder = folder_of(path);
+  const std::string_view name = path.substr(folder.size());
+  for (const FileChecker& checker : g_checkers) {
+    if (checker.folder == folder && checker.name == name) return checker;
+  }
+  return std::nullopt;
+}
+
+/// Whether the start would use the file at `path` as the checker's file, read on trial.
+bool reads_at_start(const FileChecker& checker, const std::string& path) {
+  const platform::TrialRead trial;
+  return checker.reads(path) && !trial.refused();
 }
 
 /// Under the mutex.
@@ -78,10 +97,43 @@ void add_file_taker(FileTaker taker) {
   g_takers.push_back(std::move(taker));
 }
 
+void add_file_checker(FileChecker checker) {
+  checker.folder = spelled(checker.folder);
+  const std::lock_guard lock(g_mutex);
+  std::erase_if(g_checkers,
+                [&](const FileChecker& other) { return other.folder == checker.folder && other.name == checker.name; });
+  g_checkers.push_back(std::move(checker));
+}
+
+std::optional<std::string> refused_at_start(std::string_view folder, std::string_view built) {
+  std::vector<FileChecker> checkers;
+  {
+    const std::lock_guard lock(g_mutex);
+    std::ranges::copy_if(g_checkers, std::back_inserter(checkers),
+                         [&](const FileChecker& checker) { return checker.folder == spelled(folder); });
+  }
+  for (const FileChecker& checker : checkers) {
+    const std::string path = std::string(built) + checker.name;
+    if (sys_file_exists(path) && !reads_at_start(checker, path)) return path;
+  }
+  return std::nullopt;
+}
+
 bool place_kept_file(const PlacedFile& file) {
   const std::string path = spelled(file.path);
   if (!in_kept_folder(path)) return file.place();
   std::optional<FileTaker> taker;
+  std::optional<FileChecker> checker;
+  {
+    const std::lock_guard lock(g_mutex);
+    if (const FileTaker* found = taker_of(path)) taker = *found;
+    checker = checker_of(path);
+  }
+  // Read as the next start reads it before anything is held or changed.
+  if (!taker && checker && !reads_at_start(*checker, file.unfinished)) {
+    kMainMessages.error(MainMessage::SetRefused, file.path, "the next start would not use what is put in its place");
+    return false;
+  }
   bool was_held = false;
   {
     const std::lock_guard lock(g_mutex);

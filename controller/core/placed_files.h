@@ -18,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,25 @@ struct FileTaker {
 
 void add_file_taker(FileTaker taker);
 
+/// How a module reads a file of its own that waits for the next start, as that start reads it. A file that a client
+/// puts in the place of such a file is read so first, where its bytes stand, on trial (`platform/trial_read.h`): what
+/// the reader would set aside or not use whole, or of which it would give nothing, is refused, the reader and then
+/// message 201145 naming why, and the old file stays as it was.
+struct FileChecker {
+  std::string folder;  ///< As the controller names it, with its slash: "../config/".
+  std::string name;    ///< "motion.yml".
+  /// Reads the file at `path` by the start's reader into what the caller throws away, putting nothing in force, and
+  /// runs the checks that the start runs on what it gave. False when the start would not use it.
+  std::function<bool(const std::string& path)> reads;
+};
+
+void add_file_checker(FileChecker checker);
+
+/// For a restore or the like, before anything live changes: the first file of `built`, a folder that is to take the
+/// place of the kept folder `folder` ("../config/"), that the next start would not use, having said why; nothing when
+/// there is none.
+std::optional<std::string> refused_at_start(std::string_view folder, std::string_view built);
+
 /// Puts a whole file of a client in place of `path` by the rule above. True when it is in place, and either in force
 /// or held for the next start, which a message says. A file outside the kept folders is only put in place.
 [[nodiscard]] bool place_kept_file(const PlacedFile& file);
@@ -65,7 +85,8 @@ void take_placed_folders(std::span<const std::string_view> folders);
 /// is saved at its name from now on is what that start reads.
 void forget_removed_file(std::string_view path);
 
-/// Whether `path` has been put in place for the next start, so that nothing may write it.
+/// Whether `path` has been put in place for the next start, so that nothing may write it. Here, as everywhere in this
+/// piece, a file is known by what it is: by the path that its links lead to (`platform::resolved_path`).
 bool held_for_start(std::string_view path);
 /// Says that a change of `path` is refused because it waits for the next start: once for each placing of the file, so
 /// that what is saved every second does not fill the log. For a setter or a save that found it held.

@@ -186,6 +186,19 @@ void main_init(std::string_view settings_path, std::string_view pendant_store_pa
   g_pendant_store_path = pendant_store_path;
   g_settings = {};
   g_user_level = UserLevel::Operator;
+  // As main_load reads it: a file without all its passwords would have new ones drawn, and the old ones lost.
+  const std::string_view path = settings_path;
+  const std::size_t slash = path.rfind('/') + 1;
+  add_file_checker({.folder = std::string(path.substr(0, slash)),
+                    .name = std::string(path.substr(slash)),
+                    .reads = [](const std::string& unfinished) {
+                      const yaml::Document document = yaml::load(unfinished);
+                      Settings read;
+                      yaml::read(document.root(), read, kFields);
+                      return document && !yaml::keep_unless_whole(document) &&
+                             std::ranges::all_of(read.passwords,
+                                                 [](const auto& password) { return password.has_value(); });
+                    }});
 }
 
 void main_load() {

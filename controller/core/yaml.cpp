@@ -6,6 +6,7 @@
 #include "controller/core/line_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/real_text.h"
+#include "controller/platform/trial_read.h"
 
 namespace tesmar::yaml {
 namespace {
@@ -109,7 +110,9 @@ Document load(std::string_view path, Kind top, std::size_t bound) { return Docum
 bool keep_unless_whole(const Document& document) {
   // A value read leniently ("1_000" as 1) is used, but the next save would write the reading over its text.
   if (!document.refused()) return false;
-  if (document.keep_bad_copy()) {
+  // On trial nothing is kept, and the refusal of the whole file says the rest.
+  if (!document.keep_bad_copy() && platform::on_trial()) return true;
+  if (document.bad_copy_kept()) {
     kMainMessages.error(MainMessage::FileNotWhole, document.path());
   } else {
     kMainMessages.error(MainMessage::FileNotKept, document.path(), "some of it is not used");
@@ -118,6 +121,7 @@ bool keep_unless_whole(const Document& document) {
 }
 
 void set_aside_refused(std::string_view path, std::size_t bound) {
+  if (platform::on_trial()) return platform::note_trial_refusal();
   if (platform::keep_bad_copy(path, platform::read_kept_file(path, bound))) {
     kMainMessages.error(MainMessage::FileRefused, path);
   } else {

@@ -2,6 +2,7 @@
 
 #include "controller/core/clock.h"
 #include "controller/core/files.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/registers.h"
 #include "controller/fieldbus/eip/eip_task.h"
 #include "controller/fieldbus/guarded.h"
@@ -58,6 +59,13 @@ bool register_task_init() {
   g_commands = {};
   retained_registers_init();
   sys_reg_set_keeper(keep_retained);
+  // As load_or_convert reads it.
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kRegisterConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) {
+                      register_cfg_t cfg;
+                      return register_task_load_cfg(path, cfg);
+                    }});
   return true;
 }
 

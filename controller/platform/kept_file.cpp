@@ -16,6 +16,7 @@
 
 #include "controller/platform/file_descriptor.h"
 #include "controller/platform/paths.h"
+#include "controller/platform/trial_read.h"
 
 namespace tesmar::platform {
 namespace {
@@ -38,6 +39,10 @@ std::optional<std::string> link_target(std::string_view path) {
 /// Sets aside what stands at `path` where it is a regular file or a link, so that no save can write over bytes that
 /// were never read.
 KeptFile set_aside_unread(std::string_view path, KeptFile file, Refused refused) {
+  if (refused == Refused::SetAside && on_trial()) {
+    note_trial_refusal();
+    return file;
+  }
   const Place place = open_place(path);
   struct stat status {};
   file.set_aside = refused == Refused::SetAside && place &&
@@ -323,6 +328,10 @@ KeptFile read_kept_file(std::string_view path, std::size_t bound, Refused refuse
 }
 
 bool keep_bad_copy(std::string_view path, const KeptFile& file) {
+  if (on_trial()) {
+    note_trial_refusal();
+    return false;
+  }
   return file.status == KeptFile::Status::Read &&
          save_whole(std::string(path) + ".bad", file.content, file.mode & ~kSetIdBits).saved;
 }

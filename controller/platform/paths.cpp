@@ -223,4 +223,50 @@ Place open_place(std::string_view path) {
   return {.folder = open_path(folder, O_PATH | O_DIRECTORY), .name = std::string(name)};
 }
 
+namespace {
+
+/// Where an open descriptor stands, as the kernel tells it.
+std::optional<std::string> where(int descriptor) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = readlink(descriptor_path(descriptor).c_str(), target.data(), target.size());
+  if (length <= 0) return std::nullopt;
+  target.resize(length);
+  return target;
+}
+
+/// An absolute place as the controller names it: beneath the cell, relative to its `bin/`.
+std::optional<std::string> as_named(const std::string& absolute) {
+  const auto cell = where(cell_folder());
+  if (!cell) return std::nullopt;
+  if (absolute == *cell) return std::string(kCellFolder);
+  if (!absolute.starts_with(*cell + "/")) return absolute;
+  return std::string(kCellFolder) + absolute.substr(cell->size() + 1);
+}
+
+}  // namespace
+
+std::string resolved_path(std::string_view path) {
+  const std::string spelled = std::filesystem::path(path).lexically_normal().string();
+  const bool as_folder = spelled.ends_with('/');
+  std::string current = spelled;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    const Place place = open_place(current);
+    if (!place) return spelled;
+    const auto target = link_at(place.fd(), place.name);
+    const auto folder = where(place.fd());
+    if (!folder) return spelled;
+    if (!target) {
+      const auto named = as_named(*folder + "/" + place.name);
+      return named ? *named + (as_folder ? "/" : "") : spelled;
+    }
+    // A link that names an absolute path is refused where it is opened.
+    if (target->starts_with('/')) return spelled;
+    const auto named = as_named(*folder);
+    if (!named) return spelled;
+    current = std::filesystem::path(*named + "/" + *target).lexically_normal().string();
+    if (as_folder && !current.ends_with('/')) current += '/';
+  }
+  return spelled;
+}
+
 }  // namespace tesmar::platform

@@ -115,6 +115,15 @@ std::optional<std::string> link_at(int folder, const std::string& name);
 /// "/proc/self/fd/7". Read as a link, it tells where the file stands now.
 std::string descriptor_path(int file);
 
+/// The path, as the controller names it, of what `path` leads to: each of its links followed by the rule above, the
+/// last one too, so that a file is known by what it is and not by the name or link that reached it
+/// ("../prog/cfglink/main.yml" is "../config/main.yml", and "../config/main.yml" where it is a link to main_real.yml is
+/// "../config/main_real.yml"). A last step that is not there yet, as a new file's, is kept as written beside its
+/// resolved folder; a path ending with "/" keeps it. A path that cannot be followed, or leads out, is given back in its
+/// lexical spelling ("../prog//a" as "../prog/a"), so that the open that follows refuses it and says why. Nothing is
+/// logged.
+std::string resolved_path(std::string_view path);
+
 /// The rule of a relative path of the cell, with the open folder `bound` in the cell's place: for a tree that is to
 /// take the place of folders of the cell, whose links are followed as they will be once it stands there.
 Opened open_beneath(int bound, std::string_view path, int flags, unsigned mode = 0);

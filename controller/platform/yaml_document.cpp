@@ -12,6 +12,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "controller/platform/trial_read.h"
+
 namespace tesmar::yaml {
 
 /// Where a node was met: its parent, and the key node or position (from 1) it holds there.
@@ -139,6 +141,9 @@ void set_refusal_hook(RefusalHook hook) { g_hook = hook; }
 void set_damage_hook(DamageHook hook) { g_damage_hook = hook; }
 
 void report_damage(std::string_view file, std::string_view error, Damage damage) {
+  // On trial nothing is kept or set aside: the file is only not used.
+  const bool kept = damage == Damage::Kept || damage == Damage::NotKept || damage == Damage::SetAside;
+  if (kept && platform::on_trial()) damage = Damage::Unreadable;
   if (g_damage_hook) g_damage_hook(file, error, damage);
 }
 

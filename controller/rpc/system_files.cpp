@@ -15,6 +15,7 @@
 #include "controller/core/numbers.h"
 #include "controller/core/placed_files.h"
 #include "controller/platform/kept_file.h"
+#include "controller/platform/paths.h"
 #include "controller/rpc/families.h"
 #include "controller/rpc/folder_replacement.h"
 #include "controller/rpc/folders.h"
@@ -89,13 +90,16 @@ void remove_downloads_of(std::uint64_t client) {
 /// The chunks gather in the client's unfinished file, which the module that keeps the file puts in place of the old
 /// one only when it is complete, by the rule of `core/placed_files.h`: a program, a global data file or a record is
 /// taken at once through its reader, or refused as the reader says why; any other file of config/, prog/ or plc/
-/// waits for the next start. A failed chunk removes the unfinished file, so that the chunks after it, which find
-/// none, cannot put a file with a hole in its place. The folders that lead to a new file are made: a patch of the
-/// software update may go to any place below the root. A name that climbs out of its folder has been refused before,
-/// and so is one that ends in "/", which names no file; where a folder stands at the name nothing is made.
+/// waits for the next start. The file is put in place as what it is: through a link to another of the cell's folders,
+/// or a link to a file, the file that the link leads to, which the link then still names. A failed chunk removes the
+/// unfinished file, so that the chunks after it, which find none, cannot put a file with a hole in its place. The
+/// folders that lead to a new file are made: a patch of the software update may go to any place below the root. A
+/// name that climbs out of its folder has been refused before, and so is one that ends in "/", which names no file;
+/// where a folder stands at the name nothing is made.
 bool SysDownloadFile_Handler(const rpc_sys_download_chunk& chunk, RpcExchange& exchange) {
-  const auto path = file_path(chunk.folder, chunk.name);
+  auto path = file_path(chunk.folder, chunk.name);
   if (!path || path->ends_with('/') || chunk.length > exchange.tail().size()) return false;
+  path = platform::resolved_path(*path);
   const std::string writer = writer_of(exchange.client());
   const std::string temporary = platform::unfinished_path(*path, writer);
   errno = 0;
@@ -282,6 +286,13 @@ RpcStatus SysRestoreAllFiles_Handler() {
       const std::string inside = failure->path.substr(replacement.top().size());
       return refused({in_cell(kBackupJob) + inside,
                       "restored as " + std::string(platform::kCellFolder) + inside + ", " + failure->reason});
+    }
+  }
+  // Each file is read as the next start will read it, where it is built.
+  for (const std::string_view folder : restored) {
+    if (const auto file = refused_at_start(in_cell(folder), replacement.built(folder))) {
+      return refused({in_cell(kBackupJob) + file->substr(replacement.top().size()),
+                      "the next start would not use it, as said above"});
     }
   }
   if (auto failure = replacement.commit()) return refused(*failure);

@@ -841,7 +841,11 @@ TEST(RemoteRoute, AnUploadedDeepMainYmlIsRefusedAtOnceAfterARemoteReboot) {
   ASSERT_TRUE(eventually([&] { return cell.motion().ecat_ready; }));
   EXPECT_EQ(reports(cell.process().log()), "") << "the example cell as it stands";
   const std::string deep = "---\n" + deeply_nested();
-  ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml", deep));
+  // A download is read as the start reads it, and refused at once; put there by other means, the start refuses it.
+  EXPECT_FALSE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml", deep));
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_THAT(reports(cell.process().log()), HasSubstr("File ../config/main.yml is not changed"));
+  cell.files().write("config/main.yml", deep);
   int status = 0;
   ASSERT_TRUE(rpc_sys_system_call(cell.client(), "reboot", status));
   const Clock::time_point asked = Clock::now();

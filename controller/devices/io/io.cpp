@@ -5,6 +5,7 @@
 #include "controller/core/gpio.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/devices/io/io_data.h"
 #include "controller/devices/io/io_messages.h"
 #include "controller/devices/io/pin_router.h"
@@ -101,6 +102,10 @@ bool io_init() {
   forget_retained_outputs();
   const std::lock_guard lock(g_mutex);
   g_io_sys = {};
+  const std::string_view name = std::string_view(kIoConfigPath).substr(kConfigFolder.view().size());
+  add_file_checker({.folder = kConfigFolder, .name = std::string(name), .reads = [](const std::string& path) {
+                      return io_read_cfg(path).whole;
+                    }});
   return true;
 }
 

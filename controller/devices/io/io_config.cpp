@@ -83,15 +83,17 @@ io_cfg read_io(const yaml::Document& document) {
 
 }  // namespace
 
-io_cfg io_load_cfg(const std::string& path) {
+io_cfg io_load_cfg(const std::string& path) { return io_read_cfg(path).cfg; }
+
+LoadedIoCfg io_read_cfg(const std::string& path) {
   const yaml::Document document = yaml::load(path);
   if (document.status() == yaml::Document::Status::Malformed) kIoMessages.error(IoMessage::ConfigMalformed);
   const yaml::Node sys_io = document["sys_io"];
   // The file always holds it as the controller writes it: without it, the stop inputs are read from the first pins.
   if (document && !sys_io && !sys_io.unused_itself()) kIoMessages.warning(IoMessage::SystemIoMissing, path);
   const io_cfg cfg = read_io(document);
-  static_cast<void>(yaml::keep_unless_whole(document));
-  return cfg;
+  const bool not_whole = yaml::keep_unless_whole(document);
+  return {.cfg = cfg, .whole = !document.damaged() && !not_whole};
 }
 
 namespace {

@@ -72,6 +72,12 @@ struct io_cfg {
 
 /// Defaults for whatever the file lacks, or for everything if it is missing or does not parse (which is logged).
 io_cfg io_load_cfg(const std::string& path);
+struct LoadedIoCfg {
+  io_cfg cfg;
+  bool whole = false;  ///< Everything of the file was used as written.
+};
+/// The same, and whether the file was used whole.
+LoadedIoCfg io_read_cfg(const std::string& path);
 /// A failure is logged and leaves the old file, as does a value that the file would not read back (`yaml::reads_back`).
 /// Call io_reload to put the saved configuration into force.
 bool io_save_cfg(const std::string& path, const io_cfg& cfg);

@@ -109,6 +109,12 @@ bool plc_init(std::string_view directory) {
                   .owns = [](std::string_view name) { return name == kProgramFile; },
                   .take = take_program,
                   .take_all = plc_reopen});
+  // As plc_reopen reads and compiles it: a restore is refused before it puts a program in place that would not run.
+  add_file_checker({.folder = std::string(directory), .name = kProgramFile, .reads = [](const std::string& path) {
+                      const platform::KeptFile source = read_line_file(path);
+                      return source.status == platform::KeptFile::Status::Read &&
+                             !plc_compile(source.text(), path).faulty;
+                    }});
   return true;
 }
 

@@ -44,5 +44,7 @@ std::string motion_file(std::string_view name);
 
 /// Puts the saved configuration, motor zeros and compensation in force, as far as they are sound.
 void load_motion_files();
+/// Has the files that load_motion_files reads read so, on trial, before a client puts one in place.
+void add_motion_file_checkers();
 
 }  // namespace tesmar

@@ -88,6 +88,7 @@ std::string motion_file(std::string_view name) { return g_config_dir + std::stri
 
 bool mot_init(std::string_view config_dir) {
   g_config_dir = config_dir;
+  add_motion_file_checkers();
   g_motion.emplace();
   motion_exchange().reset();
   reset_move_id();

@@ -6,6 +6,7 @@
 
 #include "controller/core/kept_values.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/yaml.h"
 #include "controller/motion/cycle/drives.h"
 #include "controller/motion/cycle/supervision.h"
@@ -115,6 +116,34 @@ void load_motion_files() {
   LoadedFile<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
   if (!cfg.record || !apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot)) return;
   if (!mot_set_cfg(*cfg.record)) set_aside_refused(kCfgFile, cfg);
+}
+
+void add_motion_file_checkers() {
+  // As the start reads them, with the checks that it runs before anything is put in force.
+  add_file_checker(
+      {.folder = motion_file(""), .name = std::string(kMotorZeroFile), .reads = [](const std::string& path) {
+         const LoadedFile<mot_motor_zero> zero = load_motor_zero_file(path);
+         return zero.record && !zero.reported && check_finite(*zero.record, "motor zero") &&
+                motor_zero_reads_back(motion_file(kMotorZeroFile), *zero.record) && zeros_make_sense(*zero.record);
+       }});
+  add_file_checker({.folder = motion_file(""), .name = std::string(kCfgFile), .reads = [](const std::string& path) {
+                      LoadedFile<mot_cfg> cfg = load_cfg_file(path);
+                      return cfg.record && !cfg.reported &&
+                             apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot) &&
+                             check_cfg(*cfg.record) &&
+                             cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), *cfg.record);
+                    }});
+  add_file_checker(
+      {.folder = motion_file(""), .name = std::string(kCalibrationFile), .reads = [](const std::string& path) {
+         // For the robot of the motion configuration in force, as the start applies it to the one read.
+         mot_cfg cfg = mot_get_cfg();
+         return apply_calibration_file(path, cfg.robot) && check_cfg(cfg);
+       }});
+  add_file_checker(
+      {.folder = motion_file(""), .name = std::string(kCompensationFile), .reads = [](const std::string& path) {
+         const LoadedFile<mot_compensation> table = load_compensation_file(path);
+         return table.record && !table.reported && compensation_is_sound(*table.record);
+       }});
 }
 
 void mot_keep_refused_file_zeros() {

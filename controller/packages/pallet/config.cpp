@@ -1,10 +1,12 @@
 // pallet.yml, the configuration of the 64 pallets, and pallet_info.yml, their indexes. Both are written in the layout
 // that they have always had, line by line; only a memo that would not read back is quoted.
+#include <memory>
 #include <string>
 
 #include "controller/core/files.h"
 #include "controller/core/format.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/real_text.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/packages/pallet/messages.h"
@@ -274,13 +276,23 @@ void write_pallet(std::string& text, const PalletPara& pallet) {
 
 bool PalletSys::load() {
   init();
-  const yaml::Document document = yaml::load(kConfigPath);
+  readConf(kConfigPath);
+  loadInfo();
+  return true;
+}
+
+bool PalletSys::readConf(std::string_view path) {
+  const yaml::Document document = yaml::load(path);
   yaml::refuse_foreign(document, {"items"});
   const std::vector<yaml::Node> items = items_of(document["items"]);
   for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) read_pallet(items[p], pallets_[p]);
-  static_cast<void>(yaml::keep_unless_whole(document));
-  loadInfo();
-  return true;
+  return !yaml::keep_unless_whole(document) && !document.damaged();
+}
+
+void PalletSys::addChecker() {
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return std::make_unique<PalletSys>()->readConf(path); }});
 }
 
 bool PalletSys::loadInfo() {

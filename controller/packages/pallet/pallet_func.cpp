@@ -103,6 +103,7 @@ bool SE_PalletAppCB(se_app_event_enum /*event*/, const se_app_event_data& /*data
 }  // namespace
 
 bool app_pallet_init() {
+  PalletSys::addChecker();
   g_ready = true;
   return true;
 }

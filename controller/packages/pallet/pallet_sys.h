@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "rpc/pallet.h"
@@ -97,6 +98,10 @@ class PalletSys {
   bool load();
   /// The indexes alone. False when the file is missing or does not parse.
   bool loadInfo();
+  /// The pallets of a file as `load` reads pallet.yml; false when it was not used whole.
+  bool readConf(std::string_view path);
+  /// Has pallet.yml read so, on trial, before a client puts one in place.
+  static void addChecker();
   /// False, with the messages, when the file is not written.
   bool saveConf(int unused = 0) const;
   bool saveInfo(int unused = 0) const;

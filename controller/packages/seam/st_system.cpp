@@ -1,11 +1,14 @@
 #include "controller/packages/seam/st_system.h"
 
 #include <atomic>
+#include <memory>
+#include <utility>
 
 #include "controller/core/clock.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/units.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/devices/relaxed.h"
@@ -121,6 +124,27 @@ std::optional<Record> entry_of(std::array<Record, N> st_shared_data_t::*table, i
   return (g_st.shared.*table)[static_cast<std::size_t>(index)];
 }
 
+/// Has each file that st_open reads read so, on trial, before a client puts one in place.
+void add_conf_checkers() {
+  using Reader = bool (*)(const std::string& path, st_shared_data_t& shared);
+  constexpr std::pair<std::string_view, Reader> kFiles[] = {
+      {kStSensorPath,
+       [](const std::string& path, st_shared_data_t& shared) { return st_load_sensordatas(path, shared.sensordata); }},
+      {kStSearchPath,
+       [](const std::string& path, st_shared_data_t& shared) { return st_load_searchdatas(path, shared.searchdata); }},
+      {kStTrackPath,
+       [](const std::string& path, st_shared_data_t& shared) { return st_load_trackdatas(path, shared.trackdata); }},
+  };
+  for (const auto& [file, reader] : kFiles) {
+    add_file_checker({.folder = kConfigFolder,
+                      .name = std::string(file.substr(kConfigFolder.view().size())),
+                      .reads = [reader](const std::string& path) {
+                        const auto shared = std::make_unique<st_shared_data_t>();
+                        return reader(path, *shared);
+                      }});
+  }
+}
+
 }  // namespace
 
 bool st_init() {
@@ -130,6 +154,7 @@ bool st_init() {
   g_st.active = false;
   g_st.sensor_on = g_st.track_on = false;
   set_search(SearchState::Idle);
+  add_conf_checkers();
   return true;
 }
 

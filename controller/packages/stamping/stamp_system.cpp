@@ -5,6 +5,7 @@
 #include "controller/core/clock.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
+#include "controller/core/placed_files.h"
 #include "controller/devices/io/io.h"
 #include "controller/packages/stamping/stamp_conf.h"
 #include "controller/packages/stamping/stamp_messages.h"
@@ -243,6 +244,9 @@ bool stamp_init() {
   g_stamp.cfg = stamp_default_config();
   g_stamp.phase = Idle;
   g_stamp.inputs = {};
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kStampConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return stamp_load_config(path).has_value(); }});
   return true;
 }
 

@@ -1,5 +1,9 @@
 #include "controller/packages/welding/aw_conf.h"
 
+#include <memory>
+#include <utility>
+
+#include "controller/core/placed_files.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/packages/welding/aw_messages.h"
 
@@ -172,6 +176,32 @@ void aw_load_conf(aw_shared_data_t& data) {
     whole &= load_and_report(kAwWeldersPath, data.welders, AwMsg::WeldersLoaded, AwMsg::WeldersNotLoaded);
   }
   if (wanted(kAwOptionsPath)) aw_load_system_config(kAwOptionsPath, data.options);
+}
+
+void aw_add_conf_checkers() {
+  using Reader = bool (*)(const std::string& path, aw_shared_data_t& data);
+  constexpr std::pair<std::string_view, Reader> kFiles[] = {
+      {kAwWelddataPath,
+       [](const std::string& path, aw_shared_data_t& data) { return aw_load_welddatas(path, data.welddata); }},
+      {kAwWeavedataPath,
+       [](const std::string& path, aw_shared_data_t& data) { return aw_load_weavedatas(path, data.weavedata); }},
+      {kAwSystemModelsPath,
+       [](const std::string& path, aw_shared_data_t& data) { return aw_load_welderdatas(path, data.models.system); }},
+      {kAwUserModelsPath,
+       [](const std::string& path, aw_shared_data_t& data) { return aw_load_welderdatas(path, data.models.user); }},
+      {kAwWeldersPath,
+       [](const std::string& path, aw_shared_data_t& data) { return aw_load_welderdatas(path, data.welders); }},
+      {kAwOptionsPath,
+       [](const std::string& path, aw_shared_data_t& data) { return aw_load_system_config(path, data.options); }},
+  };
+  for (const auto& [file, reader] : kFiles) {
+    add_file_checker({.folder = kConfigFolder,
+                      .name = std::string(file.substr(kConfigFolder.view().size())),
+                      .reads = [reader](const std::string& path) {
+                        const auto data = std::make_unique<aw_shared_data_t>(aw_init_conf());
+                        return reader(path, *data);
+                      }});
+  }
 }
 
 bool aw_load_welddatas(std::string_view path, std::span<Weld> table) {

@@ -31,6 +31,8 @@ struct aw_shared_data_t {
 
 /// The defaults.
 aw_shared_data_t aw_init_conf();
+/// Has each file that aw_load_conf reads read so, on trial, before a client puts one in place.
+void aw_add_conf_checkers();
 
 /// Loads the files over `data`. Once one that the package needs has failed, those after it that do not exist leave
 /// their part as it is: a controller that has saved nothing yet keeps its default welder.

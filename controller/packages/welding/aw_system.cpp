@@ -38,6 +38,7 @@ bool aw_init() {
   g_active = false;
   g_machine.emplace();
   aw_set_shared_data(aw_init_conf());
+  aw_add_conf_checkers();
   aw_welder_init();
   return true;
 }

@@ -106,5 +106,33 @@ TEST_F(Paths, AFileIsCreatedThroughALinkOnlyBeneathAndAPlaceNeverFollowsItsLastS
   for (const char* none : {"..", "../", "../prog/a/.."}) EXPECT_EQ(platform::open_place(none).folder.error, EINVAL);
 }
 
+// A file is known by what it is: the same path whatever name or link reached it; one that leads out keeps its spelling,
+// so that the open after it refuses it.
+TEST_F(Paths, AResolvedPathFollowsEveryLinkBeneathTheCellAndKeepsWhatIsNotThereYet) {
+  const struct {
+    const char* path;
+    const char* expected;
+  } kCases[] = {
+      {"../prog/a/f", "../prog/a/f"},
+      {"../prog/./a//f", "../prog/a/f"},
+      {"../prog/in/f", "../prog/a/f"},
+      {"../prog/in", "../prog/a"},
+      {"../prog/in/", "../prog/a/"},
+      {"../prog/in/new", "../prog/a/new"},
+      {"../prog/dangling", "../prog/a/new"},
+      {"../prog/other/motd", "../root/etc/motd"},
+      {"/cell/f", "../prog/a/f"},
+      {"../prog/nosuch/f", "../prog/nosuch/f"},
+      {"../prog/out/x", "../prog/out/x"},
+      {"../prog/up/x", "../prog/up/x"},
+      {"../prog/loop", "../prog/loop"},
+      {"/etc/abs", "/etc/abs"},
+  };
+  for (const auto& [path, expected] : kCases) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(platform::resolved_path(path), expected);
+  }
+}
+
 }  // namespace
 }  // namespace tesmar

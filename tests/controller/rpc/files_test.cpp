@@ -117,7 +117,10 @@ TEST_F(RpcFiles, AReplacedFileKeepsItsModeAndPasswordsStayPrivate) {
   EXPECT_EQ(sys_file_get_mode("tool"), 0755);
 
   files.remove("config/main.yml");
-  EXPECT_TRUE(rpc_sys_download_file(client, Config, "main.yml", "---"));
+  // With its passwords: without them the next start would draw new ones, and the download is refused.
+  EXPECT_TRUE(rpc_sys_download_file(
+      client, Config, "main.yml",
+      "---\nprogrammer_pwd: \"1111\"\nadministrator_pwd: \"2222\"\nmanufacturer_pwd: \"3333\"\n"));
   EXPECT_TRUE(rpc_sys_backup_all_files(client));
   EXPECT_EQ(sys_file_get_mode("../config/main.yml"), 0600);
   EXPECT_EQ(sys_file_get_mode("../backup/config/main.yml"), 0600);

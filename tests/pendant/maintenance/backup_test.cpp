@@ -202,6 +202,11 @@ TEST_F(Backup, DmesgIsOfferedAfterHoldingA1Plus) {
   EXPECT_TRUE(cell.waitForLog("Dmesg is complete: 0"));
 }
 
+/// Zeros and calibrations that the controller reads whole, told apart by their comments: a restore reads each file
+/// that waits for the start as that start reads it, and refuses what it would set aside.
+QByteArray zeros(const char* when) { return "---\n# zeros of " + QByteArray(when) + "\nJ5: -127.23450247038662\n"; }
+QByteArray calibration(const char* what) { return "---\n# " + QByteArray(what) + "\ntype: 0\n"; }
+
 class Restore : public Backup {
  protected:
   Restore() {
@@ -220,9 +225,9 @@ class Restore : public Backup {
 
 TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
   const QString saved = QString(kDisk) + "saved/";
-  write("config/motor_zero.conf", "zeros of today");
-  write("config/robot_calib.conf", "calibrated today");
-  write(saved + "config/motor_zero.conf", "zeros of then");
+  write("config/motor_zero.conf", zeros("today"));
+  write("config/robot_calib.conf", calibration("calibrated today"));
+  write(saved + "config/motor_zero.conf", zeros("then"));
   ASSERT_EQ(QProcess::execute("cp", {path(saved + "config/motor_zero.conf"), path(QString(kDisk) + "pristine/config")}),
             0);
   RpcTap& wire = cell.tap();
@@ -274,24 +279,24 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
     wire.relayAll();
     if (!system.isConnected()) reconnect();
     expectUnchanged();
-    EXPECT_EQ(read("config/motor_zero.conf"), "zeros of today");
-    EXPECT_EQ(read("config/robot_calib.conf"), "calibrated today");
+    EXPECT_EQ(read("config/motor_zero.conf"), zeros("today"));
+    EXPECT_EQ(read("config/robot_calib.conf"), calibration("calibrated today"));
   }
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
 TEST_F(Restore, OnlyTheChosenContentIsRestored) {
-  write(QString(kDisk) + "saved/config/robot_calib.conf", "calibrated");
-  write("config/robot_calib.conf", "recalibrated");
-  write("config/motor_zero.conf", "zeros of today");
+  write(QString(kDisk) + "saved/config/robot_calib.conf", calibration("calibrated"));
+  write("config/robot_calib.conf", calibration("recalibrated"));
+  write("config/motor_zero.conf", zeros("today"));
   openRestore("/mnt/udisk/saved");
   for (const char* box : {"Programs", "SoftPLC Files", "System Settings"}) tap(box);
   EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre("Please select the type of files you need to recover!"));
   tap("Robot Calibration Data");
   EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful")));
   awaitRestart();
-  EXPECT_EQ(read("config/robot_calib.conf"), "calibrated");
-  EXPECT_EQ(read("config/motor_zero.conf"), "zeros of today");
+  EXPECT_EQ(read("config/robot_calib.conf"), calibration("calibrated"));
+  EXPECT_EQ(read("config/motor_zero.conf"), zeros("today"));
   EXPECT_EQ(read("prog/LATER.prog"), "later");
 }
 

@@ -1,0 +1,220 @@
+// Files that wait for the next start, put in place by a client under the real program: each is read first by the
+// reader that the start uses, and one that the start would set aside or not use whole is refused and named, with the
+// old file left byte for byte, so that the next start reads the old values. A file is known by what it is, whatever
+// link leads a client to it.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pendant/rpc/files.h"
+#include "pendant/rpc/motion_config.h"
+#include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/script_run.h"
+#include "pendant/rpc/script_variables.h"
+#include "pendant/rpc/system.h"
+#include "tests/system/running_cell.h"
+
+namespace tesmar::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+using enum rpc_sys_folder_enum;
+
+constexpr double kZeroJ5 = -127.23450247038662;
+constexpr int kJ5 = 4;
+
+struct WaitingFile {
+  rpc_sys_folder_enum folder;
+  const char* name;
+  const char* in_cell;  ///< Where it stands in the cell.
+};
+
+const std::vector<WaitingFile> kWaitingFiles = {
+    {Config, "main.yml", "config/main.yml"},     {Config, "motion.yml", "config/motion.yml"},
+    {Config, "io.yml", "config/io.yml"},         {Config, "motor_zero.conf", "config/motor_zero.conf"},
+    {Plc, "plc_prg.lst", "plc/plc_prg.lst"},     {Config, "welder.yml", "config/welder.yml"},
+    {Config, "pallet.yml", "config/pallet.yml"}, {Config, "welddata.yml", "config/welddata.yml"},
+    {Config, "aw.yml", "config/aw.yml"},         {Config, "reg.yml", "config/reg.yml"},
+};
+
+/// 3000 bytes that no reader of the cell takes for its file.
+std::string junk() {
+  std::string bytes(3000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 197 + 13) % 256);
+  return bytes;
+}
+
+/// The text cut short in the middle of the first word of a line in its second half, as an interrupted copy leaves it.
+std::string cut_short(const std::string& text) {
+  const std::size_t line = text.find('\n', text.size() / 2);
+  const std::size_t word = text.find_first_not_of(" -", line + 1);
+  EXPECT_NE(word, std::string::npos);
+  return text.substr(0, word + 1);
+}
+
+void restart(RunningCell& cell) {
+  ASSERT_EQ(cell.process().stop(), 0);
+  cell.process().start();
+  cell.reconnect();
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+}
+
+double motor_zero(Client* client, int slot) {
+  rpc_mot_motor_zero zero{};
+  EXPECT_TRUE(rpc_mot_get_motor_zero(client, zero));
+  return zero[slot];
+}
+
+/// The old files, byte for byte, none set aside, and nothing damaged at the start.
+void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& before) {
+  for (std::size_t each = 0; each < kWaitingFiles.size(); ++each) {
+    EXPECT_EQ(cell.files().read(kWaitingFiles[each].in_cell), before[each]) << kWaitingFiles[each].in_cell;
+    EXPECT_FALSE(cell.files().exists(kWaitingFiles[each].in_cell + std::string(".bad")));
+  }
+  restart(cell);
+  const std::string log = cell.process().log();
+  for (const char* damage : {" 201003 ", " 201121 ", " 201127 ", " 201128 ", " 201137 ", " 201141 "}) {
+    EXPECT_THAT(log, Not(HasSubstr(damage))) << log;
+  }
+  EXPECT_EQ(motor_zero(cell.client(), kJ5), kZeroJ5);
+  rpc_mot_cfg cfg{};
+  ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+  EXPECT_EQ(cfg.robot.joint[0].pos_max, 2.967059728);
+  rpc_mot_motion_info info{};
+  ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
+  EXPECT_EQ(info.vel_scale, 0.5);
+}
+
+TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsTheOldFile) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  std::vector<std::string> before;
+  for (const WaitingFile& file : kWaitingFiles) before.push_back(cell.files().read(file.in_cell));
+
+  for (std::size_t each = 0; each < kWaitingFiles.size(); ++each) {
+    const WaitingFile& file = kWaitingFiles[each];
+    for (const auto& [what, bytes] : {std::pair{"junk", junk()}, {"cut short", cut_short(before[each])}}) {
+      SCOPED_TRACE(std::string(file.name) + ", " + what);
+      const std::size_t logged = cell.process().log().size();
+      EXPECT_FALSE(rpc_sys_download_file(cell.client(), file.folder, file.name, bytes));
+      ASSERT_TRUE(cell.await_logged());
+      const std::string said = cell.process().log().substr(logged);
+      EXPECT_THAT(said, HasSubstr(" 201145 ")) << said;
+      EXPECT_THAT(said, HasSubstr(file.name)) << said;
+      EXPECT_THAT(said, Not(HasSubstr(" 201151 "))) << said;
+      EXPECT_EQ(cell.files().read(file.in_cell), before[each]);
+    }
+    // The sound file itself is taken, for the start.
+    EXPECT_TRUE(rpc_sys_download_file(cell.client(), file.folder, file.name, before[each])) << file.name;
+    ASSERT_TRUE(cell.await_logged());
+  }
+  expect_old_files_read(cell, before);
+}
+
+TEST(WaitingFiles, ARestoreOfAJunkMotionConfigurationIsRefusedAndNamedBeforeAnythingLiveChanges) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  std::vector<std::string> before;
+  for (const WaitingFile& file : kWaitingFiles) before.push_back(cell.files().read(file.in_cell));
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+  cell.files().write("backup/config/motion.yml", junk());
+  cell.files().write("backup/prog/NEW.prog", "");
+
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_FALSE(rpc_sys_restore_all_files(cell.client()));
+  ASSERT_TRUE(cell.await_logged());
+  const std::string said = cell.process().log().substr(logged);
+  EXPECT_THAT(said, HasSubstr(" 201147 ")) << said;
+  EXPECT_THAT(said, HasSubstr("../backup/config/motion.yml")) << said;
+  EXPECT_FALSE(cell.files().exists("prog/NEW.prog"));
+  expect_old_files_read(cell, before);
+}
+
+/// A cell with links planted before the start.
+struct Linked {
+  std::string what;
+  std::function<void(const TempCell&)> plant;
+  rpc_sys_folder_enum folder;
+  std::string name;
+  const char* real;  ///< The file that the controller reads.
+};
+
+TEST(WaitingFiles, AFileReachedThroughALinkIsHeldAsTheFileItLeadsTo) {
+  const auto folder_link = [](const TempCell& files) { fs::create_symlink("../config", files.path("prog/cfglink")); };
+  const auto file_link = [](const TempCell& files) {
+    fs::rename(files.path("config/main.yml"), files.path("config/main_real.yml"));
+    files.link("config/main.yml", "config/main_real.yml");
+  };
+  const std::vector<Linked> cases = {
+      {"by its name", {}, Config, "main.yml", "config/main.yml"},
+      {"through a link to its folder", folder_link, Prog, "cfglink/main.yml", "config/main.yml"},
+      {"by the name of the file that a link leads to", file_link, Config, "main_real.yml", "config/main_real.yml"},
+      {"through a link to it", file_link, Config, "main.yml", "config/main_real.yml"},
+  };
+  for (const Linked& each : cases) {
+    SCOPED_TRACE(each.what);
+    RunningCell cell(each.plant);
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    std::string downloaded = cell.files().read(each.real);
+    const std::string old_override = "vel_scale: 0.5";
+    ASSERT_NE(downloaded.find(old_override), std::string::npos);
+    downloaded.replace(downloaded.find(old_override), old_override.size(), "vel_scale: 0.3");
+
+    ASSERT_TRUE(rpc_sys_download_file(cell.client(), each.folder, each.name, downloaded)) << cell.process().log();
+    ASSERT_TRUE(rpc_mot_set_vel_scale(cell.client(), 0.9));
+    EXPECT_TRUE(eventually([&] { return cell.process().log().find(" 201152 ") != std::string::npos; }, 10))
+        << cell.process().log();
+    EXPECT_EQ(cell.files().read(each.real), downloaded);
+    EXPECT_EQ(fs::is_symlink(cell.files().path("config/main.yml")),
+              each.plant != nullptr && each.real != std::string("config/main.yml"));
+    restart(cell);
+    rpc_mot_motion_info info{};
+    ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
+    EXPECT_EQ(info.vel_scale, 0.3);
+  }
+}
+
+/// D[number], counted from 1 as its file counts.
+double global_real(Client* client, int number) {
+  rpc_se_globals<double> values{};
+  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
+  return values[number - 1];
+}
+
+TEST(WaitingFiles, ADataFileReachedThroughALinkToItsFolderIsTakenOrRefusedAsByItsName) {
+  RunningCell cell([](const TempCell& files) { fs::create_symlink("../prog", files.path("plc/proglink")); });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  for (const auto& [folder, name] : {std::pair{Prog, "GD.data"}, {Plc, "proglink/GD.data"}}) {
+    SCOPED_TRACE(name);
+    const std::string before = cell.files().read("prog/GD.data");
+    const std::size_t logged = cell.process().log().size();
+    EXPECT_FALSE(rpc_sys_download_file(cell.client(), folder, name, "D[1]=1.5\r\nD[2]=two\r\n@"));
+    ASSERT_TRUE(cell.await_logged());
+    EXPECT_THAT(cell.process().log().substr(logged), HasSubstr(" 201145 "));
+    EXPECT_EQ(cell.files().read("prog/GD.data"), before);
+
+    ASSERT_TRUE(rpc_sys_download_file(cell.client(), folder, name, "D[1]=2.25\r\n@")) << cell.process().log();
+    EXPECT_EQ(global_real(cell.client(), 1), 2.25);
+    ASSERT_TRUE(rpc_se_data_set_gd(cell.client(), 4, 9.0));
+    restart(cell);
+    EXPECT_EQ(global_real(cell.client(), 1), 2.25);
+    EXPECT_EQ(global_real(cell.client(), 5), 9);
+    EXPECT_TRUE(fs::is_symlink(cell.files().path("plc/proglink")));
+  }
+  // A program through the link is the interpreter's at once, and an open one is not replaced.
+  ASSERT_TRUE(rpc_sys_download_file(cell.client(), Plc, "proglink/NEWP.prog", "// new\r\n")) << cell.process().log();
+  ASSERT_TRUE(rpc_se_open_prog(cell.client(), "NEWP")) << cell.process().log();
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_FALSE(rpc_sys_download_file(cell.client(), Plc, "proglink/NEWP.prog", "// other\r\n"));
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_THAT(cell.process().log().substr(logged), HasSubstr(" 108048 "));
+  EXPECT_EQ(cell.files().read("prog/NEWP.prog"), "// new\r\n");
+}
+
+}  // namespace
+}  // namespace tesmar::test
