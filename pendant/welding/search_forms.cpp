@@ -67,7 +67,7 @@ SearchConfigForm::SearchConfigForm(QWidget* parent) : ReadFirstEditor(tr("Search
 }
 
 SearchDatasForm::SearchDatasForm(int searchIndex, QWidget* parent)
-    : TablePage(tr("Search[%1] - Search Data").arg(searchIndex + 1),
+    : TablePage(tr("Search[%1] - Search Datas").arg(searchIndex + 1),
                 {{"#", 40}, {tr("Base Ready"), 90}, {tr("Base Frame"), 250}, {tr("Current Frame")}}, parent),
       search_(searchIndex) {
   table.setFetch(kSsDataSets,

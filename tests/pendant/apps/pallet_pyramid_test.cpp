@@ -81,7 +81,7 @@ TEST_F(PalletPyramid, EachLayerIsSmallerAndCentredOnTheOneBelow) {
   point(2, "0", "600", "0");
   look("pallet-pyramid");
   EXPECT_THAT(tapAndAnswer("OK", {"Yes"}),
-              ElementsAre("Generate styles based on Pyramid settings, styles will be replaced, are you sure?"));
+              ElementsAre("Generate styles base on Pyramid settings,styles will be replace,are you sure?"));
   EXPECT_NE(pageName(), "PalletPyramidSettings");
   ASSERT_EQ(spy->size(), 1);
   EXPECT_EQ(spy->at(0).at(0).toBool(), true);
@@ -233,7 +233,7 @@ TEST_F(PalletPyramid, APointIsTaughtOnThePalletAndGoneTo) {
   cell.tap().refuse(kRpcPalletCalAngle);
   ui::tapRow(table(), 0, 1);
   tap("Teach");
-  EXPECT_TRUE(cell.waitForLog("Teach failed, please retry."));
+  EXPECT_TRUE(cell.waitForLog("Teach failed,please retry."));
   EXPECT_EQ(cellText(0, 1), "0.000");
   cell.tap().refuse(kRpcPalletCalPose);
   tapAndAnswer("Goto", {"goto pre"});

@@ -223,10 +223,10 @@ TEST_F(PalletSetup, TheBasePageIsCheckedBeforeItIsStored) {
   for (const Case& each : {
            Case{65, 0, plate, object, "Tool should be between 0 and 64."},
            Case{0, -1, plate, object, "User should be between 0 and 64."},
-           Case{0, 0, {150, 1200, 0}, object, "Plate length should be bigger than 0."},
-           Case{0, 0, {150, 0, 800}, object, "Plate width should be bigger than 0."},
-           Case{0, 0, plate, {100, 400, 0}, "Obj length should be bigger than 0."},
-           Case{0, 0, plate, {100, 0, 300}, "Obj width should be bigger than 0."},
+           Case{0, 0, {150, 1200, 0}, object, "Plate length should bigger than 0."},
+           Case{0, 0, {150, 0, 800}, object, "Plate width should bigger than 0."},
+           Case{0, 0, plate, {100, 400, 0}, "Obj length should bigger than 0."},
+           Case{0, 0, plate, {100, 0, 300}, "Obj width should bigger than 0."},
            Case{64, 64, {0, 1200, 800}, object, ""},  // Tool and user 64 exist; heights are not checked.
        }) {
     PalletPara para = small();
@@ -249,7 +249,7 @@ TEST_F(PalletSetup, CalibOpensTheCalibrationOfTheToolOrUserFrame) {
   openPage("Base settings");
   fill("Tool", "0");
   ui::tap(ui::findField(page(), "Tool", 1));
-  EXPECT_TRUE(cell.waitForLog("Tool 0 cannot be calibrated."));
+  EXPECT_TRUE(cell.waitForLog("Tool 0 can not calib."));
   fill("User", "65");
   ui::tap(ui::findField(page(), "User", 1));
   EXPECT_TRUE(cell.waitForLog("User should be between 0 and 64."));
@@ -555,7 +555,7 @@ TEST_F(PalletAssist, TeachesOnlyInThePalletsFramesAndOnlyWhatItRead) {
   tap("Cancel");
   tap("Assist settings");
   ui::tapRow(table(), 0, 2);
-  EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("The tool or user does not match!"));
+  EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("The tool or user not matched!"));
   system.jogProxy->setToolId(0, true);
   tap("Teach");
   EXPECT_EQ(column(2), shownPose());

@@ -299,7 +299,7 @@ TEST_F(PalletList, APalletIsCopiedOverAnotherOrCleared) {
   EXPECT_EQ(cellText(9, 1), cellText(5, 1));
 
   EXPECT_THAT(tapAndAnswer("Clear", {"Yes"}),
-              ElementsAre("This operation will clear the selected setting, are you sure?"));
+              ElementsAre("This operation will clear the select setting,are you sure?"));
   EXPECT_EQ(stored(9).layerNum, 0);
   cell.refresh();
   EXPECT_EQ(cellText(9, 2), "");

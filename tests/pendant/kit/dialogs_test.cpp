@@ -60,7 +60,7 @@ TEST_F(Dialogs, CancelOfTheNumberDialogErasesBeforeItCloses) {
 
 TEST_F(Dialogs, AJobRunsToItsEndWhateverTheOperatorTaps) {
   SteppedProgressDialog dialog("Backup system");
-  dialog.setSuccessText("System backup succeeded");
+  dialog.setSuccessText("System backup succeed");
   int polls = 0;
   dialog.addStep("Preparing backup folder...", [&] {
     tapOutside(dialog);
@@ -75,7 +75,7 @@ TEST_F(Dialogs, AJobRunsToItsEndWhateverTheOperatorTaps) {
   ui::answer([&](UIDialog&) { tapOutside(dialog); });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(polls, 2);
-  EXPECT_EQ(ui::takeMessages(), QStringList{"System backup succeeded"});
+  EXPECT_EQ(ui::takeMessages(), QStringList{"System backup succeed"});
 }
 
 TEST_F(Dialogs, AJobStopsAtItsFirstFailure) {

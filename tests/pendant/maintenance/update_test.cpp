@@ -146,7 +146,7 @@ TEST_F(Update, AHarmfulPackageInstallsNothing) {
   writePackage();
   write(QString(kPackage) + kPendantFiles[1], "");
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
-  EXPECT_TRUE(cell.waitForLog("does not exist or is corrupted"));
+  EXPECT_TRUE(cell.waitForLog("does not exist or is corrunpted"));
   EXPECT_TRUE(nothingInstalled());
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }

@@ -64,7 +64,7 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   tap("Calibrate");
   look("sensor-calibration");
   auto* table = page()->findChild<QTableWidget*>();
-  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be taught first"));
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be teached first"));
   ui::tapRow(table, 1);
   EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("No weld joint found"));
 
