@@ -58,6 +58,17 @@ TEST_F(Dialogs, CancelOfTheNumberDialogErasesBeforeItCloses) {
   EXPECT_EQ(dialog.intValue(), 7);
 }
 
+// From a real keyboard a number may come with decimals, which its whole number loses toward zero.
+TEST_F(Dialogs, TheNumberDialogCutsTheDecimalsOfAWholeNumber) {
+  UISetnumDialog dialog("Set Joint No.");
+  ui::answer([&](UIDialog&) {
+    QTest::keyClicks(QApplication::focusWidget(), "-2.5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(dialog.intValue(), -2);
+}
+
 TEST_F(Dialogs, AJobRunsToItsEndWhateverTheOperatorTaps) {
   SteppedProgressDialog dialog("Backup system");
   dialog.setSuccessText("System backup succeed");
