@@ -61,7 +61,7 @@ SearchConfigForm::SearchConfigForm(QWidget* parent) : ReadFirstEditor(tr("Search
   form.number(tr("Return Speed(mm/s)"), &Cfg::return_vel, Unit::Milli);
   form.number(tr("Return Zone(mm)"), &Cfg::return_zone, Unit::Milli);
   form.allFields().needs(Right::Edit);
-  addCommand(tr("Search Data"), [this] { push(new SearchDatasForm(index())); });
+  addCommand(tr("Search Datas"), [this] { push(new SearchDatasForm(index())); });
   addOkCancel(AfterSave::Stay);
   allCommands().needs(Right::Edit);
 }

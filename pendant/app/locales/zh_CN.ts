@@ -9037,7 +9037,7 @@ please restart the system</source>
         <translation>回退转弯区(mm)</translation>
     </message>
     <message>
-        <source>Search Data</source>
+        <source>Search Datas</source>
         <translation>寻位数据</translation>
     </message>
 </context>

@@ -66,7 +66,7 @@ double UINumEdit::doubleValue() const {
 
 double UINumEdit::uncut() const {
   const double value = readable(Kind::Cut).toDouble() / ratio_;
-  // Not the hair by which a product such as 0.29 x 100 falls short of a whole number.
+  // A quotient such as 0.29 / 0.01 falls a hair short of the whole number that it stands for; the hair is not cut.
   return ratio_ == 1 ? value : value + std::copysign(VUtils::kEpsilon, value);
 }
 

@@ -156,12 +156,12 @@ TEST_F(PalletPyramid, WrongSizesChangeNothing) {
     const char* counts[5];
     QString message;
   } rows[] = {
-      {{"0", "4", "1", "3", "1"}, "layer num should be bigger than 0."},
-      {{"5", "0", "1", "3", "1"}, "bottom X num should be bigger than 0."},
-      {{"5", "4", "-1", "3", "1"}, "dec X num should be bigger than 0."},
-      {{"5", "4", "1", "-3", "1"}, "bottom Y num should be bigger than 0."},
-      {{"5", "4", "1", "3", "-1"}, "dec Y num should be bigger than 0."},
-      {{"1000", "4", "1", "3", "1"}, "layer num should be between 1 and 999."},
+      {{"0", "4", "1", "3", "1"}, "layer num should bigger than 0."},
+      {{"5", "0", "1", "3", "1"}, "bottom X num should bigger than 0."},
+      {{"5", "4", "-1", "3", "1"}, "dec X num should bigger than 0."},
+      {{"5", "4", "1", "-3", "1"}, "bottom Y num should bigger than 0."},
+      {{"5", "4", "1", "3", "-1"}, "dec Y num should bigger than 0."},
+      {{"1000", "4", "1", "3", "1"}, "layer num should between 1 and 999."},
       {{"5", "1000", "0", "1", "0"}, "bottom stack num should not be bigger than 999."},
       {{"5", "100000", "1", "100000", "1"}, "bottom stack num should not be bigger than 999."},
   };

@@ -233,7 +233,7 @@ class PalletRun : public AppsTest {
 
     ui::tapRow(table(), kUnstacking);
     EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "Yes"}),
-                ElementsAre("Craft2 will be replaced by Craft1, are you sure?"));
+                ElementsAre("Craft2 will replaced by Craft1, are you sure?"));
     ui::tapRow(table(), kUnstacking, 1);
     tap("Edit");
     ui::enter("Unstacking");

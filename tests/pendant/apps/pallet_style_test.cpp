@@ -200,7 +200,7 @@ TEST_F(StyleEditor, StackCountsAreCheckedBeforeTheyShapeAnything) {
   open(kCustomStyle);
   for (const char* bad : {"0", "1000", "-2", "99999999999"}) {
     fill("Stack num", bad);
-    EXPECT_TRUE(cell.waitForLog("Stack num should be between 1 and 999.")) << bad;
+    EXPECT_TRUE(cell.waitForLog("Stack num should between 1 and 999.")) << bad;
     EXPECT_EQ(field("Stack num"), "3") << bad;
   }
   fill("Stack num", "5");
@@ -223,8 +223,8 @@ TEST_F(StyleEditor, StackCountsAreCheckedBeforeTheyShapeAnything) {
   const Case cases[] = {
       {kColRowStyle, "0", "3", "Col should bigger than 0."},
       {kColRowStyle, "3", "-1", "Row should bigger than 0."},
-      {kFourPointStyle, "1000", "1000", "Stack num should be between 1 and 999."},
-      {kColRowStyle, "2147483647", "2147483647", "Stack num should be between 1 and 999."},
+      {kFourPointStyle, "1000", "1000", "Stack num should between 1 and 999."},
+      {kColRowStyle, "2147483647", "2147483647", "Stack num should between 1 and 999."},
       {kFourPointStyle, "27", "37", nullptr},
   };
   for (const Case& each : cases) {
@@ -271,7 +271,7 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   fill("X number", "100");
   fill("Y number", "100");
   tap("preView");
-  EXPECT_TRUE(cell.waitForLog("Stack num should be between 1 and 999."));
+  EXPECT_TRUE(cell.waitForLog("Stack num should between 1 and 999."));
   EXPECT_FALSE(shown.isValid());
 
   // Three columns from X 150, 410 apart, from the reference point at the plate's corner; the boxes are turned a

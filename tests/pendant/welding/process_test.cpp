@@ -187,8 +187,8 @@ TEST_F(SearchPages, ADefinitionIsShownInMillimetresAndItsDataCanBeReset) {
   EXPECT_DOUBLE_EQ(cfg.max_error, 0.0015);
   EXPECT_EQ(cfg.return_enable, 1);
 
-  tap("Search Data");
-  EXPECT_EQ(cell.page().text(), "Search[64] - Search Data");
+  tap("Search Datas");
+  EXPECT_EQ(cell.page().text(), "Search[64] - Search Datas");
   cell.refresh();
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 1)->text(), "FALSE");
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 2)->text(), "[0, 0, 0, 0, 0, 0]");
