@@ -161,7 +161,7 @@ TEST_F(PalletPyramid, WrongSizesChangeNothing) {
       {{"5", "4", "-1", "3", "1"}, "dec X num should bigger than 0."},
       {{"5", "4", "1", "-3", "1"}, "bottom Y num should bigger than 0."},
       {{"5", "4", "1", "3", "-1"}, "dec Y num should bigger than 0."},
-      {{"1000", "4", "1", "3", "1"}, "layer num should between 1 and 999."},
+      {{"1000", "4", "1", "3", "1"}, "layer num should be between 1 and 999."},
       {{"5", "1000", "0", "1", "0"}, "bottom stack num should not be bigger than 999."},
       {{"5", "100000", "1", "100000", "1"}, "bottom stack num should not be bigger than 999."},
   };

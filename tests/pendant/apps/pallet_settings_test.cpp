@@ -443,7 +443,7 @@ TEST_F(PalletSetup, TheLayerPageFillsHeightsStylesAndTransits) {
   for (const char* style : {"3", "0"}) {
     editCell(3, 2, style);
     tap("OK");
-    EXPECT_TRUE(cell.waitForLog("layer 2 style id should between 1 and 2")) << style;
+    EXPECT_TRUE(cell.waitForLog("layer 2 style id shoud between 1 and 2")) << style;
   }
   ui::tapRow(table(), 0, 0);
   EXPECT_THAT(tapAndAnswer("Edit", {"Ok"}), ElementsAre("Please select a cell first"));
@@ -478,7 +478,7 @@ TEST_F(PalletSetup, WithoutStylesEveryLayerTakesTheFirst) {
   fill("Style type", "Custom");
   EXPECT_THAT(column(2), ElementsAre("1", "1"));
   tap("OK");
-  EXPECT_TRUE(cell.waitForLog("layer 1 style id should between 1 and 0"));
+  EXPECT_TRUE(cell.waitForLog("layer 1 style id shoud between 1 and 0"));
 }
 
 class PalletAssist : public PalletSetup {
