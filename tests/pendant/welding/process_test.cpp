@@ -125,7 +125,7 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
 
 // The joint number is typed on the dialog's keypad or a keyboard. What is no whole number is refused there: the dialog
 // says so, stays open with nothing typed, and the sensor is sent nothing.
-TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
+TEST_F(SeamPages, AJointNumberThatIsNoNumberIsRefusedAndOneWithDecimalsLosesThem) {
   go({}, "SensorTrackForm");
   tap("Debug");
   RpcTap& wire = cell.tap();
@@ -138,7 +138,7 @@ TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
     }
     return sent;
   };
-  for (const char* typed : {"1.5", "-", "", "x"}) {
+  for (const char* typed : {"-", "", "x", "1.5."}) {
     said.clear();
     ui::answer([&](UIDialog& dialog) {
       auto* edit = dialog.findChild<QLineEdit*>();
@@ -159,6 +159,12 @@ TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
   });
   tap("Set Joint Num");
   EXPECT_THAT(jointNumbers(), ElementsAre(12));
+  ui::answer([&](UIDialog& dialog) {
+    ui::type(dialog.findChild<QLineEdit*>(), "-1.5");
+    ui::tap(&dialog, "Ok");
+  });
+  tap("Set Joint Num");
+  EXPECT_THAT(jointNumbers(), ElementsAre(-1));
   Kit::hooks().warn = earlier;
 }
 
