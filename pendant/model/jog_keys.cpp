@@ -40,8 +40,8 @@ rpc_mot_jog_enum jogDirection(JogFrame frame, int axis) {
 std::optional<QString> JogProxy::jogObstacle() const {
   if (system_.scriptEngineProxy->isRunning()) return tr("The program is running");
   if (!system_.canMove()) return tr("The servo is not powered on");
-  if (system_.reportedMode() == OperationMode::Automatic) return tr("The system is in Auto mode");
-  if (system_.reportedMode() == OperationMode::Remote) return tr("The system is in Remote mode");
+  if (system_.reportedMode() == OperationMode::Automatic) return tr("The system in Auto mode");
+  if (system_.reportedMode() == OperationMode::Remote) return tr("The system in Remote mode");
   return std::nullopt;
 }
 

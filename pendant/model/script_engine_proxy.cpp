@@ -48,7 +48,7 @@ bool ScriptEngineProxy::closeProgram() {
 
 bool ScriptEngineProxy::ensureMotionAllowsRun() const {
   if (system_.canMove()) return true;
-  VUtils::warningBox(nullptr, system_.isPowered() ? tr("Please stop Drag & Go, then try again")
+  VUtils::warningBox(nullptr, system_.isPowered() ? tr("Please stop draggo, then try again")
                                                   : tr("Please enable the system, then try again"));
   return false;
 }
@@ -88,7 +88,7 @@ bool ScriptEngineProxy::setPC(int line) {
 }
 
 bool ScriptEngineProxy::pptomain() {
-  if (!rpc_se_pptomain(system_.rpc)) return system_.fail(tr("Failed to set PP to Main"));
+  if (!rpc_se_pptomain(system_.rpc)) return system_.fail(tr("Failed to pptomain"));
   sync();
   return true;
 }

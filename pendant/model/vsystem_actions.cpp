@@ -16,7 +16,7 @@ constexpr int kRebootLeadMs = 1000;
 }  // namespace
 
 bool VSystem::ensureConnection() {
-  if (!rpc) VUtils::warningBox(nullptr, tr("Network unavailable, please check connection"));
+  if (!rpc) VUtils::warningBox(nullptr, tr("Network invailable, please check connection"));
   return rpc != nullptr;
 }
 

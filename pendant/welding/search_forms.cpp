@@ -61,13 +61,13 @@ SearchConfigForm::SearchConfigForm(QWidget* parent) : ReadFirstEditor(tr("Search
   form.number(tr("Return Speed(mm/s)"), &Cfg::return_vel, Unit::Milli);
   form.number(tr("Return Zone(mm)"), &Cfg::return_zone, Unit::Milli);
   form.allFields().needs(Right::Edit);
-  addCommand(tr("Search Data"), [this] { push(new SearchDatasForm(index())); });
+  addCommand(tr("Search Datas"), [this] { push(new SearchDatasForm(index())); });
   addOkCancel(AfterSave::Stay);
   allCommands().needs(Right::Edit);
 }
 
 SearchDatasForm::SearchDatasForm(int searchIndex, QWidget* parent)
-    : TablePage(tr("Search[%1] - Search Data").arg(searchIndex + 1),
+    : TablePage(tr("Search[%1] - Search Datas").arg(searchIndex + 1),
                 {{"#", 40}, {tr("Base Ready"), 90}, {tr("Base Frame"), 250}, {tr("Current Frame")}}, parent),
       search_(searchIndex) {
   table.setFetch(kSsDataSets,

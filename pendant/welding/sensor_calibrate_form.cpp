@@ -133,7 +133,7 @@ void SensorCalibrateForm::moveToPoint(int row) {
 
 void SensorCalibrateForm::calibrateSensor() {
   if (std::ranges::any_of(points_, isFrameEmpty)) {
-    return VUtils::warningBox(this, tr("All the points should be taught first"));
+    return VUtils::warningBox(this, tr("All the points should be teached first"));
   }
   rpc_st_matrix matrix{};
   double error = 0;

@@ -21,7 +21,7 @@ bool writeConfig(const rpc_stamp_cfg_t& config) {
 
 QString failedToGet() { return StampingSettingsForm::tr("Failed to get stamping config"); }
 QString failedToSet() { return StampingSettingsForm::tr("Failed to set stamping config"); }
-QString negativeOutput() { return StampingSettingsForm::tr("Scheduled output must be greater than or equal to 0"); }
+QString negativeOutput() { return StampingSettingsForm::tr("Scheduled output must be greater than or equals to 0"); }
 
 constexpr char kLamp[] = ":/assets/icons/av/ic_fiber_manual_record_24px.svg";
 

@@ -258,7 +258,7 @@ bool LasWelderForm::save() {
       return false;
     }
     if (io_.serial_ports[port].serial.view().empty()) {
-      VSystem::instance().warn(tr("Invalid serial port, please configure it in Settings/Connections/Serial Port"));
+      VSystem::instance().warn(tr("Invalid serial port, please configure it in Settings/Connection/Serial Port"));
       return false;
     }
   }

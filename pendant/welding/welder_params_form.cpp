@@ -36,7 +36,7 @@ LasWelderParamsForm::LasWelderParamsForm(QWidget* parent)
                        values_[row]};
   });
   // A value may be typed with decimals, which are cut off; what is no number is refused.
-  table.holdNumbers(kValueColumn, UINumEdit::Kind::Decimal);
+  table.holdNumbers(kValueColumn, UINumEdit::Kind::Cut);
   addEditCommand(tr("Edit"), kValueColumn, UIKeyboard::Digits, [this](int row, const QString& text) {
     commit(row, text);
   }).needs(Right::Edit);
@@ -67,6 +67,6 @@ void LasWelderParamsForm::commit(int row, const QString& text) {
   if (system.scriptEngineProxy->isRunning()) {
     return system.warn(tr("The program is running and modifying parameters is not allowed"));
   }
-  const QString write = QString("%1,%2").arg(params[row].address).arg(int(std::trunc(text.toDouble())));
+  const QString write = QString("%1,%2").arg(params[row].address).arg(UINumEdit::cut<int>(text));
   rpc_sys_set_string(system.rpc, rpc_param_category_enum::ArcWelding, kAwSetWelderParam, write.toStdString());
 }

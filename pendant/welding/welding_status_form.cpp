@@ -118,7 +118,7 @@ ArcWeldingForm::ArcWeldingForm(QWidget* parent)
 }
 
 LasWeldingForm::LasWeldingForm(QWidget* parent)
-    : WeldingStatusPage(tr("Laser Welding"), tr("Laser Power(W)"), tr("Wirefeed Speed(mm/s)"), parent) {
+    : WeldingStatusPage(tr("Laser Welding"), tr("Laser Power(W)"), tr("Wirefeed Speed(mm/s))"), parent) {
   addCommand(tr("Parameters"), [this] { open("LasWelderParamsForm"); }).visibleWhen([this] {
     return aw_is_modbus(welder.comm_type) && welder.protocol == aw_protocol::Einuo;
   });

@@ -734,7 +734,7 @@ To cancel switch back to manual mode.</source>
         <translation>惯量</translation>
     </message>
     <message>
-        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia</source>
+        <source>Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: The ratio of inertia to the motor rotor inertia)</source>
         <translation>摩擦力单位：摩擦力与电机额定转矩之比；惯量单位：惯量与电机转子惯量之比</translation>
     </message>
     <message>
@@ -782,11 +782,11 @@ To cancel switch back to manual mode.</source>
         <translation>预热中(已完成%1秒/总时间:%2秒)</translation>
     </message>
     <message>
-        <source>Friction force tuning</source>
+        <source>Friction force tunning</source>
         <translation>摩擦力辨识</translation>
     </message>
     <message>
-        <source>Inertia tuning</source>
+        <source>Inertia tunning</source>
         <translation>惯量辨识</translation>
     </message>
     <message>
@@ -1154,7 +1154,7 @@ To cancel switch back to manual mode.</source>
         <translation>文件夹%1中有%2个或更多文件，无法完整备份</translation>
     </message>
     <message>
-        <source>Failed to create the backup directory</source>
+        <source>Failed to create the backup direcotry</source>
         <translation>创建备份目录失败</translation>
     </message>
     <message>
@@ -1166,7 +1166,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份系统</translation>
     </message>
     <message>
-        <source>System backup succeeded</source>
+        <source>System backup succeed</source>
         <translation>系统备份成功</translation>
     </message>
     <message>
@@ -1186,7 +1186,7 @@ To cancel switch back to manual mode.</source>
         <translation>创建目录%1失败</translation>
     </message>
     <message>
-        <source>Backing up config files...</source>
+        <source>Backuping config files...</source>
         <translation>正在备份配置文件...</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份系统文件失败</translation>
     </message>
     <message>
-        <source>Backing up program files...</source>
+        <source>Backuping program files...</source>
         <translation>正在备份程序文件...</translation>
     </message>
     <message>
@@ -1206,7 +1206,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份程序文件失败</translation>
     </message>
     <message>
-        <source>Backing up plc files...</source>
+        <source>Backuping plc files...</source>
         <translation>正在备份PLC文件...</translation>
     </message>
     <message>
@@ -1214,7 +1214,7 @@ To cancel switch back to manual mode.</source>
         <translation>备份PLC文件失败</translation>
     </message>
     <message>
-        <source>Backing up debug info...</source>
+        <source>Backuping debug info...</source>
         <translation>正在备份调试信息...</translation>
     </message>
     <message>
@@ -1402,7 +1402,7 @@ To cancel switch back to manual mode.</source>
 <context>
     <name>CalibrationPage</name>
     <message>
-        <source>All the points should be taught first</source>
+        <source>All the points should be teached first</source>
         <translation>请先示教所有点</translation>
     </message>
 </context>
@@ -1521,11 +1521,11 @@ To cancel switch back to manual mode.</source>
         <translation>否</translation>
     </message>
     <message>
-        <source>%1 should be bigger than %2</source>
+        <source>%1 should bigger than %2</source>
         <translation>%1应大于%2</translation>
     </message>
     <message>
-        <source>%1 should be between %2 and %3</source>
+        <source>%1 should between %2 and %3</source>
         <translation>%1应在%2和%3之间</translation>
     </message>
     <message>
@@ -1605,11 +1605,11 @@ To cancel switch back to manual mode.</source>
         <translation>丢失数量</translation>
     </message>
     <message>
-        <source>Total found</source>
+        <source>Totle find</source>
         <translation>发现总数</translation>
     </message>
     <message>
-        <source>Total missed</source>
+        <source>Totle miss</source>
         <translation>丢失总数</translation>
     </message>
     <message>
@@ -2228,7 +2228,7 @@ To cancel switch back to manual mode.</source>
         <translation>外部轴[%1]标定</translation>
     </message>
     <message>
-        <source>P2 and P3 are obtained by P1 rotating at an angle(&gt;30 degrees). If external axis x and the current axis are in series, external axis x must be in zero position when the current axis is calibrated.</source>
+        <source>P2 and P3 are obtained by P1 rotating at an angle(&gt;30 degrees).If external axis x and the current axis are in series, external axis x must be in zero position when the current axis is calibrated.</source>
         <translation>P2和P3由P1旋转一定角度(&gt;30度)得到。若外部轴x与当前轴串联，标定当前轴时外部轴x必须处于零位。</translation>
     </message>
     <message>
@@ -2539,7 +2539,7 @@ please see the log window for details</source>
 <context>
     <name>InertiaCalcForm</name>
     <message>
-        <source>Calculate Inertia</source>
+        <source>Calculate Intertia</source>
         <translation>计算惯量</translation>
     </message>
     <message>
@@ -2945,7 +2945,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>打印当前系统时间，单位为秒</translation>
     </message>
     <message>
-        <source>Get the current robot point, where the robot information is a Cartesian position. Note: This instruction waits for the robot movement to end before executing it</source>
+        <source>Get the current robot point, where the robot information is cartisian position. Note: This instruction waits for the robot movement to end before executing it</source>
         <translation>获取机器人当前点位（笛卡尔位置）。注意：本指令等待机器人运动结束后才执行</translation>
     </message>
     <message>
@@ -3081,7 +3081,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>查询已连接套接字的状态</translation>
     </message>
     <message>
-        <source>Open a serial port with a specified serial number. You can configure parameters in Settings/Connections/Serial Port</source>
+        <source>Open a serial port with a specified serial number. You can configure parameters in Settings/Connection/Serial Port</source>
         <translation>打开指定序号的串口。参数可在 设置/连接/串口 中配置</translation>
     </message>
     <message>
@@ -3413,7 +3413,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>触发视觉系统拍照</translation>
     </message>
     <message>
-        <source>Wait until a target is received</source>
+        <source>Wait until receive target</source>
         <translation>等待直到收到目标</translation>
     </message>
     <message>
@@ -3925,7 +3925,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
 <context>
     <name>IoBoardEditForm</name>
     <message>
-        <source>I/O Device Edit</source>
+        <source>I/O Deivce Edit</source>
         <translation>I/O设备编辑</translation>
     </message>
     <message>
@@ -3993,7 +3993,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>AO地址</translation>
     </message>
     <message>
-        <source>16 digital signals correspond to a register; each analog signal corresponds to a register.</source>
+        <source>16 digital signals corresponds to a register;Each analog signal corresponds to a register.</source>
         <translation>16个数字信号对应一个寄存器；每个模拟信号对应一个寄存器。</translation>
     </message>
     <message>
@@ -4083,7 +4083,7 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>电机抱闸(0:抱闸, 1:松开)</translation>
     </message>
     <message>
-        <source>SYS ENABLED(0:Not Enabled, 1:Enabled)</source>
+        <source>SYS ENABLED(0:Not Enabled, 1:Enabled))</source>
         <translation>系统使能(0:未使能, 1:使能)</translation>
     </message>
     <message>
@@ -4430,11 +4430,11 @@ NWAIT表示不等待本指令完成即执行下一条指令</translation>
         <translation>伺服未上电</translation>
     </message>
     <message>
-        <source>The system is in Auto mode</source>
+        <source>The system in Auto mode</source>
         <translation>系统处于自动模式</translation>
     </message>
     <message>
-        <source>The system is in Remote mode</source>
+        <source>The system in Remote mode</source>
         <translation>系统处于远程模式</translation>
     </message>
     <message>
@@ -4699,7 +4699,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>U盘不存在</translation>
     </message>
     <message>
-        <source>Failed to unmount</source>
+        <source>Failed to umount</source>
         <translation>卸载失败</translation>
     </message>
     <message>
@@ -4746,7 +4746,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>寻找零位</translation>
     </message>
     <message>
-        <source>Please select at least one axis</source>
+        <source>Please select one axis at least</source>
         <translation>请至少选择一个轴</translation>
     </message>
     <message>
@@ -5045,7 +5045,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>请选择有效的串口</translation>
     </message>
     <message>
-        <source>Invalid serial port, please configure it in Settings/Connections/Serial Port</source>
+        <source>Invalid serial port, please configure it in Settings/Connection/Serial Port</source>
         <translation>串口无效，请在 设置/连接/串口 中配置</translation>
     </message>
 </context>
@@ -5099,7 +5099,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>激光功率(W)</translation>
     </message>
     <message>
-        <source>Wirefeed Speed(mm/s)</source>
+        <source>Wirefeed Speed(mm/s))</source>
         <translation>送丝速度(mm/s)</translation>
     </message>
     <message>
@@ -5387,15 +5387,15 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>程序中碰撞监测使能</translation>
     </message>
     <message>
-        <source>Pos error threshold(deg)</source>
+        <source>Pos error valve(deg)</source>
         <translation>位置误差阈值(deg)</translation>
     </message>
     <message>
-        <source>Vel error threshold(deg/s)</source>
+        <source>Vel error valve(deg/s)</source>
         <translation>速度误差阈值(deg/s)</translation>
     </message>
     <message>
-        <source>Torque error threshold(%)</source>
+        <source>Torque error valve(%)</source>
         <translation>转矩误差阈值(%)</translation>
     </message>
     <message>
@@ -6111,7 +6111,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>请先选择一行</translation>
     </message>
     <message>
-        <source>The tool or user does not match!</source>
+        <source>The tool or user not matched!</source>
         <translation>工具或用户坐标系不匹配！</translation>
     </message>
     <message>
@@ -6311,11 +6311,11 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Craft%1 will be replaced by Craft%2, are you sure?</source>
+        <source>Craft%1 will replaced by Craft%2, are you sure?</source>
         <translation>工艺%1将被工艺%2替换，确定吗？</translation>
     </message>
     <message>
-        <source>This operation will clear the selected setting, are you sure?</source>
+        <source>This operation will clear the select setting,are you sure?</source>
         <translation>此操作将清除所选设置，确定吗？</translation>
     </message>
     <message>
@@ -6342,7 +6342,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>获取当前位置失败</translation>
     </message>
     <message>
-        <source>Teach failed, please retry.</source>
+        <source>Teach failed,please retry.</source>
         <translation>示教失败，请重试。</translation>
     </message>
     <message>
@@ -6479,23 +6479,23 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>底层Y末垛</translation>
     </message>
     <message>
-        <source>layer num should be bigger than %1.</source>
+        <source>layer num should bigger than %1.</source>
         <translation>层数应大于%1。</translation>
     </message>
     <message>
-        <source>bottom X num should be bigger than %1.</source>
+        <source>bottom X num should bigger than %1.</source>
         <translation>底层X数应大于%1。</translation>
     </message>
     <message>
-        <source>dec X num should be bigger than %1.</source>
+        <source>dec X num should bigger than %1.</source>
         <translation>X递减数应大于%1。</translation>
     </message>
     <message>
-        <source>bottom Y num should be bigger than %1.</source>
+        <source>bottom Y num should bigger than %1.</source>
         <translation>底层Y数应大于%1。</translation>
     </message>
     <message>
-        <source>dec Y num should be bigger than %1.</source>
+        <source>dec Y num should bigger than %1.</source>
         <translation>Y递减数应大于%1。</translation>
     </message>
     <message>
@@ -6511,7 +6511,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>生成</translation>
     </message>
     <message>
-        <source>Generate styles based on Pyramid settings, styles will be replaced, are you sure?</source>
+        <source>Generate styles base on Pyramid settings,styles will be replace,are you sure?</source>
         <translation>将根据金字塔设置生成样式，原有样式将被替换，确定吗？</translation>
     </message>
 </context>
@@ -6698,55 +6698,55 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>样式%1</translation>
     </message>
     <message>
-        <source>Tool should be between %1 and %2.</source>
+        <source>Tool should between %1 and %2.</source>
         <translation>工具应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>User should be between %1 and %2.</source>
+        <source>User should between %1 and %2.</source>
         <translation>用户坐标系应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>Plate length should be bigger than 0.</source>
+        <source>Plate length should bigger than 0.</source>
         <translation>托盘长度应大于0。</translation>
     </message>
     <message>
-        <source>Plate width should be bigger than 0.</source>
+        <source>Plate width should bigger than 0.</source>
         <translation>托盘宽度应大于0。</translation>
     </message>
     <message>
-        <source>Obj length should be bigger than 0.</source>
+        <source>Obj length should bigger than 0.</source>
         <translation>工件长度应大于0。</translation>
     </message>
     <message>
-        <source>Obj width should be bigger than 0.</source>
+        <source>Obj width should bigger than 0.</source>
         <translation>工件宽度应大于0。</translation>
     </message>
     <message>
-        <source>Style num should be between %1 and %2.</source>
+        <source>Style num should between %1 and %2.</source>
         <translation>样式数应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>Style %1 col should be bigger than 0.</source>
+        <source>Style %1 col should bigger than 0.</source>
         <translation>样式%1的列数应大于0。</translation>
     </message>
     <message>
-        <source>Style %1 row should be bigger than 0.</source>
+        <source>Style %1 row should bigger than 0.</source>
         <translation>样式%1的行数应大于0。</translation>
     </message>
     <message>
-        <source>Style %1 stack num should be bigger than 0.</source>
+        <source>Style %1 stack num should bigger than 0.</source>
         <translation>样式%1的垛数应大于0。</translation>
     </message>
     <message>
-        <source>Style %1 stack num does not match.</source>
+        <source>Style %1 stack num not match.</source>
         <translation>样式%1的垛数不匹配。</translation>
     </message>
     <message>
-        <source>Layer num should be between %1 and %2.</source>
+        <source>Layer num should between %1 and %2.</source>
         <translation>层数应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>layer %1 style id should be between %2 and %3</source>
+        <source>layer %1 style id shoud between %2 and %3</source>
         <translation>第%1层的样式号应在%2和%3之间</translation>
     </message>
     <message>
@@ -6766,7 +6766,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Style%1 will be replaced by Style%2, are you sure?</source>
+        <source>Style%1 will replaced by Style%2, are you sure?</source>
         <translation>样式%1将被样式%2替换，确定吗？</translation>
     </message>
     <message>
@@ -6774,11 +6774,11 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>金字塔</translation>
     </message>
     <message>
-        <source>Tool 0 cannot be calibrated.</source>
+        <source>Tool 0 can not calib.</source>
         <translation>工具0不能标定。</translation>
     </message>
     <message>
-        <source>User 0 cannot be calibrated.</source>
+        <source>User 0 can not calib.</source>
         <translation>用户坐标系0不能标定。</translation>
     </message>
 </context>
@@ -6896,7 +6896,11 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>角度(deg)</translation>
     </message>
     <message>
-        <source>Use assist</source>
+        <source>Use assit</source>
+        <translation>使用辅助点</translation>
+    </message>
+    <message>
+        <source>Use assis</source>
         <translation>使用辅助点</translation>
     </message>
     <message>
@@ -6952,27 +6956,27 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>使用</translation>
     </message>
     <message>
-        <source>Stack num should be bigger than 0.</source>
+        <source>Stack num should bigger than 0.</source>
         <translation>垛数应大于0。</translation>
     </message>
     <message>
-        <source>Stack num does not match.</source>
+        <source>Stack num not match.</source>
         <translation>垛数不匹配。</translation>
     </message>
     <message>
-        <source>Col should be bigger than 0.</source>
+        <source>Col should bigger than 0.</source>
         <translation>列数应大于0。</translation>
     </message>
     <message>
-        <source>Row should be bigger than 0.</source>
+        <source>Row should bigger than 0.</source>
         <translation>行数应大于0。</translation>
     </message>
     <message>
-        <source>Stack num should be between %1 and %2.</source>
+        <source>Stack num should between %1 and %2.</source>
         <translation>垛数应在%1和%2之间。</translation>
     </message>
     <message>
-        <source>Close use assist if you want to set the path.</source>
+        <source>Close use assit if want to set path.</source>
         <translation>如需设置路径，请先取消使用辅助点。</translation>
     </message>
     <message>
@@ -6984,7 +6988,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>首垛设置</translation>
     </message>
     <message>
-        <source>Pallet or obj size should not be too small.</source>
+        <source>Pallet or obj size should not too small.</source>
         <translation>托盘或物料尺寸不能过小。</translation>
     </message>
     <message>
@@ -8670,7 +8674,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>系统设置</translation>
     </message>
     <message>
-        <source>Zero Information</source>
+        <source>Zero Infomation</source>
         <translation>零点信息</translation>
     </message>
     <message>
@@ -8739,7 +8743,7 @@ please restart the system</source>
         <translation>正在检查文件...</translation>
     </message>
     <message>
-        <source>Backing up all files...</source>
+        <source>Backuping all files...</source>
         <translation>正在备份所有文件...</translation>
     </message>
     <message>
@@ -8944,7 +8948,7 @@ please restart the system</source>
         <translation>关闭程序失败</translation>
     </message>
     <message>
-        <source>Please stop Drag &amp; Go, then try again</source>
+        <source>Please stop draggo, then try again</source>
         <translation>请先停止拖动示教，然后重试</translation>
     </message>
     <message>
@@ -8982,7 +8986,7 @@ please restart the system</source>
         <translation>无法将程序指针设到第%1行</translation>
     </message>
     <message>
-        <source>Failed to set PP to Main</source>
+        <source>Failed to pptomain</source>
         <translation>程序指针返回主程序失败</translation>
     </message>
 </context>
@@ -9033,14 +9037,14 @@ please restart the system</source>
         <translation>回退转弯区(mm)</translation>
     </message>
     <message>
-        <source>Search Data</source>
+        <source>Search Datas</source>
         <translation>寻位数据</translation>
     </message>
 </context>
 <context>
     <name>SearchDatasForm</name>
     <message>
-        <source>Search[%1] - Search Data</source>
+        <source>Search[%1] - Search Datas</source>
         <translation>寻位[%1] - 寻位数据</translation>
     </message>
     <message>
@@ -9170,7 +9174,7 @@ please restart the system</source>
         <translation>所选点为空</translation>
     </message>
     <message>
-        <source>All the points should be taught first</source>
+        <source>All the points should be teached first</source>
         <translation>请先示教全部点</translation>
     </message>
     <message>
@@ -9351,7 +9355,7 @@ please restart the system</source>
         <translation>串口%1</translation>
     </message>
     <message>
-        <source>Failed to get the serial port information</source>
+        <source>Failed to get the serial port infomation</source>
         <translation>获取串口信息失败</translation>
     </message>
     <message>
@@ -9379,15 +9383,15 @@ please restart the system</source>
         <translation>校验</translation>
     </message>
     <message>
-        <source>No Parity</source>
+        <source>None Pairty</source>
         <translation>无校验</translation>
     </message>
     <message>
-        <source>Odd Parity</source>
+        <source>Odd Pairty</source>
         <translation>奇校验</translation>
     </message>
     <message>
-        <source>Even Parity</source>
+        <source>Even Pairty</source>
         <translation>偶校验</translation>
     </message>
     <message>
@@ -9508,7 +9512,7 @@ please restart the system</source>
         <translation>全部原点</translation>
     </message>
     <message>
-        <source>Please select at least one joint</source>
+        <source>Please select one joint at least</source>
         <translation>请至少选择一个关节</translation>
     </message>
     <message>
@@ -9928,7 +9932,7 @@ please restart the system</source>
         <translation>设置冲压配置失败</translation>
     </message>
     <message>
-        <source>Scheduled output must be greater than or equal to 0</source>
+        <source>Scheduled output must be greater than or equals to 0</source>
         <translation>计划产量必须大于或等于0</translation>
     </message>
     <message>
@@ -10461,7 +10465,7 @@ please restart the system</source>
         <translation>确定要删除所有点位信息吗？</translation>
     </message>
     <message>
-        <source>All the points should be taught first</source>
+        <source>All the points should be teached first</source>
         <translation>请先示教所有点</translation>
     </message>
     <message>
@@ -10553,11 +10557,11 @@ Confirm to save?</source>
         <translation>以三种不同姿态将TCP移到固定参考点，每两个姿态之间的夹角接近120度。</translation>
     </message>
     <message>
-        <source>Move TCP to a fixed reference point in five different postures. The fifth point makes sure that the tool is straight down.</source>
+        <source>Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool is straight down.</source>
         <translation>以五种不同姿态将TCP移到固定参考点。第五个点须使工具竖直向下。</translation>
     </message>
     <message>
-        <source>Move TCP to a fixed reference point in five different postures. The fifth point makes sure that the tool is straight down. The sixth point: on the basis of the fifth point to maintain the orientation unchanged, move more than 50mm along the tool&apos;s x axis.</source>
+        <source>Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool is straight down.The sixth point: on the basis of the fifth point to maintain the orientation unchanged, move more than 50mm along the tool&apos;s x axis.</source>
         <translation>以五种不同姿态将TCP移到固定参考点。第五个点须使工具竖直向下。第六个点：在第五个点的基础上保持姿态不变，沿工具X轴移动50mm以上。</translation>
     </message>
     <message>
@@ -10704,15 +10708,15 @@ Confirm to save?</source>
         <translation>连杆惯量(kg*cm*cm)</translation>
     </message>
     <message>
-        <source>Trigger speed threshold</source>
+        <source>Trigger speed valve</source>
         <translation>触发速度阈值</translation>
     </message>
     <message>
-        <source>Torque error threshold</source>
+        <source>Torque error valve</source>
         <translation>转矩误差阈值</translation>
     </message>
     <message>
-        <source>Velocity error threshold</source>
+        <source>Velocity error valve</source>
         <translation>速度误差阈值</translation>
     </message>
     <message>
@@ -10946,7 +10950,7 @@ Confirm to save?</source>
         <translation>第%1行有空分支</translation>
     </message>
     <message>
-        <source>No free block for %1</source>
+        <source>None free block for %1</source>
         <translation>%1没有空闲块</translation>
     </message>
 </context>
@@ -11042,7 +11046,7 @@ Confirm to save?</source>
 <context>
     <name>UIParamEdit</name>
     <message>
-        <source>%1 does not match %2</source>
+        <source>%1 is not matched with %2</source>
         <translation>%1与%2不匹配</translation>
     </message>
     <message>
@@ -11212,7 +11216,7 @@ click OK to restart the system</source>
         <translation>正在检查文件完整性...</translation>
     </message>
     <message>
-        <source>File %1 does not exist or is corrupted</source>
+        <source>File %1 does not exist or is corrunpted</source>
         <translation>文件%1不存在或已损坏</translation>
     </message>
     <message>
@@ -11244,7 +11248,7 @@ click OK to restart the system</source>
         <translation>控制器执行失败：%1</translation>
     </message>
     <message>
-        <source>The length of %1 does not match: %2 -&gt; %3</source>
+        <source>The length of %1 is not match: %2 -&gt; %3</source>
         <translation>%1的长度不匹配：%2 -&gt; %3</translation>
     </message>
     <message>
@@ -11528,7 +11532,7 @@ click OK to restart the system</source>
         <translation>加载运动配置失败</translation>
     </message>
     <message>
-        <source>Network unavailable, please check connection</source>
+        <source>Network invailable, please check connection</source>
         <translation>网络不可用，请检查连接</translation>
     </message>
     <message>
@@ -12024,7 +12028,7 @@ click OK to restart the system</source>
         <translation>视觉[%1]设置</translation>
     </message>
     <message>
-        <source>ID should be between %1 and %2</source>
+        <source>ID should between %1 and %2</source>
         <translation>ID应在%1和%2之间</translation>
     </message>
     <message>
@@ -12032,15 +12036,15 @@ click OK to restart the system</source>
         <translation>主机格式错误</translation>
     </message>
     <message>
-        <source>Port should be bigger than 0</source>
+        <source>Port should bigger than 0</source>
         <translation>端口应大于0</translation>
     </message>
     <message>
-        <source>Time out should be bigger than 0</source>
+        <source>Time out should bigger than 0</source>
         <translation>超时应大于0</translation>
     </message>
     <message>
-        <source>Trig mode should be between %1 and %2</source>
+        <source>Trig mode should between %1 and %2</source>
         <translation>触发模式应在%1和%2之间</translation>
     </message>
     <message>
@@ -12048,19 +12052,19 @@ click OK to restart the system</source>
         <translation>触发命令不能为空</translation>
     </message>
     <message>
-        <source>Trig DO should be between %1 and %2</source>
+        <source>Trig DO should between %1 and %2</source>
         <translation>触发DO应在%1和%2之间</translation>
     </message>
     <message>
-        <source>Trig type should be between %1 and %2</source>
+        <source>Trig type should between %1 and %2</source>
         <translation>触发类型应在%1和%2之间</translation>
     </message>
     <message>
-        <source>Trig para should be bigger than %1</source>
+        <source>Trig para should bigger than %1</source>
         <translation>触发参数应大于%1</translation>
     </message>
     <message>
-        <source>Data end type should be between %1 and %2</source>
+        <source>Data end type should between %1 and %2</source>
         <translation>数据结束类型应在%1和%2之间</translation>
     </message>
     <message>

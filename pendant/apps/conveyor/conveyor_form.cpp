@@ -21,10 +21,10 @@ QString yesNo(std::int32_t flag) {
 }
 
 QString shouldBigger(const QString& what, double low) {
-  return ConveyorSettingsForm::tr("%1 should be bigger than %2").arg(what).arg(low);
+  return ConveyorSettingsForm::tr("%1 should bigger than %2").arg(what).arg(low);
 }
 QString shouldBetween(const QString& what, double low, double high) {
-  return ConveyorSettingsForm::tr("%1 should be between %2 and %3").arg(what).arg(low).arg(high);
+  return ConveyorSettingsForm::tr("%1 should between %2 and %3").arg(what).arg(low).arg(high);
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ QWidget* ConveyorSettingsForm::createInfoView() {
   info->column();
   value(tr("Num in array"), [](const auto& state) { return QString::number(state.in_list); });
   value(tr("Num of miss"), [](const auto& state) { return QString::number(state.missed_end); });
-  value(tr("Total found"), [](const auto& state) { return QString::number(state.found); });
-  value(tr("Total missed"), [](const auto& state) { return QString::number(state.missed); });
+  value(tr("Totle find"), [](const auto& state) { return QString::number(state.found); });
+  value(tr("Totle miss"), [](const auto& state) { return QString::number(state.missed); });
   value(tr("Total overlap"), [](const auto& state) { return QString::number(state.overlapped); });
   info->column();
   info->heading(tr("Queue"));

@@ -108,7 +108,7 @@ void PalletAssistPage::teach(PalletPara& para) {
   const std::optional<int> k = selectedPoint(tr("Please select a row first"));
   if (!k) return;
   if (para.tool != system_.jogProxy->toolId() + 1 || para.user != system_.jogProxy->userId() + 1) {
-    return VUtils::warningBox(this, tr("The tool or user does not match!"));
+    return VUtils::warningBox(this, tr("The tool or user not matched!"));
   }
   resetAssisPoint(para, *k);
 }

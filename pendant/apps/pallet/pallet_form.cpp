@@ -84,7 +84,7 @@ void PalletForm::importPallet(int row) {
   const std::optional<int> chosen = pickAnother(names, row, this);
   if (!chosen) return;
   if (!VUtils::confirm(this, tr("Warning"),
-                       tr("Craft%1 will be replaced by Craft%2, are you sure?").arg(row + 1).arg(*chosen + 1))) {
+                       tr("Craft%1 will replaced by Craft%2, are you sure?").arg(row + 1).arg(*chosen + 1))) {
     return;
   }
   if (!pallets_.readBeforeEdit(*chosen) || !pallets_.readBeforeEdit(row)) return;
@@ -93,7 +93,7 @@ void PalletForm::importPallet(int row) {
 }
 
 void PalletForm::clearPallet(int row) {
-  if (!VUtils::confirm(this, tr("Clear"), tr("This operation will clear the selected setting, are you sure?"))) return;
+  if (!VUtils::confirm(this, tr("Clear"), tr("This operation will clear the select setting,are you sure?"))) return;
   if (!pallets_.readBeforeEdit(row)) return;
   pallets_.setDefault(row);
   pallets_.savePalletConfig(row);

@@ -35,7 +35,7 @@ bool PalletMoves::teachStack(rpc_StackP& point) const {
   double angle = 0;
   if (!rpc_pallet_cal_angle(system_.rpc, {reference_[3], reference_[4], reference_[5]}, {now.rx, now.ry, now.rz},
                             angle)) {
-    return system_.fail(tr("Teach failed, please retry."));
+    return system_.fail(tr("Teach failed,please retry."));
   }
   point.X = now.x - reference_[0];
   point.Y = now.y - reference_[1];

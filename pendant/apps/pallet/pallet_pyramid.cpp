@@ -208,15 +208,15 @@ void PalletPyramidSettings::readTable() {
 bool PalletPyramidSettings::checkPage(QString& message) const {
   const Template& t = template_;
   if (t.LayerNum < 1)
-    message = tr("layer num should be bigger than %1.").arg(0);
+    message = tr("layer num should bigger than %1.").arg(0);
   else if (t.XNum < 1)
-    message = tr("bottom X num should be bigger than %1.").arg(0);
+    message = tr("bottom X num should bigger than %1.").arg(0);
   else if (t.XDec < 0)
-    message = tr("dec X num should be bigger than %1.").arg(0);
+    message = tr("dec X num should bigger than %1.").arg(0);
   else if (t.YNum < 1)
-    message = tr("bottom Y num should be bigger than %1.").arg(0);
+    message = tr("bottom Y num should bigger than %1.").arg(0);
   else if (t.YDec < 0)
-    message = tr("dec Y num should be bigger than %1.").arg(0);
+    message = tr("dec Y num should bigger than %1.").arg(0);
   else if (t.LayerNum > kMaxLayers)
     message = tr("layer num should be between %1 and %2.").arg(1).arg(kMaxLayers);
   else if (std::int64_t(t.XNum) * t.YNum > kPalletMaxStacks) {
@@ -267,7 +267,7 @@ void PalletPyramidSettings::generate() {
   if (para_ == nullptr) return;
   if (QString message; !checkPage(message)) return system_.warn(message);
   if (!VUtils::confirm(this, tr("Generate"),
-                       tr("Generate styles based on Pyramid settings, styles will be replaced, are you sure?"))) {
+                       tr("Generate styles base on Pyramid settings,styles will be replace,are you sure?"))) {
     return;
   }
   const Template& t = template_;

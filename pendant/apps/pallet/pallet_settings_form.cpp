@@ -391,41 +391,39 @@ bool PalletSettingsForm::checkPage(int i, QString& message) const {
   const PalletPara& para = working_;
   switch (PageIndex(i)) {
     case BasePage:
-      if (para.tool < 0 || para.tool > kFrames)
-        return fails(tr("Tool should be between %1 and %2.").arg(0).arg(kFrames));
-      if (para.user < 0 || para.user > kFrames)
-        return fails(tr("User should be between %1 and %2.").arg(0).arg(kFrames));
-      if (!(para.plate.lenght > 0)) return fails(tr("Plate length should be bigger than 0."));
-      if (!(para.plate.width > 0)) return fails(tr("Plate width should be bigger than 0."));
-      if (!(para.object.lenght > 0)) return fails(tr("Obj length should be bigger than 0."));
-      if (!(para.object.width > 0)) return fails(tr("Obj width should be bigger than 0."));
+      if (para.tool < 0 || para.tool > kFrames) return fails(tr("Tool should between %1 and %2.").arg(0).arg(kFrames));
+      if (para.user < 0 || para.user > kFrames) return fails(tr("User should between %1 and %2.").arg(0).arg(kFrames));
+      if (!(para.plate.lenght > 0)) return fails(tr("Plate length should bigger than 0."));
+      if (!(para.plate.width > 0)) return fails(tr("Plate width should bigger than 0."));
+      if (!(para.object.lenght > 0)) return fails(tr("Obj length should bigger than 0."));
+      if (!(para.object.width > 0)) return fails(tr("Obj width should bigger than 0."));
       return true;
     case AssistPage: return true;
     case StylePage:
       if (para.styleNum < 1 || para.styleNum > kMaxStyles) {
-        return fails(tr("Style num should be between %1 and %2.").arg(1).arg(kMaxStyles));
+        return fails(tr("Style num should between %1 and %2.").arg(1).arg(kMaxStyles));
       }
       for (int k = 1; k <= para.styles.size(); ++k) {
         const pallet_Style& style = para.styles[k - 1];
         if (style.styleType == kColRowStyle || style.styleType == kFourPointStyle) {
-          if (style.col < 1) return fails(tr("Style %1 col should be bigger than 0.").arg(k));
-          if (style.row < 1) return fails(tr("Style %1 row should be bigger than 0.").arg(k));
+          if (style.col < 1) return fails(tr("Style %1 col should bigger than 0.").arg(k));
+          if (style.row < 1) return fails(tr("Style %1 row should bigger than 0.").arg(k));
         } else {
-          if (style.objNum < 1) return fails(tr("Style %1 stack num should be bigger than 0.").arg(k));
-          if (style.objNum != style.paras.size()) return fails(tr("Style %1 stack num does not match.").arg(k));
+          if (style.objNum < 1) return fails(tr("Style %1 stack num should bigger than 0.").arg(k));
+          if (style.objNum != style.paras.size()) return fails(tr("Style %1 stack num not match.").arg(k));
         }
       }
       return true;
     case LayerPage: {
       if (para.layerNum < 1 || para.layerNum > kMaxLayers) {
-        return fails(tr("Layer num should be between %1 and %2.").arg(1).arg(kMaxLayers));
+        return fails(tr("Layer num should between %1 and %2.").arg(1).arg(kMaxLayers));
       }
       const int styles = int(para.styles.size());
       for (int k = 1; k <= para.layerNum; ++k) {
         bool number = false;
         const int style = k <= layers_->rowCount() ? layers_->value(k - 1, Style).trimmed().toInt(&number) : 0;
         if (!number || style < 1 || style > styles) {
-          return fails(tr("layer %1 style id should be between %2 and %3").arg(k).arg(1).arg(styles));
+          return fails(tr("layer %1 style id shoud between %2 and %3").arg(k).arg(1).arg(styles));
         }
       }
       return true;
@@ -507,7 +505,7 @@ void PalletSettingsForm::onStyleImportClicked() {
   const std::optional<int> chosen = pickAnother(names, shown, this);
   if (!chosen) return;
   if (!VUtils::confirm(this, tr("Warning"),
-                       tr("Style%1 will be replaced by Style%2, are you sure?").arg(shown + 1).arg(*chosen + 1))) {
+                       tr("Style%1 will replaced by Style%2, are you sure?").arg(shown + 1).arg(*chosen + 1))) {
     return;
   }
   working_.styles[shown] = working_.styles[*chosen];
@@ -565,13 +563,13 @@ void PalletSettingsForm::onLayerItemEditFinished(QWidget*) {
 }
 
 void PalletSettingsForm::onToolCalibClicked() {
-  calibrate("ToolCalibrateForm", tool_->intValue(), tr("Tool 0 cannot be calibrated."),
-            tr("Tool should be between %1 and %2.").arg(0).arg(kFrames));
+  calibrate("ToolCalibrateForm", tool_->intValue(), tr("Tool 0 can not calib."),
+            tr("Tool should between %1 and %2.").arg(0).arg(kFrames));
 }
 
 void PalletSettingsForm::onUserCalibClicked() {
-  calibrate("UserCalibrateForm", user_->intValue(), tr("User 0 cannot be calibrated."),
-            tr("User should be between %1 and %2.").arg(0).arg(kFrames));
+  calibrate("UserCalibrateForm", user_->intValue(), tr("User 0 can not calib."),
+            tr("User should between %1 and %2.").arg(0).arg(kFrames));
 }
 
 void PalletSettingsForm::calibrate(const char* page, int number, const QString& zero, const QString& range) {

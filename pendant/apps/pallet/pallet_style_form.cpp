@@ -115,7 +115,7 @@ QWidget* PalletStyleForm::createCustomPage() {
   column->addLayout(row);
   connect(stackNum_, &UINumEdit::editingFinished, this, &PalletStyleForm::onStackNumChanged);
 
-  stacks_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("theta(deg)"), tr("Use assist")}, 4);
+  stacks_ = createTable({"#", tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("theta(deg)"), tr("Use assit")}, 4);
   stacks_->horizontalHeader()->setSectionResizeMode(AssistColumn, QHeaderView::ResizeToContents);
   connect(stacks_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
           &PalletStyleForm::onCustomItemEditFinished);
@@ -125,7 +125,7 @@ QWidget* PalletStyleForm::createCustomPage() {
 
 QWidget* PalletStyleForm::createColRowPage() {
   auto* form = new UIFormWidget;
-  gridAssist_ = VUtils::createCheckBox(tr("Use assist"));
+  gridAssist_ = VUtils::createCheckBox(tr("Use assis"));
   QPushButton* path = createButton(tr("Set path"));
   connect(path, &QPushButton::clicked, this, &PalletStyleForm::onSetStackPathClicked);
   form->addRow({gridAssist_, path});
@@ -148,7 +148,7 @@ QWidget* PalletStyleForm::createPoint4Page() {
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins({});
   auto* form = new UIFormWidget;
-  cornerAssist_ = VUtils::createCheckBox(tr("Use assist"));
+  cornerAssist_ = VUtils::createCheckBox(tr("Use assis"));
   QPushButton* path = createButton(tr("Set path"));
   connect(path, &QPushButton::clicked, this, &PalletStyleForm::onSetStackPathClicked);
   form->addRow({cornerAssist_, path});
@@ -307,15 +307,15 @@ void PalletStyleForm::showStackNum() {
 
 bool PalletStyleForm::checkPara(QString& message) const {
   if (working_.styleType == kCustomStyle) {
-    if (working_.objNum < 1) return message = tr("Stack num should be bigger than 0."), false;
-    if (working_.objNum != working_.paras.size()) return message = tr("Stack num does not match."), false;
+    if (working_.objNum < 1) return message = tr("Stack num should bigger than 0."), false;
+    if (working_.objNum != working_.paras.size()) return message = tr("Stack num not match."), false;
     return true;
   }
-  if (working_.col < 1) return message = tr("Col should be bigger than 0."), false;
-  if (working_.row < 1) return message = tr("Row should be bigger than 0."), false;
+  if (working_.col < 1) return message = tr("Col should bigger than 0."), false;
+  if (working_.row < 1) return message = tr("Row should bigger than 0."), false;
   // A layer holds no more stacks as a grid than as a list.
   if (gridCount(working_) > kPalletMaxStacks) {
-    return message = tr("Stack num should be between %1 and %2.").arg(1).arg(kPalletMaxStacks), false;
+    return message = tr("Stack num should between %1 and %2.").arg(1).arg(kPalletMaxStacks), false;
   }
   return true;
 }
@@ -392,7 +392,7 @@ void PalletStyleForm::onStackNumChanged() {
   const int count = stackNum_->intValue();
   if (count < 1 || count > kPalletMaxStacks) {
     showStackNum();
-    return system_.warn(tr("Stack num should be between %1 and %2.").arg(1).arg(kPalletMaxStacks));
+    return system_.warn(tr("Stack num should between %1 and %2.").arg(1).arg(kPalletMaxStacks));
   }
   readPage(-1);
   while (working_.paras.size() > count) working_.paras.removeLast();
@@ -414,7 +414,7 @@ void PalletStyleForm::onSetStackPathClicked() {
   const bool custom = working_.styleType == kCustomStyle;
   rpc_Stack* stack = chosenStack();
   if (!stack) return;
-  if (stack->useAssist != 0) return system_.warn(tr("Close use assist if you want to set the path."));
+  if (stack->useAssist != 0) return system_.warn(tr("Close use assit if want to set path."));
   auto* page = UIViewController::findViewController<PalletStackForm>();
   if (!page || !holder_) return;
   if (working_.styleType == kFourPointStyle) {
@@ -446,11 +446,11 @@ void PalletStyleForm::allUseLev(rpc_StackP* point) {
 void PalletStyleForm::onPreviewClicked() {
   const auto tooSmall = [](double size) { return std::abs(size) < 1; };
   if (tooSmall(plate_.width) || tooSmall(plate_.lenght) || tooSmall(object_.lenght)) {
-    return system_.warn(tr("Pallet or obj size should not be too small."));
+    return system_.warn(tr("Pallet or obj size should not too small."));
   }
   readPage(-1);
   if (working_.styleType != kCustomStyle && gridCount(working_) > kPalletMaxStacks) {
-    return system_.warn(tr("Stack num should be between %1 and %2.").arg(1).arg(kPalletMaxStacks));
+    return system_.warn(tr("Stack num should between %1 and %2.").arg(1).arg(kPalletMaxStacks));
   }
   PalletPreViewDialog dialog(this);
   dialog.cover(holder_ ? static_cast<QWidget*>(holder_) : this);

@@ -61,7 +61,7 @@ AutotuneForm::AutotuneForm(QWidget* parent)
   column->addWidget(table_);
   column->addWidget(
       note(tr("Friction force unit: The ratio of friction force to motor rated torque; Inertia unit: "
-              "The ratio of inertia to the motor rotor inertia")));
+              "The ratio of inertia to the motor rotor inertia)")));
   auto* hints = new QHBoxLayout;
   auto* icon = new QLabel;
   icon->setPixmap(QIcon(":/assets/icons/action/ic_info_outline_24px.svg").pixmap(24, 24));
@@ -97,8 +97,8 @@ QString AutotuneForm::phaseName(const rpc_autotune_probe& probe) {
     case Phase::TestRun: return tr("Test run");
     case Phase::WarmUp:
       return tr("Warming-up(Completion time%1s/Total time:%2s)").arg(probe.warm_up_done).arg(probe.warm_up_total);
-    case Phase::Friction: return tr("Friction force tuning");
-    case Phase::Inertia: return tr("Inertia tuning");
+    case Phase::Friction: return tr("Friction force tunning");
+    case Phase::Inertia: return tr("Inertia tunning");
     case Phase::Save: return tr("Saving");
     case Phase::Stop: return tr("Stop error");
   }

@@ -145,20 +145,20 @@ void VisionSettingsForm::obtainConfig(rpc_vision_para& para) const {
 
 QString VisionSettingsForm::validateConfig(const rpc_vision_para& para) {
   using Mode = rpc_vision_trigmode_enum;
-  if (para.id < 1 || para.id > kCameras) return tr("ID should be between %1 and %2").arg(1).arg(kCameras);
+  if (para.id < 1 || para.id > kCameras) return tr("ID should between %1 and %2").arg(1).arg(kCameras);
   if (!VUtils::validateIp(toQString(para.host))) return tr("Host formatting error");
-  if (para.commport < 0) return tr("Port should be bigger than 0");
-  if (para.commtout < 1) return tr("Time out should be bigger than 0");
-  if (std::uint32_t(para.trigmode) > 1) return tr("Trig mode should be between %1 and %2").arg(0).arg(1);
+  if (para.commport < 0) return tr("Port should bigger than 0");
+  if (para.commtout < 1) return tr("Time out should bigger than 0");
+  if (std::uint32_t(para.trigmode) > 1) return tr("Trig mode should between %1 and %2").arg(0).arg(1);
   if (para.trigmode == Mode::Network && para.trignetcmd.view().empty()) return tr("Trig command can't be null");
   if (para.trigmode == Mode::Output && (para.trigiodo < 1 || para.trigiodo > 256)) {
-    return tr("Trig DO should be between %1 and %2").arg(1).arg(256);
+    return tr("Trig DO should between %1 and %2").arg(1).arg(256);
   }
-  if (int(para.trigtype) < 0) return tr("Trig type should be between %1 and %2").arg(0).arg(1);
+  if (int(para.trigtype) < 0) return tr("Trig type should between %1 and %2").arg(0).arg(1);
   if (para.trigtype == rpc_vision_trigtype_enum::Periodic && para.trigpara < 0) {
-    return tr("Trig para should be bigger than %1").arg(0);
+    return tr("Trig para should bigger than %1").arg(0);
   }
-  if (std::uint32_t(para.endtype) > 3) return tr("Data end type should be between %1 and %2").arg(0).arg(3);
+  if (std::uint32_t(para.endtype) > 3) return tr("Data end type should between %1 and %2").arg(0).arg(3);
   return {};
 }
 

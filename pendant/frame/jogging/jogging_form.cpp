@@ -248,7 +248,7 @@ void JoggingForm::unmountUdisk() {
   if (!VUtils::dirExist(disk)) return system_.warn(tr("U disk doesn't exist"));
 
   if (!VUtils::systemCall("umount " + disk)) {
-    system_.warn(tr("Failed to unmount"));
+    system_.warn(tr("Failed to umount"));
   } else if (!VUtils::systemCall("rm -rf " + disk)) {
     system_.warn(tr("Failed to remove /mnt/udisk"));
   } else {

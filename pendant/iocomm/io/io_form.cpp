@@ -35,7 +35,7 @@ const char* const kSysDiCaptions[] = {
 const char* const kSysDoCaptions[] = {
     QT_TRANSLATE_NOOP("IoForm", "SYSTEM READY(0:Not Ready, 1:Ready)"),
     QT_TRANSLATE_NOOP("IoForm", "MOTOR BRAKE(0:Brake, 1:Release)"),
-    QT_TRANSLATE_NOOP("IoForm", "SYS ENABLED(0:Not Enabled, 1:Enabled)"),
+    QT_TRANSLATE_NOOP("IoForm", "SYS ENABLED(0:Not Enabled, 1:Enabled))"),
     QT_TRANSLATE_NOOP("IoForm", "SYS ALARM(0:No Alarm, 1:Alarm)"),
     QT_TRANSLATE_NOOP("IoForm", "PROG RUN(0:Not Running, 1:Running)"),
     QT_TRANSLATE_NOOP("IoForm", "PROG OPEN(0:Not Open, 1:Open)"),
@@ -84,7 +84,7 @@ LiveTable* IoForm::createTableView(int kind) {
   });
   // A count is preset whole; an analog value may be typed with decimals, which are cut off.
   if (kind == Encoder) table->holdNumbers(kValueColumn, UINumEdit::Kind::Long);
-  if (kind == Ai || kind == Ao) table->holdNumbers(kValueColumn, UINumEdit::Kind::Decimal);
+  if (kind == Ai || kind == Ao) table->holdNumbers(kValueColumn, UINumEdit::Kind::Cut);
   table->setCurrentCell(0, 0);
   return table;
 }
@@ -162,7 +162,7 @@ void IoForm::editValue(int row) {
     }
     // The table took only a number of the column's kind.
     if (kind == Encoder) return void(system_.writeEncoder(row, text.trimmed().toLongLong()));
-    const int whole = int(std::clamp(std::trunc(text.toDouble()), -2147483648.0, 2147483647.0));
+    const int whole = UINumEdit::cut<int>(text);
     kind == Ai ? system_.writeAi(row, whole) : system_.writeAo(row, whole);
   });
 }

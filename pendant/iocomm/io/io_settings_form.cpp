@@ -196,7 +196,7 @@ void IoSettingsForm::changeBoard(int row, const std::function<void(rpc_io_cfg&)>
 }
 
 IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent)
-    : SettingsPage(tr("I/O Device Edit"), parent), index_(index) {
+    : SettingsPage(tr("I/O Deivce Edit"), parent), index_(index) {
   store = ioStore(tr("Failed to get IO config"), tr("Failed to set IO config"));
   store.refusal = [index](const rpc_io_cfg& cfg) { return validateBoard(cfg.boards[std::size_t(index)]); };
   const std::size_t i = std::size_t(index);
@@ -219,7 +219,7 @@ IoBoardEditForm::IoBoardEditForm(int index, QWidget* parent)
   const Condition addressed = typeIs({2, 3, 4});
   // Under the way to the board, where there is room, so that the page holds it and the points without scrolling.
   auto* note =
-      new QLabel(tr("16 digital signals correspond to a register; each analog signal corresponds to a register."));
+      new QLabel(tr("16 digital signals corresponds to a register;Each analog signal corresponds to a register."));
   note->setWordWrap(true);
   // It wraps within the width of the fields above it, rather than widening them.
   QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -48,7 +48,7 @@ SerialPortEditForm::SerialPortEditForm(int index, QWidget* parent)
       .read = [](rpc_io_cfg& cfg) { return rpc_io_get_cfg(VSystem::instance().rpc, cfg); },
       .write = [](const rpc_io_cfg& cfg) { return bool(rpc_io_set_cfg(VSystem::instance().rpc, cfg)); },
       .right = Right::Edit,
-      .texts = {.readFailed = tr("Failed to get the serial port information"),
+      .texts = {.readFailed = tr("Failed to get the serial port infomation"),
                 .saved = tr("The serial port %1 information is successfully modified").arg(index + 1)},
   };
   const std::size_t i = std::size_t(index);
@@ -62,7 +62,7 @@ SerialPortEditForm::SerialPortEditForm(int index, QWidget* parent)
   QStringList baudTexts;
   for (const int baud : bauds) baudTexts << QString::number(baud);
   form.choice(tr("Baud"), FIELD(serial_ports[i].baud), baudTexts, bauds);
-  form.choice(tr("Parity"), FIELD(serial_ports[i].parity), {tr("No Parity"), tr("Odd Parity"), tr("Even Parity")},
+  form.choice(tr("Parity"), FIELD(serial_ports[i].parity), {tr("None Pairty"), tr("Odd Pairty"), tr("Even Pairty")},
               {'N', 'O', 'E'});
   form.choice(tr("Data Bit"), FIELD(serial_ports[i].dbit), {"7", "8"}, {7, 8});
   form.choice(tr("Stop Bit"), FIELD(serial_ports[i].sbit), {"1", "2"}, {1, 2});

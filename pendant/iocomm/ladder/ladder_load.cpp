@@ -204,7 +204,7 @@ class Loader {
           item.kind == LadderItem::Invert ? PlcIns::INV : PlcIns::LD + item.cellType - LadderType::OpenContact;
       const PlcIns ins{insType, item.ele, 0};
       if (!reach(row)) {
-        error = tr("No free block for %1").arg(PlcParser::populate(&ins));
+        error = tr("None free block for %1").arg(PlcParser::populate(&ins));
         qDebug("%s", qUtf8Printable(error));
         return 0;
       }

@@ -176,7 +176,7 @@ RegistersSettingsForm::RegistersSettingsForm(QWidget* parent)
   form.choice(tr("Version"), &rpc_register_cfg_t::version, {tr("Standard"), tr("RevA")}, {0, 1});
   form.toggle(tr("Retain register"), &rpc_register_cfg_t::retain_mem);
   form.toggle(tr("Mapping Enabled"), &rpc_register_cfg_t::mappings_enabled);
-  form.number(tr("Connect Timeout(ms)"), &rpc_register_cfg_t::timeout);
+  form.number(tr("Connect Timeout(ms)"), &rpc_register_cfg_t::timeout).cutsFraction();
   form.section(tr("Program List"), programs_);
   form.section(tr("Register Mapping"), mappings_);
   form.allFields().needs(Right::Edit);

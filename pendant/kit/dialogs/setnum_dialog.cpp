@@ -49,7 +49,7 @@ UISetnumDialog::UISetnumDialog(const QString& title, QWidget* parent)
   edit_->setFocus();
 }
 
-int UISetnumDialog::intValue() const { return int(qBound<double>(INT_MIN, doubleValue(), INT_MAX)); }
+int UISetnumDialog::intValue() const { return UINumEdit::cut<int>(doubleValue()); }
 
 double UISetnumDialog::doubleValue() const {
   const double value = edit_->text().toDouble();
@@ -57,7 +57,7 @@ double UISetnumDialog::doubleValue() const {
 }
 
 void UISetnumDialog::accept() {
-  if (holdsNumber_ && !UINumEdit::holdsNumber(edit_->text().trimmed(), UINumEdit::Kind::Whole)) {
+  if (holdsNumber_ && !UINumEdit::holdsNumber(edit_->text().trimmed(), UINumEdit::Kind::Cut)) {
     edit_->clear();
     return UINumEdit::warnIllegal();
   }

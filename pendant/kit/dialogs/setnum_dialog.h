@@ -5,9 +5,9 @@
 
 class QLineEdit;
 
-/// exec() returns 1 on Ok. Cancel is the backspace key as long as there are digits. Ok on a text that is no whole
-/// number of an int is refused as a number edit refuses it: the dialog says so, the text gives way to the empty one
-/// that it began with, and it stays open.
+/// exec() returns 1 on Ok. Cancel is the backspace key as long as there are digits. A number typed with a fraction
+/// loses it toward zero in `intValue()`. Ok on a text that is no number is refused as a number edit refuses it: the
+/// dialog says so, the text gives way to the empty one that it began with, and it stays open.
 class UISetnumDialog : public UIDialog {
   Q_OBJECT
 

@@ -40,6 +40,8 @@ class Field {
   Field& range(double bottom, double top, int decimals = 0) { return editor_->setRange(bottom, top, decimals), *this; }
   /// For whole numbers.
   Field& hexadecimal() { return editor_->setNumberBase(16), *this; }
+  /// For whole numbers that may be typed with decimals, which are cut off.
+  Field& cutsFraction() { return editor_->holdNumbers(Editor::Kind::Cut), *this; }
 
  private:
   FieldForm& form_;

@@ -85,7 +85,7 @@ bool TeachPointsPage::confirmClear() {
   return VUtils::confirm(this, tr("Remove All"), tr("Confirm to remove all point information?"));
 }
 
-void TeachPointsPage::reportMissingPoints() { VUtils::warningBox(this, tr("All the points should be taught first")); }
+void TeachPointsPage::reportMissingPoints() { VUtils::warningBox(this, tr("All the points should be teached first")); }
 
 void TeachPointsPage::onClearAll() {
   if (!confirmClear()) return;

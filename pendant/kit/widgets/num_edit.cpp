@@ -47,12 +47,14 @@ void UINumEdit::showNumber(const QString& text) {
 }
 
 int UINumEdit::intValue() const {
+  if (kind_ == Kind::Cut && base_ == 10) return cut<int>(uncut());
   const qint64 shown = readable(Kind::Whole).toLongLong(nullptr, base_);
   const qint64 value = ratio_ == 1 ? shown : truncated(double(shown) / ratio_);
   return std::in_range<int>(value) ? int(value) : 0;
 }
 
 qint64 UINumEdit::longValue() const {
+  if (kind_ == Kind::Cut && base_ == 10) return cut(uncut());
   const qint64 shown = readable(Kind::Long).toLongLong(nullptr, base_);
   return ratio_ == 1 ? shown : truncated(double(shown) / ratio_);
 }
@@ -60,6 +62,12 @@ qint64 UINumEdit::longValue() const {
 double UINumEdit::doubleValue() const {
   const double value = readable(Kind::Decimal).toDouble() / ratio_;
   return std::isfinite(value) ? value : 0;
+}
+
+double UINumEdit::uncut() const {
+  const double value = readable(Kind::Cut).toDouble() / ratio_;
+  // A quotient such as 0.29 / 0.01 falls a hair short of the whole number that it stands for; the hair is not cut.
+  return ratio_ == 1 ? value : value + std::copysign(VUtils::kEpsilon, value);
 }
 
 QString UINumEdit::readable(Kind kind) const {
@@ -70,7 +78,8 @@ QString UINumEdit::readable(Kind kind) const {
 bool UINumEdit::holdsNumber(const QString& text, Kind kind, int base) {
   bool number = false;
   switch (kind) {
-    case Kind::Decimal: {
+    case Kind::Decimal:
+    case Kind::Cut: {
       // Digits of another base are a whole number.
       if (base != 10) return holdsNumber(text, Kind::Long, base);
       const double value = text.toDouble(&number);

@@ -2,18 +2,23 @@
 #pragma once
 
 #include <QLineEdit>
+#include <cmath>
+#include <concepts>
+#include <limits>
 
 /// Shows value x ratio and divides by the ratio when it is read. It holds one kind of number: a decimal, unless it is
-/// told to hold whole numbers of an int or of 64 bits. A text typed into it that is no such number is refused at the
-/// end of the edit: the edit says "illegal data format" and shows the value it held before. Until then, and before any
-/// command of its page runs, its readers take that value, never a text that is no number.
+/// told to hold whole numbers of an int or of 64 bits, or decimals that give a whole number by cutting off their
+/// fraction. A text typed into it that is no such number is refused at the end of the edit: the edit says "illegal
+/// data format" and shows the value it held before. Until then, and before any command of its page runs, its readers
+/// take that value, never a text that is no number.
 class UINumEdit : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(double ratio READ ratio WRITE setRatio)
 
  public:
-  /// What a text must be to be taken.
-  enum class Kind { Decimal, Whole, Long };
+  /// What a text must be to be taken. `Cut` takes any finite decimal, as `Decimal` does; read as a whole number, it
+  /// loses its fraction toward zero (-3.9 gives -3) and stops at the limits of the number it is read into.
+  enum class Kind { Decimal, Whole, Long, Cut };
 
   explicit UINumEdit(QWidget* parent = nullptr, char format = 'f');
 
@@ -34,7 +39,8 @@ class UINumEdit : public QLineEdit {
   void setValue(int value) { setValue(qint64{value}); }
   void setValue(qint64 value);
   void setValue(double value);
-  /// The value shown; the value held before for a text that an int cannot hold or that is no whole number.
+  /// The value shown; the value held before for a text that an int cannot hold or that is no whole number. An edit that
+  /// holds `Cut` numbers cuts the fraction of the value shown.
   int intValue() const;
   qint64 longValue() const;
   double doubleValue() const;
@@ -44,6 +50,20 @@ class UINumEdit : public QLineEdit {
   bool acceptInput();
   /// Whether the text is a number of that kind: an int of the base, a 64-bit integer of the base, or a finite decimal.
   static bool holdsNumber(const QString& text, Kind kind, int base = 10);
+  /// The whole number that a text of kind `Cut` gives: its value with the fraction cut off toward zero, within the
+  /// limits of Int; 0 for a text that is no number.
+  template <std::integral Int = qint64>
+  static Int cut(const QString& text) {
+    return cut<Int>(text.trimmed().toDouble());
+  }
+  template <std::integral Int = qint64>
+  static Int cut(double value) {
+    using Limits = std::numeric_limits<Int>;
+    value = std::trunc(value);
+    if (std::isnan(value)) return 0;
+    if (value <= double(Limits::lowest())) return Limits::lowest();
+    return value >= double(Limits::max()) ? Limits::max() : Int(value);
+  }
   /// Says that a typed text was refused for not being a number.
   static void warnIllegal();
 
@@ -57,6 +77,8 @@ class UINumEdit : public QLineEdit {
   void showNumber(const QString& text);
   /// The text, or the one held before when the text is no number of the kind.
   QString readable(Kind kind) const;
+  /// What an edit of `Cut` numbers holds, divided by the ratio, before its fraction is cut off.
+  double uncut() const;
 
   double ratio_ = 1.0;
   int base_ = 10;

@@ -121,7 +121,7 @@ RestoreForm::RestoreForm(QWidget* parent)
       programs_(createCheck(tr("Programs"), true)),
       plcFiles_(createCheck(tr("SoftPLC Files"), true)),
       settings_(createCheck(tr("System Settings"), true)),
-      zeroInfo_(createCheck(tr("Zero Information"), false)),
+      zeroInfo_(createCheck(tr("Zero Infomation"), false)),
       robotCalib_(createCheck(tr("Robot Calibration Data"), false)) {
   VSystem& system = VSystem::instance();
   addRow(1, tr("Restore content"), checkColumn({programs_, plcFiles_, settings_, zeroInfo_, robotCalib_}));

@@ -39,7 +39,7 @@ bool BackupJob::copyFolder(VSystem& system, rpc_sys_folder_enum folder, const QS
                            .arg(static_cast<int>(folder))
                            .arg(kRpcMaxListedNames));
   }
-  if (!QDir().mkpath(platform::hostPath(localDir))) return system.fail(tr("Failed to create the backup directory"));
+  if (!QDir().mkpath(platform::hostPath(localDir))) return system.fail(tr("Failed to create the backup direcotry"));
   for (const std::string& entry : names) {
     const QString name = QString::fromStdString(entry);
     // A name that is not one path component would be written outside the backup.
@@ -56,26 +56,26 @@ Job BackupJob::make(VSystem& system, const QString& target, bool debugInfo) {
   using Folder = rpc_sys_folder_enum;
 
   Job job{.title = tr("Backup system"),
-          .successText = tr("System backup succeeded"),
+          .successText = tr("System backup succeed"),
           .failureText = tr("Backup failed, please see the log window for details")};
   job.add(tr("Preparing backup folder..."), [&system, work] {
     if (!VUtils::removeDir(work)) return system.fail(tr("Failed to remove existing folder"));
     return QDir().mkdir(platform::hostPath(work)) || system.fail(tr("Failed to create dir %1").arg(work));
   });
-  job.add(tr("Backing up config files..."), [&system, sub] {
+  job.add(tr("Backuping config files..."), [&system, sub] {
     return copyFolder(system, Folder::Config, sub("config"), tr("Failed to get file list in %1").arg(0)) ||
            system.fail(tr("Failed to backup system files"));
   });
-  job.add(tr("Backing up program files..."), [&system, sub] {
+  job.add(tr("Backuping program files..."), [&system, sub] {
     return copyFolder(system, Folder::Prog, sub("prog"), tr("Failed to get file list in %1").arg(1)) ||
            system.fail(tr("Failed to backup program files"));
   });
-  job.add(tr("Backing up plc files..."), [&system, sub] {
+  job.add(tr("Backuping plc files..."), [&system, sub] {
     return copyFolder(system, Folder::Plc, sub("plc"), tr("Failed to get file list in %1").arg(4)) ||
            system.fail(tr("Failed to backup PLC files"));
   });
   if (debugInfo) {
-    job.add(tr("Backing up debug info..."), [&system, sub] {
+    job.add(tr("Backuping debug info..."), [&system, sub] {
       if (!rpc_sys_save_ecat_probe(system.rpc)) return system.fail(tr("Failed to save motion probe data"));
       if (!rpc_sys_save_plc_probe(system.rpc)) return system.fail(tr("Failed to save plc probe data"));
       return copyFolder(system, Folder::Temp, sub("temp"), tr("Failed to get file list in temp dir")) ||

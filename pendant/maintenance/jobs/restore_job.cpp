@@ -68,7 +68,7 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
     return (!content.programs || checkDir(system, prog, {})) && (!content.plcFiles || checkDir(system, plc, {})) &&
            (!content.settings || checkDir(system, config, {"motion.yml"}));
   });
-  job.add(tr("Backing up all files..."),
+  job.add(tr("Backuping all files..."),
           [&system] { return rpc_sys_backup_all_files(system.rpc) || system.fail(tr("Failed to backup files")); });
   if (content.programs) {
     job.add(tr("Restoring program files..."), [=, &system] {

@@ -161,7 +161,7 @@ bool Update::checkIntegrity() {
   const auto needed = [&](const QString& name, const QString& missing) {
     const QString file = path(name);
     if (!VUtils::fileExist(file)) return system.fail(missing.arg(file));
-    return VUtils::checkFile(file) || system.fail(tr("File %1 does not exist or is corrupted").arg(file));
+    return VUtils::checkFile(file) || system.fail(tr("File %1 does not exist or is corrunpted").arg(file));
   };
   if (!pendantOnly && !needed(program, tr("File %1 does not exist"))) return false;
   if (!needed(kPackagedPendant, tr("File %1 does not exist"))) return false;
@@ -224,7 +224,7 @@ bool Update::validateRc() {
   rpc_sys_get_file_size(system.rpc, Folder::Bin, kInstalledController, size);
   bool same = size == VUtils::fileSize(local);
   if (!same) {
-    system.error(tr("The length of %1 does not match: %2 -> %3").arg(program).arg(VUtils::fileSize(local)).arg(size));
+    system.error(tr("The length of %1 is not match: %2 -> %3").arg(program).arg(VUtils::fileSize(local)).arg(size));
   } else {
     same = sameOnController(system, Folder::Bin, kInstalledController, local);
     if (!same) system.error(tr("The content of %1 differs from the package").arg(program));
@@ -264,7 +264,7 @@ bool Update::validateTpu() {
     const qint64 packaged = VUtils::fileSize(path(name));
     const qint64 size = VUtils::fileSize(pendantPath(target));
     if (packaged != size) {
-      system.error(tr("The length of %1 does not match: %2 -> %3").arg(name).arg(packaged).arg(size));
+      system.error(tr("The length of %1 is not match: %2 -> %3").arg(name).arg(packaged).arg(size));
     } else if (!VUtils::compareFile(path(name), pendantPath(target))) {
       system.error(tr("The content of %1 differs from the package").arg(name));
     } else {

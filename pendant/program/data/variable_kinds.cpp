@@ -33,11 +33,12 @@ QString show(const rpc_se_point& point) {
 /// The table has taken only a number of the kind's `number`.
 template <class Value>
 Value typed(const QString& text) {
-  using Limits = std::numeric_limits<Value>;
   if constexpr (std::is_same_v<Value, QString>) {
     return text;
+  } else if constexpr (std::is_integral_v<Value>) {
+    return UINumEdit::cut<Value>(text);
   } else {
-    return static_cast<Value>(std::clamp<double>(text.toDouble(), Limits::lowest(), Limits::max()));
+    return static_cast<Value>(text.toDouble());
   }
 }
 
@@ -65,8 +66,9 @@ VariableKind values(VarType type, const char* title, Input input, std::array<Val
       fetch,
       [=](int n) { return show((model().*cache)[n]); },
       [=](int n, const QString& text) { (model().*write)(n, typed<Value>(text)); },
-      // Beyond the value's range a whole number is brought to its nearest one.
-      std::is_integral_v<Value> ? UINumEdit::Kind::Long : UINumEdit::Kind::Decimal,
+      // A whole number typed with decimals loses them toward zero; beyond the value's range it is brought to its
+      // nearest one.
+      std::is_integral_v<Value> ? UINumEdit::Kind::Cut : UINumEdit::Kind::Decimal,
   };
 }
 

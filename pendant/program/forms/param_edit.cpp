@@ -64,7 +64,7 @@ void UIParamEdit::setPlace(const InstructionInfo& line, int index) {
 void UIParamEdit::setType(ParamType type) {
   if (!matchType(param_.expected, type)) {
     return VSystem::instance().error(
-        tr("%1 does not match %2").arg(getParameterNameByType(type), getParameterNameByType(param_.expected)));
+        tr("%1 is not matched with %2").arg(getParameterNameByType(type), getParameterNameByType(param_.expected)));
   }
   if (type == param_.type) return;
   const QString value = getParameterValue();

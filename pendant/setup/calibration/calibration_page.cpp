@@ -18,7 +18,7 @@ void CalibrationPage::moveRobotTo(const rpc_mot_rob_joint& joints) {
   system_.jogProxy->moveJoint(target);
 }
 
-void CalibrationPage::logMissingPoints() { system_.warn(tr("All the points should be taught first")); }
+void CalibrationPage::logMissingPoints() { system_.warn(tr("All the points should be teached first")); }
 
 QString ToolWizard::pointText(int row) const { return isEmpty(points_[row]) ? QString() : jointsText(points_[row]); }
 

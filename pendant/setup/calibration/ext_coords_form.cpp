@@ -61,7 +61,7 @@ ExtCoordCalibrateForm::ExtCoordCalibrateForm(int axis, QWidget* parent)
     if (!isEmpty(taught.targets[row])) points_[row] = taught.targets[row];
   }
   setMethod({.points = 3,
-             .instruction = tr("P2 and P3 are obtained by P1 rotating at an angle(>30 degrees). If external axis x and "
+             .instruction = tr("P2 and P3 are obtained by P1 rotating at an angle(>30 degrees).If external axis x and "
                                "the current axis are in series, external axis x must be in zero position when the "
                                "current axis is calibrated."),
              .picture = ":/assets/images/exaxis_calib.svg"});

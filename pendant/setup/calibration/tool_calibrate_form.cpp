@@ -32,15 +32,15 @@ void ToolCalibrateForm::initWidget() {
     case Kind::Xyz:
       method.picture = ":/assets/images/tool_calib_pos_6axis.svg";
       method.instruction =
-          tr("Move TCP to a fixed reference point in five different postures. The fifth point makes sure that the tool "
+          tr("Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool "
              "is straight down.");
       break;
     case Kind::WholeFrame:
       method.picture = ":/assets/images/tool_calib_6axis.svg";
-      method.instruction = tr(
-          "Move TCP to a fixed reference point in five different postures. The fifth point makes sure that the tool "
-          "is straight down. The sixth point: on the basis of the fifth point to maintain the orientation unchanged, "
-          "move more than 50mm along the tool's x axis.");
+      method.instruction =
+          tr("Move TCP to a fixed reference point in five different postures.The fifth point makes sure that the tool "
+             "is straight down.The sixth point: on the basis of the fifth point to maintain the orientation unchanged, "
+             "move more than 50mm along the tool's x axis.");
       break;
   }
   setMethod(method);

@@ -13,7 +13,7 @@ constexpr double squared(double value) { return value * value; }
 }  // namespace
 
 InertiaCalcForm::InertiaCalcForm(QWidget* parent)
-    : ActionPage(tr("Calculate Inertia"), parent), form_(*new BoundForm<Body>) {
+    : ActionPage(tr("Calculate Intertia"), parent), form_(*new BoundForm<Body>) {
   auto* picture = new PictureView;
   auto shape = form_.choice(tr("Shape"), &Body::shape, {tr("Cuboid"), tr("Cylinder")});
   const Condition isCuboid = [combo = static_cast<UICombo*>(shape)] {

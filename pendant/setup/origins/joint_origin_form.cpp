@@ -30,7 +30,7 @@ void JointOriginForm::viewWillAppear() {
 }
 
 bool JointOriginForm::confirm(const QString& title, const QString& question) {
-  return axes_->confirmChange({tr("Please select at least one axis"), title, question});
+  return axes_->confirmChange({tr("Please select one axis at least"), title, question});
 }
 
 void JointOriginForm::setJointOrigin() {

@@ -101,7 +101,7 @@ void SetEncoderValuesForm::goHome() {
 
 void SetEncoderValuesForm::setEncoderValues() {
   if (!axes_->confirmChange(
-          {tr("Please select at least one joint"), tr("Set Encoder Values"), tr("Confirm to set encoder values?")})) {
+          {tr("Please select one joint at least"), tr("Set Encoder Values"), tr("Confirm to set encoder values?")})) {
     return;
   }
   rpc_mot_motor_zero zero;

@@ -58,9 +58,9 @@ UIAxisWidget::RobotForm* UIAxisWidget::createDynamicsWidget(int joint) {
 
 UIAxisWidget::RobotForm* UIAxisWidget::createCollisionWidget(int joint) {
   auto* form = new RobotForm;
-  form->number(tr("Trigger speed threshold"), FIELD(col_sup[joint].trigger_ratio));
-  form->number(tr("Torque error threshold"), FIELD(col_sup[joint].trq_err_ratio));
-  form->number(tr("Velocity error threshold"), FIELD(col_sup[joint].vel_err_ratio));
+  form->number(tr("Trigger speed valve"), FIELD(col_sup[joint].trigger_ratio));
+  form->number(tr("Torque error valve"), FIELD(col_sup[joint].trq_err_ratio));
+  form->number(tr("Velocity error valve"), FIELD(col_sup[joint].vel_err_ratio));
   form->number(tr("Drag fric ratio"), FIELD(drag_go[joint].fric_ratio));
   return form;
 }

@@ -25,9 +25,9 @@ MotionConfigForm::MotionConfigForm(QWidget* parent) : RecordPage(tr("Motion Conf
   form.section(tr("Supervision")).needs(Right::Factory);
   form.toggle(tr("Col Sup Enabled in Jogging"), &Cfg::col_sup_jog);
   form.toggle(tr("Col Sup Enabled in Prog"), &Cfg::col_sup_path);
-  form.number(tr("Pos error threshold(deg)"), &Cfg::err_pos, Unit::Degree);
-  form.number(tr("Vel error threshold(deg/s)"), &Cfg::err_vel, Unit::Degree);
-  form.number(tr("Torque error threshold(%)"), &Cfg::err_trq);
+  form.number(tr("Pos error valve(deg)"), &Cfg::err_pos, Unit::Degree);
+  form.number(tr("Vel error valve(deg/s)"), &Cfg::err_vel, Unit::Degree);
+  form.number(tr("Torque error valve(%)"), &Cfg::err_trq);
 
   form.section(tr("Manual vel limits")).needs(Right::Factory);
   form.number(tr("Max revolute joint vel(deg/s)"), &Cfg::joint_vel_rot, Unit::Degree);

@@ -43,17 +43,17 @@ TEST_F(Conveyor, OnlyAnActiveConveyorIsCheckedAndItsLimitsAreInclusive) {
   using Cfg = rpc_cnvtrack_cfg&;
   EXPECT_EQ(changed([](Cfg) {}), "");
   EXPECT_EQ(changed([](Cfg c) { c = {.is_active = 0, .user_id = 99, .object_length = -1}; }), "");
-  EXPECT_EQ(changed([](Cfg c) { c.cnv_len_per_pulse = -1e-6; }), "cnv len per pulse should be bigger than 0");
-  EXPECT_EQ(changed([](Cfg c) { c.cnv_track_end_pos = -0.1; }), "cnv track end pos should be bigger than 0");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_len_per_pulse = -1e-6; }), "cnv len per pulse should bigger than 0");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_track_end_pos = -0.1; }), "cnv track end pos should bigger than 0");
   EXPECT_EQ(changed([](Cfg c) { c.cnv_time_offset = 1.0; }), "");
-  EXPECT_EQ(changed([](Cfg c) { c.cnv_time_offset = 1.001; }), "cnv time offset should be between -1000 and 1000");
-  EXPECT_EQ(changed([](Cfg c) { c.user_id = 0; }), "user id should be between 1 and 16");
-  EXPECT_EQ(changed([](Cfg c) { c.user_id = 17; }), "user id should be between 1 and 16");
-  EXPECT_EQ(changed([](Cfg c) { c.calib_tool_id = 17; }), "calibration tool id should be between 0 and 16");
-  EXPECT_EQ(changed([](Cfg c) { c.trigger_di = 65; }), "trigger di should be between 0 and 64");
-  EXPECT_EQ(changed([](Cfg c) { c.object_num = 65; }), "object num should be between 0 and 64");
+  EXPECT_EQ(changed([](Cfg c) { c.cnv_time_offset = 1.001; }), "cnv time offset should between -1000 and 1000");
+  EXPECT_EQ(changed([](Cfg c) { c.user_id = 0; }), "user id should between 1 and 16");
+  EXPECT_EQ(changed([](Cfg c) { c.user_id = 17; }), "user id should between 1 and 16");
+  EXPECT_EQ(changed([](Cfg c) { c.calib_tool_id = 17; }), "calibration tool id should between 0 and 16");
+  EXPECT_EQ(changed([](Cfg c) { c.trigger_di = 65; }), "trigger di should between 0 and 64");
+  EXPECT_EQ(changed([](Cfg c) { c.object_num = 65; }), "object num should between 0 and 64");
   EXPECT_EQ(changed([](Cfg c) { c.object_length = 10; }), "");
-  EXPECT_EQ(changed([](Cfg c) { c.object_length = 10.001; }), "object length should be between 0 and 10000");
+  EXPECT_EQ(changed([](Cfg c) { c.object_length = 10.001; }), "object length should between 0 and 10000");
 }
 
 TEST_F(Conveyor, ARecordIsSavedFromItsTabsAndKeepsAnEncoderPortThatIsNotOffered) {
@@ -84,7 +84,7 @@ TEST_F(Conveyor, ARecordIsSavedFromItsTabsAndKeepsAnEncoderPortThatIsNotOffered)
   EXPECT_EQ(now.cnv_encoder_index, 6);
 
   fill("Conveyor User Id", "U0");
-  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("user id should be between 1 and 16"));
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("user id should between 1 and 16"));
   EXPECT_EQ(stored(1).user_id, 3);
 
   cell.setServo(true);

@@ -81,7 +81,7 @@ TEST_F(PalletPyramid, EachLayerIsSmallerAndCentredOnTheOneBelow) {
   point(2, "0", "600", "0");
   look("pallet-pyramid");
   EXPECT_THAT(tapAndAnswer("OK", {"Yes"}),
-              ElementsAre("Generate styles based on Pyramid settings, styles will be replaced, are you sure?"));
+              ElementsAre("Generate styles base on Pyramid settings,styles will be replace,are you sure?"));
   EXPECT_NE(pageName(), "PalletPyramidSettings");
   ASSERT_EQ(spy->size(), 1);
   EXPECT_EQ(spy->at(0).at(0).toBool(), true);
@@ -156,11 +156,11 @@ TEST_F(PalletPyramid, WrongSizesChangeNothing) {
     const char* counts[5];
     QString message;
   } rows[] = {
-      {{"0", "4", "1", "3", "1"}, "layer num should be bigger than 0."},
-      {{"5", "0", "1", "3", "1"}, "bottom X num should be bigger than 0."},
-      {{"5", "4", "-1", "3", "1"}, "dec X num should be bigger than 0."},
-      {{"5", "4", "1", "-3", "1"}, "bottom Y num should be bigger than 0."},
-      {{"5", "4", "1", "3", "-1"}, "dec Y num should be bigger than 0."},
+      {{"0", "4", "1", "3", "1"}, "layer num should bigger than 0."},
+      {{"5", "0", "1", "3", "1"}, "bottom X num should bigger than 0."},
+      {{"5", "4", "-1", "3", "1"}, "dec X num should bigger than 0."},
+      {{"5", "4", "1", "-3", "1"}, "bottom Y num should bigger than 0."},
+      {{"5", "4", "1", "3", "-1"}, "dec Y num should bigger than 0."},
       {{"1000", "4", "1", "3", "1"}, "layer num should be between 1 and 999."},
       {{"5", "1000", "0", "1", "0"}, "bottom stack num should not be bigger than 999."},
       {{"5", "100000", "1", "100000", "1"}, "bottom stack num should not be bigger than 999."},
@@ -233,7 +233,7 @@ TEST_F(PalletPyramid, APointIsTaughtOnThePalletAndGoneTo) {
   cell.tap().refuse(kRpcPalletCalAngle);
   ui::tapRow(table(), 0, 1);
   tap("Teach");
-  EXPECT_TRUE(cell.waitForLog("Teach failed, please retry."));
+  EXPECT_TRUE(cell.waitForLog("Teach failed,please retry."));
   EXPECT_EQ(cellText(0, 1), "0.000");
   cell.tap().refuse(kRpcPalletCalPose);
   tapAndAnswer("Goto", {"goto pre"});

@@ -189,7 +189,7 @@ class PalletRun : public AppsTest {
     }
     look("pallet-run-pyramid");
     EXPECT_THAT(tapAndAnswer("OK", {"Yes"}),
-                ElementsAre("Generate styles based on Pyramid settings, styles will be replaced, are you sure?"));
+                ElementsAre("Generate styles base on Pyramid settings,styles will be replace,are you sure?"));
   }
 
   /// The set-up of a stack's approach and leave offsets on the stack page, opened with "Set path".
@@ -233,7 +233,7 @@ class PalletRun : public AppsTest {
 
     ui::tapRow(table(), kUnstacking);
     EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "Yes"}),
-                ElementsAre("Craft2 will be replaced by Craft1, are you sure?"));
+                ElementsAre("Craft2 will replaced by Craft1, are you sure?"));
     ui::tapRow(table(), kUnstacking, 1);
     tap("Edit");
     ui::enter("Unstacking");
@@ -430,7 +430,7 @@ TEST_F(PalletRun, AGridOfColumnsAndRowsIsStackedAndTakenOff) {
                                      {"First stack Theta(deg)", "90"}}) {
     fill(label, value);
   }
-  check("Use assist", false);
+  check("Use assis", false);
   lookAtStyle("colrow");
   setPath("First stack Settings", 80, 100);
   ASSERT_NO_FATAL_FAILURE(finishWizard("colrow"));
@@ -443,7 +443,7 @@ TEST_F(PalletRun, AGridBetweenFourCornersIsStackedAndTakenOff) {
   fill("Style type", "Point4");
   fill("X number", "2");
   fill("Y number", "2");
-  check("Use assist", true);
+  check("Use assis", true);
   // The corners 00, X0, XY and 0Y; the last column is 20 mm wider at its far end.
   const std::array<std::pair<const char*, std::array<double, 2>>, 4> corners{
       {{"00", {0, 0}}, {"X0", {150, 0}}, {"XY", {170, 150}}, {"0Y", {0, 150}}}};

@@ -221,12 +221,12 @@ TEST_F(PalletSetup, TheBasePageIsCheckedBeforeItIsStored) {
   const rpc_Volume plate{150, 1200, 800}, object{100, 400, 300};
   openProcess();
   for (const Case& each : {
-           Case{65, 0, plate, object, "Tool should be between 0 and 64."},
-           Case{0, -1, plate, object, "User should be between 0 and 64."},
-           Case{0, 0, {150, 1200, 0}, object, "Plate length should be bigger than 0."},
-           Case{0, 0, {150, 0, 800}, object, "Plate width should be bigger than 0."},
-           Case{0, 0, plate, {100, 400, 0}, "Obj length should be bigger than 0."},
-           Case{0, 0, plate, {100, 0, 300}, "Obj width should be bigger than 0."},
+           Case{65, 0, plate, object, "Tool should between 0 and 64."},
+           Case{0, -1, plate, object, "User should between 0 and 64."},
+           Case{0, 0, {150, 1200, 0}, object, "Plate length should bigger than 0."},
+           Case{0, 0, {150, 0, 800}, object, "Plate width should bigger than 0."},
+           Case{0, 0, plate, {100, 400, 0}, "Obj length should bigger than 0."},
+           Case{0, 0, plate, {100, 0, 300}, "Obj width should bigger than 0."},
            Case{64, 64, {0, 1200, 800}, object, ""},  // Tool and user 64 exist; heights are not checked.
        }) {
     PalletPara para = small();
@@ -249,10 +249,10 @@ TEST_F(PalletSetup, CalibOpensTheCalibrationOfTheToolOrUserFrame) {
   openPage("Base settings");
   fill("Tool", "0");
   ui::tap(ui::findField(page(), "Tool", 1));
-  EXPECT_TRUE(cell.waitForLog("Tool 0 cannot be calibrated."));
+  EXPECT_TRUE(cell.waitForLog("Tool 0 can not calib."));
   fill("User", "65");
   ui::tap(ui::findField(page(), "User", 1));
-  EXPECT_TRUE(cell.waitForLog("User should be between 0 and 64."));
+  EXPECT_TRUE(cell.waitForLog("User should between 0 and 64."));
 
   fill("Tool", "64");
   ui::tap(ui::findField(page(), "Tool", 1));
@@ -274,14 +274,14 @@ TEST_F(PalletSetup, TheStyleCountSizesTheListAfterItsCheck) {
   EXPECT_EQ(added.firstStack.useAssist, 1);
   EXPECT_EQ(field("Style No"), "Style1");
   tap("OK");
-  EXPECT_TRUE(cell.waitForLog("Style 3 stack num should be bigger than 0."));
+  EXPECT_TRUE(cell.waitForLog("Style 3 stack num should bigger than 0."));
   EXPECT_EQ(stored(kPallet).styleNum, 2);
 
   // Importing: the same style, no choice, or another one after a question.
   EXPECT_THAT(tapAndAnswer("Import", {"Style1", "Ok"}), ElementsAre("Please select a different item."));
   EXPECT_THAT(tapAndAnswer("Import", {"Cancel"}), ElementsAre());
   EXPECT_THAT(tapAndAnswer("Import", {"Style3", "Yes"}),
-              ElementsAre("Style1 will be replaced by Style3, are you sure?"));
+              ElementsAre("Style1 will replaced by Style3, are you sure?"));
   EXPECT_EQ(wizard().workingCopy().styles[0].objNum, 0);
 
   fill("Style num", "70");
@@ -292,7 +292,7 @@ TEST_F(PalletSetup, TheStyleCountSizesTheListAfterItsCheck) {
     EXPECT_TRUE(wizard().workingCopy().styles.isEmpty()) << count;
     EXPECT_EQ(field("Style No"), "") << count;
     tap("OK");
-    EXPECT_TRUE(cell.waitForLog("Style num should be between 1 and 64.")) << count;
+    EXPECT_TRUE(cell.waitForLog("Style num should between 1 and 64.")) << count;
   }
   EXPECT_THAT(tapAndAnswer("Import", {}), ElementsAre());
 }
@@ -312,7 +312,7 @@ TEST_F(PalletSetup, StylesAreEditedAndBuiltFromTheTemplate) {
   tap("Style settings");
   fill("Y number", "0");
   tap("OK");
-  EXPECT_TRUE(cell.waitForLog("Style 1 row should be bigger than 0."));
+  EXPECT_TRUE(cell.waitForLog("Style 1 row should bigger than 0."));
 
   tapAndAnswer("Template", {"Pyramid"});
   EXPECT_EQ(title(), "Pallet [6] Pyramid");
@@ -443,7 +443,7 @@ TEST_F(PalletSetup, TheLayerPageFillsHeightsStylesAndTransits) {
   for (const char* style : {"3", "0"}) {
     editCell(3, 2, style);
     tap("OK");
-    EXPECT_TRUE(cell.waitForLog("layer 2 style id should be between 1 and 2")) << style;
+    EXPECT_TRUE(cell.waitForLog("layer 2 style id shoud between 1 and 2")) << style;
   }
   ui::tapRow(table(), 0, 0);
   EXPECT_THAT(tapAndAnswer("Edit", {"Ok"}), ElementsAre("Please select a cell first"));
@@ -453,7 +453,7 @@ TEST_F(PalletSetup, TheLayerPageFillsHeightsStylesAndTransits) {
     fill("layerNum", count);
     EXPECT_LE(table()->rowCount(), PalletSettingsForm::kMaxLayers) << count;
     tap("OK");
-    EXPECT_TRUE(cell.waitForLog("Layer num should be between 1 and 999.")) << count;
+    EXPECT_TRUE(cell.waitForLog("Layer num should between 1 and 999.")) << count;
   }
 
   fill("layerNum", "3");
@@ -478,7 +478,7 @@ TEST_F(PalletSetup, WithoutStylesEveryLayerTakesTheFirst) {
   fill("Style type", "Custom");
   EXPECT_THAT(column(2), ElementsAre("1", "1"));
   tap("OK");
-  EXPECT_TRUE(cell.waitForLog("layer 1 style id should be between 1 and 0"));
+  EXPECT_TRUE(cell.waitForLog("layer 1 style id shoud between 1 and 0"));
 }
 
 class PalletAssist : public PalletSetup {
@@ -555,7 +555,7 @@ TEST_F(PalletAssist, TeachesOnlyInThePalletsFramesAndOnlyWhatItRead) {
   tap("Cancel");
   tap("Assist settings");
   ui::tapRow(table(), 0, 2);
-  EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("The tool or user does not match!"));
+  EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("The tool or user not matched!"));
   system.jogProxy->setToolId(0, true);
   tap("Teach");
   EXPECT_EQ(column(2), shownPose());

@@ -141,7 +141,7 @@ TEST_F(StyleEditor, EachTypeShowsItsFieldsAndKeepsOnlyWhatItUses) {
   look("pallet-style-colrow");
   fill("X number", "4");
   fill("Z(mm)", "12.5");
-  tap("Use assist");
+  tap("Use assis");
   const pallet_Style& grid = kept();
   EXPECT_EQ(grid.styleType, kColRowStyle);
   EXPECT_EQ(std::tie(grid.col, grid.row, grid.objNum), std::tuple(4, 2, 8));
@@ -200,7 +200,7 @@ TEST_F(StyleEditor, StackCountsAreCheckedBeforeTheyShapeAnything) {
   open(kCustomStyle);
   for (const char* bad : {"0", "1000", "-2", "99999999999"}) {
     fill("Stack num", bad);
-    EXPECT_TRUE(cell.waitForLog("Stack num should be between 1 and 999.")) << bad;
+    EXPECT_TRUE(cell.waitForLog("Stack num should between 1 and 999.")) << bad;
     EXPECT_EQ(field("Stack num"), "3") << bad;
   }
   fill("Stack num", "5");
@@ -221,10 +221,10 @@ TEST_F(StyleEditor, StackCountsAreCheckedBeforeTheyShapeAnything) {
     const char* message;
   };
   const Case cases[] = {
-      {kColRowStyle, "0", "3", "Col should be bigger than 0."},
-      {kColRowStyle, "3", "-1", "Row should be bigger than 0."},
-      {kFourPointStyle, "1000", "1000", "Stack num should be between 1 and 999."},
-      {kColRowStyle, "2147483647", "2147483647", "Stack num should be between 1 and 999."},
+      {kColRowStyle, "0", "3", "Col should bigger than 0."},
+      {kColRowStyle, "3", "-1", "Row should bigger than 0."},
+      {kFourPointStyle, "1000", "1000", "Stack num should between 1 and 999."},
+      {kColRowStyle, "2147483647", "2147483647", "Stack num should between 1 and 999."},
       {kFourPointStyle, "27", "37", nullptr},
   };
   for (const Case& each : cases) {
@@ -242,11 +242,11 @@ TEST_F(StyleEditor, StackCountsAreCheckedBeforeTheyShapeAnything) {
   mismatched.objNum = 4;
   editor->setStyle(0, &mismatched, &para);
   EXPECT_FALSE(editor->checkPara(message));
-  EXPECT_EQ(message, "Stack num does not match.");
+  EXPECT_EQ(message, "Stack num not match.");
   mismatched = {};
   editor->setStyle(0, &mismatched, &para);
   EXPECT_FALSE(editor->checkPara(message));
-  EXPECT_EQ(message, "Stack num should be bigger than 0.");
+  EXPECT_EQ(message, "Stack num should bigger than 0.");
 }
 
 TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
@@ -263,7 +263,7 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   para.object.lenght = 0.5;
   open(kColRowStyle);
   tap("preView");
-  EXPECT_TRUE(cell.waitForLog("Pallet or obj size should not be too small."));
+  EXPECT_TRUE(cell.waitForLog("Pallet or obj size should not too small."));
   EXPECT_FALSE(shown.isValid());
 
   para.object.lenght = 300;
@@ -271,7 +271,7 @@ TEST_F(StyleEditor, APreviewNeedsSizesAndABoundedGrid) {
   fill("X number", "100");
   fill("Y number", "100");
   tap("preView");
-  EXPECT_TRUE(cell.waitForLog("Stack num should be between 1 and 999."));
+  EXPECT_TRUE(cell.waitForLog("Stack num should between 1 and 999."));
   EXPECT_FALSE(shown.isValid());
 
   // Three columns from X 150, 410 apart, from the reference point at the plate's corner; the boxes are turned a
@@ -304,7 +304,7 @@ TEST_F(StyleEditor, ATaughtStackLiesOnThePalletAndTurnsAsTheControllerMeasures) 
   // Nothing is taught from a calculation or a position that failed.
   ui::tapRow(stacks(), 0, 1);
   for (const auto& [refuse, warning] : std::initializer_list<std::pair<std::function<void()>, const char*>>{
-           {[&] { cell.tap().refuse(kRpcPalletCalAngle); }, "Teach failed, please retry."},
+           {[&] { cell.tap().refuse(kRpcPalletCalAngle); }, "Teach failed,please retry."},
            {[&] { cell.tap().refuse(kRpcMotGetCurJoint2); }, "Failed to get the current position"}}) {
     refuse();
     tap("Teach");
@@ -390,7 +390,7 @@ TEST_F(StyleEditor, ThePathOfAStackIsSetOnTheStackPageAndMayGoToAll) {
   open(kCustomStyle);
   ui::tapRow(stacks(), 1, 1);
   tap("Set path");
-  EXPECT_TRUE(cell.waitForLog("Close use assist if you want to set the path."));
+  EXPECT_TRUE(cell.waitForLog("Close use assit if want to set path."));
   EXPECT_EQ(title(), "Style");
 
   ui::tapRow(stacks(), 0, 1);

@@ -287,7 +287,7 @@ TEST_F(PalletList, APalletIsCopiedOverAnotherOrCleared) {
   ui::tapRow(table(), 5);
   EXPECT_THAT(tapAndAnswer("Import", {"Craft6", "Ok"}), ElementsAre("Please select a different item."));
   EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "No"}),
-              ElementsAre("Craft6 will be replaced by Craft1, are you sure?"));
+              ElementsAre("Craft6 will replaced by Craft1, are you sure?"));
   EXPECT_EQ(stored(5).layerNum, 9);
 
   ui::tapRow(table(), 9);
@@ -299,7 +299,7 @@ TEST_F(PalletList, APalletIsCopiedOverAnotherOrCleared) {
   EXPECT_EQ(cellText(9, 1), cellText(5, 1));
 
   EXPECT_THAT(tapAndAnswer("Clear", {"Yes"}),
-              ElementsAre("This operation will clear the selected setting, are you sure?"));
+              ElementsAre("This operation will clear the select setting,are you sure?"));
   EXPECT_EQ(stored(9).layerNum, 0);
   cell.refresh();
   EXPECT_EQ(cellText(9, 2), "");

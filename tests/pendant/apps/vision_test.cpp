@@ -61,12 +61,12 @@ TEST_F(VisionPages, ARecordIsCheckedInItsOrder) {
   };
   using Para = rpc_vision_para&;
   EXPECT_EQ(changed([](Para) {}), "");
-  EXPECT_EQ(changed([](Para p) { p.id = 9; }), "ID should be between 1 and 8");
+  EXPECT_EQ(changed([](Para p) { p.id = 9; }), "ID should between 1 and 8");
   EXPECT_EQ(changed([](Para p) { p.host = rpc_vision_text("10.0.0"); }), "Host formatting error");
-  EXPECT_EQ(changed([](Para p) { p.commport = -1; }), "Port should be bigger than 0");
-  EXPECT_EQ(changed([](Para p) { p.commtout = 0; }), "Time out should be bigger than 0");
-  EXPECT_EQ(changed([](Para p) { p.trigmode = rpc_vision_trigmode_enum{-1}; }), "Trig mode should be between 0 and 1");
-  EXPECT_EQ(changed([](Para p) { p.trigiodo = 257; }), "Trig DO should be between 1 and 256");
+  EXPECT_EQ(changed([](Para p) { p.commport = -1; }), "Port should bigger than 0");
+  EXPECT_EQ(changed([](Para p) { p.commtout = 0; }), "Time out should bigger than 0");
+  EXPECT_EQ(changed([](Para p) { p.trigmode = rpc_vision_trigmode_enum{-1}; }), "Trig mode should between 0 and 1");
+  EXPECT_EQ(changed([](Para p) { p.trigiodo = 257; }), "Trig DO should between 1 and 256");
   EXPECT_EQ(changed([](Para p) { p.trigmode = rpc_vision_trigmode_enum::Network; }), "Trig command can't be null");
   EXPECT_EQ(changed([](Para p) {
               p.trigmode = rpc_vision_trigmode_enum::Network;
@@ -78,8 +78,8 @@ TEST_F(VisionPages, ARecordIsCheckedInItsOrder) {
               p.trigtype = rpc_vision_trigtype_enum::Periodic;
               p.trigpara = -1;
             }),
-            "Trig para should be bigger than 0");
-  EXPECT_EQ(changed([](Para p) { p.endtype = rpc_vision_endtype_enum{4}; }), "Data end type should be between 0 and 3");
+            "Trig para should bigger than 0");
+  EXPECT_EQ(changed([](Para p) { p.endtype = rpc_vision_endtype_enum{4}; }), "Data end type should between 0 and 3");
 }
 
 TEST_F(VisionPages, SettingsAreSavedWithTheOtherCamerasAndRefusedWhileTheDrivesHavePower) {

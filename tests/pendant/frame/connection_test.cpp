@@ -112,7 +112,7 @@ TEST(Connection, WithoutAControllerMessagesAreShownAtOnceAndRepeatsAreFolded) {
 
   ui::answer("Ok");
   system->toggleAutoEnable();
-  EXPECT_EQ(ui::takeMessages(), QStringList{"Network unavailable, please check connection"});
+  EXPECT_EQ(ui::takeMessages(), QStringList{"Network invailable, please check connection"});
 }
 
 // Until a controller answers, the pendant knows no error code of its own to name.

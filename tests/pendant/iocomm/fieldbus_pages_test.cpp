@@ -156,7 +156,7 @@ TEST_F(FieldbusPages, ASerialPortSettingIsChangedAlone) {
   ui::fill(page(), "Serial Port", "/dev/ttySTM0");
   EXPECT_EQ(ui::fieldText(page(), "Serial Type"), "RS232");
   ui::fill(page(), "Baud", "115200");
-  ui::fill(page(), "Parity", "Odd Parity");
+  ui::fill(page(), "Parity", "Odd Pairty");
   cell.screenshot("serial-port-edit");
   tap("Ok");
   EXPECT_TRUE(cell.waitForLog("The serial port 2 information is successfully modified"));

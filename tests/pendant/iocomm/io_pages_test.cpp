@@ -119,7 +119,7 @@ TEST_F(IoPages, SystemPointsAreOnlyShown) {
   EXPECT_EQ(text(IoForm::SysDi, 0, 2), "TPU ESTOP(0:EStop, 1:Non-EStop)");
   EXPECT_EQ(ui::findButton(&cell.page(), "Comment"), nullptr);
   show("System DO");
-  EXPECT_EQ(text(IoForm::SysDo, 2, 2), "SYS ENABLED(0:Not Enabled, 1:Enabled)");
+  EXPECT_EQ(text(IoForm::SysDo, 2, 2), "SYS ENABLED(0:Not Enabled, 1:Enabled))");
 }
 
 }  // namespace

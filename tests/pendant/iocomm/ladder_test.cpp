@@ -319,7 +319,7 @@ TEST(Ladder, RefusesAListItCannotDrawAndKeepsTheDrawing) {
   for (int rung = 0; rung < LadderGrid::kMaxRows - 2; ++rung) full << "LD X0, OUT Y0";
   LadderGrid grid = draw({"X7 - - - - (Y7)"});
   EXPECT_FALSE(grid.load(*parsed(full.join(", ") + ", LD X0, OR X1, OUT Y1")));
-  EXPECT_EQ(grid.error(), "No free block for LD X1");
+  EXPECT_EQ(grid.error(), "None free block for LD X1");
   EXPECT_EQ(grid.rowCount(), 1);
   ASSERT_TRUE(grid.load(*parsed(full.join(", "))));
   EXPECT_EQ(grid.rowCount(), LadderGrid::kMaxRows - 1);

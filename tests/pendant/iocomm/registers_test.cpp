@@ -51,6 +51,7 @@ TEST_F(Registers, AWrittenRegisterIsShownAndKeptWhenRetained) {
   cell.screenshot("register-settings");
   ui::fill(page(), "Retain register", "on");
   ui::fill(page(), "Mapping Enabled", "on");
+  ui::fill(page(), "Connect Timeout(ms)", "1500.9");  // Its decimals are cut off.
   ui::tapRow(page()->findChild<QListWidget*>(), RegistersSettingsForm::Mappings);
   auto* mappings = page()->findChildren<QTableWidget*>().last();
   ui::tapRow(mappings, 0);
@@ -67,6 +68,7 @@ TEST_F(Registers, AWrittenRegisterIsShownAndKeptWhenRetained) {
   rpc_register_cfg_t cfg{};
   ASSERT_TRUE(rpc_register_get_cfg(system.rpc, cfg));
   EXPECT_EQ(cfg.retain_mem, 1);
+  EXPECT_EQ(cfg.timeout, 1500);
   EXPECT_EQ(cfg.mappings[0].source, 37);
   EXPECT_EQ(cfg.mappings[0].destination, 500);
   EXPECT_EQ(cfg.mappings[0].type, rpc_mapping_type_enum::RToSr);

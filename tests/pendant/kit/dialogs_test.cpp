@@ -58,9 +58,20 @@ TEST_F(Dialogs, CancelOfTheNumberDialogErasesBeforeItCloses) {
   EXPECT_EQ(dialog.intValue(), 7);
 }
 
+// From a real keyboard a number may come with decimals, which its whole number loses toward zero.
+TEST_F(Dialogs, TheNumberDialogCutsTheDecimalsOfAWholeNumber) {
+  UISetnumDialog dialog("Set Joint No.");
+  ui::answer([&](UIDialog&) {
+    QTest::keyClicks(QApplication::focusWidget(), "-2.5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(dialog.intValue(), -2);
+}
+
 TEST_F(Dialogs, AJobRunsToItsEndWhateverTheOperatorTaps) {
   SteppedProgressDialog dialog("Backup system");
-  dialog.setSuccessText("System backup succeeded");
+  dialog.setSuccessText("System backup succeed");
   int polls = 0;
   dialog.addStep("Preparing backup folder...", [&] {
     tapOutside(dialog);
@@ -75,7 +86,7 @@ TEST_F(Dialogs, AJobRunsToItsEndWhateverTheOperatorTaps) {
   ui::answer([&](UIDialog&) { tapOutside(dialog); });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(polls, 2);
-  EXPECT_EQ(ui::takeMessages(), QStringList{"System backup succeeded"});
+  EXPECT_EQ(ui::takeMessages(), QStringList{"System backup succeed"});
 }
 
 TEST_F(Dialogs, AJobStopsAtItsFirstFailure) {

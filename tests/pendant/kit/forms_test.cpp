@@ -414,7 +414,7 @@ TEST_F(Forms, TheWizardMovesToAndEvaluatesOnlyTaughtPoints) {
   ui::answer("Yes");
   for (const char* step : {"Clear All", "Goto"}) ui::tap(page, step);
 
-  EXPECT_EQ(ui::takeMessages().front(), "All the points should be taught first");
+  EXPECT_EQ(ui::takeMessages().front(), "All the points should be teached first");
   EXPECT_EQ(log, (QStringList{"The selected point is empty", "move 0", "Failed to teach current point", "calibrate",
                               "The selected point is empty"}));
 }

@@ -392,6 +392,26 @@ TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore
     EXPECT_EQ(counts.acceptInput(), accepted) << typed;
   }
   EXPECT_EQ(counts.longValue(), 99999999999);
+  // A whole number that its field cuts takes decimals and loses them toward zero, also beyond the ratio; what is no
+  // number it still refuses.
+  UINumEdit cut;
+  cut.holdNumbers(UINumEdit::Kind::Cut);
+  cut.setValue(4);
+  const struct {
+    const char* typed;
+    double ratio;
+    qint64 whole;  ///< What the edit reads; 4, the value before, for a refused text.
+  } cuts[] = {{"-3.9", 1, -3}, {"2.7", 1, 2}, {"-", 1, 4}, {"0.29", 0.01, 29}, {"-99999999999.5", 1, -99999999999}};
+  for (const auto& each : cuts) {
+    cut.setRatio(each.ratio);
+    ui::type(&cut, each.typed);
+    EXPECT_EQ(cut.acceptInput(), each.whole != 4) << each.typed;
+    EXPECT_EQ(cut.longValue(), each.whole) << each.typed;
+    cut.setRatio(1);
+    cut.setValue(4);
+  }
+  ui::type(&cut, "-99999999999.5");
+  EXPECT_EQ(cut.intValue(), INT_MIN);
   UINumEdit hex;
   hex.setNumberBase(16);
   hex.setValue(qint64{255});

@@ -79,7 +79,7 @@ TEST_F(Backup, AResetCellComesBackWhole) {
     ui::tap(&done, "Ok");
   });
   tap("Backup");
-  EXPECT_THAT(ui::takeMessages(), ElementsAre("System backup succeeded"));
+  EXPECT_THAT(ui::takeMessages(), ElementsAre("System backup succeed"));
   EXPECT_EQ(pageName(), "BackupAndRestoreForm");
   EXPECT_EQ(read(QString(kDisk) + "cell/prog/DEMO.prog"), program);
   EXPECT_EQ(read(QString(kDisk) + "cell/config/aw.yml"), welding);
@@ -150,7 +150,7 @@ TEST_F(Backup, ATargetIsOneNameAndAskedForBeforeItIsReplaced) {
 
 // Every cut leaves the earlier backup as it was, and no half-made one beside it.
 TEST_F(Backup, ACutBackupKeepsTheEarlierOne) {
-  ASSERT_THAT(backUp("kept"), ElementsAre("System backup succeeded"));
+  ASSERT_THAT(backUp("kept"), ElementsAre("System backup succeed"));
   const QByteArray earlier = read(QString(kDisk) + "kept/prog/DEMO.prog");
   RpcTap& wire = cell.tap();
   using Head = rpc_sys_file_head;
@@ -210,7 +210,7 @@ QByteArray calibration(const char* what) { return "---\n# " + QByteArray(what) +
 class Restore : public Backup {
  protected:
   Restore() {
-    EXPECT_THAT(backUp("saved"), ElementsAre("System backup succeeded"));
+    EXPECT_THAT(backUp("saved"), ElementsAre("System backup succeed"));
     QDir().mkpath(path(QString(kDisk) + "pristine"));
     EXPECT_EQ(QProcess::execute("cp", {"-r", path(QString(kDisk) + "saved/."), path(QString(kDisk) + "pristine")}), 0);
     write("prog/LATER.prog", "later");
@@ -242,7 +242,7 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
     QFile::remove(path(saved + name));
     QDir().mkpath(path(saved + name));
   };
-  const QStringList kAll{"Zero Information", "Robot Calibration Data"};
+  const QStringList kAll{"Zero Infomation", "Robot Calibration Data"};
   struct Cut {
     std::function<void()> cut;
     QString logged;
@@ -261,7 +261,7 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
       {[&] { wire.refuseIf(kRpcSysDownloadFile, named("aw.yml")); }, "Failed to copy file aw.yml"},
       {[&] { wire.refuseIf(kRpcSysDownloadFile, named("motor_zero.conf")); }, "Failed to copy file to controller",
        kAll},
-      {[&] { unreadable("config/motor_zero.conf"); }, "Failed to open file", {"Zero Information"}},
+      {[&] { unreadable("config/motor_zero.conf"); }, "Failed to open file", {"Zero Infomation"}},
       {[&] { wire.breakLinkIf(kRpcSysDownloadFile, named("robot_calib.conf")); }, "Failed to copy file to controller",
        kAll},
       {[&] { unreadable("config/robot_calib.conf"); }, "Failed to open file", kAll},

@@ -147,7 +147,7 @@ TEST_F(Update, AHarmfulPackageInstallsNothing) {
   writePackage();
   write(QString(kPackage) + kPendantFiles[1], "");
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
-  EXPECT_TRUE(cell.waitForLog("does not exist or is corrupted"));
+  EXPECT_TRUE(cell.waitForLog("does not exist or is corrunpted"));
   EXPECT_TRUE(nothingInstalled());
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
@@ -201,7 +201,7 @@ TEST_F(Update, ACutOnTheControllerIsNoSuccess) {
   const std::pair<std::function<void()>, QString> kCuts[] = {
       {[&] { wire.breakLinkIf(kRpcSysDownloadFile, toRoot); }, "Failed to update /opt/drive.bin"},
       {[&] { wire.refuseIf(kRpcSysDownloadFile, toRoot); }, "Failed to update /opt/drive.bin"},
-      {[&] { wire.breakLinkIf(kRpcSysGetFileSize, fromBin); }, "The length of " + program() + " does not match: "},
+      {[&] { wire.breakLinkIf(kRpcSysGetFileSize, fromBin); }, "The length of " + program() + " is not match: "},
       {[&] { wire.refuseIf(kRpcSysUploadFile, fromBin); }, "The content of " + program() + " differs from the package"},
   };
   for (const auto& [cut, logged] : kCuts) {
@@ -227,7 +227,7 @@ TEST_F(Update, AnInstalledPendantThatDiffersFromThePackageIsNoSuccess) {
     return [this, name, content] { write(kInstalled + name, content); };
   };
   const std::pair<std::function<void()>, QString> kCuts[] = {
-      {spoil("kilvaren", "cut short"), "The length of kilvaren_nbt does not match: "},
+      {spoil("kilvaren", "cut short"), "The length of kilvaren_nbt is not match: "},
       {spoil("assets/fonts/Roboto-Regular.ttf", "content of assets/fonts/Roboto-Regular.tt!"),
        "The content of assets/fonts/Roboto-Regular.ttf differs from the package"},
   };

@@ -456,7 +456,7 @@ TEST_F(Jog, APointMovesInItsOwnFramesAndUnits) {
   robot.mode = OperationMode::Automatic;
   setRobot();
   EXPECT_FALSE(jog.movePoint(point) || jog.goHome(0));
-  EXPECT_TRUE(cell.waitForLog("This operation cannot be performed because The system is in Auto mode"));
+  EXPECT_TRUE(cell.waitForLog("This operation cannot be performed because The system in Auto mode"));
 }
 
 TEST_F(Jog, AStepStartsOnlyFromTheLineUnderTheCursor) {

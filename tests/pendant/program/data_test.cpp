@@ -80,7 +80,7 @@ TEST_F(Variables, ATextThatIsNoNumberOfTheKindIsRefusedAndWritesNothing) {
     const char* typed;
     const char* shown;
   } cases[] = {
-      {"Global Integers(I)", "1.5", "8"}, {"Global Integers(I)", "-", "8"},  {"Global Integers(I)", "", "8"},
+      {"Global Integers(I)", "-", "8"},   {"Global Integers(I)", "", "8"},   {"Global Integers(I)", "1.5.", "8"},
       {"Local Decimals(LD)", "-", "2.5"}, {"Local Decimals(LD)", "", "2.5"}, {"Local Decimals(LD)", "nan", "2.5"},
   };
   for (const auto& each : cases) {
@@ -95,6 +95,34 @@ TEST_F(Variables, ATextThatIsNoNumberOfTheKindIsRefusedAndWritesNothing) {
     EXPECT_THAT(wire.take(kRpcSeDataSetLd), IsEmpty()) << each.typed;
   }
   Kit::hooks().warn = earlier;
+}
+
+// An integer typed with decimals loses them toward zero, as the script's own assignment does.
+TEST_F(Variables, AnIntegerTypedWithDecimalsIsCutTowardZero) {
+  openProgram({});
+  const struct {
+    const char* page;
+    const char* typed;
+    std::int32_t stored;
+  } cases[] = {
+      {"Global Integers(I)", "-3.9", -3},
+      {"Global Integers(I)", "3.9", 3},
+      {"Local Integers(LI)", "-0.5", 0},
+      {"Local Integers(LI)", "-99999999999.5", INT32_MIN},
+  };
+  for (const auto& each : cases) {
+    const bool local = QString(each.page).startsWith("Local");
+    ASSERT_TRUE(local ? system.setLi(2, 7) : system.setGi(2, 7));
+    open(each.page);
+    ui::tapRow(&table(), 2);
+    tap("Edit");
+    ui::enter(each.typed);
+    EXPECT_EQ(cellText(2, 1), QString::number(each.stored)) << each.page << " " << each.typed;
+    rpc_se_block<std::int32_t> stored{};
+    ASSERT_TRUE(local ? rpc_se_data_get_multi_li(system.rpc, 2, 1, stored)
+                      : rpc_se_data_get_multi_gi(system.rpc, 2, 1, stored));
+    EXPECT_EQ(stored[0], each.stored) << each.page << " " << each.typed;
+  }
 }
 
 TEST_F(Variables, AnEditorLeftOpenWritesNothingOnceTheRightsAreGone) {

@@ -70,7 +70,7 @@ auto isNear(const rpc_se_frame& pose) { return Pointwise(DoubleNear(kTolerance),
 TEST_F(Calibration, SixTouchesFindAToolAndFiveItsPosition) {
   enableAtFullSpeed();
   go("ToolsForm", {"5", "Calibrate"});
-  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be taught first"));
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be teached first"));
   // Straight down, with the tool's x towards the robot, is Ry = 180.
   const rpc_se_frame poses[] = {{850, 0, 850, 0, 160, 0},  {850, 0, 850, 20, 175, 15}, {850, 0, 850, -20, 175, -15},
                                 {850, 0, 850, 0, 195, 20}, {850, 0, 850, 0, 180, 0},   {790, 0, 850, 0, 180, 0}};
@@ -124,7 +124,7 @@ TEST_F(Calibration, ThreeTouchesFindAUserFrameAndKeepItsMounting) {
   go("UserCoordinatesForm", {"7", "Calibrate"});
   teachAt(1, jointsFor(kTorch, {0, 0, 0, 0, 180, 0}, kFixture));
   tap("Ok");
-  EXPECT_TRUE(cell.waitForLog("All the points should be taught first"));
+  EXPECT_TRUE(cell.waitForLog("All the points should be teached first"));
   teach(2);
   teach(3);
   EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}),

@@ -21,7 +21,7 @@ TEST_F(Origins, ZerosChangeOnlyForTickedAxesWithTheDrivesOffAndTheRightInHand) {
   go("OriginsForm");
   look("origins");
   tap("Zero");
-  EXPECT_THAT(tapAndAnswer("Set Zero", {"Ok"}), ElementsAre("Please select at least one axis"));
+  EXPECT_THAT(tapAndAnswer("Set Zero", {"Ok"}), ElementsAre("Please select one axis at least"));
   tap("E1");
   tap("BY");
   cell.setServo(true);
@@ -89,7 +89,7 @@ TEST_F(Origins, EncoderReadingsBeyond32BitsAreShownAndSetExactly) {
   EXPECT_EQ(reading(1), "300 2097152");
   look("encoders");
 
-  EXPECT_THAT(tapAndAnswer("Set", {"Ok"}), ElementsAre("Please select at least one joint"));
+  EXPECT_THAT(tapAndAnswer("Set", {"Ok"}), ElementsAre("Please select one joint at least"));
   ui::type(editors()[0], "77");
   ui::type(editors()[2], "-1000");
   ui::type(editors()[3], "1234567");

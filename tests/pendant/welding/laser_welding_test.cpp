@@ -72,7 +72,7 @@ TEST_F(LaserPages, AnRtuLaserNeedsAConfiguredSerialPortAndIsSavedAsALaser) {
 
   fill({{"Serial Port", " "}});
   tap("Ok");
-  EXPECT_TRUE(cell.waitForLog("Invalid serial port, please configure it in Settings/Connections/Serial Port"));
+  EXPECT_TRUE(cell.waitForLog("Invalid serial port, please configure it in Settings/Connection/Serial Port"));
   EXPECT_EQ(welder().serial_port, 0);
 }
 

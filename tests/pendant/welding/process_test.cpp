@@ -64,7 +64,7 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
   tap("Calibrate");
   look("sensor-calibration");
   auto* table = page()->findChild<QTableWidget*>();
-  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be taught first"));
+  EXPECT_THAT(tapAndAnswer("Ok", {"Ok"}), ElementsAre("All the points should be teached first"));
   ui::tapRow(table, 1);
   EXPECT_THAT(tapAndAnswer("Teach", {"Ok"}), ElementsAre("No weld joint found"));
 
@@ -125,7 +125,7 @@ TEST_F(SeamPages, TheSensorIsCalibratedFromSevenTaughtPointsInThePagesFrames) {
 
 // The joint number is typed on the dialog's keypad or a keyboard. What is no whole number is refused there: the dialog
 // says so, stays open with nothing typed, and the sensor is sent nothing.
-TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
+TEST_F(SeamPages, AJointNumberThatIsNoNumberIsRefusedAndOneWithDecimalsLosesThem) {
   go({}, "SensorTrackForm");
   tap("Debug");
   RpcTap& wire = cell.tap();
@@ -138,7 +138,7 @@ TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
     }
     return sent;
   };
-  for (const char* typed : {"1.5", "-", "", "x"}) {
+  for (const char* typed : {"-", "", "x", "1.5."}) {
     said.clear();
     ui::answer([&](UIDialog& dialog) {
       auto* edit = dialog.findChild<QLineEdit*>();
@@ -159,6 +159,12 @@ TEST_F(SeamPages, AJointNumberThatIsNoWholeNumberIsRefusedAndNothingIsSent) {
   });
   tap("Set Joint Num");
   EXPECT_THAT(jointNumbers(), ElementsAre(12));
+  ui::answer([&](UIDialog& dialog) {
+    ui::type(dialog.findChild<QLineEdit*>(), "-1.5");
+    ui::tap(&dialog, "Ok");
+  });
+  tap("Set Joint Num");
+  EXPECT_THAT(jointNumbers(), ElementsAre(-1));
   Kit::hooks().warn = earlier;
 }
 
@@ -187,8 +193,8 @@ TEST_F(SearchPages, ADefinitionIsShownInMillimetresAndItsDataCanBeReset) {
   EXPECT_DOUBLE_EQ(cfg.max_error, 0.0015);
   EXPECT_EQ(cfg.return_enable, 1);
 
-  tap("Search Data");
-  EXPECT_EQ(cell.page().text(), "Search[64] - Search Data");
+  tap("Search Datas");
+  EXPECT_EQ(cell.page().text(), "Search[64] - Search Datas");
   cell.refresh();
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 1)->text(), "FALSE");
   EXPECT_EQ(page()->findChild<QTableWidget*>()->item(0, 2)->text(), "[0, 0, 0, 0, 0, 0]");

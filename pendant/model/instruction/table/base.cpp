@@ -307,7 +307,7 @@ Rows system() {
        "GETFRAME",
        "获取空间点位",
        QT_TRANSLATE_NOOP("Instruction",
-                         "Get the current robot point, where the robot information is a Cartesian position. Note: This "
+                         "Get the current robot point, where the robot information is cartisian position. Note: This "
                          "instruction waits for the robot movement to end before executing it"),
        {{PointVariable}, {Tool}, {User}}},
       {InsType::Getjoint,
@@ -481,7 +481,7 @@ Rows network() {
        "打开串口",
        QT_TRANSLATE_NOOP("Instruction",
                          "Open a serial port with a specified serial number. You can configure parameters in "
-                         "Settings/Connections/Serial Port"),
+                         "Settings/Connection/Serial Port"),
        {kId.as(IntegerVariable),
         titled("SERIAL=", Integer, "串口序号", QT_TRANSLATE_NOOP("Instruction", "Serial port number")).range(1, 8)}},
       {InsType::Comclose, "COMCLOSE", "关闭串口", QT_TRANSLATE_NOOP("Instruction", "Close a serial port"), {kId}},

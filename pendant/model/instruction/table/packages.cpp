@@ -33,7 +33,7 @@ Rows vision() {
       {InsType::Viswait,
        "VISWAIT",
        "视觉等待",
-       QT_TRANSLATE_NOOP("Instruction", "Wait until a target is received"),
+       QT_TRANSLATE_NOOP("Instruction", "Wait until receive target"),
        {kVisionId, kTime}},
       {InsType::Visgetresult,
        "VISGETRESULT",
