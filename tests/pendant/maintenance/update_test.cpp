@@ -30,19 +30,8 @@ unsigned modeOf(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
-/// The cell laid out as on the board, where its folder is the controller's installation directory.
-void installAsOnTheBoard(const PendantCell::Files& files) {
-  for (const char* place : {"root/vendor/codesys", "root/root/tesmar"}) {
-    const QString link = QString::fromStdString(files.path(place));
-    QDir().mkpath(QFileInfo(link).path());
-    QFile::link(QDir(QFileInfo(link).path()).relativeFilePath(QString::fromStdString(files.path(""))), link);
-  }
-}
-
 class Update : public MaintenanceTest {
  protected:
-  Update() : MaintenanceTest(installAsOnTheBoard) {}
-
   QString program() const { return UpdateJob::controllerProgram(system.sysInfo.platform_id); }
 
   /// A whole package: the two programs, marked so that they can be told from the running ones, and the pendant's
@@ -154,13 +143,16 @@ TEST_F(Update, AHarmfulPackageInstallsNothing) {
 // Every step that cannot be completed fails the update, and the programs before it stay.
 TEST_F(Update, AFailedInstallationIsNoSuccess) {
   writePackage();
-  QFile::remove(path("root/vendor/codesys"));
-  QFile::remove(path("root/root/tesmar"));
+  // The controller's installation folder of the example cell.
+  const QString installation = path("root/vendor/codesys");
+  const QString cellFolder = QFile::symLinkTarget(installation);
+  QFile::remove(installation);
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("The controller failed to run: chmod 777 "));
+  EXPECT_TRUE(cell.waitForLog("The failed update has replaced: /vendor/codesys/bin/tesmar"));
   EXPECT_FALSE(exists(kInstalled));
 
-  installAsOnTheBoard(cell.files());
+  ASSERT_TRUE(QFile::link(QDir(QFileInfo(installation).path()).relativeFilePath(cellFolder), installation));
   write(QString(kInstalled).chopped(1), "a file where the pendant's folder belongs");
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("Failed to create directory: /home/KilVaren"));
