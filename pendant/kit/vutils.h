@@ -116,8 +116,15 @@ bool dirExist(const QString& path);
 bool checkDir(const QString& folder, const QStringList& required);
 /// Removes a folder with all in it; true also when there was none. Links are removed, never followed.
 bool removeDir(const QString& path);
-/// Creates the target's folder if need be. A failed copy leaves an existing target as it was.
-bool copyFile(const QString& source, const QString& target);
+/// Whether anything stands at the path, a link to nothing as well.
+bool entryExists(const QString& path);
+/// The host path to open for `name` (which may hold folders) below `folder`, the folder chosen on a disk. Only a
+/// regular file inside that folder is taken, not through a link that leads out of it, to nothing, or to a device or
+/// FIFO; otherwise the path is empty and `fault`, when given, names the file and why it is not taken.
+QString diskFile(const QString& folder, const QString& name, QString* fault = nullptr);
+/// Creates the target's folder if need be. A failed copy leaves an existing target as it was. The source is taken by
+/// `diskFile` from the folder `within`, which holds it, or else from its own folder.
+bool copyFile(const QString& source, const QString& target, const QString& within = {});
 /// Copies all but hidden entries and stops at the first failure.
 bool copyDir(const QString& source, const QString& target);
 /// 32 lower-case hexadecimal digits; empty when the file cannot be read.

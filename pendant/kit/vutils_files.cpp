@@ -55,8 +55,38 @@ bool removeDir(const QString& path) {
   return QFileInfo(folder).isSymLink() ? QFile::remove(folder) : QDir(folder).removeRecursively();
 }
 
-bool copyFile(const QString& source, const QString& target) {
-  QFile from(hostPath(source));
+bool entryExists(const QString& path) {
+  const QFileInfo entry(hostPath(path));
+  return entry.exists() || entry.isSymLink();
+}
+
+QString diskFile(const QString& folder, const QString& name, QString* fault) {
+  const platform::DiskFile file = platform::diskFile(folder, name);
+  if (fault) {
+    const QString path = filePath(folder, name);
+    const auto text = [&](const char* reason) { return QCoreApplication::translate("VUtils", reason).arg(path); };
+    switch (file.entry) {
+      case platform::DiskEntry::Regular: *fault = QString(); break;
+      case platform::DiskEntry::Absent: *fault = text(QT_TRANSLATE_NOOP("VUtils", "File %1 does not exist")); break;
+      case platform::DiskEntry::Dangling:
+        *fault = text(QT_TRANSLATE_NOOP("VUtils", "File %1 is a link that leads to nothing"));
+        break;
+      case platform::DiskEntry::Outside:
+        *fault = text(QT_TRANSLATE_NOOP("VUtils", "File %1 leads out of its folder"));
+        break;
+      case platform::DiskEntry::Special:
+        *fault = text(QT_TRANSLATE_NOOP("VUtils", "File %1 is not a regular file"));
+        break;
+    }
+  }
+  return file.hostPath;
+}
+
+bool copyFile(const QString& source, const QString& target, const QString& within) {
+  const QString folder = within.isEmpty() ? QFileInfo(source).path() : within;
+  const QString name =
+      source.startsWith(filePath(folder, {})) ? source.mid(filePath(folder, {}).size()) : QFileInfo(source).fileName();
+  QFile from(diskFile(folder, name));
   QSaveFile to(hostPath(target));
   if (!from.open(QIODevice::ReadOnly) || !QDir().mkpath(QFileInfo(to.fileName()).absolutePath()) ||
       !to.open(QIODevice::WriteOnly)) {

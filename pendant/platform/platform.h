@@ -27,6 +27,27 @@ QString devicePath(const QString& path);
 /// `hostPath(kUsbMountPoint)`, without a trailing slash.
 inline QString usbRoot() { return hostPath(QLatin1String(kUsbMountPoint)); }
 
+/// What stands at a name that the pendant would take from a disk.
+enum class DiskEntry {
+  Regular,   ///< A regular file inside the folder, reached directly or through links that end inside it.
+  Absent,    ///< Nothing stands at the name.
+  Dangling,  ///< A link that leads to nothing, or round in a loop.
+  Outside,   ///< A link, or a "..", that leads out of the folder.
+  Special,   ///< A folder, a device, a FIFO or a socket.
+};
+
+struct DiskFile {
+  DiskEntry entry = DiskEntry::Absent;
+  QString hostPath;  ///< The regular file to open, free of links; empty unless `entry` is `Regular`.
+};
+
+/// What `name`, relative to `folder`, is, with every link resolved as on the device: an absolute target from the
+/// device's own root, which on the simulator is the cell's `root/`, never the workstation's.
+DiskFile diskFile(const QString& folder, const QString& name);
+
+/// The folder that "/" means to a link that lies at `hostPath`.
+QString linkRoot(const QString& hostPath);
+
 /// Hands a command line to the shell. True when its exit status is 0.
 bool runShell(const QString& command);
 

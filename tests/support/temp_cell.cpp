@@ -23,7 +23,10 @@ std::string build_path(std::string_view relative) { return fs::path(TESMAR_BUILD
 TempCell::TempCell(Content content)
     : folder_(fs::temp_directory_path() / "tesmar-cell-XXXXXX"), earlier_directory_(fs::current_path()) {
   if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
-  if (content == Content::Example) fs::copy(source_path("examples/cell"), folder_, fs::copy_options::recursive);
+  if (content == Content::Example) {
+    // As laid out on its platform, the cell is the controller's installation folder: that link leads back to it.
+    fs::copy(source_path("examples/cell"), folder_, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  }
   for (const char* name : {"bin", "config", "prog", "plc", "temp", "local"}) fs::create_directory(path(name));
   fs::current_path(path("bin"));
   platform::hold_cell();

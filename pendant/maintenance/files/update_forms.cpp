@@ -1,11 +1,12 @@
 #include "pendant/maintenance/files/update_forms.h"
 
+#include <QFileInfo>
+
 #include "pendant/frame/main_form.h"
 #include "pendant/kit/vutils.h"
 #include "pendant/maintenance/jobs/update_job.h"
 #include "pendant/maintenance/plugin/plugin_proxy.h"
 #include "pendant/model/vsystem.h"
-#include "pendant/platform/platform.h"
 
 SystemUpdateForm::SystemUpdateForm(QWidget* parent) : MenuPage(tr("System Update"), parent) {
   addPage<UpdateSoftwareForm>(tr("Update Software"));
@@ -62,9 +63,12 @@ bool UpdatePluginForm::updateFile() {
   PluginProxy& proxy = PluginProxy::instance();
   const QString source = path();
   if (!VUtils::checkUdisk()) return false;
-  if (!VUtils::fileExist(source)) return system.fail(tr("The plugin file does not exist"));
+  if (!VUtils::entryExists(source)) return system.fail(tr("The plugin file does not exist"));
+  QString fault;
+  const QString file = VUtils::diskFile(QFileInfo(source).path(), QFileInfo(source).fileName(), &fault);
+  if (!fault.isEmpty()) return system.fail(fault);
   // The working plug-in stays until the new one is known to be one.
-  if (!PluginProxy::isPlugin(platform::hostPath(source))) {
+  if (!PluginProxy::isPlugin(file)) {
     return system.fail(tr("The file is not a plugin of this pendant"));
   }
   if (proxy.isLoaded()) {
@@ -108,14 +112,22 @@ bool UpdateSplashScreenForm::updateSplashScreen() {
                                                       {"logo.png", VSystem::logoImageFile()},
                                                       {"about.png", VSystem::aboutImageFile()}};
   bool found = false;
+  for (const auto& [name, target] : pictures) {
+    if (!VUtils::entryExists(VUtils::filePath(path(), name))) continue;
+    found = true;
+    // Nothing is taken from a folder that holds a picture which may not be taken.
+    QString fault;
+    if (VUtils::diskFile(path(), name, &fault).isEmpty()) return system.fail(fault);
+  }
+  if (!found) return system.fail(tr("There is no company identity in the folder"));
   bool copied = true;
   for (const auto& [name, target] : pictures) {
     const QString source = VUtils::filePath(path(), name);
-    if (!VUtils::fileExist(source)) continue;
-    found = true;
-    if (!VUtils::copyFile(source, target)) copied = system.fail(tr("Failed to copy %1 to %2").arg(source, target));
+    if (!VUtils::entryExists(source)) continue;
+    if (!VUtils::copyFile(source, target, path())) {
+      copied = system.fail(tr("Failed to copy %1 to %2").arg(source, target));
+    }
   }
-  if (!found) return system.fail(tr("There is no company identity in the folder"));
   if (!copied) return false;
   VUtils::systemCall("sync");
   system.info(tr("The update is successful, please restart the system"));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "pendant/kit/vutils.h"
 #include "pendant/model/vsystem.h"
@@ -21,33 +22,39 @@ QStringList plainFiles(const QString& directory) {
 
 }  // namespace
 
-bool RestoreJob::checkDir(VSystem& system, const QString& directory, const QStringList& required) {
+bool RestoreJob::checkDir(VSystem& system, const QString& folder, const QString& part, const QStringList& required) {
+  const QString directory = VUtils::filePath(folder, part);
   if (!VUtils::dirExist(directory)) return system.fail(tr("Directory %1 does not exist").arg(directory));
   const QStringList files = plainFiles(directory);
   for (const QString& name : required) {
     if (!files.contains(name)) return system.fail(tr("File %1 does not exist").arg(name));
   }
-  // A file that cannot be read would be missing after the controller's folder has been emptied.
-  for (const QString& name : files) {
-    const QString path = VUtils::filePath(directory, name);
-    QFile file(platform::hostPath(path));
-    if (!file.exists()) return system.fail(tr("File %1 does not exist").arg(path));
-    if (!file.open(QIODevice::ReadOnly)) return system.fail(tr("File %1 cannot be read").arg(path));
-  }
-  return true;
+  // A file that cannot be taken would be missing after the controller's folder has been emptied.
+  return std::ranges::all_of(
+      files, [&](const QString& name) { return checkFile(system, folder, VUtils::filePath(part, name)); });
+}
+
+bool RestoreJob::checkFile(VSystem& system, const QString& folder, const QString& name) {
+  QString fault;
+  QFile file(VUtils::diskFile(folder, name, &fault));
+  if (!fault.isEmpty()) return system.fail(fault);
+  return file.open(QIODevice::ReadOnly) ||
+         system.fail(tr("File %1 cannot be read").arg(VUtils::filePath(folder, name)));
 }
 
 Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent content) {
   using Folder = rpc_sys_folder_enum;
-  const QString config = VUtils::filePath(folder, "config");
-  const QString prog = VUtils::filePath(folder, "prog");
-  const QString plc = VUtils::filePath(folder, "plc");
+  const QString zeroFile = VUtils::filePath("config", kZeroFile);
+  const QString calibrationFile = VUtils::filePath("config", kCalibrationFile);
 
-  // Uploads every plain file of `directory` but the two that belong to one robot.
-  const auto restoreDir = [&system](Folder target, const QString& directory) {
-    for (const QString& name : plainFiles(directory)) {
+  // Uploads every plain file of the backup's sub-folder `part` but the two that belong to one robot. Each is taken from
+  // the backup folder, which a link in it may not leave.
+  const auto restoreDir = [&system, folder](Folder target, const QString& part) {
+    for (const QString& name : plainFiles(VUtils::filePath(folder, part))) {
       if (name == kZeroFile || name == kCalibrationFile) continue;
-      if (!system.copyToRc(target, directory, name)) return system.fail(tr("Failed to copy file %1").arg(name));
+      if (!system.copyToRc(target, name, folder, VUtils::filePath(part, name))) {
+        return system.fail(tr("Failed to copy file %1").arg(name));
+      }
     }
     return true;
   };
@@ -64,42 +71,48 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   Job job{.title = tr("Restore system"),
           .successText = tr("The system recovery is successful,\nplease restart the system"),
           .failureText = tr("Recovery failed, please see the log window for details")};
-  job.add(tr("Checking files..."), [&system, content, config, prog, plc] {
-    return (!content.programs || checkDir(system, prog, {})) && (!content.plcFiles || checkDir(system, plc, {})) &&
-           (!content.settings || checkDir(system, config, {"motion.yml"}));
+  job.add(tr("Checking files..."), [=, &system] {
+    // The two files of one robot are taken only when asked for, and then only as the others are.
+    const auto robotFile = [&](bool wanted, const QString& name) {
+      return !wanted || !VUtils::entryExists(VUtils::filePath(folder, name)) || checkFile(system, folder, name);
+    };
+    return (!content.programs || checkDir(system, folder, "prog", {})) &&
+           (!content.plcFiles || checkDir(system, folder, "plc", {})) &&
+           (!content.settings || checkDir(system, folder, "config", {"motion.yml"})) &&
+           robotFile(content.zeroInfo, zeroFile) && robotFile(content.robotCalib, calibrationFile);
   });
   job.add(tr("Backuping all files..."),
           [&system] { return rpc_sys_backup_all_files(system.rpc) || system.fail(tr("Failed to backup files")); });
   if (content.programs) {
     job.add(tr("Restoring program files..."), [=, &system] {
       return orRollBack((rpc_sys_clear_prog_folder(system.rpc) || system.fail(tr("Failed to clear program folder"))) &&
-                        restoreDir(Folder::Prog, prog));
+                        restoreDir(Folder::Prog, "prog"));
     });
   }
   if (content.plcFiles) {
     job.add(tr("Restoring plc files..."), [=, &system] {
       return orRollBack((rpc_sys_clear_plc_folder(system.rpc) || system.fail(tr("Failed to clear plc folder"))) &&
-                        restoreDir(Folder::Plc, plc));
+                        restoreDir(Folder::Plc, "plc"));
     });
   }
   if (content.settings) {
     job.add(tr("Restoring config files..."), [=, &system] {
       return orRollBack((rpc_sys_clear_config_folder(system.rpc) || system.fail(tr("Failed to clear config folder"))) &&
-                        restoreDir(Folder::Config, config));
+                        restoreDir(Folder::Config, "config"));
     });
   }
   if (content.zeroInfo) {
     job.add(tr("Restoring origin file..."), [=, &system] {
       // A backup without zero offsets leaves the controller's as they are.
-      return orRollBack(!VUtils::fileExist(VUtils::filePath(config, kZeroFile)) ||
-                        system.copyToRc(Folder::Config, config, kZeroFile));
+      return orRollBack(!VUtils::entryExists(VUtils::filePath(folder, zeroFile)) ||
+                        system.copyToRc(Folder::Config, kZeroFile, folder, zeroFile));
     });
   }
   if (content.robotCalib) {
     job.add(tr("Restoring robot calib file..."), [=, &system] {
       // A backup without a calibration takes the controller's away: the robot was not calibrated when it was made.
-      if (VUtils::fileExist(VUtils::filePath(config, kCalibrationFile))) {
-        return orRollBack(system.copyToRc(Folder::Config, config, kCalibrationFile));
+      if (VUtils::entryExists(VUtils::filePath(folder, calibrationFile))) {
+        return orRollBack(system.copyToRc(Folder::Config, kCalibrationFile, folder, calibrationFile));
       }
       return orRollBack(rpc_sys_download_file(system.rpc, Folder::Config, kCalibrationFile, {}) ||
                         system.fail(tr("Failed to copy file to controller")));

@@ -42,10 +42,20 @@ struct Update {
   int platformId;
   QString program;  ///< The controller program in the package.
   Manifest manifest;
+  QStringList replaced;  ///< What has been installed so far, for a failure to name.
 
   QString path(const QString& relative) const { return VUtils::filePath(package, relative); }
   QString pendantPath(const QString& relative) const {
     return VUtils::filePath(UpdateJob::kPendantDirectory, relative);
+  }
+
+  /// Whether the package's start script is installed, on the platform that has one.
+  bool startScript() const { return PlatformId{platformId} == PlatformId::X86; }
+  /// The optional pictures of the package, and where they go.
+  static std::vector<std::pair<QString, QString>> pictures() {
+    return {{"assets/splash.bmp", VSystem::customSplashFile()},
+            {"assets/logo.png", VSystem::logoImageFile()},
+            {"assets/about.png", VSystem::aboutImageFile()}};
   }
 
   // The steps, in their order. Each logs why it fails.
@@ -104,12 +114,15 @@ QString UpdateJob::controllerProgram(int platformId) {
 
 bool UpdateJob::checkEntry(VSystem& system, const QString& package, const PatchEntry& entry, int dstLimit) {
   const bool climbs = entry.src.split('/').contains("..") || entry.src.startsWith('/');
-  const QString packageRoot = QFileInfo(platform::hostPath(package)).canonicalFilePath();
-  const QString source = QFileInfo(platform::hostPath(VUtils::filePath(package, entry.src))).canonicalFilePath();
-  // A link inside the package may lead out of it as well.
-  if (climbs || entry.src.toUtf8().size() > kPendantPathBytes ||
-      (!source.isEmpty() && !source.startsWith(packageRoot + '/'))) {
-    return system.fail(tr("The patch file %1 lies outside the package").arg(entry.src));
+  const QString outside = tr("The patch file %1 lies outside the package").arg(entry.src);
+  if (climbs || entry.src.toUtf8().size() > kPendantPathBytes) return system.fail(outside);
+  // A link inside the package may lead out of it as well. A source that is not there is only skipped.
+  if (VUtils::entryExists(VUtils::filePath(package, entry.src))) {
+    QString fault;
+    if (VUtils::diskFile(package, entry.src, &fault).isEmpty()) {
+      return system.fail(platform::diskFile(package, entry.src).entry == platform::DiskEntry::Outside ? outside
+                                                                                                      : fault);
+    }
   }
   if (!isPlainAbsolutePath(entry.dst, dstLimit)) {
     return system.fail(tr("The patch target %1 is not a plain absolute path").arg(entry.dst));
@@ -120,8 +133,10 @@ bool UpdateJob::checkEntry(VSystem& system, const QString& package, const PatchE
 bool UpdateJob::readManifest(VSystem& system, const QString& package, Manifest& manifest) {
   manifest = {};
   const QString path = VUtils::filePath(package, kManifest);
-  if (!VUtils::fileExist(path)) return true;
-  QFile file(platform::hostPath(path));
+  if (!VUtils::entryExists(path)) return true;
+  QString fault;
+  QFile file(VUtils::diskFile(package, kManifest, &fault));
+  if (!fault.isEmpty()) return system.fail(fault);
   if (!file.open(QIODevice::ReadOnly)) {
     system.warn(tr("Failed to open file: %1").arg(path));
     return true;
@@ -158,15 +173,26 @@ bool UpdateJob::readManifest(VSystem& system, const QString& package, Manifest& 
 }
 
 bool Update::checkIntegrity() {
+  // Every file that the update takes from the package is taken as from a disk, or the update installs nothing.
+  const auto taken = [&](const QString& name) {
+    QString fault;
+    return !VUtils::diskFile(package, name, &fault).isEmpty() || system.fail(fault);
+  };
   const auto needed = [&](const QString& name, const QString& missing) {
     const QString file = path(name);
-    if (!VUtils::fileExist(file)) return system.fail(missing.arg(file));
+    if (!VUtils::entryExists(file)) return system.fail(missing.arg(file));
+    if (!taken(name)) return false;
     return VUtils::checkFile(file) || system.fail(tr("File %1 does not exist or is corrunpted").arg(file));
   };
+  const auto optional = [&](const QString& name) { return !VUtils::entryExists(path(name)) || taken(name); };
   if (!pendantOnly && !needed(program, tr("File %1 does not exist"))) return false;
   if (!needed(kPackagedPendant, tr("File %1 does not exist"))) return false;
   for (const QString& name : kPendantFiles) {
     if (!needed(name, tr("File %1 does not exist."))) return false;
+  }
+  if (!pendantOnly && !(optional(kWelderModels) && (!startScript() || optional(kStartScript)))) return false;
+  for (const auto& [name, target] : pictures()) {
+    if (!optional(name)) return false;
   }
   return UpdateJob::readManifest(system, package, manifest);
 }
@@ -182,6 +208,7 @@ bool Update::updatePatch() {
                         (!entry.mode || runOnController(system, chmodCommand(*entry.mode, entry.dst))) &&
                         runOnController(system, "sync");
       if (!done) return system.fail(tr("Failed to update %1").arg(entry.dst));
+      replaced << entry.dst;
     }
   }
   for (const PatchEntry& entry : manifest.tpu) {
@@ -190,7 +217,8 @@ bool Update::updatePatch() {
     if (VUtils::compareFile(source, entry.dst)) continue;
     const QString target = platform::hostPath(entry.dst);
     const auto earlierMode = QFileInfo::exists(target) ? std::optional(QFile::permissions(target)) : std::nullopt;
-    bool done = VUtils::copyFile(source, entry.dst) && VUtils::systemCall("sync");
+    bool done = VUtils::copyFile(source, entry.dst, package) && VUtils::systemCall("sync");
+    if (done) replaced << entry.dst;
     if (done && entry.mode) done = VUtils::sysChmod(chmodCommand(*entry.mode, entry.dst));
     if (done && !entry.mode && earlierMode) done = QFile::setPermissions(target, *earlierMode);
     if (!done || !VUtils::systemCall("sync")) return system.fail(tr("Failed to update %1").arg(entry.dst));
@@ -199,14 +227,17 @@ bool Update::updatePatch() {
 }
 
 bool Update::updateRc() {
-  const auto install = [&](Folder folder, const QString& remote, const QString& local) {
-    return system.copyToRc(folder, remote, package, local) ||
-           system.fail(tr("Failed to copy file %1.").arg(path(local)));
+  const auto install = [&](Folder folder, const QString& remote, const QString& local, const QString& installed) {
+    if (!system.copyToRc(folder, remote, package, local))
+      return system.fail(tr("Failed to copy file %1.").arg(path(local)));
+    replaced << installed;
+    return true;
   };
-  if (!install(Folder::Bin, kInstalledController, program)) return false;
-  const bool startScript = PlatformId{platformId} == PlatformId::X86 && VUtils::fileExist(path(kStartScript));
-  if (startScript && !install(Folder::Cell, kStartScript, kStartScript)) return false;
-  if (VUtils::fileExist(path(kWelderModels)) && !install(Folder::Config, "weldersys.yml", kWelderModels)) {
+  if (!install(Folder::Bin, kInstalledController, program, controllerProgramPath(platformId))) return false;
+  const bool startScript = this->startScript() && VUtils::entryExists(path(kStartScript));
+  if (startScript && !install(Folder::Cell, kStartScript, kStartScript, "/etc/init.d/rcS")) return false;
+  if (VUtils::entryExists(path(kWelderModels)) &&
+      !install(Folder::Config, "weldersys.yml", kWelderModels, tr("the controller's %1").arg(kWelderModels))) {
     return false;
   }
   QStringList commands{"sync"};
@@ -235,7 +266,10 @@ bool Update::validateRc() {
 
 bool Update::updateTpu() {
   const auto copy = [&](const QString& source, const QString& target) {
-    if (VUtils::copyFile(source, target)) return true;
+    if (VUtils::copyFile(source, target, package)) {
+      replaced << target;
+      return true;
+    }
     system.error(tr("Failed to copy %1 to %2").arg(source, target));
     return false;
   };
@@ -246,11 +280,8 @@ bool Update::updateTpu() {
   for (const QString& name : kPendantFiles) {
     if (!copy(path(name), pendantPath(name))) return false;
   }
-  const std::pair<const char*, QString> pictures[] = {{"assets/splash.bmp", VSystem::customSplashFile()},
-                                                      {"assets/logo.png", VSystem::logoImageFile()},
-                                                      {"assets/about.png", VSystem::aboutImageFile()}};
-  for (const auto& [name, target] : pictures) {
-    if (VUtils::fileExist(path(name)) && !copy(path(name), target)) return false;
+  for (const auto& [name, target] : pictures()) {
+    if (VUtils::entryExists(path(name)) && !copy(path(name), target)) return false;
   }
   const QString chmod = "chmod 777 " + pendantPath(kInstalledPendant);
   const bool done = VUtils::systemCall("sync") && VUtils::systemCall(chmod) && VUtils::systemCall("sync");
@@ -297,5 +328,10 @@ Job UpdateJob::make(VSystem& system, bool pendantOnly, const QString& package) {
 
   job.add(tr("Updating the teach pendant..."), [update] { return update->updateTpu(); });
   job.add({}, [update] { return update->validateTpu(); });
+  job.cleanUp = [update] {
+    if (!update->replaced.isEmpty()) {
+      update->system.error(tr("The failed update has replaced: %1").arg(update->replaced.join(", ")));
+    }
+  };
   return job;
 }

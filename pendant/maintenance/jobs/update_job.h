@@ -6,7 +6,9 @@
 //
 // "mode" holds the octal digits of the permissions; without it a replaced file keeps the mode it had. An entry whose
 // source would leave the package, whose target is not a plain absolute path, or whose mode is no octal number fails
-// the update before anything is installed. Every installed program is compared with the package byte for byte.
+// the update before anything is installed, and so does any file of the package that is not taken as from a disk
+// (`VUtils::diskFile`). Every installed program is compared with the package byte for byte; a failure after the first
+// file was installed names every file that it had replaced.
 #pragma once
 
 #include <QCoreApplication>

@@ -18,7 +18,9 @@ bool FileTransfer::copyToRc(rpc_sys_folder_enum folder, const QString& remoteNam
   if (!checkNames({remoteName, localDir, localName})) return false;
 
   const QString path = VUtils::filePath(localDir, localName);
-  QFile file(platform::hostPath(path));
+  QString fault;
+  QFile file(VUtils::diskFile(localDir, localName, &fault));
+  if (!fault.isEmpty()) return system_.fail(fault);
   const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   if (file.error() != QFileDevice::NoError) return system_.fail(tr("Failed to open file: %1").arg(path));
   // A file beyond what one array can hold reads as empty, without an error.

@@ -1,5 +1,6 @@
 // The part of `VSystem` that copies files to and from the controller's folders. A failure is logged as a warning and
-// leaves the target as it was. Local folders go through `platform::hostPath`.
+// leaves the target as it was. Local folders go through `platform::hostPath`; a file sent to the controller is taken
+// only as `VUtils::diskFile` takes it from its folder.
 #pragma once
 
 #include <QCoreApplication>

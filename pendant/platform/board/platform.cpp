@@ -39,6 +39,8 @@ QString hostPath(const QString& path) { return path; }
 
 QString devicePath(const QString& path) { return path; }
 
+QString linkRoot(const QString&) { return QStringLiteral("/"); }
+
 bool runShell(const QString& command) { return std::system(command.toLocal8Bit().constData()) == 0; }
 
 void syncFileSystems() { ::sync(); }

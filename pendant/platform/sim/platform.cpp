@@ -101,6 +101,11 @@ QString devicePath(const QString& path) {
   return path == root ? QStringLiteral("/") : path.mid(root.size());
 }
 
+QString linkRoot(const QString& path) {
+  const QString root = rootDirectory();
+  return isInside(QDir::cleanPath(path), root) ? root : QStringLiteral("/");
+}
+
 bool runShell(const QString& command) { return record(command); }
 
 void syncFileSystems() {}

@@ -83,6 +83,45 @@ TEST_F(VUtilsFiles, CopiesComparesAndRemovesAFolderOnTheDisk) {
   EXPECT_FALSE(removeDir(""));
 }
 
+// Links resolve as on the device: from its root, below which a ".." ends, and only those that end in the folder count.
+TEST_F(VUtilsFiles, AFileIsTakenFromADiskOnlyAsARegularFileInItsFolder) {
+  writeFile("/mnt/udisk/f/sub/real", "real");
+  writeFile("/mnt/udisk/other", "beside");
+  writeFile("/etc/passwd", "device");
+  const auto plant = [](const QString& target, const QString& name) {
+    ASSERT_TRUE(QFile::link(target, platform::hostPath("/mnt/udisk/f/" + name))) << name.toStdString();
+  };
+  plant("sub/real", "near");
+  plant("/mnt/udisk/f/near", "absolute");
+  plant("sub", "folder");
+  plant("loop.b", "loop.a");
+  plant("loop.a", "loop.b");
+  plant("../other", "beside");
+  plant("../../../../../../../etc/passwd", "climbs");
+  const std::pair<const char*, const char*> kNames[] = {
+      {"sub/real", ""},
+      {"near", ""},
+      {"absolute", ""},
+      {"folder/real", ""},
+      {"folder/../near", ""},
+      {"missing", "File /mnt/udisk/f/missing does not exist"},
+      {"loop.a", "File /mnt/udisk/f/loop.a is a link that leads to nothing"},
+      {"beside", "File /mnt/udisk/f/beside leads out of its folder"},
+      {"climbs", "File /mnt/udisk/f/climbs leads out of its folder"},
+      {"../other", "File /mnt/udisk/f/../other leads out of its folder"},
+      {"folder", "File /mnt/udisk/f/folder is not a regular file"},
+  };
+  for (const auto& [name, fault] : kNames) {
+    QString said = "unset";
+    const QString file = diskFile("/mnt/udisk/f", name, &said);
+    EXPECT_EQ(said, fault) << name;
+    EXPECT_EQ(file, *fault ? QString() : platform::hostPath("/mnt/udisk/f/sub/real")) << name;
+  }
+  EXPECT_FALSE(copyFile("/mnt/udisk/f/beside", "/data/copy"));
+  EXPECT_TRUE(copyFile("/mnt/udisk/f/sub/../near", "/data/copy", "/mnt/udisk/f"));
+  EXPECT_EQ(readFile("/data/copy"), "real");
+}
+
 TEST_F(VUtilsFiles, AFailedCopyKeepsTheTarget) {
   writeFile("/data/target", "precious");
   EXPECT_FALSE(copyFile("/data/missing", "/data/target"));

@@ -1,16 +1,23 @@
 // Backup, factory reset and restore against the real controller, and what each does when it is cut short.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QProcess>
 
+#include "pendant/kit/vutils.h"
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/script_programs.h"
 #include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
 #include "rpc/script_variables.h"
 #include "tests/pendant/maintenance/maintenance_fixture.h"
+#include "tests/support/outside_folder.h"
 
 namespace {
 
 namespace sim = platform::sim;
+using tesmar::test::OutsideFolder;
+using tesmar::test::TreePicture;
 using Folder = rpc_sys_folder_enum;
 
 constexpr char kDisk[] = "root/mnt/udisk/";
@@ -251,7 +258,7 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
   const Cut kCuts[] = {
       {[&] { QFile::rename(path(saved + "config/motion.yml"), path(saved + "motion.yml")); },
        "File motion.yml does not exist"},
-      {[&] { QFile::link("nowhere", path(saved + "prog/LOST.prog")); }, "cannot be read"},
+      {[&] { QFile::link("nowhere", path(saved + "prog/LOST.prog")); }, "LOST.prog is a link that leads to nothing"},
       {[&] { wire.refuse(kRpcSysBackupAllFiles); }, "Failed to backup files"},
       {[&] { wire.refuse(kRpcSysClearProgFolder); }, "Failed to clear program folder"},
       {[&] { wire.refuse(kRpcSysDownloadFile); }, "Failed to copy file "},
@@ -261,10 +268,10 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
       {[&] { wire.refuseIf(kRpcSysDownloadFile, named("aw.yml")); }, "Failed to copy file aw.yml"},
       {[&] { wire.refuseIf(kRpcSysDownloadFile, named("motor_zero.conf")); }, "Failed to copy file to controller",
        kAll},
-      {[&] { unreadable("config/motor_zero.conf"); }, "Failed to open file", {"Zero Infomation"}},
+      {[&] { unreadable("config/motor_zero.conf"); }, "motor_zero.conf is not a regular file", {"Zero Infomation"}},
       {[&] { wire.breakLinkIf(kRpcSysDownloadFile, named("robot_calib.conf")); }, "Failed to copy file to controller",
        kAll},
-      {[&] { unreadable("config/robot_calib.conf"); }, "Failed to open file", kAll},
+      {[&] { unreadable("config/robot_calib.conf"); }, "robot_calib.conf is not a regular file", kAll},
   };
   for (const auto& [cut, logged, alsoChecked] : kCuts) {
     SCOPED_TRACE(logged.toStdString());
@@ -283,6 +290,50 @@ TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
     EXPECT_EQ(read("config/robot_calib.conf"), calibration("calibrated today"));
   }
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+// A backup's file is taken only as itself: a link in it to the device's files, out of the cell or to a device refuses
+// the restore before anything changes, and nothing that it leads to reaches the cell.
+TEST_F(Restore, ALinkOutOfTheBackupRestoresNothing) {
+  const OutsideFolder outside(cell.files());
+  const TreePicture before = outside.picture();
+  const QString prog = path(QString(kDisk) + "saved/prog");
+  const QString outsideFile = QString::fromStdString(outside.path("x"));
+  write("root/etc/passwd", "the device's own accounts");
+  ASSERT_EQ(::mknod(QFile::encodeName(path(QString(kDisk) + "saved/null")).constData(), S_IFCHR | 0666, makedev(1, 3)),
+            0);
+  const std::tuple<const char*, QString, const char*> kLinks[] = {
+      {"passwd.txt", "/etc/passwd", "leads out of its folder"},
+      // Absolute, so below the device's root, where nothing is; and the same file from where the link lies.
+      {"out.txt", outsideFile, "is a link that leads to nothing"},
+      {"rel.txt", QDir(prog).relativeFilePath(outsideFile), "is a link that leads to nothing"},
+      {"top.txt", "../../../../../../../../etc/passwd", "leads out of its folder"},
+      {"dev.txt", "/dev/null", "is a link that leads to nothing"},
+      {"null.txt", "../null", "is not a regular file"},
+  };
+  for (const auto& [name, target, logged] : kLinks) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(QFile::link(target, VUtils::filePath(prog, name)));
+    EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
+    EXPECT_TRUE(cell.waitForLog(QString("File /mnt/udisk/saved/prog/%1 %2").arg(name, logged)));
+    expectUnchanged();
+    EXPECT_FALSE(exists(QString("prog/") + name));
+    QFile::remove(VUtils::filePath(prog, name));
+  }
+  ASSERT_EQ(::mkfifo(QFile::encodeName(VUtils::filePath(prog, "pipe.prog")).constData(), 0644), 0);
+  EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
+  EXPECT_TRUE(cell.waitForLog("File /mnt/udisk/saved/prog/pipe.prog is not a regular file"));
+  expectUnchanged();
+  EXPECT_EQ(outside.picture(), before);
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+
+  // A link that stays in the backup is taken as the file that it leads to.
+  QFile::remove(VUtils::filePath(prog, "pipe.prog"));
+  ASSERT_TRUE(QFile::link("../config/aw.yml", VUtils::filePath(prog, "AW.prog")));
+  EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(Says("successful")));
+  awaitRestart();
+  EXPECT_EQ(read("prog/AW.prog"), read(QString(kDisk) + "saved/config/aw.yml"));
+  EXPECT_FALSE(exists("prog/LATER.prog"));
 }
 
 TEST_F(Restore, OnlyTheChosenContentIsRestored) {

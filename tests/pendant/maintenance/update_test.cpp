@@ -31,19 +31,8 @@ unsigned modeOf(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
-/// The cell laid out as on the board, where its folder is the controller's installation directory.
-void installAsOnTheBoard(const PendantCell::Files& files) {
-  for (const char* place : {"root/vendor/codesys", "root/root/tesmar"}) {
-    const QString link = QString::fromStdString(files.path(place));
-    QDir().mkpath(QFileInfo(link).path());
-    QFile::link(QDir(QFileInfo(link).path()).relativeFilePath(QString::fromStdString(files.path(""))), link);
-  }
-}
-
 class Update : public MaintenanceTest {
  protected:
-  Update() : MaintenanceTest(installAsOnTheBoard) {}
-
   QString program() const { return UpdateJob::controllerProgram(system.sysInfo.platform_id); }
 
   /// A whole package: the two programs, marked so that they can be told from the running ones, and the pendant's
@@ -152,16 +141,57 @@ TEST_F(Update, AHarmfulPackageInstallsNothing) {
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
+// Every file that the update takes is taken only as itself: a link out of the package, to nothing or to a device fails
+// the update before anything is installed.
+TEST_F(Update, ALinkOutOfThePackageInstallsNothing) {
+  write("root/etc/passwd", "the device's own accounts");
+  write("config/weldersys.yml", "the cell's welder models");
+  write("root/mnt/udisk/beside/tesmar", builtProgram("tesmar") + "\n#beside");
+  const std::tuple<QString, QString, const char*> kLinks[] = {
+      {"config/weldersys.yml", "/etc/passwd", "leads out of its folder"},
+      {"config/weldersys.yml", "../../../../../../../../../etc/passwd", "leads out of its folder"},
+      {program(), "../beside/tesmar", "leads out of its folder"},  // Still on the disk, but not in the package.
+      {"kilvaren_nbt", "missing", "is a link that leads to nothing"},
+      {kPendantFiles[2], "/dev/null", "is a link that leads to nothing"},
+      {"assets/logo.png", "../../../../../../etc/passwd", "leads out of its folder"},
+      {"manifest.json", "/etc/passwd", "leads out of its folder"},
+  };
+  for (const auto& [name, target, logged] : kLinks) {
+    SCOPED_TRACE(name.toStdString());
+    QDir(path(kPackage)).removeRecursively();
+    writePackage();
+    QFile::remove(path(kPackage + name));
+    QDir().mkpath(QFileInfo(path(kPackage + name)).path());
+    ASSERT_TRUE(QFile::link(target, path(kPackage + name)));
+    EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+    EXPECT_TRUE(cell.waitForLog(QString("File /mnt/udisk/package/%1 %2").arg(name, logged)));
+    EXPECT_TRUE(nothingInstalled());
+    EXPECT_EQ(read("config/weldersys.yml"), "the cell's welder models");
+    EXPECT_EQ(read("bin/assets/logo.png"), "");
+  }
+  QDir(path(kPackage)).removeRecursively();
+  writePackage();
+  QFile::remove(path(kPackage + kPendantFiles[0]));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(kPackage + kPendantFiles[0])).constData(), 0644), 0);
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("File /mnt/udisk/package/" + kPendantFiles[0] + " is not a regular file"));
+  EXPECT_TRUE(nothingInstalled());
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
 // Every step that cannot be completed fails the update, and the programs before it stay.
 TEST_F(Update, AFailedInstallationIsNoSuccess) {
   writePackage();
-  QFile::remove(path("root/vendor/codesys"));
-  QFile::remove(path("root/root/tesmar"));
+  // The controller's installation folder of the example cell.
+  const QString installation = path("root/vendor/codesys");
+  const QString cellFolder = QFile::symLinkTarget(installation);
+  QFile::remove(installation);
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("The controller failed to run: chmod 777 "));
+  EXPECT_TRUE(cell.waitForLog("The failed update has replaced: /vendor/codesys/bin/tesmar"));
   EXPECT_FALSE(exists(kInstalled));
 
-  installAsOnTheBoard(cell.files());
+  ASSERT_TRUE(QFile::link(QDir(QFileInfo(installation).path()).relativeFilePath(cellFolder), installation));
   write(QString(kInstalled).chopped(1), "a file where the pendant's folder belongs");
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("Failed to create directory: /home/KilVaren"));
@@ -330,6 +360,20 @@ TEST_F(Plugin, TheCompanyPicturesAreCopiedWhereTheyExist) {
   EXPECT_EQ(read("bin/assets/logo.png"), "our logo");
   EXPECT_EQ(read("bin/assets/splash.bmp"), "old splash");
   EXPECT_FALSE(exists("bin/assets/about.png"));
+}
+
+TEST_F(Plugin, ACompanyPictureThatLeadsOutOfItsFolderTakesNothing) {
+  write("root/etc/passwd", "the device's own accounts");
+  write("root/mnt/udisk/identity/logo.png", "our logo");
+  QFile::link("../../../../../../../etc/passwd", path("root/mnt/udisk/identity/about.png"));
+  cell.open("GeneralSettingsForm");
+  tap("System Update");
+  tap("Update Company Identity");
+  setPath("/mnt/udisk/identity");
+  tap("Update");
+  EXPECT_TRUE(cell.waitForLog("File /mnt/udisk/identity/about.png leads out of its folder"));
+  EXPECT_EQ(pageName(), "UpdateSplashScreenForm");
+  EXPECT_FALSE(exists("bin/assets/logo.png") || exists("bin/assets/about.png"));
 }
 
 TEST_F(Plugin, TheAboutBoxShowsTheRole) {
