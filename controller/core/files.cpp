@@ -211,6 +211,7 @@ std::optional<std::string> finish_in_parts(std::string_view path, std::string_vi
 }
 
 bool save_file(std::string_view path, std::string_view content, SaveOptions options) {
+  const KeptSave saving;
   if (held_for_start(path)) {
     if (options.log_failure && t_quiet_saves == 0) report_held_for_start(path);
     errno = EBUSY;

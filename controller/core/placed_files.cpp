@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <shared_mutex>
 #include <vector>
 
 #include "controller/core/files.h"
@@ -30,6 +31,9 @@ std::vector<FileTaker> g_takers;
 std::vector<FileChecker> g_checkers;
 std::map<std::string, HeldFolder, std::less<>> g_held_folders;
 std::set<std::string, std::less<>> g_held_files;
+/// Shared by every save of a kept file while it runs (`KeptSave`), and taken whole by a hold once it is in force, so
+/// that the hold waits for a save that looked at the holds before it. Never taken under `g_mutex`.
+std::shared_mutex g_saves;
 /// Whose refusal has been said: once for each file, so that a file saved every second does not fill the log.
 std::set<std::string, std::less<>> g_reported;
 
@@ -88,6 +92,9 @@ void release(const std::string& path) {
   }
 }
 
+/// After a hold is in force: every save that began before it, and so may not have seen it, has ended.
+void wait_for_saves_under_way() { const std::unique_lock drained(g_saves); }
+
 }  // namespace
 
 void add_file_taker(FileTaker taker) {
@@ -143,6 +150,7 @@ bool place_kept_file(const PlacedFile& file) {
     if (!taker) g_held_files.insert(path);
     g_reported.erase(path);
   }
+  if (!taker) wait_for_saves_under_way();
   if (taker) {
     if (!taker->take(file)) return false;
     const std::lock_guard lock(g_mutex);
@@ -159,12 +167,18 @@ bool place_kept_file(const PlacedFile& file) {
 }
 
 void hold_placed_folders(std::span<const std::string_view> folders) {
-  const std::lock_guard lock(g_mutex);
-  for (const std::string_view folder : folders) {
-    g_held_folders[spelled(folder)] = {};
-    std::erase_if(g_reported, [&](const std::string& path) { return path.starts_with(spelled(folder)); });
+  {
+    const std::lock_guard lock(g_mutex);
+    for (const std::string_view folder : folders) {
+      g_held_folders[spelled(folder)] = {};
+      std::erase_if(g_reported, [&](const std::string& path) { return path.starts_with(spelled(folder)); });
+    }
   }
+  wait_for_saves_under_way();
 }
+
+KeptSave::KeptSave() { g_saves.lock_shared(); }
+KeptSave::~KeptSave() { g_saves.unlock_shared(); }
 
 void take_placed_folders(std::span<const std::string_view> folders) {
   for (const std::string_view named : folders) {

@@ -88,6 +88,15 @@ void forget_removed_file(std::string_view path);
 /// Whether `path` has been put in place for the next start, so that nothing may write it. Here, as everywhere in this
 /// piece, a file is known by what it is: by the path that its links lead to (`platform::resolved_path`).
 bool held_for_start(std::string_view path);
+/// Lives through a save of a kept file, from its look at the holds (`held_for_start`) until its file is in place. A
+/// hold waits for the saves that looked before it, so that none of them lands over what a client puts in place.
+class KeptSave {
+ public:
+  KeptSave();
+  ~KeptSave();
+  KeptSave(const KeptSave&) = delete;
+  KeptSave& operator=(const KeptSave&) = delete;
+};
 /// Says that a change of `path` is refused because it waits for the next start: once for each placing of the file, so
 /// that what is saved every second does not fill the log. For a setter or a save that found it held.
 void report_held_for_start(std::string_view path);

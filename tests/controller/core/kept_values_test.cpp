@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "controller/core/files.h"
+#include "controller/core/placed_files.h"
 #include "tests/support/log_watcher.h"
 #include "tests/support/temp_cell.h"
 
@@ -95,6 +100,30 @@ TEST_F(KeptValues, ARefusedChangeIsNeitherInForceNorKept) {
   EXPECT_FALSE(set_kept(Keeping::SavedFirst, kPath, change_to(5)));
   EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(1, std::string("1")));
   EXPECT_FALSE(save_pending(kPath));
+}
+
+// A save that looked at the holds just before a folder was held has ended by the time the hold is in force: what a
+// client then puts in place is not written over by it.
+TEST(PlacedFolders, AreHeldOnlyOnceTheSavesThatCameBeforeHaveEnded) {
+  const test::TempCell cell;
+  const std::string_view folders[] = {"../prog/"};
+  std::atomic<bool> saving = true;
+  std::thread saver([&] {
+    while (saving) static_cast<void>(save_file("../prog/GD.data", std::string(1 << 16, 's'), {.log_failure = false}));
+  });
+  int written_over = 0;
+  for (int round = 0; round < 100; ++round) {
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 97 % 1000));
+    hold_placed_folders(folders);
+    cell.write("prog/GD.placed", "placed");
+    ASSERT_EQ(std::rename(cell.path("prog/GD.placed").c_str(), cell.path("prog/GD.data").c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    written_over += cell.read("prog/GD.data") != "placed";
+    forget_placed_files();
+  }
+  saving = false;
+  saver.join();
+  EXPECT_EQ(written_over, 0);
 }
 
 }  // namespace
