@@ -8187,10 +8187,6 @@ Are you sure to jump to line %1 to continue to step</source>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
-    <message>
-        <source>illegal data format</source>
-        <translation>数据格式非法</translation>
-    </message>
 </context>
 <context>
     <name>RegistersSettingsForm</name>
@@ -11279,6 +11275,14 @@ click OK to restart the system</source>
         <source>Failed to update the teach pendant</source>
         <translation>更新示教器失败</translation>
     </message>
+    <message>
+        <source>The failed update has replaced: %1</source>
+        <translation>更新失败前已替换：%1</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s %1</source>
+        <translation>控制器的%1</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePluginForm</name>
@@ -11565,6 +11569,22 @@ click OK to restart the system</source>
     <message>
         <source>U disk does not exist!</source>
         <translation>U盘不存在！</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>文件%1不存在</translation>
+    </message>
+    <message>
+        <source>File %1 is a link that leads to nothing</source>
+        <translation>文件%1是指向不存在目标的链接</translation>
+    </message>
+    <message>
+        <source>File %1 leads out of its folder</source>
+        <translation>文件%1指向其文件夹之外</translation>
+    </message>
+    <message>
+        <source>File %1 is not a regular file</source>
+        <translation>文件%1不是普通文件</translation>
     </message>
 </context>
 <context>
