@@ -246,7 +246,7 @@ std::optional<std::string> as_named(const std::string& absolute) {
 }  // namespace
 
 std::string resolved_path(std::string_view path) {
-  const std::string spelled = std::filesystem::path(path).lexically_normal().string();
+  std::string spelled = std::filesystem::path(path).lexically_normal().string();
   const bool as_folder = spelled.ends_with('/');
   std::string current = spelled;
   for (int links = 0; links <= kMaxLinks; ++links) {
