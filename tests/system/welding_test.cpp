@@ -65,9 +65,9 @@ TEST(Welding, TheExampleProgramWeldsAndAnEmergencyStopPutsTheArcOut) {
   EXPECT_FALSE(info.arc_on);
 }
 
-// The test plays a welder whose arc-ok input, on the first point that it can force, answers its arc command: on the
-// EtherCAT module's first point as a welder is usually wired, or on that of the same number. The input follows the
-// command as the test tells it to.
+// The test plays a welder: its arc-ok input, on the first point that the test can force, answers the arc command as
+// the test tells it to. That command lies on the EtherCAT module's first point, where a welder is usually wired, or on
+// the point of the input's own number.
 constexpr int kPlayedInput = 16;
 
 enum class Arc { Follows, Fails, Sticks };
