@@ -77,12 +77,14 @@ bool register_task_open() {
 }
 
 void register_task_loop() {
+  const se_last_pass engine = se_get_last_pass();
   RegisterPass pass{.now_ms = sys_get_time_msec(),
                     .cfg = g_cfg.load(),
                     .common = mot_get_common(),
                     .motion = mot_get_motion_info(),
-                    .script = se_get_info(),
-                    .open_program = main_frame(se_get_run_stacks())};
+                    .engine = engine,
+                    .script = engine.info,
+                    .open_program = main_frame(engine.stacks)};
   if (has_known_layout(pass.cfg)) pass.registers = g_status.publish(pass);
   if (pass.cfg.mappings_enabled != 0) apply_mappings(pass.cfg.mappings);
   if (pass.cfg.version == RegisterLayout::Standard) g_commands.register_task_cmd(pass);

@@ -35,6 +35,9 @@ struct RegisterPass {
   register_cfg_t cfg;
   mot_common common;
   mot_motion_info motion;
+  /// As the interpreter's last pass left it. A pause holds the interpreter until the robot stands, and meanwhile the
+  /// status of the I/O and the motion goes on.
+  se_last_pass engine;
   se_info script;  ///< Of the program that runs: a called one while it runs.
   /// The open program, which is the main one and stands on its CALL while a called one runs.
   std::optional<se_run_stacks::Frame> open_program;

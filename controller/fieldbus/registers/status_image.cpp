@@ -14,7 +14,6 @@
 #include "controller/motion/interface/mot_kinematics.h"
 #include "controller/motion/interface/mot_moves.h"
 #include "controller/packages/conveyor/cnv_track.h"
-#include "controller/script/engine/data.h"
 #include "controller/script/engine/records.h"
 
 namespace tesmar {
@@ -109,7 +108,7 @@ void write_tool_centre_point(Staging& image, const RegisterPass& pass) {
   image.word(87, pass.script.active_tool + 1);
   image.word(88, 0);
 
-  const mot_frames frames{to_frame(se_data_get_active_USER2().pose), to_frame(se_data_get_active_TOOL2().pose)};
+  const mot_frames frames{to_frame(pass.engine.active_user.pose), to_frame(pass.engine.active_tool.pose)};
   const MATH64_Frame3 now = mot_get_target_by_joint(pass.motion.joints, frames);
   const MATH64_Frame3 before = mot_get_target_by_joint(pass.motion.prev_joints, frames);
   const rpc_se_pose pose = to_se_pose(now);
@@ -214,7 +213,8 @@ void update_system_data_x3(Staging& image, const RegisterPass& pass) {
   constexpr std::array kModeCodes = {0, 2, 1};  // Manual, automatic, remote.
   const se_info& script = pass.script;
   const bool stopped = script.state == se_run_state::Stopped;
-  const se_start_warnings warnings = se_start_check();
+  // Asked only of a program that stands, so that a pause, which holds the interpreter, holds nothing here.
+  const se_start_warnings warnings = stopped ? se_start_check() : se_start_warnings{};
   image.word(63, kModeCodes[static_cast<int>(pass.motion.mode)]);
   if (pass.motion.state == MOT_STATE_DISABLE) {
     image.word(800, 0);

@@ -2,6 +2,7 @@
 #include "controller/script/engine/engine.h"
 
 #include "controller/core/clock.h"
+#include "controller/core/mutex.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/script/engine/builtins.h"
@@ -9,6 +10,7 @@
 #include "controller/script/engine/files.h"
 #include "controller/script/engine/state.h"
 #include "controller/script/engine/storage.h"
+#include "controller/script/engine/variables.h"
 
 namespace tesmar {
 namespace {
@@ -44,6 +46,34 @@ void reset_all_builtins() {
 
 se_name name_of_program_in(const se_local_stack& frame) { return engine.files[frame.pp_file]->program.name; }
 
+// Under the engine lock, as those that follow.
+
+se_info info_now() {
+  se_info info = task_info(engine.state, engine.statis);
+  if (engine.has_frame()) {
+    info.file_name = name_of_program_in(engine.top());
+    info.pp_ins = engine.top().pp_ins;
+    info.rob_pp = engine.top().rob_pp;
+  }
+  return info;
+}
+
+se_run_stacks stacks_now() {
+  se_run_stacks stacks;
+  for (const se_local_stack& frame : engine.frames())
+    stacks.frames[stacks.depth++] = {name_of_program_in(frame), frame.pp_ins};
+  return stacks;
+}
+
+sys_mutex_t g_last_pass_mutex;
+se_last_pass g_last_pass;
+
+void publish_last_pass() {
+  const se_last_pass now{info_now(), stacks_now(), se_query_active_USER(), se_query_active_TOOL()};
+  const std::lock_guard lock(g_last_pass_mutex);
+  g_last_pass = now;
+}
+
 }  // namespace
 
 bool se_init(std::string_view directory) {
@@ -63,6 +93,7 @@ bool se_open() {
   for (se_back_task& task : engine.back_tasks) task.statis.open_ms = now_ms;
   se_builtins_register();
   reset_all_builtins();
+  publish_last_pass();
   return true;
 }
 
@@ -81,6 +112,7 @@ void se_loop() {
   const std::uint64_t now_ms = sys_get_time_msec();
   advance_clocks(now_ms);
   engine.statis.update(engine.state, now_ms);
+  publish_last_pass();
 }
 
 se_run_mode se_get_run_mode() {
@@ -97,21 +129,17 @@ bool se_set_run_mode(int mode) {
 
 se_info se_get_info() {
   const auto lock = lock_engine();
-  se_info info = task_info(engine.state, engine.statis);
-  if (engine.has_frame()) {
-    info.file_name = name_of_program_in(engine.top());
-    info.pp_ins = engine.top().pp_ins;
-    info.rob_pp = engine.top().rob_pp;
-  }
-  return info;
+  return info_now();
 }
 
 se_run_stacks se_get_run_stacks() {
   const auto lock = lock_engine();
-  se_run_stacks stacks;
-  for (const se_local_stack& frame : engine.frames())
-    stacks.frames[stacks.depth++] = {name_of_program_in(frame), frame.pp_ins};
-  return stacks;
+  return stacks_now();
+}
+
+se_last_pass se_get_last_pass() {
+  const std::lock_guard lock(g_last_pass_mutex);
+  return g_last_pass;
 }
 
 se_name se_get_main_file_name() {

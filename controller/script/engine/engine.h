@@ -2,8 +2,9 @@
 // background tasks, and their status.
 //
 // One non-recursive mutex, the engine lock, guards all of the interpreter. Every function here
-// takes it, so any thread may call them except the real-time threads and code that the engine
-// itself calls (handlers, callbacks). Starting, stepping and pausing wait for the motion cycle.
+// but se_get_last_pass takes it, so any thread may call them except the real-time threads and
+// code that the engine itself calls (handlers, callbacks). Starting, stepping and pausing wait
+// for the motion cycle, and hold the lock meanwhile.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "controller/script/engine/events.h"
 #include "controller/script/engine/program.h"
+#include "rpc/script_records.h"
 
 namespace tesmar {
 
@@ -118,5 +120,16 @@ se_run_stacks se_get_run_stacks();
 
 /// Empty when no program is open.
 se_name se_get_main_file_name();
+
+/// The foreground as the engine's last pass left it, with the frames that were active then.
+struct se_last_pass {
+  se_info info;
+  se_run_stacks stacks;
+  rpc_se_user active_user;
+  rpc_se_tool active_tool;
+};
+/// Waits for no lock but one held for a copy, so it serves those that publish the cell's state while a pause holds
+/// the engine until the robot stands. At most one pass behind the engine.
+se_last_pass se_get_last_pass();
 
 }  // namespace tesmar
