@@ -28,22 +28,8 @@ using testing::Not;
 constexpr double kDownloaded = 0.12345678901234567;
 constexpr double kRestored = 0.98765432109876543;
 
-/// D[number], counted from 1 as its file counts.
-double global_real(Client* client, int number) {
-  rpc_se_globals<double> values{};
-  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
-  return values[number - 1];
-}
-
 bool set_global_real(Client* client, int number, double value) {
   return static_cast<bool>(rpc_se_data_set_gd(client, number - 1, value));
-}
-
-void restart(RunningCell& cell) {
-  ASSERT_EQ(cell.process().stop(), 0);
-  cell.process().start();
-  cell.reconnect();
-  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
 }
 
 TEST(PlacedFiles, ADownloadedOrRestoredDataFileIsReadAtTheStartWithTheChangesAfterIt) {
@@ -55,7 +41,7 @@ TEST(PlacedFiles, ADownloadedOrRestoredDataFileIsReadAtTheStartWithTheChangesAft
   EXPECT_EQ(global_real(cell.client(), 1), kDownloaded);
   EXPECT_EQ(global_real(cell.client(), 2), 2.5);
   ASSERT_TRUE(set_global_real(cell.client(), 5, 9)) << cell.process().log();
-  restart(cell);
+  cell.restart();
   EXPECT_EQ(global_real(cell.client(), 1), kDownloaded) << cell.files().read("prog/GD.data");
   EXPECT_EQ(global_real(cell.client(), 2), 2.5);
   EXPECT_EQ(global_real(cell.client(), 5), 9);
@@ -66,7 +52,7 @@ TEST(PlacedFiles, ADownloadedOrRestoredDataFileIsReadAtTheStartWithTheChangesAft
   EXPECT_EQ(global_real(cell.client(), 1), kRestored);
   EXPECT_EQ(global_real(cell.client(), 5), 0);
   ASSERT_TRUE(set_global_real(cell.client(), 6, 4)) << cell.process().log();
-  restart(cell);
+  cell.restart();
   EXPECT_EQ(global_real(cell.client(), 1), kRestored) << cell.files().read("prog/GD.data");
   EXPECT_EQ(global_real(cell.client(), 5), 0);
   EXPECT_EQ(global_real(cell.client(), 6), 4);
@@ -110,7 +96,7 @@ TEST(PlacedFiles, AFileThatMovesTheRobotWaitsForTheStartAndNothingWritesItUntilT
   EXPECT_THAT(said, HasSubstr("next start")) << said;
   EXPECT_EQ(cell.files().read("config/motion.yml"), downloaded);
 
-  restart(cell);
+  cell.restart();
   ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
   EXPECT_EQ(cfg.robot.joint[0].pos_max, 2.5);
   ASSERT_TRUE(eventually([&] { return rpc_sys_set_user_prio(cell.client(), rpc_sys_user_enum::Manufacturer); }, 5));
@@ -140,7 +126,7 @@ TEST(PlacedFiles, AnOverrideSetWhileItsFileWaitsForTheStartIsSaidToBeInForceOnly
   EXPECT_THAT(said(), Not(HasSubstr("201145"))) << said();
   EXPECT_EQ(cell.files().read("config/main.yml"), downloaded);
 
-  restart(cell);
+  cell.restart();
   ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
   EXPECT_EQ(info.vel_scale, 0.3);
 }

@@ -65,6 +65,19 @@ void RunningCell::reconnect() {
   if (!eventually(connected)) throw std::runtime_error("the controller does not answer\n" + process_.log());
 }
 
+void RunningCell::restart() {
+  ASSERT_EQ(process_.stop(), 0);
+  process_.start();
+  reconnect();
+  ASSERT_TRUE(process_.await_ready()) << process_.log();
+}
+
+double global_real(Client* client, int number) {
+  rpc_se_globals<double> values{};
+  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
+  return values[number - 1];
+}
+
 bool RunningCell::await_logged() {
   const std::string marker = "logged " + std::to_string(++markers_);
   rpc_sys_log_info record{.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)};

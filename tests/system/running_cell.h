@@ -25,6 +25,8 @@ class RunningCell {
   /// Waits until the controller, which has been started anew, answers again. The client is a new one: a pointer taken
   /// before no longer holds.
   void reconnect();
+  /// Stops the controller, which must end well, starts it anew and waits until it is ready.
+  void restart();
 
   /// Waits for the bus, selects automatic mode, switches the drives on and starts a program at full speed.
   [[nodiscard]] bool start_program(std::string_view name);
@@ -45,6 +47,9 @@ class RunningCell {
   std::unique_ptr<Client> client_;
   int markers_ = 0;
 };
+
+/// D[number] as the controller answers it, counted from 1 as its file counts.
+double global_real(Client* client, int number);
 
 /// Starts the controller program that stands in the cell's `bin/` once more, as an operator would at a terminal, and
 /// waits for its end: its exit status and what it wrote to its standard output and error.

@@ -25,20 +25,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-/// D[number], counted from 1 as its file counts.
-double global_real(Client* client, int number) {
-  rpc_se_globals<double> values{};
-  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
-  return values[number - 1];
-}
-
-void restart(RunningCell& cell) {
-  ASSERT_EQ(cell.process().stop(), 0);
-  cell.process().start();
-  cell.reconnect();
-  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-}
-
 /// What has been logged since `from`, once it has reached the log.
 std::string logged_since(RunningCell& cell, std::size_t from) {
   EXPECT_TRUE(cell.await_logged());
@@ -104,7 +90,7 @@ TEST(SaidOutcomes, ChangesOfADataFileThatWaitsForTheStartSayThatTheyAreNotKeptAn
     EXPECT_EQ(global_real(cell.client(), 1), 0);  // Refused before it was put in force.
 
     ASSERT_TRUE(rpc_se_close_prog(cell.client()));
-    restart(cell);
+    cell.restart();
     EXPECT_EQ(global_real(cell.client(), 1), placing.first);
     EXPECT_EQ(global_real(cell.client(), 3), 0);
   }
@@ -179,7 +165,7 @@ TEST(SaidOutcomes, ALadderDownloadedIsCompiledAndRunsAtOnceAndOneThatDoesNotComp
   EXPECT_EQ(cell.files().read("plc/plc_prg.lst"), kLadder);
   EXPECT_TRUE(output(5));
 
-  restart(cell);
+  cell.restart();
   EXPECT_TRUE(eventually([&] { return output(5); }, 10));
 }
 
@@ -201,7 +187,7 @@ TEST(SaidOutcomes, AWaitingFileThatIsRemovedNoLongerWaitsAndItsSetterKeepsItAgai
   EXPECT_TRUE(rpc_io_set_cfg(cell.client(), cfg)) << cell.process().log().substr(from);
   EXPECT_THAT(cell.files().read("config/io.yml"), HasSubstr("enc_flt: [3,"));
 
-  restart(cell);
+  cell.restart();
   rpc_io_cfg read{};
   ASSERT_TRUE(rpc_io_get_cfg(cell.client(), read));
   EXPECT_EQ(read.enc_flt[0], 3);

@@ -48,19 +48,6 @@ std::int64_t send_chunk(Client* client, rpc_sys_folder_enum folder, std::string_
   return rpc_call(client, kRpcSysDownloadFile, chunk, written, {.request = data}) ? std::int64_t{written} : -1;
 }
 
-double global_real(Client* client, int number) {
-  rpc_se_globals<double> values{};
-  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
-  return values[number - 1];
-}
-
-void restart(RunningCell& cell) {
-  ASSERT_EQ(cell.process().stop(), 0);
-  cell.process().start();
-  cell.reconnect();
-  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-}
-
 /// A background task that stores D[10] on every pass, so that the interpreter saves the global data all the while.
 void add_storing_task(const TempCell& files) {
   files.write("prog/STORE.prog", "WHILE 1\nD[10] = D[10] + 1\nEND\n");
@@ -166,7 +153,7 @@ TEST(UnfinishedFiles, ANameThatCanBeNoFileMakesNothingAlsoForTheNextStart) {
     }
   };
   nothing_made();
-  restart(cell);
+  cell.restart();
   nothing_made();
 }
 

@@ -57,13 +57,6 @@ std::string cut_short(const std::string& text) {
   return text.substr(0, word + 1);
 }
 
-void restart(RunningCell& cell) {
-  ASSERT_EQ(cell.process().stop(), 0);
-  cell.process().start();
-  cell.reconnect();
-  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-}
-
 double motor_zero(Client* client, int slot) {
   rpc_mot_motor_zero zero{};
   EXPECT_TRUE(rpc_mot_get_motor_zero(client, zero));
@@ -76,7 +69,7 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
     EXPECT_EQ(cell.files().read(kWaitingFiles[each].in_cell), before[each]) << kWaitingFiles[each].in_cell;
     EXPECT_FALSE(cell.files().exists(kWaitingFiles[each].in_cell + std::string(".bad")));
   }
-  restart(cell);
+  cell.restart();
   const std::string log = cell.process().log();
   for (const char* damage : {" 201003 ", " 201121 ", " 201127 ", " 201128 ", " 201137 ", " 201141 "}) {
     EXPECT_THAT(log, Not(HasSubstr(damage))) << log;
@@ -172,18 +165,11 @@ TEST(WaitingFiles, AFileReachedThroughALinkIsHeldAsTheFileItLeadsTo) {
     EXPECT_EQ(cell.files().read(each.real), downloaded);
     EXPECT_EQ(fs::is_symlink(cell.files().path("config/main.yml")),
               each.plant != nullptr && each.real != std::string("config/main.yml"));
-    restart(cell);
+    cell.restart();
     rpc_mot_motion_info info{};
     ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
     EXPECT_EQ(info.vel_scale, 0.3);
   }
-}
-
-/// D[number], counted from 1 as its file counts.
-double global_real(Client* client, int number) {
-  rpc_se_globals<double> values{};
-  EXPECT_TRUE(rpc_se_data_get_all_gd(client, values));
-  return values[number - 1];
 }
 
 TEST(WaitingFiles, ADataFileReachedThroughALinkToItsFolderIsTakenOrRefusedAsByItsName) {
@@ -201,7 +187,7 @@ TEST(WaitingFiles, ADataFileReachedThroughALinkToItsFolderIsTakenOrRefusedAsByIt
     ASSERT_TRUE(rpc_sys_download_file(cell.client(), folder, name, "D[1]=2.25\r\n@")) << cell.process().log();
     EXPECT_EQ(global_real(cell.client(), 1), 2.25);
     ASSERT_TRUE(rpc_se_data_set_gd(cell.client(), 4, 9.0));
-    restart(cell);
+    cell.restart();
     EXPECT_EQ(global_real(cell.client(), 1), 2.25);
     EXPECT_EQ(global_real(cell.client(), 5), 9);
     EXPECT_TRUE(fs::is_symlink(cell.files().path("plc/proglink")));
