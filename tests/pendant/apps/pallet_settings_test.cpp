@@ -280,8 +280,7 @@ TEST_F(PalletSetup, TheStyleCountSizesTheListAfterItsCheck) {
   // Importing: the same style, no choice, or another one after a question.
   EXPECT_THAT(tapAndAnswer("Import", {"Style1", "Ok"}), ElementsAre("Please select a different item."));
   EXPECT_THAT(tapAndAnswer("Import", {"Cancel"}), ElementsAre());
-  EXPECT_THAT(tapAndAnswer("Import", {"Style3", "Yes"}),
-              ElementsAre("Style1 will replaced by Style3, are you sure?"));
+  EXPECT_THAT(tapAndAnswer("Import", {"Style3", "Yes"}), ElementsAre("Style1 will replaced by Style3, are you sure?"));
   EXPECT_EQ(wizard().workingCopy().styles[0].objNum, 0);
 
   fill("Style num", "70");

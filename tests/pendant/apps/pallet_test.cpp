@@ -286,8 +286,7 @@ TEST_F(PalletList, AMemoIsStoredWholeAndCutAtACharacter) {
 TEST_F(PalletList, APalletIsCopiedOverAnotherOrCleared) {
   ui::tapRow(table(), 5);
   EXPECT_THAT(tapAndAnswer("Import", {"Craft6", "Ok"}), ElementsAre("Please select a different item."));
-  EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "No"}),
-              ElementsAre("Craft6 will replaced by Craft1, are you sure?"));
+  EXPECT_THAT(tapAndAnswer("Import", {"Craft1", "No"}), ElementsAre("Craft6 will replaced by Craft1, are you sure?"));
   EXPECT_EQ(stored(5).layerNum, 9);
 
   ui::tapRow(table(), 9);
