@@ -4,17 +4,23 @@
 // link leads a client to it.
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "pendant/rpc/autotune.h"
+#include "pendant/rpc/conveyor.h"
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/pallet.h"
 #include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
+#include "pendant/rpc/vision.h"
 #include "tests/system/running_cell.h"
 
 namespace tesmar::test {
@@ -35,12 +41,31 @@ struct WaitingFile {
 };
 
 const std::vector<WaitingFile> kWaitingFiles = {
-    {Config, "main.yml", "config/main.yml"},     {Config, "motion.yml", "config/motion.yml"},
-    {Config, "io.yml", "config/io.yml"},         {Config, "motor_zero.conf", "config/motor_zero.conf"},
-    {Plc, "plc_prg.lst", "plc/plc_prg.lst"},     {Config, "welder.yml", "config/welder.yml"},
-    {Config, "pallet.yml", "config/pallet.yml"}, {Config, "welddata.yml", "config/welddata.yml"},
-    {Config, "aw.yml", "config/aw.yml"},         {Config, "reg.yml", "config/reg.yml"},
+    {Config, "main.yml", "config/main.yml"},
+    {Config, "motion.yml", "config/motion.yml"},
+    {Config, "io.yml", "config/io.yml"},
+    {Config, "motor_zero.conf", "config/motor_zero.conf"},
+    {Plc, "plc_prg.lst", "plc/plc_prg.lst"},
+    {Config, "welder.yml", "config/welder.yml"},
+    {Config, "pallet.yml", "config/pallet.yml"},
+    {Config, "welddata.yml", "config/welddata.yml"},
+    {Config, "aw.yml", "config/aw.yml"},
+    {Config, "reg.yml", "config/reg.yml"},
+    {Config, "cnvtrack.yml", "config/cnvtrack.yml"},
+    {Config, "autotune.yml", "config/autotune.yml"},
+    {Config, "vision.yml", "config/vision.yml"},
+    {Config, "pallet_info.yml", "config/pallet_info.yml"},
 };
+
+/// The waiting files that the example cell does without.
+void plant_waiting_files(const TempCell& files) {
+  files.write("config/autotune.yml",
+              "---\nwarm_up_time: 120\nhome: {j_1: 0.1, j_2: 0.2}\nmax: {j_1: 0.5, j_2: 0.6}\nmin: {j_1: -0.5, j_2: "
+              "-0.6}\n...\n");
+  files.write("config/vision.yml",
+              "---\nitems:\n- { host: 192.168.1.5, commport: 6000}\n- { host: 192.168.1.6, commport: 6001}\n...\n");
+  files.write("config/pallet_info.yml", "---\nitems:\n- {index: 3}\n- {index: 7}\n...\n");
+}
 
 /// 3000 bytes that no reader of the cell takes for its file.
 std::string junk() {
@@ -81,10 +106,22 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
   rpc_mot_motion_info info{};
   ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
   EXPECT_EQ(info.vel_scale, 0.5);
+  rpc_cnvtrack_cfg conveyor{};
+  ASSERT_TRUE(rpc_cnvtrack_get_cfg(cell.client(), 0, conveyor));
+  EXPECT_EQ(conveyor.cnv_track_start_pos, 0.1);
+  rpc_autotune_cfg tuning{};
+  ASSERT_TRUE(rpc_autotune_get_cfg(cell.client(), tuning));
+  EXPECT_EQ(tuning.warm_up_time, 120);
+  rpc_vision_system cameras{};
+  ASSERT_TRUE(rpc_vision_get_cfg(cell.client(), cameras));
+  EXPECT_EQ(cameras[1].host.view(), "192.168.1.6");
+  std::array<std::int32_t, 3> pallet{};
+  ASSERT_TRUE(rpc_pallet_get_info(cell.client(), 1, pallet));
+  EXPECT_EQ(pallet[0], 7);
 }
 
 TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsTheOldFile) {
-  RunningCell cell;
+  RunningCell cell(plant_waiting_files);
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   std::vector<std::string> before;
   for (const WaitingFile& file : kWaitingFiles) before.push_back(cell.files().read(file.in_cell));
@@ -110,7 +147,7 @@ TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsT
 }
 
 TEST(WaitingFiles, ARestoreOfAJunkMotionConfigurationIsRefusedAndNamedBeforeAnythingLiveChanges) {
-  RunningCell cell;
+  RunningCell cell(plant_waiting_files);
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   std::vector<std::string> before;
   for (const WaitingFile& file : kWaitingFiles) before.push_back(cell.files().read(file.in_cell));
