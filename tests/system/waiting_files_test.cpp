@@ -17,8 +17,10 @@
 #include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/pallet.h"
+#include "pendant/rpc/remote.h"
 #include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
+#include "pendant/rpc/search.h"
 #include "pendant/rpc/system.h"
 #include "pendant/rpc/vision.h"
 #include "tests/system/running_cell.h"
@@ -55,6 +57,9 @@ const std::vector<WaitingFile> kWaitingFiles = {
     {Config, "autotune.yml", "config/autotune.yml"},
     {Config, "vision.yml", "config/vision.yml"},
     {Config, "pallet_info.yml", "config/pallet_info.yml"},
+    {Config, "tpu.yml", "config/tpu.yml"},
+    {Config, "remote.yml", "config/remote.yml"},
+    {Config, "search_cfg.yml", "config/search_cfg.yml"},
 };
 
 /// The waiting files that the example cell does without.
@@ -65,6 +70,12 @@ void plant_waiting_files(const TempCell& files) {
   files.write("config/vision.yml",
               "---\nitems:\n- { host: 192.168.1.5, commport: 6000}\n- { host: 192.168.1.6, commport: 6001}\n...\n");
   files.write("config/pallet_info.yml", "---\nitems:\n- {index: 3}\n- {index: 7}\n...\n");
+  files.write("config/tpu.yml",
+              "---\nstrings:\n- {key: count, value: \"3\"}\n- {key: mode, value: auto}\ntexts:\n- {key: note, value: "
+              "hello}\n...\n");
+  files.write("config/remote.yml", "---\nenable: 0\npresstime: 0.5\nspeed: 0.3\nprogram: MAINP\n...\n");
+  files.write("config/search_cfg.yml",
+              "---\nsearch_1:\n  search_len: 0.2\n  search_vel: 0.05\nsearch_2:\n  search_len: 0.3\n...\n");
 }
 
 /// 3000 bytes that no reader of the cell takes for its file.
@@ -118,6 +129,15 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
   std::array<std::int32_t, 3> pallet{};
   ASSERT_TRUE(rpc_pallet_get_info(cell.client(), 1, pallet));
   EXPECT_EQ(pallet[0], 7);
+  std::string count;
+  ASSERT_TRUE(rpc_sys_get_string(cell.client(), rpc_param_category_enum::Pendant, "count", count));
+  EXPECT_EQ(count, "3");
+  rpc_remote_cfg remote{};
+  ASSERT_TRUE(rpc_remote_get_cfg(cell.client(), remote));
+  EXPECT_EQ(remote.presstime, 0.5);
+  rpc_sensor_search_cfg search{};
+  ASSERT_TRUE(rpc_sensor_search_get_cfg(cell.client(), 0, search));
+  EXPECT_EQ(search.search_len, 0.2);
 }
 
 TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsTheOldFile) {
