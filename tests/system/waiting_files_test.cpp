@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pendant/rpc/autotune.h"
 #include "pendant/rpc/conveyor.h"
 #include "pendant/rpc/files.h"
+#include "pendant/rpc/io.h"
 #include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/pallet.h"
@@ -39,7 +41,8 @@ constexpr int kJ5 = 4;
 struct WaitingFile {
   rpc_sys_folder_enum folder;
   const char* name;
-  const char* in_cell;  ///< Where it stands in the cell.
+  const char* in_cell;         ///< Where it stands in the cell.
+  bool short_is_read = false;  ///< The start reads a short file, with zeros for what it lacks.
 };
 
 const std::vector<WaitingFile> kWaitingFiles = {
@@ -60,7 +63,12 @@ const std::vector<WaitingFile> kWaitingFiles = {
     {Config, "tpu.yml", "config/tpu.yml"},
     {Config, "remote.yml", "config/remote.yml"},
     {Config, "search_cfg.yml", "config/search_cfg.yml"},
+    {Config, "do_retain.data", "config/do_retain.data"},
+    {Config, "reg_retain.data", "config/reg_retain.data", true},
 };
+
+constexpr int kRetainedOutput = 3;
+constexpr int kRetainedRegister = 7;
 
 /// The waiting files that the example cell does without.
 void plant_waiting_files(const TempCell& files) {
@@ -76,6 +84,15 @@ void plant_waiting_files(const TempCell& files) {
   files.write("config/remote.yml", "---\nenable: 0\npresstime: 0.5\nspeed: 0.3\nprogram: MAINP\n...\n");
   files.write("config/search_cfg.yml",
               "---\nsearch_1:\n  search_len: 0.2\n  search_vel: 0.05\nsearch_2:\n  search_len: 0.3\n...\n");
+  files.replace("config/io.yml", "retain_do: 0", "retain_do: 1");
+  std::string outputs(256, '\0');
+  outputs[kRetainedOutput] = 1;
+  files.write("config/do_retain.data", outputs);
+  files.replace("config/reg.yml", "retain_mem: 0", "retain_mem: 1");
+  std::string registers(200, '\0');
+  registers[2 * kRetainedRegister] = static_cast<char>(1234 & 0xff);
+  registers[2 * kRetainedRegister + 1] = static_cast<char>(1234 >> 8);
+  files.write("config/reg_retain.data", registers);
 }
 
 /// 3000 bytes that no reader of the cell takes for its file.
@@ -85,9 +102,11 @@ std::string junk() {
   return bytes;
 }
 
-/// The text cut short in the middle of the first word of a line in its second half, as an interrupted copy leaves it.
+/// The text cut short in the middle of the first word of a line in its second half, as an interrupted copy leaves it;
+/// a file without lines, in its middle.
 std::string cut_short(const std::string& text) {
   const std::size_t line = text.find('\n', text.size() / 2);
+  if (line == std::string::npos) return text.substr(0, text.size() / 2);
   const std::size_t word = text.find_first_not_of(" -", line + 1);
   EXPECT_NE(word, std::string::npos);
   return text.substr(0, word + 1);
@@ -138,6 +157,12 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
   rpc_sensor_search_cfg search{};
   ASSERT_TRUE(rpc_sensor_search_get_cfg(cell.client(), 0, search));
   EXPECT_EQ(search.search_len, 0.2);
+  bool output = false;
+  ASSERT_TRUE(rpc_io_read_do(cell.client(), kRetainedOutput, output));
+  EXPECT_TRUE(output);
+  std::int16_t value = 0;
+  ASSERT_TRUE(rpc_sys_read_user_register(cell.client(), kRetainedRegister, value));
+  EXPECT_EQ(value, 1234);
 }
 
 TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsTheOldFile) {
@@ -148,7 +173,9 @@ TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsT
 
   for (std::size_t each = 0; each < kWaitingFiles.size(); ++each) {
     const WaitingFile& file = kWaitingFiles[each];
-    for (const auto& [what, bytes] : {std::pair{"junk", junk()}, {"cut short", cut_short(before[each])}}) {
+    std::vector<std::pair<const char*, std::string>> refused = {{"junk", junk()}};
+    if (!file.short_is_read) refused.emplace_back("cut short", cut_short(before[each]));
+    for (const auto& [what, bytes] : refused) {
       SCOPED_TRACE(std::string(file.name) + ", " + what);
       const std::size_t logged = cell.process().log().size();
       EXPECT_FALSE(rpc_sys_download_file(cell.client(), file.folder, file.name, bytes));
