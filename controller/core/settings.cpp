@@ -204,6 +204,7 @@ void main_init(std::string_view settings_path, std::string_view pendant_store_pa
   add_file_checker({.folder = std::string(store.substr(0, store_slash)),
                     .name = std::string(store.substr(store_slash)),
                     .reads = [](const std::string& unfinished) { return pendant_store_reads_whole(unfinished); }});
+  Arc_MemoAddCheckers();
 }
 
 void main_load() {

@@ -16,6 +16,7 @@
 #include "pendant/rpc/conveyor.h"
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/io.h"
+#include "pendant/rpc/memos.h"
 #include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/pallet.h"
@@ -65,6 +66,8 @@ const std::vector<WaitingFile> kWaitingFiles = {
     {Config, "search_cfg.yml", "config/search_cfg.yml"},
     {Config, "do_retain.data", "config/do_retain.data"},
     {Config, "reg_retain.data", "config/reg_retain.data", true},
+    {Prog, "GS.memo", "prog/GS.memo", true},
+    {Prog, "DO.memo", "prog/DO.memo", true},
 };
 
 constexpr int kRetainedOutput = 3;
@@ -93,6 +96,8 @@ void plant_waiting_files(const TempCell& files) {
   registers[2 * kRetainedRegister] = static_cast<char>(1234 & 0xff);
   registers[2 * kRetainedRegister + 1] = static_cast<char>(1234 >> 8);
   files.write("config/reg_retain.data", registers);
+  files.write("prog/GS.memo", "part count\r\nlast weld\r\n");
+  files.write("prog/DO.memo", "clamp\r\nlamp\r\n");
 }
 
 /// 3000 bytes that no reader of the cell takes for its file.
@@ -163,6 +168,9 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
   std::int16_t value = 0;
   ASSERT_TRUE(rpc_sys_read_user_register(cell.client(), kRetainedRegister, value));
   EXPECT_EQ(value, 1234);
+  rpc_main_memo_gs memos{};
+  ASSERT_TRUE(rpc_main_memo_gs_get(cell.client(), memos));
+  EXPECT_EQ(memos[1].view(), "last weld");
 }
 
 TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsTheOldFile) {
