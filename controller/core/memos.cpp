@@ -7,6 +7,7 @@
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/text.h"
 #include "controller/platform/kept_file.h"
 
@@ -61,6 +62,19 @@ bool read_memos(Table& table, std::string_view text) {
 }
 
 }  // namespace
+
+void Arc_MemoAddCheckers() {
+  for (const Table& table : g_tables) {
+    add_file_checker({.folder = std::string(kProgramFolder),
+                      .name = table.file,
+                      .reads = [file = table.file, size = table.size](const std::string& path) {
+                        const platform::KeptFile read = platform::read_kept_file(path, kMemoFileBound);
+                        report_unreadable(path, read);
+                        Table trial{file, size};
+                        return read.status == platform::KeptFile::Status::Read && read_memos(trial, read.text());
+                      }});
+  }
+}
 
 void Arc_MemoLoad() {
   const std::lock_guard lock(g_mutex);

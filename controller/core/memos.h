@@ -14,6 +14,8 @@ enum class MemoTable { GB, GI, GD, GP, GS, GTool, GUser, GLoad, GClock, DI, DO, 
 using Memo = std::array<char, 48>;
 
 void Arc_MemoLoad();
+/// Has each table's file read as `Arc_MemoLoad` reads it, on trial, before a client puts one in place.
+void Arc_MemoAddCheckers();
 
 /// The whole table: 1000 memos for GB, GI, GD and GP, 128 for GS, 256 for DI and DO, 8 for Encoder, 31 for Interference
 /// and 64 for the others.

@@ -55,6 +55,14 @@ void read_shelf(const yaml::Document& document, Shelf& shelf) {
   }
 }
 
+/// Reads the store as a start does. False when the file gives nothing or was not used whole, which it says.
+bool read_store(std::string_view path, Shelf& strings, Shelf& texts) {
+  const yaml::Document document = yaml::load(path);
+  yaml::refuse_foreign(document, {strings.name, texts.name});
+  for (Shelf* shelf : {&strings, &texts}) read_shelf(document, *shelf);
+  return !yaml::keep_unless_whole(document) && document;
+}
+
 /// Whether the store reads back as `strings` and `texts` hold it: a text that is not UTF-8 would not.
 bool reads_back(const yaml::Document& document, const Shelf& strings, const Shelf& texts) {
   Shelf strings_read{strings.name, strings.capacity, strings.max_length, {}};
@@ -110,10 +118,13 @@ bool set(Shelf& shelf, std::string_view key, std::string_view value) {
 void load_pendant_store(std::string_view path) {
   const std::lock_guard lock(g_mutex);
   g_path = path;
-  const yaml::Document document = yaml::load(path);
-  yaml::refuse_foreign(document, {g_strings.name, g_texts.name});
-  for (Shelf* shelf : {&g_strings, &g_texts}) read_shelf(document, *shelf);
-  static_cast<void>(yaml::keep_unless_whole(document));
+  static_cast<void>(read_store(path, g_strings, g_texts));
+}
+
+bool pendant_store_reads_whole(std::string_view path) {
+  Shelf strings{g_strings.name, g_strings.capacity, g_strings.max_length, {}};
+  Shelf texts{g_texts.name, g_texts.capacity, g_texts.max_length, {}};
+  return read_store(path, strings, texts);
 }
 
 std::string main_get_tpu_string(std::string_view key) { return get(g_strings, key); }

@@ -11,6 +11,8 @@
 namespace tesmar {
 
 void load_pendant_store(std::string_view path);
+/// Whether a store at `path` would be read whole by the start, putting nothing of it in force.
+bool pendant_store_reads_whole(std::string_view path);
 
 /// At most 1024, of up to 256 bytes each.
 std::string main_get_tpu_string(std::string_view key);

@@ -199,6 +199,12 @@ void main_init(std::string_view settings_path, std::string_view pendant_store_pa
                              std::ranges::all_of(read.passwords,
                                                  [](const auto& password) { return password.has_value(); });
                     }});
+  const std::string_view store = pendant_store_path;
+  const std::size_t store_slash = store.rfind('/') + 1;
+  add_file_checker({.folder = std::string(store.substr(0, store_slash)),
+                    .name = std::string(store.substr(store_slash)),
+                    .reads = [](const std::string& unfinished) { return pendant_store_reads_whole(unfinished); }});
+  Arc_MemoAddCheckers();
 }
 
 void main_load() {

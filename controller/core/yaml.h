@@ -149,4 +149,16 @@ auto load_read(std::string_view path, const Read& read) -> std::optional<std::in
   return record;
 }
 
+/// `load_read` as a trial of a file before it is put in place: the record only when the file gives one and every value
+/// of it is used, as the start would use it.
+template <class Read>
+auto load_read_whole(std::string_view path, const Read& read)
+    -> std::optional<std::invoke_result_t<Read, const Document&>> {
+  const Document document = load(path);
+  if (!document) return std::nullopt;
+  auto record = read(document);
+  if (keep_unless_whole(document)) return std::nullopt;
+  return record;
+}
+
 }  // namespace tesmar::yaml

@@ -4,17 +4,28 @@
 // link leads a client to it.
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "pendant/rpc/autotune.h"
+#include "pendant/rpc/conveyor.h"
 #include "pendant/rpc/files.h"
+#include "pendant/rpc/io.h"
+#include "pendant/rpc/memos.h"
 #include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/pallet.h"
+#include "pendant/rpc/remote.h"
 #include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
+#include "pendant/rpc/search.h"
 #include "pendant/rpc/system.h"
+#include "pendant/rpc/vision.h"
 #include "tests/system/running_cell.h"
 
 namespace tesmar::test {
@@ -31,16 +42,63 @@ constexpr int kJ5 = 4;
 struct WaitingFile {
   rpc_sys_folder_enum folder;
   const char* name;
-  const char* in_cell;  ///< Where it stands in the cell.
+  const char* in_cell;         ///< Where it stands in the cell.
+  bool short_is_read = false;  ///< The start reads a short file, with zeros for what it lacks.
 };
 
 const std::vector<WaitingFile> kWaitingFiles = {
-    {Config, "main.yml", "config/main.yml"},     {Config, "motion.yml", "config/motion.yml"},
-    {Config, "io.yml", "config/io.yml"},         {Config, "motor_zero.conf", "config/motor_zero.conf"},
-    {Plc, "plc_prg.lst", "plc/plc_prg.lst"},     {Config, "welder.yml", "config/welder.yml"},
-    {Config, "pallet.yml", "config/pallet.yml"}, {Config, "welddata.yml", "config/welddata.yml"},
-    {Config, "aw.yml", "config/aw.yml"},         {Config, "reg.yml", "config/reg.yml"},
+    {Config, "main.yml", "config/main.yml"},
+    {Config, "motion.yml", "config/motion.yml"},
+    {Config, "io.yml", "config/io.yml"},
+    {Config, "motor_zero.conf", "config/motor_zero.conf"},
+    {Plc, "plc_prg.lst", "plc/plc_prg.lst"},
+    {Config, "welder.yml", "config/welder.yml"},
+    {Config, "pallet.yml", "config/pallet.yml"},
+    {Config, "welddata.yml", "config/welddata.yml"},
+    {Config, "aw.yml", "config/aw.yml"},
+    {Config, "reg.yml", "config/reg.yml"},
+    {Config, "cnvtrack.yml", "config/cnvtrack.yml"},
+    {Config, "autotune.yml", "config/autotune.yml"},
+    {Config, "vision.yml", "config/vision.yml"},
+    {Config, "pallet_info.yml", "config/pallet_info.yml"},
+    {Config, "tpu.yml", "config/tpu.yml"},
+    {Config, "remote.yml", "config/remote.yml"},
+    {Config, "search_cfg.yml", "config/search_cfg.yml"},
+    {Config, "do_retain.data", "config/do_retain.data"},
+    {Config, "reg_retain.data", "config/reg_retain.data", true},
+    {Prog, "GS.memo", "prog/GS.memo", true},
+    {Prog, "DO.memo", "prog/DO.memo", true},
 };
+
+constexpr int kRetainedOutput = 3;
+constexpr int kRetainedRegister = 7;
+
+/// The waiting files that the example cell does without.
+void plant_waiting_files(const TempCell& files) {
+  files.write("config/autotune.yml",
+              "---\nwarm_up_time: 120\nhome: {j_1: 0.1, j_2: 0.2}\nmax: {j_1: 0.5, j_2: 0.6}\nmin: {j_1: -0.5, j_2: "
+              "-0.6}\n...\n");
+  files.write("config/vision.yml",
+              "---\nitems:\n- { host: 192.168.1.5, commport: 6000}\n- { host: 192.168.1.6, commport: 6001}\n...\n");
+  files.write("config/pallet_info.yml", "---\nitems:\n- {index: 3}\n- {index: 7}\n...\n");
+  files.write("config/tpu.yml",
+              "---\nstrings:\n- {key: count, value: \"3\"}\n- {key: mode, value: auto}\ntexts:\n- {key: note, value: "
+              "hello}\n...\n");
+  files.write("config/remote.yml", "---\nenable: 0\npresstime: 0.5\nspeed: 0.3\nprogram: MAINP\n...\n");
+  files.write("config/search_cfg.yml",
+              "---\nsearch_1:\n  search_len: 0.2\n  search_vel: 0.05\nsearch_2:\n  search_len: 0.3\n...\n");
+  files.replace("config/io.yml", "retain_do: 0", "retain_do: 1");
+  std::string outputs(256, '\0');
+  outputs[kRetainedOutput] = 1;
+  files.write("config/do_retain.data", outputs);
+  files.replace("config/reg.yml", "retain_mem: 0", "retain_mem: 1");
+  std::string registers(200, '\0');
+  registers[2 * kRetainedRegister] = static_cast<char>(1234 & 0xff);
+  registers[2 * kRetainedRegister + 1] = static_cast<char>(1234 >> 8);
+  files.write("config/reg_retain.data", registers);
+  files.write("prog/GS.memo", "part count\r\nlast weld\r\n");
+  files.write("prog/DO.memo", "clamp\r\nlamp\r\n");
+}
 
 /// 3000 bytes that no reader of the cell takes for its file.
 std::string junk() {
@@ -49,9 +107,11 @@ std::string junk() {
   return bytes;
 }
 
-/// The text cut short in the middle of the first word of a line in its second half, as an interrupted copy leaves it.
+/// The text cut short in the middle of the first word of a line in its second half, as an interrupted copy leaves it;
+/// a file without lines, in its middle.
 std::string cut_short(const std::string& text) {
   const std::size_t line = text.find('\n', text.size() / 2);
+  if (line == std::string::npos) return text.substr(0, text.size() / 2);
   const std::size_t word = text.find_first_not_of(" -", line + 1);
   EXPECT_NE(word, std::string::npos);
   return text.substr(0, word + 1);
@@ -81,17 +141,49 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
   rpc_mot_motion_info info{};
   ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
   EXPECT_EQ(info.vel_scale, 0.5);
+  rpc_cnvtrack_cfg conveyor{};
+  ASSERT_TRUE(rpc_cnvtrack_get_cfg(cell.client(), 0, conveyor));
+  EXPECT_EQ(conveyor.cnv_track_start_pos, 0.1);
+  rpc_autotune_cfg tuning{};
+  ASSERT_TRUE(rpc_autotune_get_cfg(cell.client(), tuning));
+  EXPECT_EQ(tuning.warm_up_time, 120);
+  rpc_vision_system cameras{};
+  ASSERT_TRUE(rpc_vision_get_cfg(cell.client(), cameras));
+  EXPECT_EQ(cameras[1].host.view(), "192.168.1.6");
+  std::array<std::int32_t, 3> pallet{};
+  ASSERT_TRUE(rpc_pallet_get_info(cell.client(), 1, pallet));
+  EXPECT_EQ(pallet[0], 7);
+  std::string count;
+  ASSERT_TRUE(rpc_sys_get_string(cell.client(), rpc_param_category_enum::Pendant, "count", count));
+  EXPECT_EQ(count, "3");
+  rpc_remote_cfg remote{};
+  ASSERT_TRUE(rpc_remote_get_cfg(cell.client(), remote));
+  EXPECT_EQ(remote.presstime, 0.5);
+  rpc_sensor_search_cfg search{};
+  ASSERT_TRUE(rpc_sensor_search_get_cfg(cell.client(), 0, search));
+  EXPECT_EQ(search.search_len, 0.2);
+  bool output = false;
+  ASSERT_TRUE(rpc_io_read_do(cell.client(), kRetainedOutput, output));
+  EXPECT_TRUE(output);
+  std::int16_t value = 0;
+  ASSERT_TRUE(rpc_sys_read_user_register(cell.client(), kRetainedRegister, value));
+  EXPECT_EQ(value, 1234);
+  rpc_main_memo_gs memos{};
+  ASSERT_TRUE(rpc_main_memo_gs_get(cell.client(), memos));
+  EXPECT_EQ(memos[1].view(), "last weld");
 }
 
 TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsTheOldFile) {
-  RunningCell cell;
+  RunningCell cell(plant_waiting_files);
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   std::vector<std::string> before;
   for (const WaitingFile& file : kWaitingFiles) before.push_back(cell.files().read(file.in_cell));
 
   for (std::size_t each = 0; each < kWaitingFiles.size(); ++each) {
     const WaitingFile& file = kWaitingFiles[each];
-    for (const auto& [what, bytes] : {std::pair{"junk", junk()}, {"cut short", cut_short(before[each])}}) {
+    std::vector<std::pair<const char*, std::string>> refused = {{"junk", junk()}};
+    if (!file.short_is_read) refused.emplace_back("cut short", cut_short(before[each]));
+    for (const auto& [what, bytes] : refused) {
       SCOPED_TRACE(std::string(file.name) + ", " + what);
       const std::size_t logged = cell.process().log().size();
       EXPECT_FALSE(rpc_sys_download_file(cell.client(), file.folder, file.name, bytes));
@@ -110,7 +202,7 @@ TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsT
 }
 
 TEST(WaitingFiles, ARestoreOfAJunkMotionConfigurationIsRefusedAndNamedBeforeAnythingLiveChanges) {
-  RunningCell cell;
+  RunningCell cell(plant_waiting_files);
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
   std::vector<std::string> before;
   for (const WaitingFile& file : kWaitingFiles) before.push_back(cell.files().read(file.in_cell));

@@ -106,6 +106,7 @@ bool io_init() {
   add_file_checker({.folder = kConfigFolder, .name = std::string(name), .reads = [](const std::string& path) {
                       return io_read_cfg(path).whole;
                     }});
+  add_retained_outputs_checker();
   return true;
 }
 

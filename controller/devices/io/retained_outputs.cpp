@@ -4,12 +4,14 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
 #include "controller/core/mutex.h"
+#include "controller/core/placed_files.h"
 #include "controller/devices/io/io.h"
 #include "controller/platform/kept_file.h"
 
@@ -58,12 +60,12 @@ std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
 
 /// The states that the file holds, when it holds one for each output. One that cannot be read is named and set aside,
 /// one of another length named and kept as ".bad", before anything saves over it.
-std::optional<std::string> read_states() {
-  const platform::KeptFile file = platform::read_kept_file(kFile, kFileBound);
-  report_unreadable(kFile, file);
+std::optional<std::string> read_states(std::string_view path = kFile) {
+  const platform::KeptFile file = platform::read_kept_file(path, kFileBound);
+  report_unreadable(path, file);
   if (file.status != platform::KeptFile::Status::Read) return std::nullopt;
   if (file.content.size() == kIoDigitalCount) return file.content;
-  report_damaged(kFile, file,
+  report_damaged(path, file,
                  "it holds " + std::to_string(file.content.size()) + " states, not one for each of the " +
                      std::to_string(kIoDigitalCount) + " outputs");
   return std::nullopt;
@@ -79,6 +81,12 @@ bool save_states() {
 }
 
 }  // namespace
+
+void add_retained_outputs_checker() {
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kFile).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return read_states(path).has_value(); }});
+}
 
 void forget_retained_outputs() {
   const std::lock_guard lock(g_mutex);

@@ -21,6 +21,9 @@ class RetainedOutputs {
   std::string last_offered_;  ///< States whose save failed are kept and tried again with the other kept changes.
 };
 
+/// Has the file read as `restore` reads it, on trial, before a client puts one in place.
+void add_retained_outputs_checker();
+
 /// Until the outputs are restored again, writes them at once: for a start.
 void forget_retained_outputs();
 

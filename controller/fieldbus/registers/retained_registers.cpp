@@ -5,6 +5,7 @@
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
 #include "controller/core/line_values.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/registers.h"
 #include "controller/fieldbus/bytes.h"
 #include "controller/platform/kept_file.h"
@@ -48,18 +49,28 @@ void save_in_force() {
                                   }}));
 }
 
+/// A file larger than the registers is not theirs: it is named and set aside, and they start at 0.
+platform::KeptFile read_file(std::string_view path) {
+  platform::KeptFile kept = platform::read_kept_file(path, sizeof(Retained));
+  report_unreadable(path, kept);
+  return kept;
+}
+
 }  // namespace
 
 void retained_registers_init() {
   const std::lock_guard lock(g_mutex);
   g_saved = {};
+  // As the restore reads it: a short file is read, with zeros for what it lacks.
+  add_file_checker(
+      {.folder = kConfigFolder,
+       .name = std::string(std::string_view(kPath).substr(kConfigFolder.view().size())),
+       .reads = [](const std::string& path) { return read_file(path).status == platform::KeptFile::Status::Read; }});
 }
 
 void retained_registers_restore() {
   const std::lock_guard lock(g_mutex);
-  // A file larger than the registers is not theirs: it is named and set aside, and they start at 0.
-  const platform::KeptFile kept = platform::read_kept_file(kPath, sizeof(Retained));
-  report_unreadable(kPath, kept);
+  const platform::KeptFile kept = read_file(kPath);
   const Bytes bytes(kept.content.begin(), kept.content.end());
   LittleEndianReader file(bytes);
   for (std::uint16_t& value : g_saved) value = file.u16();

@@ -7,6 +7,7 @@
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/devices/io/io.h"
 #include "controller/devices/plc/plc.h"
 #include "controller/fieldbus/remote/job_queue.h"
@@ -175,6 +176,10 @@ RemoteOperation g_remote;
 bool app_remote_init() {
   const std::lock_guard lock(g_mutex);
   g_remote = {};
+  // As the start reads it, once the modules are open.
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kRemoteConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return app_remote_cfg_reads_whole(path); }});
   return true;
 }
 

@@ -32,12 +32,26 @@ constexpr auto kFields =
 
 }  // namespace
 
+namespace {
+
+/// Reads the file as the start does; false when it gives nothing or was not used whole, which it says.
+bool read_cfg(std::string_view path, Cfg& cfg) {
+  const yaml::Document document = yaml::load(path);
+  yaml::read_document(document, cfg, kFields);
+  return !yaml::keep_unless_whole(document) && document;
+}
+
+}  // namespace
+
 Arc_RemoteAppCfg app_remote_load_cfg() {
   Cfg cfg;
-  const yaml::Document document = yaml::load(kRemoteConfigPath);
-  yaml::read_document(document, cfg, kFields);
-  static_cast<void>(yaml::keep_unless_whole(document));
+  static_cast<void>(read_cfg(kRemoteConfigPath, cfg));
   return cfg;
+}
+
+bool app_remote_cfg_reads_whole(std::string_view path) {
+  Cfg cfg;
+  return read_cfg(path, cfg);
 }
 
 bool app_remote_save_cfg(const Arc_RemoteAppCfg& cfg) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "controller/core/files.h"
 #include "controller/core/text.h"
@@ -45,6 +46,8 @@ struct Arc_RemoteAppCfg {
 
 /// Defaults for whatever the file lacks, or for everything if it is missing or does not parse (which is logged).
 Arc_RemoteAppCfg app_remote_load_cfg();
+/// Whether the start would use the file at `path` whole, putting nothing of it in force.
+bool app_remote_cfg_reads_whole(std::string_view path);
 /// A failure is logged and leaves the old file.
 bool app_remote_save_cfg(const Arc_RemoteAppCfg& cfg);
 

@@ -6,6 +6,7 @@
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/packages/conveyor/config.h"
 #include "controller/packages/conveyor/instructions.h"
@@ -30,10 +31,31 @@ void apply(int index, const cnvtrack_cfg& cfg) {
   g_feeds[index] = TargetFeed(index, cfg);
 }
 
+std::optional<std::string_view> refused_field(int index, const cnvtrack_cfg& cfg) {
+  if (!exists(index)) return "conveyor";
+  const auto field = find_invalid_field(cfg);
+  if (field) kCnvTrackMessages.error(CnvTrackMessage::InvalidField, *field);
+  return field;
+}
+
 }  // namespace
 
 bool cnvtrack_init() {
   for (int index = 0; index < kConveyors; ++index) g_feeds[index] = TargetFeed(index, {});
+  // As cnvtrack_load_cfg reads it: a record that it would not apply is refused too.
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kCnvTrackConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) {
+                      const std::optional<cnvtrack_cfgs> cfgs = read_whole_cnvtrack_file(path);
+                      if (!cfgs) return false;
+                      for (int index = 0; index < kConveyors; ++index) {
+                        if (refused_field(index, (*cfgs)[index])) {
+                          kCnvTrackMessages.error(CnvTrackMessage::InvalidInFile, index + 1);
+                          return false;
+                        }
+                      }
+                      return true;
+                    }});
   return true;
 }
 
@@ -68,13 +90,6 @@ bool save(const cnvtrack_cfgs& cfgs) {
   if (write_cnvtrack_file(cfgs)) return true;
   kCnvTrackMessages.error(CnvTrackMessage::NotSaved);
   return false;
-}
-
-std::optional<std::string_view> refused_field(int index, const cnvtrack_cfg& cfg) {
-  if (!exists(index)) return "conveyor";
-  const auto field = find_invalid_field(cfg);
-  if (field) kCnvTrackMessages.error(CnvTrackMessage::InvalidField, *field);
-  return field;
 }
 
 }  // namespace

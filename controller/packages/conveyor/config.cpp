@@ -85,6 +85,10 @@ cnvtrack_cfgs read_cnvtrack(const yaml::Document& document) {
 
 std::optional<cnvtrack_cfgs> read_cnvtrack_file() { return yaml::load_read(kCnvTrackConfigPath, read_cnvtrack); }
 
+std::optional<cnvtrack_cfgs> read_whole_cnvtrack_file(std::string_view path) {
+  return yaml::load_read_whole(path, read_cnvtrack);
+}
+
 namespace {
 
 yaml::Writer writer_of(const cnvtrack_cfgs& cfgs) {

@@ -19,6 +19,8 @@ std::optional<std::string_view> find_invalid_field(const cnvtrack_cfg& cfg);
 
 /// Nothing when the file is missing or does not parse.
 std::optional<cnvtrack_cfgs> read_cnvtrack_file();
+/// The records of a file at `path` that the start would use whole; nothing when it would not, having said why.
+std::optional<cnvtrack_cfgs> read_whole_cnvtrack_file(std::string_view path);
 /// Whether the file, written with these records, reads back at the next start (`yaml::reads_back`); the save checks it.
 bool cnvtrack_reads_back(const cnvtrack_cfgs& cfgs);
 bool write_cnvtrack_file(const cnvtrack_cfgs& cfgs);

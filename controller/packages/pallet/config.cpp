@@ -293,18 +293,20 @@ void PalletSys::addChecker() {
   add_file_checker({.folder = kConfigFolder,
                     .name = std::string(std::string_view(kConfigPath).substr(kConfigFolder.view().size())),
                     .reads = [](const std::string& path) { return std::make_unique<PalletSys>()->readConf(path); }});
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kInfoPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return std::make_unique<PalletSys>()->loadInfo(path); }});
 }
 
-bool PalletSys::loadInfo() {
-  const yaml::Document document = yaml::load(kInfoPath);
+bool PalletSys::loadInfo(std::string_view path) {
+  const yaml::Document document = yaml::load(path.empty() ? std::string_view(kInfoPath) : path);
   if (!document) return false;
   yaml::refuse_foreign(document, {"items"});
   const std::vector<yaml::Node> items = items_of(document["items"]);
   for (std::size_t p = 0; p < std::min(items.size(), pallets_.size()); ++p) {
     yaml::read_value(items[p]["index"], pallets_[p].index);
   }
-  static_cast<void>(yaml::keep_unless_whole(document));
-  return true;
+  return !yaml::keep_unless_whole(document);
 }
 
 bool PalletSys::confReadsBack(int p, const PalletPara& pallet) const {

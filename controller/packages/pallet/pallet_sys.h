@@ -96,11 +96,12 @@ class PalletSys {
 
   /// `init`, then pallet.yml and pallet_info.yml as far as they can be read.
   bool load();
-  /// The indexes alone. False when the file is missing or does not parse.
-  bool loadInfo();
+  /// The indexes alone, of pallet_info.yml or of the file at `path`. False when the file is missing, does not parse or
+  /// was not used whole.
+  bool loadInfo(std::string_view path = {});
   /// The pallets of a file as `load` reads pallet.yml; false when it was not used whole.
   bool readConf(std::string_view path);
-  /// Has pallet.yml read so, on trial, before a client puts one in place.
+  /// Has pallet.yml and pallet_info.yml read so, on trial, before a client puts one in place.
   static void addChecker();
   /// False, with the messages, when the file is not written.
   bool saveConf(int unused = 0) const;

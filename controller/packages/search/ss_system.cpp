@@ -1,8 +1,11 @@
 #include "controller/packages/search/ss_system.h"
 
+#include <memory>
+
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
 #include "controller/core/numbers.h"
+#include "controller/core/placed_files.h"
 #include "controller/core/yaml_fields.h"
 #include "controller/core/yaml_numbered_keys.h"
 #include "controller/packages/search/ss_instructions.h"
@@ -46,18 +49,28 @@ struct SensorSearch {
 
 SensorSearch g_sensor_search;
 
-/// Reads a file into `table`, which stays as it was unless the file is whole.
+enum class Reading { Missing, Malformed, Partly, Whole };
+
+/// Reads a file as the start does, into `parsed`, saying what it found amiss.
 template <class Table>
-bool load(std::string_view path, Table& table, const auto& description, SsMsg malformed) {
+Reading parse(std::string_view path, Table& parsed, const auto& description, SsMsg malformed) {
   const yaml::Document document = yaml::load(path);
-  if (document.status() == yaml::Document::Status::Missing) return true;
+  if (document.status() == yaml::Document::Status::Missing) return Reading::Missing;
   if (!document) {
     kSsMessages.error(malformed);
-    return false;
+    return Reading::Malformed;
   }
-  Table parsed{};
   yaml::read_document(document, parsed, description);
-  static_cast<void>(yaml::keep_unless_whole(document));
+  return yaml::keep_unless_whole(document) ? Reading::Partly : Reading::Whole;
+}
+
+/// Reads a file into `table`, which stays as it was when the file is missing or does not parse.
+template <class Table>
+bool load(std::string_view path, Table& table, const auto& description, SsMsg malformed) {
+  Table parsed{};
+  const Reading read = parse(path, parsed, description, malformed);
+  if (read == Reading::Missing) return true;
+  if (read == Reading::Malformed) return false;
   const std::lock_guard lock(g_sensor_search.mutex);
   table = parsed;
   return true;
@@ -99,6 +112,14 @@ bool ss_init(std::string_view cfg_path, std::string_view data_prefix) {
   g_sensor_search.data_prefix = data_prefix;
   g_sensor_search.cfg = {};
   g_sensor_search.data = {};
+  // As ss_restore reads it.
+  const std::size_t slash = cfg_path.rfind('/') + 1;
+  add_file_checker({.folder = std::string(cfg_path.substr(0, slash)),
+                    .name = std::string(cfg_path.substr(slash)),
+                    .reads = [](const std::string& path) {
+                      const auto parsed = std::make_unique<Definitions>();
+                      return parse(path, *parsed, kCfgFile, SsMsg::ConfigParserFailed) == Reading::Whole;
+                    }});
   return true;
 }
 

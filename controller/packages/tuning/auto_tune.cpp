@@ -2,6 +2,7 @@
 
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
+#include "controller/core/placed_files.h"
 #include "controller/motion/interface/mot.h"
 #include "controller/motion/interface/mot_config.h"
 #include "controller/packages/tuning/config.h"
@@ -54,6 +55,10 @@ std::optional<mot_compensation> take_table_to_store() {
 bool auto_tune_init() {
   g_cfg = {};
   g_run = {};
+  // As auto_tune_restore reads it.
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kAutoTuneConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return auto_tune_load_whole_cfg(path).has_value(); }});
   return true;
 }
 

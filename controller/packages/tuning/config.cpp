@@ -73,6 +73,10 @@ rpc_autotune_cfg read_cfg(const yaml::Document& document) {
 
 std::optional<rpc_autotune_cfg> auto_tune_load_cfg() { return yaml::load_read(kPath, read_cfg); }
 
+std::optional<rpc_autotune_cfg> auto_tune_load_whole_cfg(std::string_view path) {
+  return yaml::load_read_whole(path, read_cfg);
+}
+
 namespace {
 
 yaml::Writer writer_of(const rpc_autotune_cfg& cfg) {

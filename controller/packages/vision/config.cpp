@@ -92,6 +92,10 @@ std::string text_of(const VisionSystemV2& system) {
 
 std::optional<VisionSystemV2> read_vision_file() { return yaml::load_read(kPath, read_vision); }
 
+std::optional<VisionSystemV2> read_whole_vision_file(std::string_view path) {
+  return yaml::load_read_whole(path, read_vision);
+}
+
 bool vision_reads_back(const VisionSystemV2& system) {
   return yaml::reads_back(kPath, text_of(system), read_vision, text_of);
 }

@@ -5,6 +5,7 @@
 
 #include "controller/core/kept_values.h"
 #include "controller/core/mutex.h"
+#include "controller/core/placed_files.h"
 #include "controller/packages/vision/camera_client.h"
 #include "controller/packages/vision/config.h"
 #include "controller/packages/vision/instructions.h"
@@ -56,6 +57,10 @@ bool SE_VisionAppCB(se_app_event_enum event, const se_app_event_data& /*data*/) 
 
 bool app_vision_init() {
   g_clients = {};
+  // As VisionLoadConfigFile reads it.
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kVisionConfigPath).substr(kConfigFolder.view().size())),
+                    .reads = [](const std::string& path) { return read_whole_vision_file(path).has_value(); }});
   return true;
 }
 
