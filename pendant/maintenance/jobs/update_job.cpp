@@ -330,7 +330,7 @@ Job UpdateJob::make(VSystem& system, bool pendantOnly, const QString& package) {
   job.add({}, [update] { return update->validateTpu(); });
   job.cleanUp = [update] {
     if (!update->replaced.isEmpty()) {
-      update->system.error(tr("The failed update has replaced: %1").arg(update->replaced.join(", ")));
+      update->system.error(tr("The failed update has replaced: %1"), update->replaced);
     }
   };
   return job;

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "pendant/frame/output_view.h"
 #include "pendant/frame/tab_bar.h"
 #include "pendant/maintenance/jobs/update_job.h"
 #include "pendant/rpc/files.h"
@@ -195,6 +196,38 @@ TEST_F(Update, AFailedInstallationIsNoSuccess) {
   write(QString(kInstalled).chopped(1), "a file where the pendant's folder belongs");
   EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
   EXPECT_TRUE(cell.waitForLog("Failed to create directory: /home/KilVaren"));
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+// A failure late in the pendant's files names everything written before it, on both sides, in records that the log
+// holds whole.
+TEST_F(Update, AFailedUpdateNamesEveryFileItWrote) {
+  writePackage(R"({"rc": [{"src": "patch/drive.bin", "dst": "/opt/drive/drive.bin", "pid": )" +
+               QByteArray::number(system.sysInfo.platform_id) + R"(}],
+                   "tpu": [{"src": "patch/keys.map", "dst": "/etc/keys.map", "pid": 10}]})");
+  write(QString(kPackage) + "patch/drive.bin", "drive patch");
+  write(QString(kPackage) + "patch/keys.map", "keys patch");
+  write(QString(kPackage) + "config/weldersys.yml", read("config/weldersys.yml"));
+  // The last of the pendant's files cannot be put in place.
+  ASSERT_TRUE(QDir().mkpath(path(kInstalled + kPendantFiles.back())));
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("Failed to copy /mnt/udisk/package/" + kPendantFiles.back()));
+
+  QStringList written{"/opt/drive/drive.bin", "/etc/keys.map", "/vendor/codesys/bin/tesmar",
+                      "the controller's config/weldersys.yml", "/home/KilVaren/kilvaren"};
+  for (const QString& name : kPendantFiles.mid(0, kPendantFiles.size() - 1)) written << "/home/KilVaren/" + name;
+  const QString replaced = "The failed update has replaced: ";
+  const auto* pane = cell.form().findChild<OutputView*>();
+  QStringList named;
+  const auto readNames = [&] {
+    named.clear();
+    for (const QListWidgetItem* row : pane->findItems(replaced, Qt::MatchContains | Qt::MatchCaseSensitive)) {
+      named << row->text().section(replaced, 1).split(", ");
+    }
+    return named.contains(written.back());
+  };
+  EXPECT_TRUE(cell.waitFor(readNames)) << named.join(" | ").toStdString();
+  EXPECT_EQ(named, written);
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
