@@ -279,6 +279,14 @@ TEST_F(Update, ACutOnTheControllerIsNoSuccess) {
       cell.logIn(Level::Manufacturer);
     }
   }
+  // A patch that has reached the controller is named, though what should follow it there fails.
+  QFile::remove(path("root/opt/drive.bin"));
+  cell.form().findChild<OutputView*>()->clear();
+  wire.refuseIf(kRpcSysSystemCall, [](const rpc_sys_command& command) { return command.view() == "sync"; });
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("The failed update has replaced: /opt/drive.bin"));
+  EXPECT_EQ(read("root/opt/drive.bin"), "drive patch");
+  wire.relayAll();
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
