@@ -203,12 +203,12 @@ bool Update::updatePatch() {
       const QString source = path(entry.src);
       if (entry.pid != platformId || !VUtils::fileExist(source)) continue;
       if (sameOnController(system, Folder::Root, entry.dst, source)) continue;
-      const bool done = system.copyToRc(Folder::Root, entry.dst, package, entry.src) &&
-                        runOnController(system, "sync") &&
+      const bool copied = system.copyToRc(Folder::Root, entry.dst, package, entry.src);
+      if (copied) replaced << entry.dst;
+      const bool done = copied && runOnController(system, "sync") &&
                         (!entry.mode || runOnController(system, chmodCommand(*entry.mode, entry.dst))) &&
                         runOnController(system, "sync");
       if (!done) return system.fail(tr("Failed to update %1").arg(entry.dst));
-      replaced << entry.dst;
     }
   }
   for (const PatchEntry& entry : manifest.tpu) {
@@ -217,8 +217,9 @@ bool Update::updatePatch() {
     if (VUtils::compareFile(source, entry.dst)) continue;
     const QString target = platform::hostPath(entry.dst);
     const auto earlierMode = QFileInfo::exists(target) ? std::optional(QFile::permissions(target)) : std::nullopt;
-    bool done = VUtils::copyFile(source, entry.dst, package) && VUtils::systemCall("sync");
+    bool done = VUtils::copyFile(source, entry.dst, package);
     if (done) replaced << entry.dst;
+    done = done && VUtils::systemCall("sync");
     if (done && entry.mode) done = VUtils::sysChmod(chmodCommand(*entry.mode, entry.dst));
     if (done && !entry.mode && earlierMode) done = QFile::setPermissions(target, *earlierMode);
     if (!done || !VUtils::systemCall("sync")) return system.fail(tr("Failed to update %1").arg(entry.dst));
@@ -330,7 +331,7 @@ Job UpdateJob::make(VSystem& system, bool pendantOnly, const QString& package) {
   job.add({}, [update] { return update->validateTpu(); });
   job.cleanUp = [update] {
     if (!update->replaced.isEmpty()) {
-      update->system.error(tr("The failed update has replaced: %1").arg(update->replaced.join(", ")));
+      update->system.error(tr("The failed update has replaced: %1"), update->replaced);
     }
   };
   return job;

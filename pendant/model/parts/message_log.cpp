@@ -23,6 +23,21 @@ void MessageLog::log(rpc_sys_log_level_enum level, const QString& text) {
   printLog(record);
 }
 
+void MessageLog::log(rpc_sys_log_level_enum level, const QString& text, const QStringList& names) {
+  constexpr std::size_t kBound = decltype(rpc_sys_log_info::text)::kMaxLength;
+  const auto filled = [&](const QStringList& run) { return text.arg(run.join(", ")); };
+  QStringList run;
+  for (const QString& name : names) {
+    run << name;
+    if (run.size() > 1 && std::size_t(filled(run).toUtf8().size()) > kBound) {
+      run.removeLast();
+      log(level, filled(run));
+      run = QStringList{name};
+    }
+  }
+  if (!run.isEmpty()) log(level, filled(run));
+}
+
 void MessageLog::warn(const QString& text, bool box) {
   log(rpc_sys_log_level_enum::Warning, text);
   if (box) VUtils::warningBox(nullptr, text);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "rpc/system.h"
@@ -17,6 +18,10 @@ class MessageLog {
   void debug(const QString& text) { log(rpc_sys_log_level_enum::Debug, text); }
   void info(const QString& text) { log(rpc_sys_log_level_enum::Info, text); }
   void error(const QString& text) { log(rpc_sys_log_level_enum::Error, text); }
+  /// Logs `text` with `%1` filled by `names`, joined with ", ", in as many records as it takes for each to hold its
+  /// names whole within a record's bound. A name too long to fit alone has a record of its own, cut at the bound.
+  void log(rpc_sys_log_level_enum level, const QString& text, const QStringList& names);
+  void error(const QString& text, const QStringList& names) { log(rpc_sys_log_level_enum::Error, text, names); }
   /// With `box` the text is also shown in a warning box.
   void warn(const QString& text, bool box = false);
   /// `warn` for a function that gives up: always false.

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "pendant/frame/output_view.h"
 #include "pendant/frame/tab_bar.h"
 #include "pendant/maintenance/jobs/update_job.h"
 #include "pendant/rpc/files.h"
@@ -198,6 +199,38 @@ TEST_F(Update, AFailedInstallationIsNoSuccess) {
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
+// A failure late in the pendant's files names everything written before it, on both sides, in records that the log
+// holds whole.
+TEST_F(Update, AFailedUpdateNamesEveryFileItWrote) {
+  writePackage(R"({"rc": [{"src": "patch/drive.bin", "dst": "/opt/drive/drive.bin", "pid": )" +
+               QByteArray::number(system.sysInfo.platform_id) + R"(}],
+                   "tpu": [{"src": "patch/keys.map", "dst": "/etc/keys.map", "pid": 10}]})");
+  write(QString(kPackage) + "patch/drive.bin", "drive patch");
+  write(QString(kPackage) + "patch/keys.map", "keys patch");
+  write(QString(kPackage) + "config/weldersys.yml", read("config/weldersys.yml"));
+  // The last of the pendant's files cannot be put in place.
+  ASSERT_TRUE(QDir().mkpath(path(kInstalled + kPendantFiles.back())));
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("Failed to copy /mnt/udisk/package/" + kPendantFiles.back()));
+
+  QStringList written{"/opt/drive/drive.bin", "/etc/keys.map", "/vendor/codesys/bin/tesmar",
+                      "the controller's config/weldersys.yml", "/home/KilVaren/kilvaren"};
+  for (const QString& name : kPendantFiles.mid(0, kPendantFiles.size() - 1)) written << "/home/KilVaren/" + name;
+  const QString replaced = "The failed update has replaced: ";
+  const auto* pane = cell.form().findChild<OutputView*>();
+  QStringList named;
+  const auto readNames = [&] {
+    named.clear();
+    for (const QListWidgetItem* row : pane->findItems(replaced, Qt::MatchContains | Qt::MatchCaseSensitive)) {
+      named << row->text().section(replaced, 1).split(", ");
+    }
+    return named.contains(written.back());
+  };
+  EXPECT_TRUE(cell.waitFor(readNames)) << named.join(" | ").toStdString();
+  EXPECT_EQ(named, written);
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
 TEST_F(Update, ABrokenManifestOnlySkipsThePatches) {
   writePackage("{\"tpu\": [{\"src\": \"patch/keys.map\",");
   EXPECT_THAT(update(), ElementsAre(kUpdated));
@@ -246,6 +279,14 @@ TEST_F(Update, ACutOnTheControllerIsNoSuccess) {
       cell.logIn(Level::Manufacturer);
     }
   }
+  // A patch that has reached the controller is named, though what should follow it there fails.
+  QFile::remove(path("root/opt/drive.bin"));
+  cell.form().findChild<OutputView*>()->clear();
+  wire.refuseIf(kRpcSysSystemCall, [](const rpc_sys_command& command) { return command.view() == "sync"; });
+  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("The failed update has replaced: /opt/drive.bin"));
+  EXPECT_EQ(read("root/opt/drive.bin"), "drive patch");
+  wire.relayAll();
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 

@@ -109,6 +109,22 @@ TEST_F(Model, LongTextsAreCutAtAWholeCharacter) {
   EXPECT_EQ(system.gsValues[0], "x" + QString(340, u'焊'));
 }
 
+// A record holds 255 bytes: a list of names takes as many records as it needs, each holding whole names.
+TEST_F(Model, ALongListIsLoggedInRecordsOfWholeNames) {
+  QStringList logged;
+  const QObject listening;
+  QObject::connect(&system, &VSystem::logPrinted, &listening, [&](const rpc_sys_log_info& record) {
+    if (const QString text = toQString(record.text); text.startsWith(u"替换")) logged << text;
+  });
+  const QString first(100, 'a');
+  const QString second(255 - 8 - 100 - 2, 'b');  // With the eight bytes of the text, the two fill a record.
+  const QString tooLong(300, 'd');
+  system.error("替换: %1", {first, second, "c", tooLong, "e"});
+  EXPECT_TRUE(cell.waitFor([&] { return logged.size() >= 4; }));
+  EXPECT_THAT(logged,
+              ElementsAre("替换: " + first + ", " + second, "替换: c", "替换: " + tooLong.left(247), "替换: e"));
+}
+
 TEST_F(Model, CalibrationPointsKeepTheirStoredForm) {
   ASSERT_TRUE(system.saveCaliData(VSystem::buildToolCalibKey(64, 6), rpc_mot_rob_joint{10.5, -20, 0, 0, 90, 0}));
   QString stored;
