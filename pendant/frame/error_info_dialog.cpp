@@ -81,7 +81,7 @@ QWidget* ErrorInfoDialog::createContent() {
   adviceArea_->setBackgroundRole(QPalette::Base);
   adviceArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  axisTable_->setColumns({{tr("Axis")}, {tr("Error code")}, {tr("Info")}});
+  axisTable_->setColumns({{tr("Axit")}, {tr("Error code")}, {tr("Info")}});
   axisTable_->setFont(Look::font(10));
   axisTable_->horizontalHeader()->setFont(Look::font());
   axisTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -1645,7 +1645,7 @@ To cancel switch back to manual mode.</source>
         <translation>端口</translation>
     </message>
     <message>
-        <source>Direction</source>
+        <source>Dic</source>
         <translation>方向</translation>
     </message>
     <message>
@@ -1909,7 +1909,7 @@ To cancel switch back to manual mode.</source>
         <translation>由关节计算目标失败</translation>
     </message>
     <message>
-        <source>Can&apos;t be the same</source>
+        <source>Can&apos;t be same</source>
         <translation>不能相同</translation>
     </message>
     <message>
@@ -2131,7 +2131,7 @@ To cancel switch back to manual mode.</source>
         <translation>清除报警</translation>
     </message>
     <message>
-        <source>Axis</source>
+        <source>Axit</source>
         <translation>轴</translation>
     </message>
     <message>
@@ -6287,7 +6287,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>程序正在运行，不允许修改配置。</translation>
     </message>
     <message>
-        <source>Editing is not allowed for the operator or outside manual mode!</source>
+        <source>operator or not manual mode not allowed to edit!</source>
         <translation>操作员或非手动模式下不允许编辑！</translation>
     </message>
     <message>

@@ -259,7 +259,7 @@ void ConveyorSettingsForm::calculatePulse() {
   const double distance = double(std::sqrt(dx * dx + dy * dy + dz * dz));
   const qint64 pulses = encoders_[e2] - encoders_[e1];
   if (distance < 0.000001 || std::abs(double(pulses)) < 0.000001) {
-    return VUtils::warningBox(this, tr("Can't be the same"));
+    return VUtils::warningBox(this, tr("Can't be same"));
   }
   rpc_cnvtrack_cfg shown = working_;
   pulse_.readInto(shown);

@@ -141,7 +141,7 @@ QWidget* ConveyorSettingsForm::createBaseView() {
       [port](Cfg& cfg) {
         if (port->currentIndex() >= 0) cfg.cnv_encoder_index = port->currentChoice();
       });
-  base_.choice(tr("Direction"), &Cfg::cnv_is_backward, {tr("Forward"), tr("Backward")});
+  base_.choice(tr("Dic"), &Cfg::cnv_is_backward, {tr("Forward"), tr("Backward")});
   base_.number(tr("CV Speed(pulse/s)"), &Cfg::cnv_vir_pulse_per_second);
   base_.number(tr("Start dis(mm)"), &Cfg::cnv_track_start_pos, Unit::Milli);
   base_.number(tr("End dis(mm)"), &Cfg::cnv_track_end_pos, Unit::Milli);

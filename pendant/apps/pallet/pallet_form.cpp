@@ -28,7 +28,6 @@ PalletForm::PalletForm(QWidget* parent)
     }
     return texts;
   });
-  for (const int column : {Layer, Stack}) table.holdNumbers(column, UINumEdit::Kind::Whole);
   addRowCommand(tr("Import"), [this](int row) { importPallet(row); }).needs(Right::Edit);
   addRowCommand(tr("Clear"), [this](int row) { clearPallet(row); }).needs(Right::Edit);
   addRowCommand(tr("Pallet Reset"), [this](int row) { resetPallet(row); }).needs(Right::Edit);
@@ -57,8 +56,7 @@ bool PalletForm::refuseWhileRunning() {
 
 void PalletForm::commitCell(int row, int column, const QString& text) {
   if (refuseWhileRunning()) return;
-  if (!Kit::allowed(Right::Edit))
-    return system_.warn(tr("Editing is not allowed for the operator or outside manual mode!"));
+  if (!Kit::allowed(Right::Edit)) return system_.warn(tr("operator or not manual mode not allowed to edit!"));
   if (column == Memo) {
     // A pallet that could not be read holds defaults, which must not go over the one the controller has.
     if (!pallets_.readBeforeEdit(row)) return;
@@ -67,6 +65,7 @@ void PalletForm::commitCell(int row, int column, const QString& text) {
     return;
   }
   const QString failed = column == Layer ? tr("Set pallet layer failed.") : tr("Set pallet stack failed.");
+  // The cells take any text: one that is no decimal integer counts as 0, and so is refused as any value below 1 is.
   const int value = text.trimmed().toInt();
   if (value < 1) return system_.warn(tr("Value not good."));
   // The other half of the place comes from the last read; after a failed one there is none to send.

@@ -74,10 +74,12 @@ TEST_F(Conveyor, ARecordIsSavedFromItsTabsAndKeepsAnEncoderPortThatIsNotOffered)
   fill("Conveyor User Id", "U3");
   fill("Start dis(mm)", "120");
   fill("Time offs(ms)", "-20");
+  fill("Dic", "Backward");
   look("conveyor-base");
   tap("Ok");
   const rpc_cnvtrack_cfg now = stored(1);
   EXPECT_EQ(now.is_active, 1);
+  EXPECT_EQ(now.cnv_is_backward, 1);
   EXPECT_EQ(now.user_id, 3);
   EXPECT_DOUBLE_EQ(now.cnv_track_start_pos, 0.12);
   EXPECT_DOUBLE_EQ(now.cnv_time_offset, -0.02);
@@ -159,7 +161,12 @@ TEST_F(Conveyor, APulseLengthIsTheTravelOverTheCountsAndRecordsBelongToTheirConv
   ui::answer("No");
   ui::tap(records[1]);
   ui::takeMessages();
-  EXPECT_THAT(tapAndAnswer("Calculate", {"Ok"}), ElementsAre("Can't be the same"));
+  ui::answer([&](UIDialog& box) {
+    ui::screenshot(cell.screen(), "apps-conveyor-pulse-same");
+    ui::tap(&box, "Ok");
+  });
+  tap("Calculate");
+  EXPECT_THAT(ui::takeMessages(), ElementsAre("Can't be same"));
 
   cell.tap().relayAll();
   openConveyor(2);

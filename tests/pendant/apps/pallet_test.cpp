@@ -208,6 +208,13 @@ class PalletList : public PalletModel {
     cell.refresh();
   }
 
+  /// What the pendant has logged since the last call.
+  QStringList logged() {
+    QStringList texts;
+    for (const rpc_sys_log_info& record : cell.tap().take(kRpcSysAddLog)) texts << toQString(record.text);
+    return texts;
+  }
+
   std::array<std::int32_t, 3> progress(int n) {
     std::array<std::int32_t, 3> info{};
     EXPECT_TRUE(rpc_pallet_get_info(system.rpc, n, info));
@@ -245,11 +252,17 @@ TEST_F(PalletList, TheProgressIsSetFromALayerOrAStack) {
   EXPECT_EQ(progress(5)[2], 4);
   EXPECT_EQ(cellText(5, 3), "5");
 
-  for (const char* bad : {"0", "-3", "abc"}) {
+  // A text that is no whole number is 0, refused as a layer or a stack below 1 is; the cell shows the stored one again.
+  logged();
+  for (const char* bad : {"abc", "0", "-3", "2.5", ""}) {
     edit(5, 2, bad);
-    EXPECT_TRUE(cell.waitForLog("Value not good.")) << bad;
+    EXPECT_EQ(logged(), QStringList{"Value not good."}) << bad;
+    EXPECT_EQ(cellText(5, 2), "2") << bad;
   }
-  EXPECT_EQ(progress(5)[1], 1);
+  edit(5, 3, "x");
+  EXPECT_EQ(logged(), QStringList{"Value not good."});
+  EXPECT_EQ(std::pair(progress(5)[1], progress(5)[2]), std::pair(1, 4));
+  look("pallet-refused");
 
   cell.tap().refuse(kRpcPalletSaveInfo);
   edit(5, 3, "1");
@@ -314,7 +327,15 @@ TEST_F(PalletList, APalletIsCopiedOverAnotherOrCleared) {
 }
 
 TEST_F(PalletList, OnlyAnEditorChangesPallets) {
+  // An edit begun by an editor and ended by an operator stores nothing.
+  ui::tapRow(table(), 5, 2);
+  tap("Edit");
   cell.logIn(Level::Operator);
+  logged();
+  ui::enter("3");
+  EXPECT_EQ(logged(), QStringList{"operator or not manual mode not allowed to edit!"});
+  EXPECT_EQ(progress(5)[1], 1);
+
   cell.refresh();
   EXPECT_EQ(enabledOf({"Import", "Clear", "Pallet Reset", "Edit"}), QStringList());
 }

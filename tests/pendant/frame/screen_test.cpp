@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -163,6 +164,12 @@ TEST_F(Screen, EachNewErrorOpensItsDialogOnce) {
   int dialogs = 0;
   ui::answer([&](UIDialog& dialog) {
     const auto* table = dialog.findChild<UITableWidget*>();
+    QStringList headers;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      headers << table->horizontalHeaderItem(column)->text();
+    }
+    EXPECT_EQ(headers, (QStringList{"Axit", "Error code", "Info"}));
+    EXPECT_TRUE(table->horizontalHeader()->isVisible());
     EXPECT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->value(0, 0) + table->value(0, 1) + table->value(0, 2), "Robot Joint 20x7310Overspeed");
     EXPECT_EQ(table->value(1, 0), "Base Z");
