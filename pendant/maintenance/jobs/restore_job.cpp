@@ -14,6 +14,11 @@ namespace {
 constexpr char kZeroFile[] = "motor_zero.conf";
 constexpr char kCalibrationFile[] = "robot_calib.conf";
 
+/// Whether anything stands at `name` in the backup folder as the device sees it: a link to nothing, or out, as well.
+bool standsIn(const QString& folder, const QString& name) {
+  return platform::diskFile(folder, name).entry != platform::DiskEntry::Absent;
+}
+
 }  // namespace
 
 std::optional<QStringList> RestoreJob::entries(VSystem& system, const QString& folder, const QString& part) {
@@ -76,7 +81,7 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   job.add(tr("Checking files..."), [=, &system] {
     // The two files of one robot are taken only when asked for, and then only as the others are.
     const auto robotFile = [&](bool wanted, const QString& name) {
-      return !wanted || !VUtils::entryExists(VUtils::filePath(folder, name)) || checkFile(system, folder, name);
+      return !wanted || !standsIn(folder, name) || checkFile(system, folder, name);
     };
     return (!content.programs || checkDir(system, folder, "prog", {})) &&
            (!content.plcFiles || checkDir(system, folder, "plc", {})) &&
@@ -106,14 +111,13 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   if (content.zeroInfo) {
     job.add(tr("Restoring origin file..."), [=, &system] {
       // A backup without zero offsets leaves the controller's as they are.
-      return orRollBack(!VUtils::entryExists(VUtils::filePath(folder, zeroFile)) ||
-                        system.copyToRc(Folder::Config, kZeroFile, folder, zeroFile));
+      return orRollBack(!standsIn(folder, zeroFile) || system.copyToRc(Folder::Config, kZeroFile, folder, zeroFile));
     });
   }
   if (content.robotCalib) {
     job.add(tr("Restoring robot calib file..."), [=, &system] {
       // A backup without a calibration takes the controller's away: the robot was not calibrated when it was made.
-      if (VUtils::entryExists(VUtils::filePath(folder, calibrationFile))) {
+      if (standsIn(folder, calibrationFile)) {
         return orRollBack(system.copyToRc(Folder::Config, kCalibrationFile, folder, calibrationFile));
       }
       return orRollBack(rpc_sys_download_file(system.rpc, Folder::Config, kCalibrationFile, {}) ||

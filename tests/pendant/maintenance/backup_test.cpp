@@ -369,6 +369,25 @@ TEST_F(Restore, AFolderOrALinkToOneRestoresNothing) {
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
+// A backup's config that is a link by the device's own path to a folder of the backup is that folder, for its settings
+// and for the robot's two files alike: the calibration in it is restored, not taken for missing and cleared.
+TEST_F(Restore, ASubFolderLinkedByItsDevicePathIsRestored) {
+  const QString saved = QString(kDisk) + "saved/";
+  write(saved + "config/robot_calib.conf", calibration("calibrated then"));
+  write(saved + "config/motor_zero.conf", zeros("then"));
+  write("config/robot_calib.conf", calibration("calibrated today"));
+  write("config/motor_zero.conf", zeros("today"));
+  ASSERT_TRUE(QDir().rename(path(saved + "config"), path(saved + "settings")));
+  ASSERT_TRUE(QFile::link("/mnt/udisk/saved/settings", path(saved + "config")));
+  openRestore("/mnt/udisk/saved");
+  for (const char* box : {"Zero Infomation", "Robot Calibration Data"}) tap(box);
+  EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful")));
+  awaitRestart();
+  EXPECT_EQ(read("config/robot_calib.conf"), calibration("calibrated then"));
+  EXPECT_EQ(read("config/motor_zero.conf"), zeros("then"));
+  EXPECT_FALSE(exists("prog/LATER.prog"));
+}
+
 TEST_F(Restore, OnlyTheChosenContentIsRestored) {
   write(QString(kDisk) + "saved/config/robot_calib.conf", calibration("calibrated"));
   write("config/robot_calib.conf", calibration("recalibrated"));
