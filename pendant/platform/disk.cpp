@@ -74,19 +74,39 @@ Walk walk(QString start, QStringList parts) {
   return {DiskEntry::Regular, current};
 }
 
-}  // namespace
+/// Where `name` below `folder` ends, free of links, and the kind of that entry: `Special` is anything but a regular
+/// file.
+struct Reached {
+  DiskEntry entry = DiskEntry::Absent;
+  QString path;
+  mode_t mode = 0;
+};
 
-DiskFile diskFile(const QString& folder, const QString& name) {
+Reached reach(const QString& folder, const QString& name) {
   if (folder.isEmpty()) return {};
   const Walk base = walk("/", QDir(hostPath(folder)).absolutePath().split('/', Qt::SkipEmptyParts));
   if (base.entry != DiskEntry::Regular) return {};
   const Walk file = walk(base.path, name.split('/', Qt::SkipEmptyParts));
-  if (file.entry != DiskEntry::Regular) return {file.entry, {}};
-  if (!isInside(file.path, base.path)) return {DiskEntry::Outside, {}};
+  if (file.entry != DiskEntry::Regular) return {file.entry};
+  if (!isInside(file.path, base.path)) return {DiskEntry::Outside};
   struct stat status {};
-  if (::lstat(QFile::encodeName(file.path).constData(), &status) != 0) return {DiskEntry::Absent, {}};
-  if (!S_ISREG(status.st_mode)) return {DiskEntry::Special, {}};
+  if (::lstat(QFile::encodeName(file.path).constData(), &status) != 0) return {DiskEntry::Absent};
+  return {S_ISREG(status.st_mode) ? DiskEntry::Regular : DiskEntry::Special, file.path, status.st_mode};
+}
+
+}  // namespace
+
+DiskFile diskFile(const QString& folder, const QString& name) {
+  const Reached file = reach(folder, name);
+  if (file.entry != DiskEntry::Regular) return {file.entry, {}};
   return {DiskEntry::Regular, file.path};
+}
+
+std::optional<QStringList> diskEntries(const QString& folder, const QString& name) {
+  const Reached reached = reach(folder, name);
+  if (reached.entry != DiskEntry::Special || !S_ISDIR(reached.mode)) return std::nullopt;
+  return QDir(reached.path)
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -44,6 +45,11 @@ struct DiskFile {
 /// What `name`, relative to `folder`, is, with every link resolved as on the device: an absolute target from the
 /// device's own root, which on the simulator is the cell's `root/`, never the workstation's.
 DiskFile diskFile(const QString& folder, const QString& name);
+
+/// The names of every entry of the folder `name` below `folder`, whatever each is, in order of name with case ignored.
+/// The folder is reached as `diskFile` reaches a file; nothing when it leads elsewhere than to a folder inside
+/// `folder`. Each entry is only a name: what it is, `diskFile` says.
+std::optional<QStringList> diskEntries(const QString& folder, const QString& name);
 
 /// The folder that "/" means to a link that lies at `hostPath`.
 QString linkRoot(const QString& hostPath);

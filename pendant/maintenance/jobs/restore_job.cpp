@@ -1,6 +1,5 @@
 #include "pendant/maintenance/jobs/restore_job.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -15,23 +14,29 @@ namespace {
 constexpr char kZeroFile[] = "motor_zero.conf";
 constexpr char kCalibrationFile[] = "robot_calib.conf";
 
-QStringList plainFiles(const QString& directory) {
-  return QDir(platform::hostPath(directory))
-      .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+/// Whether anything stands at `name` in the backup folder as the device sees it: a link to nothing, or out, as well.
+bool standsIn(const QString& folder, const QString& name) {
+  return platform::diskFile(folder, name).entry != platform::DiskEntry::Absent;
 }
 
 }  // namespace
 
+std::optional<QStringList> RestoreJob::entries(VSystem& system, const QString& folder, const QString& part) {
+  std::optional<QStringList> names = platform::diskEntries(folder, part);
+  if (!names) system.fail(tr("Directory %1 does not exist").arg(VUtils::filePath(folder, part)));
+  return names;
+}
+
 bool RestoreJob::checkDir(VSystem& system, const QString& folder, const QString& part, const QStringList& required) {
-  const QString directory = VUtils::filePath(folder, part);
-  if (!VUtils::dirExist(directory)) return system.fail(tr("Directory %1 does not exist").arg(directory));
-  const QStringList files = plainFiles(directory);
+  const std::optional<QStringList> files = entries(system, folder, part);
+  if (!files) return false;
   for (const QString& name : required) {
-    if (!files.contains(name)) return system.fail(tr("File %1 does not exist").arg(name));
+    if (!files->contains(name)) return system.fail(tr("File %1 does not exist").arg(name));
   }
-  // A file that cannot be taken would be missing after the controller's folder has been emptied.
+  // Every entry must be a file that can be taken: one that cannot would be missing after the controller's folder has
+  // been emptied, and one that is not a file at all (a folder, or a link to one) is no part of a backup.
   return std::ranges::all_of(
-      files, [&](const QString& name) { return checkFile(system, folder, VUtils::filePath(part, name)); });
+      *files, [&](const QString& name) { return checkFile(system, folder, VUtils::filePath(part, name)); });
 }
 
 bool RestoreJob::checkFile(VSystem& system, const QString& folder, const QString& name) {
@@ -47,10 +52,12 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   const QString zeroFile = VUtils::filePath("config", kZeroFile);
   const QString calibrationFile = VUtils::filePath("config", kCalibrationFile);
 
-  // Uploads every plain file of the backup's sub-folder `part` but the two that belong to one robot. Each is taken from
-  // the backup folder, which a link in it may not leave.
+  // Uploads every file of the backup's sub-folder `part` but the two that belong to one robot. Each is taken from the
+  // backup folder, which a link in it may not leave; one that became something else since it was checked fails.
   const auto restoreDir = [&system, folder](Folder target, const QString& part) {
-    for (const QString& name : plainFiles(VUtils::filePath(folder, part))) {
+    const std::optional<QStringList> names = entries(system, folder, part);
+    if (!names) return false;
+    for (const QString& name : *names) {
       if (name == kZeroFile || name == kCalibrationFile) continue;
       if (!system.copyToRc(target, name, folder, VUtils::filePath(part, name))) {
         return system.fail(tr("Failed to copy file %1").arg(name));
@@ -74,7 +81,7 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   job.add(tr("Checking files..."), [=, &system] {
     // The two files of one robot are taken only when asked for, and then only as the others are.
     const auto robotFile = [&](bool wanted, const QString& name) {
-      return !wanted || !VUtils::entryExists(VUtils::filePath(folder, name)) || checkFile(system, folder, name);
+      return !wanted || !standsIn(folder, name) || checkFile(system, folder, name);
     };
     return (!content.programs || checkDir(system, folder, "prog", {})) &&
            (!content.plcFiles || checkDir(system, folder, "plc", {})) &&
@@ -104,14 +111,13 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   if (content.zeroInfo) {
     job.add(tr("Restoring origin file..."), [=, &system] {
       // A backup without zero offsets leaves the controller's as they are.
-      return orRollBack(!VUtils::entryExists(VUtils::filePath(folder, zeroFile)) ||
-                        system.copyToRc(Folder::Config, kZeroFile, folder, zeroFile));
+      return orRollBack(!standsIn(folder, zeroFile) || system.copyToRc(Folder::Config, kZeroFile, folder, zeroFile));
     });
   }
   if (content.robotCalib) {
     job.add(tr("Restoring robot calib file..."), [=, &system] {
       // A backup without a calibration takes the controller's away: the robot was not calibrated when it was made.
-      if (VUtils::entryExists(VUtils::filePath(folder, calibrationFile))) {
+      if (standsIn(folder, calibrationFile)) {
         return orRollBack(system.copyToRc(Folder::Config, kCalibrationFile, folder, calibrationFile));
       }
       return orRollBack(rpc_sys_download_file(system.rpc, Folder::Config, kCalibrationFile, {}) ||

@@ -336,6 +336,58 @@ TEST_F(Restore, ALinkOutOfTheBackupRestoresNothing) {
   EXPECT_FALSE(exists("prog/LATER.prog"));
 }
 
+// A folder in a backup's config, prog or plc is no file to restore, nor is a link to one, to the device's own folders
+// or to one of the backup; a link is judged where it would lead on the device. Either refuses the restore, named,
+// before the safety copy is made.
+TEST_F(Restore, AFolderOrALinkToOneRestoresNothing) {
+  const auto liveFolders = [this] {
+    std::map<std::string, TreePicture> folders;
+    for (const char* each : {"config", "prog", "plc", "backup"}) {
+      const std::filesystem::path folder = path(each).toStdString();
+      folders[each] = std::filesystem::exists(folder) ? tesmar::test::picture_of(folder) : TreePicture{};
+    }
+    return folders;
+  };
+  const auto before = liveFolders();
+  const std::pair<const char*, const char*> kTargets[] = {
+      {"/usr", "is a link that leads to nothing"},  // The cell's device has none, unlike the workstation.
+      {"/mnt", "leads out of its folder"},
+      {"../plc", "is not a regular file"},
+      {nullptr, "is not a regular file"},  // A folder itself in the link's place.
+  };
+  for (const char* part : {"config", "prog", "plc"}) {
+    for (const auto& [target, logged] : kTargets) {
+      SCOPED_TRACE(std::string(part) + "/evil.yml -> " + (target ? target : "a folder"));
+      const QString entry = path(QString(kDisk) + "saved/" + part + "/evil.yml");
+      ASSERT_TRUE(target ? QFile::link(target, entry) : QDir().mkdir(entry));
+      EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
+      EXPECT_TRUE(cell.waitForLog(QString("File /mnt/udisk/saved/%1/evil.yml %2").arg(part, logged)));
+      EXPECT_EQ(liveFolders(), before);
+      target ? QFile::remove(entry) : QDir().rmdir(entry);
+    }
+  }
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
+}
+
+// A backup's config that is a link by the device's own path to a folder of the backup is that folder, for its settings
+// and for the robot's two files alike: the calibration in it is restored, not taken for missing and cleared.
+TEST_F(Restore, ASubFolderLinkedByItsDevicePathIsRestored) {
+  const QString saved = QString(kDisk) + "saved/";
+  write(saved + "config/robot_calib.conf", calibration("calibrated then"));
+  write(saved + "config/motor_zero.conf", zeros("then"));
+  write("config/robot_calib.conf", calibration("calibrated today"));
+  write("config/motor_zero.conf", zeros("today"));
+  ASSERT_TRUE(QDir().rename(path(saved + "config"), path(saved + "settings")));
+  ASSERT_TRUE(QFile::link("/mnt/udisk/saved/settings", path(saved + "config")));
+  openRestore("/mnt/udisk/saved");
+  for (const char* box : {"Zero Infomation", "Robot Calibration Data"}) tap(box);
+  EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful")));
+  awaitRestart();
+  EXPECT_EQ(read("config/robot_calib.conf"), calibration("calibrated then"));
+  EXPECT_EQ(read("config/motor_zero.conf"), zeros("then"));
+  EXPECT_FALSE(exists("prog/LATER.prog"));
+}
+
 TEST_F(Restore, OnlyTheChosenContentIsRestored) {
   write(QString(kDisk) + "saved/config/robot_calib.conf", calibration("calibrated"));
   write("config/robot_calib.conf", calibration("recalibrated"));
