@@ -351,6 +351,22 @@ TEST_F(Restore, OnlyTheChosenContentIsRestored) {
   EXPECT_EQ(read("prog/LATER.prog"), "later");
 }
 
+// The example cell has no calibration, and so neither has its backup: restoring the calibration from it clears the
+// controller's, which the next start reads as none.
+TEST_F(Restore, TheCalibrationOfABackupWithoutOneClearsTheControllers) {
+  ASSERT_FALSE(exists(QString(kDisk) + "saved/config/robot_calib.conf"));
+  write("config/robot_calib.conf", "---\ntype: 601\nlength: {L1: 0.151}\n");
+  openRestore("/mnt/udisk/saved");
+  for (const char* box : {"Programs", "SoftPLC Files", "System Settings", "Robot Calibration Data"}) tap(box);
+  EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}),
+              ElementsAre("The system recovery is successful,\nplease restart the system"));
+  awaitRestart();
+  EXPECT_EQ(read("config/robot_calib.conf"), "");
+  EXPECT_FALSE(exists("config/robot_calib.conf.bad"));
+  EXPECT_EQ(read("prog/LATER.prog"), "later");
+  cell.setServo(true);
+}
+
 TEST_F(Backup, ACutResetStopsAtItsStep) {
   RpcTap& wire = cell.tap();
   wire.refuse(kRpcSeFileDelAll);
