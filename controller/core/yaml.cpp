@@ -105,7 +105,9 @@ void log_damage(std::string_view file, std::string_view error, Damage damage) {
 
 }  // namespace
 
-Document load(std::string_view path, Kind top, std::size_t bound) { return Document::load(path, top, bound); }
+Document load(std::string_view path, Kind top, std::size_t bound, Emptied emptied) {
+  return Document::load(path, top, bound, emptied);
+}
 
 bool keep_unless_whole(const Document& document) {
   // A value read leniently ("1_000" as 1) is used, but the next save would write the reading over its text.

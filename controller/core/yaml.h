@@ -17,7 +17,8 @@ namespace tesmar::yaml {
 /// A file that does not parse is reported by name and copied to "<path>.bad" with its own mode, so that the next save
 /// destroys nothing; one that cannot be read (not a regular file, or over `bound`) is reported as such. Like a missing
 /// one, either has no nodes. A loader that finds the file not used whole calls `document.keep_bad_copy()`.
-Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound);
+Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound,
+              Emptied emptied = Emptied::Damaged);
 
 /// For a loaded file of which some value was not used, or read other than its text says (`document.refused()`: "1_000"
 /// read as 1, "12.5" as 12): keeps it as "<path>.bad" and says so, or says that no copy could be kept. Call it after

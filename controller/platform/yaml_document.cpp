@@ -581,9 +581,9 @@ Document Document::parse(std::string_view text, std::string_view file) {
   return document;
 }
 
-Document Document::parse_file(std::string_view text, std::string_view file, Kind top) {
+Document Document::parse_file(std::string_view text, std::string_view file, Kind top, Emptied emptied) {
   Document document = parse(text, file);
-  if (!document) return document;
+  if (!document || (text.empty() && emptied == Emptied::Cleared)) return document;
   const Node root = document.root();
   if (!root || root.is_scalar()) return malformed(top == Kind::List ? "it holds no list" : "it holds no keys");
   if (top == Kind::Map && !root.is_mapping()) return malformed("it holds a list where keys belong");
@@ -591,7 +591,7 @@ Document Document::parse_file(std::string_view text, std::string_view file, Kind
   return document;
 }
 
-Document Document::load(std::string_view path, Kind top, std::size_t bound) {
+Document Document::load(std::string_view path, Kind top, std::size_t bound, Emptied emptied) {
   auto file = std::make_shared<platform::KeptFile>(platform::read_kept_file(path, bound));
   Document document;
   switch (file->status) {
@@ -605,7 +605,7 @@ Document Document::load(std::string_view path, Kind top, std::size_t bound) {
       return document;
     case platform::KeptFile::Status::Read: break;
   }
-  document = parse_file(file->text(), path, top);
+  document = parse_file(file->text(), path, top, emptied);
   document.path_ = path;
   if (document.status_ == Status::Malformed) {
     // Kept before anything can save over it.

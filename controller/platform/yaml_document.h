@@ -120,6 +120,14 @@ void report_damage(std::string_view file, std::string_view error, Damage damage)
 /// What a reader expects at a node. A text is a value of which a null reads as the empty text.
 enum class Kind { Map, List, Value, Text };
 
+/// What a file of no bytes at all (a byte-order mark aside) is to its reader.
+enum class Emptied {
+  Damaged,  ///< Cut short: it holds no keys, so it does not parse.
+  /// Emptied to clear it, where that is how a client clears the file: it loads, holds nothing and gives the reader's
+  /// defaults, as a missing one does, but it stands there, written anew.
+  Cleared,
+};
+
 /// Passes a refusal met outside any document, in a file of another format, to the hook.
 void report_refusal(const Refusal& refusal);
 
@@ -223,13 +231,15 @@ class Document {
   /// Its one document; a text of more than one is malformed. `file` names it in reports.
   static Document parse(std::string_view text, std::string_view file = {});
   /// As `parse`, for a whole file, which holds a mapping, or a list where `top` says so: one that is emptied or cut
-  /// short has no root, or a scalar.
-  static Document parse_file(std::string_view text, std::string_view file, Kind top = Kind::Map);
+  /// short has no root, or a scalar, unless `emptied` clears it and it holds no bytes.
+  static Document parse_file(std::string_view text, std::string_view file, Kind top = Kind::Map,
+                             Emptied emptied = Emptied::Damaged);
   static Document malformed(std::string error);
 
   /// Reads and parses a file the controller keeps (`platform/kept_file.h`), and reports by the damage hook what
   /// cannot be read or does not parse; one that does not parse is kept as "<path>.bad" first. Missing, it is empty.
-  static Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound);
+  static Document load(std::string_view path, Kind top = Kind::Map, std::size_t bound = platform::kSettingsFileBound,
+                       Emptied emptied = Emptied::Damaged);
 
   Status status() const { return status_; }
   explicit operator bool() const { return status_ == Status::Loaded; }

@@ -614,6 +614,13 @@ struct Start {
   std::string row;
 };
 
+/// What the controller is to make of a row. An empty calibration is none, as a missing one is: a restore from a backup
+/// without one clears the calibration so.
+Effect effect_of(const Row& row) {
+  const bool cleared = row.file == "config/robot_calib.conf" && std::string_view(row.damage->name) == "empty";
+  return cleared ? Effect::Valid : row.damage->effect;
+}
+
 /// Calls every function that saves, with the rights to all of them, and lets the controller end, which saves what
 /// the periodic writers hold.
 void save_everything(RunningCell& cell) {
@@ -625,6 +632,7 @@ void save_everything(RunningCell& cell) {
 void run_row(const Row& row, Start& slowest) {
   const std::string& file = row.file;
   const Damage& damage = *row.damage;
+  const Effect effect = effect_of(row);
   const std::string& original = kept_files().at(file);
   std::optional<Damaged> damaged = damage.apply(original, format_of(file));
   const std::string name = file + ", " + damage.name;
@@ -667,10 +675,9 @@ void run_row(const Row& row, Start& slowest) {
   const std::chrono::duration<double> took = Clock::now() - start;
   if (took.count() > slowest.seconds) slowest = {took.count(), name};
   EXPECT_LT(took.count(), 8) << "to answer";
-  const bool harmful =
-      damage.effect == Effect::Damaged || damage.effect == Effect::NotAFile || damage.effect == Effect::SetAside;
+  const bool harmful = effect == Effect::Damaged || effect == Effect::NotAFile || effect == Effect::SetAside;
   // Another file's content read through a link holds none of this one's keys: a robot file so read leaves no robot.
-  const bool robot = describes_robot(file) && (harmful || damage.effect == Effect::Linked);
+  const bool robot = describes_robot(file) && (harmful || effect == Effect::Linked);
   if (robot) {
     EXPECT_TRUE(drives_stay_off(cell)) << cell.process().log();
   }
@@ -685,7 +692,7 @@ void run_row(const Row& row, Start& slowest) {
   }
   // Where every save is tried next, what the start said and did is taken before: the saves have reports of their own,
   // and change files.
-  const bool saved = (harmful && damage.effect != Effect::NotAFile) || damage.effect == Effect::Linked;
+  const bool saved = (harmful && effect != Effect::NotAFile) || effect == Effect::Linked;
   std::map<std::string, std::string> after;
   std::string said;
   if (saved) {
@@ -703,13 +710,13 @@ void run_row(const Row& row, Start& slowest) {
   std::cout << name << ": answers after " << took.count() << " s, " << records << " reports name the file\n" << said;
   EXPECT_LE(records, kMostReportsOfAFile) << said;
 
-  if (damage.effect == Effect::Valid) {
+  if (effect == Effect::Valid) {
     EXPECT_EQ(said, "");
-  } else if (damage.effect == Effect::Huge) {
+  } else if (effect == Effect::Huge) {
     if (said.find(spelled("9223372036854775808", format_of(file))) != std::string::npos) {
       EXPECT_TRUE(names_file(said, file) && names_place(said, *damaged)) << said;
     }
-  } else if (damage.effect == Effect::Linked) {
+  } else if (effect == Effect::Linked) {
     EXPECT_TRUE(names_file(said, file)) << said;
   } else {
     EXPECT_TRUE(names_file(said, file)) << said;
@@ -719,7 +726,7 @@ void run_row(const Row& row, Start& slowest) {
     EXPECT_THAT(said, HasSubstr("no robot is configured"));
   }
   const bool has_bad = entry_at(cell.files().path(bad)) != "nothing";
-  if (damage.effect == Effect::SetAside) {
+  if (effect == Effect::SetAside) {
     EXPECT_EQ(reports_naming(said, file, "cannot be read"), 1) << said;
     EXPECT_THAT(said, HasSubstr("set aside with the ending .bad"));
     EXPECT_TRUE(entry_at(cell.files().path(bad)) == standing) << bad << " is not what stood at " << file;
@@ -729,17 +736,17 @@ void run_row(const Row& row, Start& slowest) {
   const bool cut_program = format_of(file) == Format::Program && std::string_view(damage.name).starts_with("cut");
   if (cut_program) {
     EXPECT_EQ(after.count(file) ? after.at(file) : "", damaged->text) << file << " has changed";
-  } else if (damage.effect == Effect::Damaged && !damaged->text.empty()) {
+  } else if (effect == Effect::Damaged && !damaged->text.empty()) {
     EXPECT_TRUE(has_bad) << "no " << bad;
   }
-  if (damage.effect == Effect::Linked && has_bad) {
+  if (effect == Effect::Linked && has_bad) {
     EXPECT_EQ(reports_naming(said, file, ".bad"), 1) << "the .bad of " << file << " is not announced once\n" << said;
   }
-  if (damage.effect == Effect::Damaged || damage.effect == Effect::Huge || damage.effect == Effect::Linked) {
+  if (effect == Effect::Damaged || effect == Effect::Huge || effect == Effect::Linked) {
     if (has_bad) {
       EXPECT_EQ(cell.files().read(bad), damaged->text) << bad << " holds something else";
     }
-  } else if (damage.effect != Effect::SetAside) {
+  } else if (effect != Effect::SetAside) {
     EXPECT_FALSE(has_bad) << bad;
   }
   if (!has_bad) {
@@ -747,12 +754,12 @@ void run_row(const Row& row, Start& slowest) {
   }
   // No save destroys bytes that were not used whole: they stand as the file, or as its .bad. An empty file holds none,
   // and what is left of a program cut short is used whole, line by line, and saved so.
-  if (damage.effect == Effect::Linked) {
+  if (effect == Effect::Linked) {
     const std::string target = entry_at(cell.files().path(other_of(file))), now = entry_at(cell.files().path(file));
     EXPECT_TRUE(target.starts_with("a file of ")) << other_of(file) << " is gone";
     EXPECT_TRUE(target == file_entry(damaged->text) || target != now)
         << "a save of " << file << " was written through its link into " << other_of(file);
-  } else if (saved && standing != file_entry("") && !cut_program && (damage.effect != Effect::Huge || has_bad)) {
+  } else if (saved && standing != file_entry("") && !cut_program && (effect != Effect::Huge || has_bad)) {
     const std::string now = entry_at(cell.files().path(file)), aside = entry_at(cell.files().path(bad));
     const std::string read = file_entry(damaged->text);
     EXPECT_TRUE(now == standing || aside == standing || now == read || aside == read)

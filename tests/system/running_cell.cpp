@@ -85,11 +85,15 @@ bool RunningCell::await_logged() {
          eventually([&] { return process_.log().find(marker) != std::string::npos; }, 10);
 }
 
-bool RunningCell::start_program(std::string_view name) {
+bool RunningCell::switch_drives_on() {
   return eventually([&] { return motion().ecat_ready; }) && rpc_io_write_sys_di(client(), kSysDiAutoMode, true) &&
          eventually([&] { return motion().mode == rpc_mot_mode_enum::Automatic; }) && rpc_mot_auto_enable(client()) &&
-         eventually([&] { return motion().state == rpc_mot_state_enum::Enable; }) &&
-         rpc_mot_set_vel_scale(client(), 1) && rpc_se_open_prog(client(), name) && rpc_se_start(client());
+         eventually([&] { return motion().state == rpc_mot_state_enum::Enable; });
+}
+
+bool RunningCell::start_program(std::string_view name) {
+  return switch_drives_on() && rpc_mot_set_vel_scale(client(), 1) && rpc_se_open_prog(client(), name) &&
+         rpc_se_start(client());
 }
 
 rpc_mot_motion_info RunningCell::motion() const {

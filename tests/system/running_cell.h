@@ -28,7 +28,9 @@ class RunningCell {
   /// Stops the controller, which must end well, starts it anew and waits until it is ready.
   void restart();
 
-  /// Waits for the bus, selects automatic mode, switches the drives on and starts a program at full speed.
+  /// Waits for the bus, selects automatic mode and switches the drives on.
+  [[nodiscard]] bool switch_drives_on();
+  /// Switches the drives on so and starts a program at full speed.
   [[nodiscard]] bool start_program(std::string_view name);
 
   /// Returns once everything that the controller has logged so far has reached the production log.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/memos.h"
 #include "pendant/rpc/motion_config.h"
+#include "pendant/rpc/motion_moves.h"
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/pallet.h"
 #include "pendant/rpc/remote.h"
@@ -51,6 +53,7 @@ const std::vector<WaitingFile> kWaitingFiles = {
     {Config, "motion.yml", "config/motion.yml"},
     {Config, "io.yml", "config/io.yml"},
     {Config, "motor_zero.conf", "config/motor_zero.conf"},
+    {Config, "robot_calib.conf", "config/robot_calib.conf"},
     {Plc, "plc_prg.lst", "plc/plc_prg.lst"},
     {Config, "welder.yml", "config/welder.yml"},
     {Config, "pallet.yml", "config/pallet.yml"},
@@ -72,6 +75,9 @@ const std::vector<WaitingFile> kWaitingFiles = {
 
 constexpr int kRetainedOutput = 3;
 constexpr int kRetainedRegister = 7;
+/// L1 of the example arm, in m, and as it was calibrated.
+constexpr double kNominalL1 = 0.15;
+constexpr double kCalibratedL1 = 0.151;
 
 /// The waiting files that the example cell does without.
 void plant_waiting_files(const TempCell& files) {
@@ -98,6 +104,10 @@ void plant_waiting_files(const TempCell& files) {
   files.write("config/reg_retain.data", registers);
   files.write("prog/GS.memo", "part count\r\nlast weld\r\n");
   files.write("prog/DO.memo", "clamp\r\nlamp\r\n");
+  files.write(
+      "config/robot_calib.conf",
+      "---\ntype: 601\nlength: {L1: 0.151, L2: 0.64, L3: 0.1, L4: 0, L5: 0.45, L6: 0.6, L7: 0.13, L8: 0, L9: 0, "
+      "L10: 0}\n...\n");
 }
 
 /// 3000 bytes that no reader of the cell takes for its file.
@@ -138,6 +148,7 @@ void expect_old_files_read(RunningCell& cell, const std::vector<std::string>& be
   rpc_mot_cfg cfg{};
   ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
   EXPECT_EQ(cfg.robot.joint[0].pos_max, 2.967059728);
+  EXPECT_EQ(cfg.robot.length[0], kCalibratedL1);
   rpc_mot_motion_info info{};
   ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
   EXPECT_EQ(info.vel_scale, 0.5);
@@ -218,6 +229,36 @@ TEST(WaitingFiles, ARestoreOfAJunkMotionConfigurationIsRefusedAndNamedBeforeAnyt
   EXPECT_THAT(said, HasSubstr("../backup/config/motion.yml")) << said;
   EXPECT_FALSE(cell.files().exists("prog/NEW.prog"));
   expect_old_files_read(cell, before);
+}
+
+// A restore from a backup that has no calibration empties the file to clear the controller's: that is no calibration,
+// as a missing file is, and the arm runs on the lengths of motion.yml.
+TEST(WaitingFiles, AnEmptyCalibrationIsTakenAndTheNextStartMovesTheArmOnItsNominalLengths) {
+  RunningCell cell(plant_waiting_files);
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "robot_calib.conf", ""));
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_THAT(cell.process().log().substr(logged), HasSubstr(" 201151 "));
+  EXPECT_EQ(cell.files().read("config/robot_calib.conf"), "");
+
+  cell.restart();
+  EXPECT_FALSE(cell.files().exists("config/robot_calib.conf.bad"));
+  rpc_mot_cfg cfg{};
+  ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+  EXPECT_EQ(cfg.robot.length[0], kNominalL1);
+  ASSERT_TRUE(cell.switch_drives_on()) << cell.process().log();
+  rpc_mot_joint_target target{};
+  for (std::size_t axis = 0; axis < kRpcAxes; ++axis) target[axis] = cell.motion().axis_info[axis].joint_pos;
+  target.rob[0] += 0.2;
+  ASSERT_TRUE(rpc_mot_get_ready(cell.client(), true) && rpc_mot_move_joint(cell.client(), target, {}))
+      << cell.process().log();
+  EXPECT_TRUE(eventually([&] {
+    const rpc_mot_motion_info info = cell.motion();
+    return !info.busy && std::abs(info.axis_info[0].joint_pos - target.rob[0]) < 1e-6;
+  })) << cell.process().log();
+  EXPECT_THAT(cell.process().log(), Not(HasSubstr(" 107020 ")));
+  EXPECT_EQ(cell.files().read("config/robot_calib.conf"), "");
 }
 
 /// A cell with links planted before the start.

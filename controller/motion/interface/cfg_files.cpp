@@ -251,7 +251,10 @@ bool cfg_reads_back(std::string_view path, std::string_view calibration_path, co
 }
 
 bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
-  const yaml::Document document = yaml::load(path);
+  // A restore from a backup that had none empties the file to clear the calibration: an empty one is none, as a missing
+  // one is, and the robot keeps the lengths of motion.yml.
+  const yaml::Document document =
+      yaml::load(path, yaml::Kind::Map, platform::kSettingsFileBound, yaml::Emptied::Cleared);
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
   if (gives_nothing(document, path)) return false;
   document.demand_exact();

@@ -40,8 +40,8 @@ bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
 bool cfg_reads_back(std::string_view path, std::string_view calibration_path, const mot_cfg& cfg);
 
 /// The link lengths have a file of their own as well, which stays with the arm when the settings are
-/// reset or restored from another robot. It counts only for a robot of its type. False when it holds a value that
-/// could not be used.
+/// reset or restored from another robot. It counts only for a robot of its type; an empty one, as a missing one,
+/// counts for none. False when it holds a value that could not be used.
 bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot);
 

@@ -403,6 +403,32 @@ TEST_F(Restore, OnlyTheChosenContentIsRestored) {
   EXPECT_EQ(read("prog/LATER.prog"), "later");
 }
 
+// The example cell has no calibration, and so neither has its backup: restoring the calibration from it clears the
+// controller's, alone or with everything else, and the next start reads it as none.
+TEST_F(Restore, TheCalibrationOfABackupWithoutOneClearsTheControllers) {
+  ASSERT_FALSE(exists(QString(kDisk) + "saved/config/robot_calib.conf"));
+  // The boxes tapped: the first three are checked when the page opens.
+  const std::pair<QStringList, bool> kChoices[] = {
+      {{"Programs", "SoftPLC Files", "System Settings", "Robot Calibration Data"}, false},
+      {{"Zero Infomation", "Robot Calibration Data"}, true},
+  };
+  for (const auto& [boxes, programs] : kChoices) {
+    SCOPED_TRACE(boxes.join(", ").toStdString());
+    write("prog/LATER.prog", "later");
+    write("config/robot_calib.conf", "---\ntype: 601\nlength: {L1: 0.151}\n");
+    openRestore("/mnt/udisk/saved");
+    for (const QString& box : boxes) tap(box);
+    EXPECT_THAT(tapAndAnswer("Restore", {"Ok"}),
+                ElementsAre("The system recovery is successful,\nplease restart the system"));
+    awaitRestart();
+    EXPECT_EQ(read("config/robot_calib.conf"), "");
+    EXPECT_FALSE(exists("config/robot_calib.conf.bad"));
+    EXPECT_EQ(exists("prog/LATER.prog"), !programs);
+    cell.setServo(true);
+    cell.setServo(false);
+  }
+}
+
 TEST_F(Backup, ACutResetStopsAtItsStep) {
   RpcTap& wire = cell.tap();
   wire.refuse(kRpcSeFileDelAll);

@@ -55,15 +55,23 @@ TEST(MotionConfig, SurvivesARestartWithItsZerosCompensationAndOverride) {
   EXPECT_EQ(rig.files().read("config/motion.yml"), saved);
 }
 
+// An empty file, as a restore from a backup without one leaves it, is no calibration, as a missing one is.
 TEST(MotionConfig, CalibratedLengthsCountOnlyForTheirOwnRobotType) {
-  const std::pair<const char*, double> cases[] = {
-      {nullptr, 0.15}, {"type: 601\nlength: {L1: 0.151}", 0.151}, {"type: 401\nlength: {L1: 0.4}", 0.15}};
+  const std::pair<const char*, double> cases[] = {{nullptr, 0.15},
+                                                  {"", 0.15},
+                                                  {"\xEF\xBB\xBF", 0.15},
+                                                  {"type: 601\nlength: {L1: 0.151}", 0.151},
+                                                  {"type: 401\nlength: {L1: 0.4}", 0.15}};
   for (const auto& each : cases) {
-    const SimCell cell({.prepare = [&](const TempCell& files) {
+    const char* name = each.first ? each.first : "no file";
+    SimCell cell({.prepare = [&](const TempCell& files) {
       if (each.first) files.write("config/robot_calib.conf", each.first);
     }});
-    EXPECT_EQ(mot_get_cfg().robot.length[0], each.second) << (each.first ? each.first : "no file");
+    EXPECT_EQ(mot_get_cfg().robot.length[0], each.second) << name;
     EXPECT_EQ(mot_get_cfg().robot.length[1], 0.64);
+    EXPECT_EQ(cell.log().errors(), "") << name;
+    EXPECT_FALSE(cell.files().exists("config/robot_calib.conf.bad")) << name;
+    EXPECT_TRUE(switch_drives_on(cell)) << name << "\n" << cell.log().dump();
   }
 }
 
@@ -167,6 +175,11 @@ TEST(MotionConfig, WithoutSoundFilesThereIsNoRobotUntilOneIsSet) {
       {written(kZero, "J5: abc"), "motor_zero.conf: J5 holds \"abc\"", kZero, true},
       {written(kZero, "---\n# The simulated motors start at 0. With this z"),
        "motor_zero.conf is damaged (it holds no keys)", kZero, true},
+      {written(kZero, ""), "motor_zero.conf is damaged (it holds no keys)", kZero, true},
+      {written(kCalib, "\n"), "robot_calib.conf is damaged (it holds no keys)", kCalib, true},
+      {written(kCalib, "---\n# calibrated on"), "robot_calib.conf is damaged (it holds no keys)", kCalib, true},
+      {written(kCalib, "J5: -127.2345\n"), "robot_calib.conf: none of its keys is one that this file holds", kCalib,
+       true},
       {written(kZero, "- 1\n- 2\n"), "motor_zero.conf is damaged (it holds a list where keys belong)", kZero, true},
       {written(kZero, "J5: -127.2345\nJ5: 0\n"), "motor_zero.conf: J5 is written twice (lines 1 and 2)", kZero, true},
       {written(kZero, "j5: -127.2345\n"), "motor_zero.conf: j5 is not one of its keys; it is not used", kZero, true},
