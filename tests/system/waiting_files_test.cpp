@@ -389,6 +389,11 @@ TEST(WaitingFiles, AFileThatALinkOfItsFolderNamesIsReadByTheReaderOfThatNameByEi
     cell.restart();
     expect_in_force(round);
   }
+  // Now that mb.yml has been converted into reg.yml, the start reads no mb.yml: what is put there is taken as it is.
+  ASSERT_TRUE(cell.files().exists("config/reg.yml"));
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "mb.yml", junk()));
+  cell.restart();
+  EXPECT_EQ(kLinkedFiles.back().in_force(cell.client()), 1);
 }
 
 /// Makes `name` in the cell a link to "<stem>_real<ext>" beside it, which holds what the name held.
