@@ -1,5 +1,7 @@
 #include "controller/core/placed_files.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -47,41 +49,82 @@ bool in_kept_folder(std::string_view path) {
   return std::ranges::any_of(kKeptFolders, [&](std::string_view folder) { return path.starts_with(folder); });
 }
 
-/// Under the mutex.
-const FileTaker* taker_of(std::string_view path) {
-  const std::string_view folder = folder_of(path);
-  const std::string_view name = path.substr(folder.size());
-  for (const FileTaker& taker : g_takers) {
-    if (taker.folder == folder && taker.owns(name)) return &taker;
-  }
-  return nullptr;
+/// Whether the name `name` of `folder` (spelled) leads to the file at `path` (spelled) at this moment.
+bool leads_to(std::string_view folder, std::string_view name, std::string_view path) {
+  return spelled(std::string(folder).append(name)) == path;
 }
 
-/// Under the mutex.
-std::optional<FileChecker> checker_of(std::string_view path) {
+/// A file's taker, and the name of the taker's folder by which its module reads the file.
+struct TakenAs {
+  FileTaker taker;
+  std::string path;  ///< The taker's folder and the name, "../plc/plc_prg.lst".
+};
+
+/// The taker that reads the file at `path` (spelled): the one that owns its name where it stands, or one that owns a
+/// link of its folder that leads to it. Not under the mutex: the takers' folders are looked at.
+std::optional<TakenAs> taker_of(std::string_view path) {
+  std::vector<FileTaker> takers;
+  {
+    const std::lock_guard lock(g_mutex);
+    takers = g_takers;
+  }
   const std::string_view folder = folder_of(path);
-  const std::string_view name = path.substr(folder.size());
-  for (const FileChecker& checker : g_checkers) {
-    if (checker.folder == folder && checker.name == name) return checker;
+  for (FileTaker& taker : takers) {
+    if (taker.folder == folder && taker.owns(path.substr(folder.size()))) return TakenAs{taker, std::string(path)};
+  }
+  for (FileTaker& taker : takers) {
+    for (const FolderEntry& entry : folder_entries(open_by_rule(taker.folder, O_RDONLY | O_DIRECTORY))) {
+      if (entry.type == EntryType::Link && taker.owns(entry.name) && leads_to(taker.folder, entry.name, path)) {
+        std::string taken_as = taker.folder + entry.name;
+        return TakenAs{std::move(taker), std::move(taken_as)};
+      }
+    }
   }
   return std::nullopt;
 }
 
-/// Whether the start would use the file at `path` as the checker's file, read on trial.
-bool reads_at_start(const FileChecker& checker, const std::string& path) {
+/// The checkers whose names lead to the file at `path` (spelled) at this moment. Not under the mutex.
+std::vector<FileChecker> checkers_of(std::string_view path) {
+  std::vector<FileChecker> checkers;
+  {
+    const std::lock_guard lock(g_mutex);
+    checkers = g_checkers;
+  }
+  std::erase_if(checkers, [&](const FileChecker& checker) { return !leads_to(checker.folder, checker.name, path); });
+  return checkers;
+}
+
+/// Whether the start would use the file at `path` as the checker's file, read on trial; a file that the start reads
+/// only without a newer one beside it, `folder` holding that, is not read while it is there.
+bool reads_at_start(const FileChecker& checker, const std::string& path, std::string_view folder) {
+  if (!checker.read_without.empty() && sys_file_exists(std::string(folder).append(checker.read_without))) return true;
   const platform::TrialRead trial;
   return checker.reads(path) && !trial.refused();
 }
 
-/// Under the mutex.
-bool held(std::string_view path) {
+/// Under the mutex. `taker`: the file's, by `taker_of`.
+bool held(std::string_view path, const std::optional<TakenAs>& taker) {
   if (g_held_files.contains(path)) return true;
   for (const auto& [folder, hold] : g_held_folders) {
     if (!path.starts_with(folder) || hold.taken.contains(path)) continue;
-    const FileTaker* taker = taker_of(path);
-    return !taker || std::ranges::find(hold.modules_took, taker->module) == hold.modules_took.end();
+    if (!taker) return true;
+    const auto own = g_held_folders.find(taker->taker.folder);
+    return own == g_held_folders.end() ||
+           std::ranges::find(own->second.modules_took, taker->taker.module) == own->second.modules_took.end();
   }
   return false;
+}
+
+/// Whether the file at `path` (spelled) is held; its taker is looked for only where a folder's hold may end for it.
+bool is_held(std::string_view path) {
+  {
+    const std::lock_guard lock(g_mutex);
+    if (!held(path, std::nullopt)) return false;
+    if (g_held_files.contains(path)) return true;
+  }
+  const std::optional<TakenAs> taker = taker_of(path);
+  const std::lock_guard lock(g_mutex);
+  return held(path, taker);
 }
 
 /// Under the mutex: `path` is in force again, taken by its module.
@@ -119,40 +162,39 @@ std::optional<std::string> refused_at_start(std::string_view folder, std::string
     std::ranges::copy_if(g_checkers, std::back_inserter(checkers),
                          [&](const FileChecker& checker) { return checker.folder == spelled(folder); });
   }
+  // Each name is followed by the links of the built folder, as the start will follow them once it stands in place.
   for (const FileChecker& checker : checkers) {
     const std::string path = std::string(built) + checker.name;
-    if (sys_file_exists(path) && !reads_at_start(checker, path)) return path;
+    if (sys_file_exists(path) && !reads_at_start(checker, path, built)) return path;
   }
   return std::nullopt;
 }
 
 bool place_kept_file(const PlacedFile& file) {
   const std::string path = spelled(file.path);
-  if (!in_kept_folder(path)) return file.place();
-  std::optional<FileTaker> taker;
-  std::optional<FileChecker> checker;
-  {
-    const std::lock_guard lock(g_mutex);
-    if (const FileTaker* found = taker_of(path)) taker = *found;
-    checker = checker_of(path);
-  }
+  // Read by whatever reads it at the start, by the start's own name that leads to it now.
+  const std::optional<TakenAs> taker = taker_of(path);
+  const std::vector<FileChecker> checkers = taker ? std::vector<FileChecker>() : checkers_of(path);
+  if (!taker && checkers.empty() && !in_kept_folder(path)) return file.place();
   // Read as the next start reads it before anything is held or changed.
-  if (!taker && checker && !reads_at_start(*checker, file.unfinished)) {
-    kMainMessages.error(MainMessage::SetRefused, file.path, "the next start would not use what is put in its place");
-    return false;
+  for (const FileChecker& checker : checkers) {
+    if (!reads_at_start(checker, file.unfinished, checker.folder)) {
+      kMainMessages.error(MainMessage::SetRefused, checker.folder + checker.name,
+                          "the next start would not use what is put in its place");
+      return false;
+    }
   }
   bool was_held = false;
   {
     const std::lock_guard lock(g_mutex);
-    if (const FileTaker* found = taker_of(path)) taker = *found;
-    was_held = held(path);
+    was_held = held(path, taker);
     // Held before it is in place, so that no save can come between.
     if (!taker) g_held_files.insert(path);
     g_reported.erase(path);
   }
   if (!taker) wait_for_saves_under_way();
   if (taker) {
-    if (!taker->take(file)) return false;
+    if (!taker->taker.take({.path = taker->path, .unfinished = file.unfinished, .place = file.place})) return false;
     const std::lock_guard lock(g_mutex);
     release(path);
     return true;
@@ -193,12 +235,13 @@ void take_placed_folders(std::span<const std::string_view> folders) {
     for (const FileTaker& taker : takers) {
       if (taker.take_all()) took.push_back(taker.module);
     }
-    const std::vector<std::string> names = list_files(folder).value_or(std::vector<std::string>());
-    bool waits = false;
     {
       const std::lock_guard lock(g_mutex);
       g_held_folders[folder].modules_took = took;
-      for (const std::string& name : names) waits |= held(folder + name);
+    }
+    bool waits = false;
+    for (const std::string& name : list_files(folder).value_or(std::vector<std::string>())) {
+      waits |= is_held(spelled(folder + name));
     }
     if (waits) kMainMessages.info(MainMessage::WaitsForStart, named);
   }
@@ -206,20 +249,16 @@ void take_placed_folders(std::span<const std::string_view> folders) {
 
 void forget_removed_file(std::string_view path) {
   const std::string spelling = spelled(path);
+  if (!is_held(spelling)) return;
   {
     const std::lock_guard lock(g_mutex);
-    if (!held(spelling)) return;
     release(spelling);
     g_reported.erase(spelling);
   }
   kMainMessages.info(MainMessage::NoLongerWaits, path);
 }
 
-bool held_for_start(std::string_view path) {
-  const std::string spelling = spelled(path);
-  const std::lock_guard lock(g_mutex);
-  return held(spelling);
-}
+bool held_for_start(std::string_view path) { return is_held(spelled(path)); }
 
 bool first_refusal_since_placed(std::string_view path) {
   const std::lock_guard lock(g_mutex);

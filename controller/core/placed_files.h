@@ -10,6 +10,10 @@
 ///   the calibration, the memo tables): until then nothing writes it. `save_file` refuses it and
 ///   so does `set_kept` before anything is put in force, the first refusal of each file saying why.
 ///
+/// A file is read by the reader of the name that the start reads, wherever its bytes stand: the taker or the checker of
+/// a file is the one whose name, in its folder, leads to the file at that moment, the file's own name or a link to it
+/// (`config/main.yml -> main_real.yml`), and what is held is the file that the name leads to.
+///
 /// A download:  `place_kept_file(path, unfinished, put_in_place)`.
 /// A restore:   `hold_placed_folders(folders)`, then the folders are put in place, then `take_placed_folders(folders)`.
 ///
@@ -37,12 +41,11 @@ struct PlacedFile {
 struct FileTaker {
   std::string module;  ///< One taker of a name; a second replaces the first.
   std::string folder;  ///< As the controller names it, with its slash: "../prog/".
-  /// Whether the file of that name in the folder is the module's. Called under this piece's mutex: it looks at the
-  /// name alone.
+  /// Whether the file of that name in the folder is the module's. It looks at the name alone.
   std::function<bool(std::string_view name)> owns;
   /// Reads the file through the module's reader and, when it takes it, puts it in place with `file.place` and in
-  /// force, all under the module's lock. False when it refuses, having said why; the old file stays in place and in
-  /// force.
+  /// force, all under the module's lock. `file.path` is the folder's name by which the module reads it. False when it
+  /// refuses, having said why; the old file stays in place and in force.
   std::function<bool(const PlacedFile& file)> take;
   /// After a restore or a clearing has put the whole folder in place: reads each of its files there again. False,
   /// having said why, when it cannot now; they then wait for the next start.
@@ -61,6 +64,10 @@ struct FileChecker {
   /// Reads the file at `path` by the start's reader into what the caller throws away, putting nothing in force, and
   /// runs the checks that the start runs on what it gave. False when the start would not use it.
   std::function<bool(const std::string& path)> reads;
+  /// For an older file that the start reads only in the place of a newer one that is missing: the newer one's name
+  /// ("reg.yml" for "mb.yml"). While a file of that name stands in the folder the start does not read this one, and
+  /// whatever is put in its place is taken.
+  std::string read_without;
 };
 
 void add_file_checker(FileChecker checker);
@@ -86,7 +93,8 @@ void take_placed_folders(std::span<const std::string_view> folders);
 void forget_removed_file(std::string_view path);
 
 /// Whether `path` has been put in place for the next start, so that nothing may write it. Here, as everywhere in this
-/// piece, a file is known by what it is: by the path that its links lead to (`platform::resolved_path`).
+/// piece, a file is known by what it is: by the path that its links lead to (`platform::resolved_path`), and it is
+/// its module's when one of the module's names leads there.
 bool held_for_start(std::string_view path);
 /// Lives through a save of a kept file, from its look at the holds (`held_for_start`) until its file is in place. A
 /// hold waits for the saves that looked before it, so that none of them lands over what a client puts in place.

@@ -59,13 +59,21 @@ bool register_task_init() {
   g_commands = {};
   retained_registers_init();
   sys_reg_set_keeper(keep_retained);
-  // As load_or_convert reads it.
+  // As load_or_convert reads them: the older file only where the newer one is missing.
+  const auto name_of = [](std::string_view path) { return std::string(path.substr(kConfigFolder.view().size())); };
+  add_file_checker(
+      {.folder = kConfigFolder, .name = name_of(kRegisterConfigPath), .reads = [](const std::string& path) {
+         register_cfg_t cfg;
+         return register_task_load_cfg(path, cfg);
+       }});
   add_file_checker({.folder = kConfigFolder,
-                    .name = std::string(std::string_view(kRegisterConfigPath).substr(kConfigFolder.view().size())),
-                    .reads = [](const std::string& path) {
-                      register_cfg_t cfg;
-                      return register_task_load_cfg(path, cfg);
-                    }});
+                    .name = name_of(kOldModbusConfigPath),
+                    .reads =
+                        [](const std::string& path) {
+                          register_cfg_t cfg;
+                          return register_task_load_old_mb_cfg(path, cfg);
+                        },
+                    .read_without = name_of(kRegisterConfigPath)});
   return true;
 }
 

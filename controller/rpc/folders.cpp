@@ -219,12 +219,26 @@ std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<s
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
   if (!listed) return false;
+  const std::vector<FolderEntry> entries = folder_entries(listed);
+  const auto named = [&](const FolderEntry& entry) {
+    return entry.type != EntryType::Folder &&
+           std::ranges::any_of(keep, [&](std::string_view other) { return equal_ignoring_case(entry.name, other); });
+  };
+  // A kept name that is a link keeps what it leads to as well, which is what the start reads by that name.
+  std::vector<std::string> led_to;
+  for (const FolderEntry& entry : entries) {
+    if (entry.type == EntryType::Link && named(entry)) {
+      led_to.push_back(platform::resolved_path(inside(folder, entry.name)));
+    }
+  }
+  const auto kept = [&](const FolderEntry& entry) {
+    return named(entry) ||
+           (entry.type == EntryType::File &&
+            std::ranges::find(led_to, platform::resolved_path(inside(folder, entry.name))) != led_to.end());
+  };
   bool cleared = true;
-  for (const FolderEntry& entry : folder_entries(listed)) {
-    const bool kept = entry.type != EntryType::Folder && std::ranges::any_of(keep, [&](std::string_view other) {
-                        return equal_ignoring_case(entry.name, other);
-                      });
-    if (!kept) cleared &= remove_dir(inside(folder, entry.name));
+  for (const FolderEntry& entry : entries) {
+    if (!kept(entry)) cleared &= remove_dir(inside(folder, entry.name));
   }
   return cleared;
 }

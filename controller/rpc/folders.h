@@ -41,7 +41,8 @@ std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view de
 /// looked at from where they will stand. One that would lead out of the cell from there, or to nothing, stops it.
 std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<std::string_view> bound = std::nullopt);
 
-/// Removes everything in a folder but the files in `keep`, whose names compare without regard to case.
+/// Removes everything in a folder but the files in `keep`, whose names compare without regard to case, and the files
+/// of the folder that those of them that are links lead to.
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep = {});
 
 /// True when the folder is gone afterwards, also if it never existed.

@@ -4,6 +4,7 @@
 // link leads a client to it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "pendant/rpc/autotune.h"
 #include "pendant/rpc/conveyor.h"
+#include "pendant/rpc/fieldbus.h"
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/memos.h"
@@ -261,6 +263,209 @@ TEST(WaitingFiles, AnEmptyCalibrationIsTakenAndTheNextStartMovesTheArmOnItsNomin
   EXPECT_EQ(cell.files().read("config/robot_calib.conf"), "");
 }
 
+/// Which of three values the controller has: 0, 1 or 2, and -1 for none of them.
+template <class Value>
+int which(const std::array<Value, 3>& values, Value value) {
+  const auto found = std::ranges::find(values, value);
+  return found == values.end() ? -1 : static_cast<int>(found - values.begin());
+}
+
+/// A waiting file that a link in its folder names for the start, "<name>" -> "<name>_real<ext>", and two sound files
+/// that differ from the old one in a value that the controller shows.
+struct LinkedFile {
+  rpc_sys_folder_enum folder;
+  std::string in_cell;                   ///< Its folder in the cell, "config/".
+  std::string link;                      ///< The name that the start reads.
+  std::string real;                      ///< Where the link leads; the same name for a file reached by its own.
+  std::string value;                     ///< The old file's text that the sound ones change...
+  std::array<std::string, 2> changed;    ///< ... into these.
+  std::function<int(Client*)> in_force;  ///< 0 while the old file is, 1 or 2 while a sound one is.
+  bool taken = false;                    ///< In force at once, through its module's reader.
+  std::string planted = {};              ///< Stands at `real` before the start in place of the example's file.
+  std::string sound = {};                ///< Where the start reads none: what the sound ones are made of.
+
+  std::vector<std::string> names() const { return link == real ? std::vector{link} : std::vector{link, real}; }
+  /// The old file as it stands ("" for none), then the two sound ones.
+  std::array<std::string, 3> versions(const TempCell& files) const {
+    const std::string old = files.read(in_cell + real);
+    const auto changed_into = [&](const std::string& text) {
+      std::string file = old.empty() ? sound : old;
+      EXPECT_NE(file.find(value), std::string::npos) << real;
+      return file.replace(file.find(value), value.size(), text);
+    };
+    return {old, changed_into(changed[0]), changed_into(changed[1])};
+  }
+};
+
+/// A ladder that switches on the first of DO 4 to 6 and off the others, the second, or the third.
+constexpr const char* kLadders[] = {"LDI X0\nOUT Y4\nLD X0\nOUT Y5\nLD X0\nOUT Y6",
+                                    "LD X0\nOUT Y4\nLDI X0\nOUT Y5\nLD X0\nOUT Y6",
+                                    "LD X0\nOUT Y4\nLD X0\nOUT Y5\nLDI X0\nOUT Y6"};
+
+const std::vector<LinkedFile> kLinkedFiles = {
+    {Config,
+     "config/",
+     "main.yml",
+     "main_real.yml",
+     "vel_scale: 0.5",
+     {"vel_scale: 0.3", "vel_scale: 0.4"},
+     [](Client* client) {
+       rpc_mot_motion_info info{};
+       EXPECT_TRUE(rpc_mot_get_info(client, info));
+       return which({0.5, 0.3, 0.4}, info.vel_scale);
+     }},
+    {Config,
+     "config/",
+     "motion.yml",
+     "motion_real.yml",
+     "pos_max: 2.967059728",
+     {"pos_max: 2.5", "pos_max: 2.75"},
+     [](Client* client) {
+       rpc_mot_cfg cfg{};
+       EXPECT_TRUE(rpc_mot_get_cfg(client, cfg));
+       return which({2.967059728, 2.5, 2.75}, cfg.robot.joint[0].pos_max);
+     }},
+    {Config,
+     "config/",
+     "motor_zero.conf",
+     "motor_zero_real.conf",
+     "J5: -127.23450247038662",
+     {"J5: -127.5", "J5: -126.5"},
+     [](Client* client) {
+       return which({kZeroJ5, -127.5, -126.5}, motor_zero(client, kJ5));
+     }},
+    {Plc,
+     "plc/",
+     "plc_prg.lst",
+     "plc_prg_real.lst",
+     kLadders[0],
+     {kLadders[1], kLadders[2]},
+     [](Client* client) {
+       std::array<bool, 3> on{};
+       for (int each = 0; each < 3; ++each) EXPECT_TRUE(rpc_io_read_do(client, 4 + each, on[each]));
+       return std::ranges::count(on, true) == 1 ? static_cast<int>(std::ranges::find(on, true) - on.begin()) : -1;
+     },
+     true,
+     kLadders[0] + std::string("\nEND\n")},
+    // With reg.yml missing the start reads mb.yml in its place.
+    {Config,
+     "config/",
+     "mb.yml",
+     "mb.yml",
+     "timeout: 10000",
+     {"timeout: 4321", "timeout: 4322"},
+     [](Client* client) {
+       rpc_register_cfg_t cfg{};
+       EXPECT_TRUE(rpc_register_get_cfg(client, cfg));
+       return which({10000, 4321, 4322}, cfg.timeout);
+     },
+     false,
+     "",
+     "---\nenabled: 0\nstart_register: 0\ntimeout: 10000\n...\n"},
+};
+
+/// Damaged files that the start of each of them sets aside or does not use whole.
+std::vector<std::pair<const char*, std::string>> damaged(const LinkedFile& file, const std::string& sound) {
+  std::vector<std::pair<const char*, std::string>> files = {{"junk", junk()},
+                                                            {"its first half", sound.substr(0, sound.size() / 2)}};
+  // An empty ladder is a program without instructions, which the PLC runs.
+  if (!file.taken) files.emplace_back("empty", "");
+  return files;
+}
+
+TEST(WaitingFiles, AFileThatALinkOfItsFolderNamesIsReadByTheReaderOfThatNameByEitherName) {
+  RunningCell cell([](const TempCell& files) {
+    for (const LinkedFile& file : kLinkedFiles) {
+      if (!file.planted.empty()) files.write(file.in_cell + file.link, file.planted);
+      if (file.link == file.real) continue;
+      fs::rename(files.path(file.in_cell + file.link), files.path(file.in_cell + file.real));
+      files.link(file.in_cell + file.link, file.in_cell + file.real);
+    }
+    files.remove("config/reg.yml");
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  std::vector<std::array<std::string, 3>> versions;
+  for (const LinkedFile& file : kLinkedFiles) versions.push_back(file.versions(cell.files()));
+  const auto expect_in_force = [&](int round) {
+    for (const LinkedFile& file : kLinkedFiles) {
+      const int version = std::min<int>(round, file.names().size());
+      EXPECT_EQ(file.in_force(cell.client()), version) << file.link << ", round " << round;
+    }
+  };
+
+  for (std::size_t each = 0; each < kLinkedFiles.size(); ++each) {
+    const LinkedFile& file = kLinkedFiles[each];
+    for (const std::string& name : file.names()) {
+      for (const auto& [what, bytes] : damaged(file, versions[each][versions[each][0].empty() ? 1 : 0])) {
+        SCOPED_TRACE(name + ", " + what);
+        const std::size_t logged = cell.process().log().size();
+        EXPECT_FALSE(rpc_sys_download_file(cell.client(), file.folder, name, bytes));
+        ASSERT_TRUE(cell.await_logged());
+        const std::string said = cell.process().log().substr(logged);
+        EXPECT_TRUE(has_line(said, {" 201145 ", "../" + file.in_cell + file.link})) << said;
+        EXPECT_THAT(said, Not(HasSubstr(" 201151 "))) << said;
+        EXPECT_TRUE(cell.files().read(file.in_cell + file.real) == versions[each][0]) << "changed";
+        EXPECT_EQ(fs::is_symlink(cell.files().path(file.in_cell + file.link)), file.link != file.real);
+      }
+    }
+  }
+  cell.restart();
+  const std::string said = cell.process().log();
+  for (const char* damage : {" 201003 ", " 201088 ", " 201121 ", " 201127 ", " 201128 ", " 103010 "}) {
+    EXPECT_THAT(said, Not(HasSubstr(damage))) << said;
+  }
+  expect_in_force(0);
+
+  // A sound file by the link's name, then by the real one's.
+  for (const int round : {1, 2}) {
+    for (std::size_t each = 0; each < kLinkedFiles.size(); ++each) {
+      const LinkedFile& file = kLinkedFiles[each];
+      if (round > static_cast<int>(file.names().size())) continue;
+      const std::string name = file.names()[round - 1];
+      EXPECT_TRUE(rpc_sys_download_file(cell.client(), file.folder, name, versions[each][round])) << name;
+      if (file.taken) {
+        EXPECT_TRUE(eventually([&] { return file.in_force(cell.client()) == round; }, 10)) << name;
+      }
+    }
+    cell.restart();
+    expect_in_force(round);
+  }
+  // Now that mb.yml has been converted into reg.yml, the start reads no mb.yml: what is put there is taken as it is.
+  ASSERT_TRUE(cell.files().exists("config/reg.yml"));
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "mb.yml", junk()));
+  cell.restart();
+  EXPECT_EQ(kLinkedFiles.back().in_force(cell.client()), 1);
+}
+
+/// Makes `name` in the cell a link to "<stem>_real<ext>" beside it, which holds what the name held.
+void link_to_real(const TempCell& files, const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const std::string real = name.substr(0, dot) + "_real" + name.substr(dot);
+  fs::rename(files.path(name), files.path(real));
+  files.link(name, real);
+}
+
+TEST(WaitingFiles, AfterARestoreOrAClearingALinkedFileIsKeptAsByItsName) {
+  RunningCell cell([](const TempCell& files) {
+    files.write("prog/GD.data", "D[1]=0.5\r\n@");
+    link_to_real(files, "prog/GD.data");
+    link_to_real(files, "config/motor_zero.conf");
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const std::string zeros = cell.files().read("config/motor_zero_real.conf");
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+  ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
+  // The interpreter has taken the restored data file, and keeps what changes in it.
+  EXPECT_TRUE(rpc_se_data_set_gd(cell.client(), 4, 9.0)) << cell.process().log();
+  // The clearing keeps the zeros, which the link names.
+  ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
+  EXPECT_EQ(cell.files().read("config/motor_zero_real.conf"), zeros);
+  cell.restart();
+  EXPECT_EQ(global_real(cell.client(), 1), 0.5);
+  EXPECT_EQ(global_real(cell.client(), 5), 9);
+  EXPECT_EQ(motor_zero(cell.client(), kJ5), kZeroJ5);
+}
+
 /// A cell with links planted before the start.
 struct Linked {
   std::string what;
@@ -319,7 +524,7 @@ TEST(WaitingFiles, ADataFileReachedThroughALinkToItsFolderIsTakenOrRefusedAsByIt
 
     ASSERT_TRUE(rpc_sys_download_file(cell.client(), folder, name, "D[1]=2.25\r\n@")) << cell.process().log();
     EXPECT_EQ(global_real(cell.client(), 1), 2.25);
-    ASSERT_TRUE(rpc_se_data_set_gd(cell.client(), 4, 9.0));
+    EXPECT_TRUE(rpc_se_data_set_gd(cell.client(), 4, 9.0)) << cell.process().log();
     cell.restart();
     EXPECT_EQ(global_real(cell.client(), 1), 2.25);
     EXPECT_EQ(global_real(cell.client(), 5), 9);
