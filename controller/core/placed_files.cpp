@@ -67,10 +67,13 @@ std::optional<FileChecker> checker_of(std::string_view path) {
   return std::nullopt;
 }
 
-/// Whether the start would use the file at `path` as the checker's file, read on trial.
-bool reads_at_start(const FileChecker& checker, const std::string& path) {
+/// Whether the start would use the file at `path` as the checker's file, read on trial. Nothing where the process was
+/// told to end while the file was read: the reader gave it up, and nothing is known against it.
+std::optional<bool> reads_at_start(const FileChecker& checker, const std::string& path) {
   const platform::TrialRead trial;
-  return checker.reads(path) && !trial.refused();
+  const bool reads = checker.reads(path) && !trial.refused();
+  if (trial.ended()) return std::nullopt;
+  return reads;
 }
 
 /// Under the mutex.
@@ -112,7 +115,7 @@ void add_file_checker(FileChecker checker) {
   g_checkers.push_back(std::move(checker));
 }
 
-std::optional<std::string> refused_at_start(std::string_view folder, std::string_view built) {
+std::optional<StartRefusal> refused_at_start(std::string_view folder, std::string_view built) {
   std::vector<FileChecker> checkers;
   {
     const std::lock_guard lock(g_mutex);
@@ -121,7 +124,9 @@ std::optional<std::string> refused_at_start(std::string_view folder, std::string
   }
   for (const FileChecker& checker : checkers) {
     const std::string path = std::string(built) + checker.name;
-    if (sys_file_exists(path) && !reads_at_start(checker, path)) return path;
+    if (!sys_file_exists(path)) continue;
+    const std::optional<bool> reads = reads_at_start(checker, path);
+    if (reads != true) return StartRefusal{.path = path, .ended = !reads};
   }
   return std::nullopt;
 }
@@ -136,10 +141,17 @@ bool place_kept_file(const PlacedFile& file) {
     if (const FileTaker* found = taker_of(path)) taker = *found;
     checker = checker_of(path);
   }
+  // A file that no start reads is only put in place: nothing holds it for one.
+  if (!taker && !checker) return file.place();
   // Read as the next start reads it before anything is held or changed.
-  if (!taker && checker && !reads_at_start(*checker, file.unfinished)) {
-    kMainMessages.error(MainMessage::SetRefused, file.path, "the next start would not use what is put in its place");
-    return false;
+  if (!taker) {
+    const std::optional<bool> reads = reads_at_start(*checker, file.unfinished);
+    if (reads != true) {
+      kMainMessages.error(MainMessage::SetRefused, file.path,
+                          reads ? "the next start would not use what is put in its place"
+                                : "the controller was told to stop while it read what is put in its place");
+      return false;
+    }
   }
   bool was_held = false;
   {
