@@ -1,5 +1,7 @@
 #include "controller/core/placed_files.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -65,6 +67,24 @@ std::optional<FileChecker> checker_of(std::string_view path) {
     if (checker.folder == folder && checker.name == name) return checker;
   }
   return std::nullopt;
+}
+
+/// Under the mutex: whether a module reads the file at `path`, as spelled, at its start by that name.
+bool read_by_name(std::string_view path) { return taker_of(path) != nullptr || checker_of(path).has_value(); }
+
+/// Whether a start reads the file at `path`, as spelled: by that name, or by the name of a link in a kept folder that
+/// leads to it ("../config/main.yml" to "main_real.yml").
+bool read_at_start(const std::string& path) {
+  std::vector<std::string> links;
+  for (const std::string_view folder : kKeptFolders) {
+    const std::string spelling = spelled(folder);
+    for (const FolderEntry& entry : folder_entries(open_by_rule(spelling, O_RDONLY | O_DIRECTORY))) {
+      if (entry.type == EntryType::Link && spelled(spelling + entry.name) == path)
+        links.push_back(spelling + entry.name);
+    }
+  }
+  const std::lock_guard lock(g_mutex);
+  return read_by_name(path) || std::ranges::any_of(links, read_by_name);
 }
 
 /// Whether the start would use the file at `path` as the checker's file, read on trial. Nothing where the process was
@@ -142,9 +162,9 @@ bool place_kept_file(const PlacedFile& file) {
     checker = checker_of(path);
   }
   // A file that no start reads is only put in place: nothing holds it for one.
-  if (!taker && !checker) return file.place();
+  if (!taker && !checker && !read_at_start(path)) return file.place();
   // Read as the next start reads it before anything is held or changed.
-  if (!taker) {
+  if (!taker && checker) {
     const std::optional<bool> reads = reads_at_start(*checker, file.unfinished);
     if (reads != true) {
       kMainMessages.error(MainMessage::SetRefused, file.path,
