@@ -70,11 +70,11 @@ std::optional<FileChecker> checker_of(std::string_view path) {
 }
 
 /// Under the mutex: whether a module reads the file at `path`, as spelled, at its start by that name.
-bool read_by_name(std::string_view path) { return taker_of(path) != nullptr || checker_of(path).has_value(); }
+bool named_by_a_module(std::string_view path) { return taker_of(path) != nullptr || checker_of(path).has_value(); }
 
 /// Whether a start reads the file at `path`, as spelled: by that name, or by the name of a link in a kept folder that
 /// leads to it ("../config/main.yml" to "main_real.yml").
-bool read_at_start(const std::string& path) {
+bool some_start_reads(const std::string& path) {
   std::vector<std::string> links;
   for (const std::string_view folder : kKeptFolders) {
     const std::string spelling = spelled(folder);
@@ -84,7 +84,7 @@ bool read_at_start(const std::string& path) {
     }
   }
   const std::lock_guard lock(g_mutex);
-  return read_by_name(path) || std::ranges::any_of(links, read_by_name);
+  return named_by_a_module(path) || std::ranges::any_of(links, named_by_a_module);
 }
 
 /// Whether the start would use the file at `path` as the checker's file, read on trial. Nothing where the process was
@@ -162,7 +162,7 @@ bool place_kept_file(const PlacedFile& file) {
     checker = checker_of(path);
   }
   // A file that no start reads is only put in place: nothing holds it for one.
-  if (!taker && !checker && !read_at_start(path)) return file.place();
+  if (!taker && !checker && !some_start_reads(path)) return file.place();
   // Read as the next start reads it before anything is held or changed.
   if (!taker && checker) {
     const std::optional<bool> reads = reads_at_start(*checker, file.unfinished);
