@@ -73,6 +73,12 @@ void report_set_refused(std::string_view path, std::string_view reason) {
   kMainMessages.error(MainMessage::SetRefused, path, reason);
 }
 
+void report_unread_placed(std::string_view path, const platform::KeptFile& file) {
+  report_set_refused(path, file.status == platform::KeptFile::Status::Ended
+                               ? "the controller was told to stop while it read it"
+                               : "it cannot be read, as said above");
+}
+
 void report_damaged(std::string_view path, const platform::KeptFile& file, std::string_view what) {
   const bool kept = platform::keep_bad_copy(path, file);
   if (platform::on_trial()) return kMainMessages.error(MainMessage::FileUnreadable, path, what);

@@ -111,6 +111,9 @@ std::optional<std::string> text_refusal(std::string_view text, std::size_t kept,
 /// says that the change of `path` is refused, and why. The setter then leaves the file and what is in force as they
 /// were.
 void report_set_refused(std::string_view path, std::string_view reason);
+/// For a module that takes a file put in place at `path` and could not read it as `file`: says that it is refused,
+/// and why: as its reader has said above, or because the controller was told to stop while it read it.
+void report_unread_placed(std::string_view path, const platform::KeptFile& file);
 
 /// For a file that was read but cannot be used at all, for the reason `what` ("its recording does not unpack"): keeps
 /// it as "<path>.bad" and says that it is damaged, or that no copy could be kept.

@@ -122,6 +122,9 @@ enum class MainMessage {
   ChangesNotKept = 153,
   NoLongerWaits = 154,
   FileTooLargeToSend = 155,
+  FileNotRemoved = 156,
+  RestoreStopped = 157,
+  PasswordNotChanged = 158,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

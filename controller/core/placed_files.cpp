@@ -18,9 +18,6 @@
 namespace tesmar {
 namespace {
 
-/// The folders whose files the modules keep.
-constexpr std::string_view kKeptFolders[] = {kConfigFolder, kProgramFolder, kPlcFolder};
-
 /// A held folder, and what has been taken out of the hold since.
 struct HeldFolder {
   std::vector<std::string> modules_took;     ///< Whose files were read again after the folder was put in place.
@@ -44,10 +41,6 @@ std::set<std::string, std::less<>> g_reported;
 std::string spelled(std::string_view path) { return platform::resolved_path(path); }
 
 std::string_view folder_of(std::string_view path) { return path.substr(0, path.rfind('/') + 1); }
-
-bool in_kept_folder(std::string_view path) {
-  return std::ranges::any_of(kKeptFolders, [&](std::string_view folder) { return path.starts_with(folder); });
-}
 
 /// Whether the name `name` of `folder` (spelled) leads to the file at `path` (spelled) at this moment.
 bool leads_to(std::string_view folder, std::string_view name, std::string_view path) {
@@ -83,23 +76,31 @@ std::optional<TakenAs> taker_of(std::string_view path) {
   return std::nullopt;
 }
 
-/// The checkers whose names lead to the file at `path` (spelled) at this moment. Not under the mutex.
+/// The checkers whose names lead to the file at `path` (spelled) at this moment, of a start that reads it now: an older
+/// file that the start reads only in the place of a missing newer one is not read while that stands. Not under the
+/// mutex.
 std::vector<FileChecker> checkers_of(std::string_view path) {
   std::vector<FileChecker> checkers;
   {
     const std::lock_guard lock(g_mutex);
     checkers = g_checkers;
   }
-  std::erase_if(checkers, [&](const FileChecker& checker) { return !leads_to(checker.folder, checker.name, path); });
+  std::erase_if(checkers, [&](const FileChecker& checker) {
+    return !leads_to(checker.folder, checker.name, path) ||
+           (!checker.read_without.empty() && sys_file_exists(checker.folder + checker.read_without));
+  });
   return checkers;
 }
 
 /// Whether the start would use the file at `path` as the checker's file, read on trial; a file that the start reads
-/// only without a newer one beside it, `folder` holding that, is not read while it is there.
-bool reads_at_start(const FileChecker& checker, const std::string& path, std::string_view folder) {
+/// only without a newer one beside it, `folder` holding that, is not read while it is there. Nothing where the process
+/// was told to end while the file was read: the reader gave it up, and nothing is known against it.
+std::optional<bool> reads_at_start(const FileChecker& checker, const std::string& path, std::string_view folder) {
   if (!checker.read_without.empty() && sys_file_exists(std::string(folder).append(checker.read_without))) return true;
   const platform::TrialRead trial;
-  return checker.reads(path) && !trial.refused();
+  const bool reads = checker.reads(path) && !trial.refused();
+  if (trial.ended()) return std::nullopt;
+  return reads;
 }
 
 /// Under the mutex. `taker`: the file's, by `taker_of`.
@@ -155,7 +156,7 @@ void add_file_checker(FileChecker checker) {
   g_checkers.push_back(std::move(checker));
 }
 
-std::optional<std::string> refused_at_start(std::string_view folder, std::string_view built) {
+std::optional<StartRefusal> refused_at_start(std::string_view folder, std::string_view built) {
   std::vector<FileChecker> checkers;
   {
     const std::lock_guard lock(g_mutex);
@@ -165,7 +166,9 @@ std::optional<std::string> refused_at_start(std::string_view folder, std::string
   // Each name is followed by the links of the built folder, as the start will follow them once it stands in place.
   for (const FileChecker& checker : checkers) {
     const std::string path = std::string(built) + checker.name;
-    if (sys_file_exists(path) && !reads_at_start(checker, path, built)) return path;
+    if (!sys_file_exists(path)) continue;
+    const std::optional<bool> reads = reads_at_start(checker, path, built);
+    if (reads != true) return StartRefusal{.path = path, .ended = !reads};
   }
   return std::nullopt;
 }
@@ -175,12 +178,15 @@ bool place_kept_file(const PlacedFile& file) {
   // Read by whatever reads it at the start, by the start's own name that leads to it now.
   const std::optional<TakenAs> taker = taker_of(path);
   const std::vector<FileChecker> checkers = taker ? std::vector<FileChecker>() : checkers_of(path);
-  if (!taker && checkers.empty() && !in_kept_folder(path)) return file.place();
+  // A file that no start reads is only put in place: nothing holds it for one.
+  if (!taker && checkers.empty()) return file.place();
   // Read as the next start reads it before anything is held or changed.
   for (const FileChecker& checker : checkers) {
-    if (!reads_at_start(checker, file.unfinished, checker.folder)) {
+    const std::optional<bool> reads = reads_at_start(checker, file.unfinished, checker.folder);
+    if (reads != true) {
       kMainMessages.error(MainMessage::SetRefused, checker.folder + checker.name,
-                          "the next start would not use what is put in its place");
+                          reads ? "the next start would not use what is put in its place"
+                                : "the controller was told to stop while it read what is put in its place");
       return false;
     }
   }

@@ -6,9 +6,12 @@
 /// - taken by its module through its own reader at once, when the module has said that it can (`add_file_taker`): the
 ///   programs, the global data files, the records and the PLC's program. It is then in force, and saved as any change
 ///   of it is; or it is refused, the reader naming why, and the old file stays in place and in force; or
-/// - held until the next start, as every other file is (the settings, the motion configuration, the motor zeros and
-///   the calibration, the memo tables): until then nothing writes it. `save_file` refuses it and
-///   so does `set_kept` before anything is put in force, the first refusal of each file saying why.
+/// - held until the next start, as every other file that a start reads is (the settings, the motion configuration,
+///   the motor zeros and the calibration, the memo tables; each has its checker): until then nothing writes it.
+///   `save_file` refuses it and so does `set_kept` before anything is put in force, the first refusal of each file
+///   saying why.
+///
+/// A file that no start reads is only put in place.
 ///
 /// A file is read by the reader of the name that the start reads, wherever its bytes stand: the taker or the checker of
 /// a file is the one whose name, in its folder, leads to the file at that moment, the file's own name or a link to it
@@ -72,13 +75,22 @@ struct FileChecker {
 
 void add_file_checker(FileChecker checker);
 
+/// A file that stops a folder from being put in place.
+struct StartRefusal {
+  std::string path;
+  /// The controller was told to stop while it read the file, and gave it up: nothing is known against the file, and
+  /// the stop ends the placing.
+  bool ended = false;
+};
+
 /// For a restore or the like, before anything live changes: the first file of `built`, a folder that is to take the
-/// place of the kept folder `folder` ("../config/"), that the next start would not use, having said why; nothing when
-/// there is none.
-std::optional<std::string> refused_at_start(std::string_view folder, std::string_view built);
+/// place of the kept folder `folder` ("../config/"), that the next start would not use, having said why, or whose
+/// reading the stop of the controller cut short; nothing when there is none.
+std::optional<StartRefusal> refused_at_start(std::string_view folder, std::string_view built);
 
 /// Puts a whole file of a client in place of `path` by the rule above. True when it is in place, and either in force
-/// or held for the next start, which a message says. A file outside the kept folders is only put in place.
+/// or held for the next start, which a message says. A file that no start reads, outside the kept folders or of no
+/// module there (no taker owns it and no checker names it, as for "../prog/sub1/x"), is only put in place.
 [[nodiscard]] bool place_kept_file(const PlacedFile& file);
 
 /// From here on no module writes a file of these folders (as the controller names them, "../config/"), until the

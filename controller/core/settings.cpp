@@ -275,6 +275,7 @@ std::optional<Password> main_get_user_pwd(int level) {
 
 bool main_set_user_pwd(int level, const Password& password) {
   if (level < static_cast<int>(UserLevel::Programmer) || level > static_cast<int>(UserLevel::Administrator)) {
+    kMainMessages.error(MainMessage::PasswordNotChanged, level, "only those of levels 1 and 2 are set so");
     return false;
   }
   if (const auto reason = unusable_password(field_text(password))) {

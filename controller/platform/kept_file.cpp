@@ -314,7 +314,7 @@ KeptFile read_kept_file(std::string_view path, std::size_t bound, Refused refuse
   KeptFile kept{.status = KeptFile::Status::Read, .mode = static_cast<unsigned>(status.st_mode & kPermissionBits)};
   kept.content.reserve(status.st_size);
   for (char chunk[kChunk];;) {
-    if (end_requested()) return {.status = KeptFile::Status::Ended};
+    if (reading_ends()) return {.status = KeptFile::Status::Ended};
     const ssize_t count = read(file.get(), chunk, sizeof chunk);
     if (count == 0) return kept;
     if (count < 0 && errno == EINTR) continue;
@@ -341,6 +341,12 @@ bool end_requested() {
   sigemptyset(&pending);
   sigpending(&pending);
   return sigismember(&pending, SIGTERM) == 1 || sigismember(&pending, SIGINT) == 1;
+}
+
+bool reading_ends() {
+  if (!end_requested()) return false;
+  note_trial_ended();
+  return true;
 }
 
 }  // namespace tesmar::platform

@@ -6,22 +6,29 @@ namespace {
 struct Trial {
   bool running = false;
   bool refused = false;
+  bool ended = false;
 };
 
 thread_local Trial t_trial;
 
 }  // namespace
 
-TrialRead::TrialRead() { t_trial = {.running = true, .refused = false}; }
+TrialRead::TrialRead() { t_trial = {.running = true}; }
 
 TrialRead::~TrialRead() { t_trial = {}; }
 
 bool TrialRead::refused() const { return t_trial.refused; }
 
+bool TrialRead::ended() const { return t_trial.ended; }
+
 bool on_trial() { return t_trial.running; }
 
 void note_trial_refusal() {
   if (t_trial.running) t_trial.refused = true;
+}
+
+void note_trial_ended() {
+  if (t_trial.running) t_trial.ended = true;
 }
 
 }  // namespace tesmar::platform

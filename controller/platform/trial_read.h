@@ -17,11 +17,16 @@ class TrialRead {
 
   /// Whether the reader would have set the file aside or kept it as ".bad": the start would not use it whole.
   bool refused() const;
+  /// Whether the reader gave the file up because the process was told to end: nothing is known of the file then, and
+  /// what the reader answered says nothing against it.
+  bool ended() const;
 };
 
 /// Whether a trial runs on this thread. A reader that would set a file aside or keep its copy asks, notes it with
 /// `note_trial_refusal` and leaves the file as it is; a report that a copy was kept is not made.
 bool on_trial();
 void note_trial_refusal();
+/// For a reader that gives a file up because the process is told to end (`end_requested`), on trial or not.
+void note_trial_ended();
 
 }  // namespace tesmar::platform

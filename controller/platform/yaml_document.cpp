@@ -560,7 +560,7 @@ Document Document::parse(std::string_view text, std::string_view file) {
   // A long document is given up as soon as the process is told to end; asking costs a system call.
   constexpr int kEventsBetweenQuestions = 4096;
   for (int events = 0, documents = 0, done = 0; !done; ++events) {
-    if (events % kEventsBetweenQuestions == kEventsBetweenQuestions - 1 && platform::end_requested()) {
+    if (events % kEventsBetweenQuestions == kEventsBetweenQuestions - 1 && platform::reading_ends()) {
       Document ended;
       ended.status_ = Status::Ended;
       return ended;

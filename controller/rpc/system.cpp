@@ -90,7 +90,13 @@ std::optional<rpc_sys_password> SysGetUserPwd_Handler(rpc_sys_user_enum level) {
 /// Nobody changes the password of a level above their own.
 RpcStatus SysSetUserPwd_Handler(const rpc_sys_password_request& request) {
   const int level = static_cast<int>(request.level);
-  return {static_cast<int>(main_get_user_prio()) >= level && main_set_user_pwd(level, request.password.bytes)};
+  const int own = static_cast<int>(main_get_user_prio());
+  if (own < level) {
+    kMainMessages.error(MainMessage::PasswordNotChanged, level,
+                        "the level in force, " + std::to_string(own) + ", is below it");
+    return {};
+  }
+  return {main_set_user_pwd(level, request.password.bytes)};
 }
 
 rpc_checked<rpc_sys_addresses> SysGetIP_Handler() {

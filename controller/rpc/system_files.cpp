@@ -158,7 +158,14 @@ rpc_sys_upload_chunk SysUploadFile_Handler(const rpc_sys_file_head& head, RpcExc
 /// A file that is not there counts as removed. One that waited for the next start no longer does.
 RpcStatus SysRemoveFile_Handler(const rpc_sys_file_head& head) {
   const auto path = file_path(head);
-  if (!path || !sys_file_del(*path)) return {};
+  if (!path) return {};
+  errno = 0;
+  if (!sys_file_del(*path)) {
+    // A path that leads out has been named.
+    if (!path_was_refused())
+      kMainMessages.error(MainMessage::FileNotRemoved, *path, std::generic_category().message(errno));
+    return {};
+  }
   forget_removed_file(*path);
   return {true};
 }
@@ -291,8 +298,10 @@ RpcStatus SysRestoreAllFiles_Handler() {
   // Each file is read as the next start will read it, where it is built.
   for (const std::string_view folder : restored) {
     if (const auto file = refused_at_start(in_cell(folder), replacement.built(folder))) {
-      return refused({in_cell(kBackupJob) + file->substr(replacement.top().size()),
-                      "the next start would not use it, as said above"});
+      const std::string backed_up = in_cell(kBackupJob) + file->path.substr(replacement.top().size());
+      if (!file->ended) return refused({backed_up, "the next start would not use it, as said above"});
+      kMainMessages.error(MainMessage::RestoreStopped, backed_up);
+      return {};
     }
   }
   if (auto failure = replacement.commit()) return refused(*failure);

@@ -1,18 +1,21 @@
-// What the controller answers and logs where a change cannot be kept, a file cannot be made or sent, or a file put in
-// place is taken or given up, under the real program: each message says what happens, and a call answered with
-// failure has its reason in the log.
+// What the controller answers and logs where a change cannot be kept, a file cannot be made, removed or sent, a file
+// put in place is taken, held for the start that reads it or given up, or the stop ends a restore, under the real
+// program: each message says what happens, and a call answered with failure has its reason in the log.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/io.h"
+#include "pendant/rpc/motion_config.h"
 #include "pendant/rpc/script_run.h"
 #include "pendant/rpc/script_variables.h"
 #include "pendant/rpc/system.h"
@@ -104,7 +107,7 @@ struct Unwritable {
   std::vector<std::string> said;
 };
 
-TEST(SaidOutcomes, AFileThatCannotBeMadeIsNamedWithTheErrorOfTheCallThatFailed) {
+TEST(SaidOutcomes, AFileThatCannotBeMadeOrRemovedIsNamedWithTheErrorOfTheCallThatFailed) {
   const std::optional<UserIds> user = user_without_rights();
   if (!user) GTEST_SKIP() << "this machine has no user but root, whom no mode keeps out";
   const Unwritable rows[] = {
@@ -121,6 +124,10 @@ TEST(SaidOutcomes, AFileThatCannotBeMadeIsNamedWithTheErrorOfTheCallThatFailed) 
        [](Client* c) { return rpc_sys_download_file(c, rpc_sys_folder_enum::Local, "new/X.txt", "x"); },
        {" 201004 ", "../local/new/X.txt", "Permission denied"}},
       {"backup", "", rpc_sys_backup_all_files, {" 201148 ", "../backup", "Permission denied"}},
+      {"removal from prog/",
+       "prog",
+       [](Client* c) { return rpc_sys_remove_file(c, rpc_sys_folder_enum::Prog, "DEMO.prog"); },
+       {" 201156 ", "../prog/DEMO.prog", "could not be removed", "Permission denied"}},
   };
   RunningCell cell({}, "tesmar", "", user);
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
@@ -191,6 +198,132 @@ TEST(SaidOutcomes, AWaitingFileThatIsRemovedNoLongerWaitsAndItsSetterKeepsItAgai
   rpc_io_cfg read{};
   ASSERT_TRUE(rpc_io_get_cfg(cell.client(), read));
   EXPECT_EQ(read.enc_flt[0], 3);
+}
+
+/// A file downloaded, and what becomes of it: only put in place where no start reads it, held for the start that reads
+/// it, or refused where that start would not use it.
+struct Downloaded {
+  rpc_sys_folder_enum folder;
+  const char* name;
+  const char* in_cell;
+  std::string content;
+  enum { Placed, Waits, Refused } outcome;
+};
+
+TEST(SaidOutcomes, AFileThatNoStartReadsIsOnlyPutInPlaceAndOneThatAStartReadsWaitsForIt) {
+  using enum rpc_sys_folder_enum;
+  const std::string junk(64, '\x9c');
+  const Downloaded rows[] = {
+      {Prog, "sub1/x", "prog/sub1/x", "x", Downloaded::Placed},
+      {Plc, "q/w/e", "plc/q/w/e", "e", Downloaded::Placed},
+      {Temp, "deep/er/x", "temp/deep/er/x", "x", Downloaded::Placed},
+      {Config, "notes.txt", "config/notes.txt", "notes", Downloaded::Placed},
+      {Config, "motion.yml", "config/motion.yml", "", Downloaded::Waits},
+      {Prog, "GlobalData.data", "prog/GlobalData.data", "I[2]=7\r\nD[1]=0.5\r\n", Downloaded::Waits},
+      {Config, "search_data3.dat", "config/search_data3.dat", "data_2: {is_ready: 1, bx: 0.25}\n", Downloaded::Waits},
+      {Config, "search_data3.dat", "config/search_data3.dat", junk, Downloaded::Refused},
+      {Prog, "GlobalData.data", "prog/GlobalData.data", junk, Downloaded::Refused},
+  };
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  for (const Downloaded& row : rows) {
+    SCOPED_TRACE(row.in_cell + std::string(row.outcome == Downloaded::Refused ? ", junk" : ""));
+    const std::string content = row.content.empty() ? cell.files().read(row.in_cell) : row.content;
+    const std::string before = cell.files().exists(row.in_cell) ? cell.files().read(row.in_cell) : "";
+    std::size_t from = cell.process().log().size();
+    EXPECT_EQ(rpc_sys_download_file(cell.client(), row.folder, row.name, content), row.outcome != Downloaded::Refused);
+    std::string said = logged_since(cell, from);
+    EXPECT_EQ(cell.files().read(row.in_cell), row.outcome == Downloaded::Refused ? before : content);
+    EXPECT_EQ(has_line(said, {" 201151 ", row.name, "read at the next start"}), row.outcome == Downloaded::Waits)
+        << said;
+    EXPECT_EQ(has_line(said, {" 201145 ", row.name}), row.outcome == Downloaded::Refused) << said;
+    if (row.outcome == Downloaded::Refused) continue;
+
+    // Removed, it says that it no longer waits only where it waited.
+    from = cell.process().log().size();
+    ASSERT_TRUE(rpc_sys_remove_file(cell.client(), row.folder, row.name));
+    said = logged_since(cell, from);
+    EXPECT_EQ(has_line(said, {" 201154 ", row.name, "no longer waits"}), row.outcome == Downloaded::Waits) << said;
+    if (!before.empty()) cell.files().write(row.in_cell, before);
+  }
+}
+
+TEST(SaidOutcomes, ARestoreThatTheStopEndsSaysSoAndTheBackupRestoresAfterTheNextStart) {
+  // Enough files that the stop comes while they are copied, before any is read as the start would read it.
+  RunningCell cell([](const TempCell& files) {
+    for (int each = 0; each < 300; ++each) files.write("prog/P" + std::to_string(each) + ".txt", "backed up\n");
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+  cell.files().write("prog/LIVE.txt", "live only\n");
+  bool answered = true;
+  {
+    const std::jthread restore([&] { answered = rpc_sys_restore_all_files(cell.client()); });
+    ASSERT_TRUE(eventually([&] { return cell.files().exists("restore.tmp/prog"); }, 60));
+    ASSERT_EQ(kill(cell.process().pid(), SIGTERM), 0);
+  }
+  EXPECT_EQ(cell.process().wait(), 0);
+  EXPECT_FALSE(answered);
+  const std::string log = cell.process().log();
+  EXPECT_TRUE(has_line(log, {" 201157 ", "Nothing is restored", "told to stop", "../backup/config/"})) << log;
+  EXPECT_THAT(log, Not(HasSubstr(" 201147 "))) << log;
+  EXPECT_TRUE(cell.files().exists("prog/LIVE.txt"));
+
+  cell.process().start();
+  cell.reconnect();
+  const std::size_t from = cell.process().log().size();
+  EXPECT_TRUE(rpc_sys_restore_all_files(cell.client())) << logged_since(cell, from);
+  EXPECT_FALSE(cell.files().exists("prog/LIVE.txt"));
+}
+
+/// A setter that the controller refuses, and what it says of why.
+struct RefusedSetter {
+  const char* what;
+  rpc_sys_user_enum level;  ///< The client's.
+  std::function<bool(Client*)> call;
+  std::vector<std::string> said;
+};
+
+TEST(SaidOutcomes, ASetterRefusedForWantOfRightsOrWhileItsFileWaitsForTheStartSaysWhy) {
+  using enum rpc_sys_user_enum;
+  const auto password = [](rpc_sys_user_enum level) {
+    return [level](Client* c) { return rpc_sys_set_user_pwd(c, level, "4321"); };
+  };
+  const RefusedSetter rows[] = {
+      {"a password above the client's level",
+       Operator,
+       password(Programmer),
+       {" 201158 ", "password of level 1 is not changed", "the level in force, 0, is below it"}},
+      {"the manufacturer's password", Manufacturer, password(Manufacturer), {" 201158 ", "level 3", "levels 1 and 2"}},
+      {"a password while main.yml waits",
+       Manufacturer,
+       password(Administrator),
+       {" 201145 ", "../config/main.yml", "put it in place for the next start"}},
+      {"the motion configuration while motion.yml waits",
+       Operator,
+       [](Client* c) {
+         rpc_mot_cfg cfg{};
+         return rpc_mot_get_cfg(c, cfg) && rpc_mot_set_cfg(c, cfg);
+       },
+       {" 201145 ", "../config/motion.yml", "put it in place for the next start"}},
+  };
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  for (const char* name : {"main.yml", "motion.yml"}) {
+    ASSERT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, name,
+                                      cell.files().read(std::string("config/") + name)));
+  }
+  ASSERT_TRUE(cell.await_logged());
+  const std::string settings = cell.files().read("config/main.yml");
+  for (const RefusedSetter& row : rows) {
+    SCOPED_TRACE(row.what);
+    ASSERT_TRUE(eventually([&] { return rpc_sys_set_user_prio(cell.client(), row.level); }, 5));
+    const std::size_t from = cell.process().log().size();
+    EXPECT_FALSE(row.call(cell.client()));
+    const std::string said = logged_since(cell, from);
+    EXPECT_TRUE(has_line(said, row.said)) << said;
+  }
+  EXPECT_EQ(cell.files().read("config/main.yml"), settings);
 }
 
 /// A sparse file of the temp folder, what an upload from `offset` brings of it, and what its size is answered as.

@@ -430,9 +430,13 @@ TEST(WaitingFiles, AFileThatALinkOfItsFolderNamesIsReadByTheReaderOfThatNameByEi
     cell.restart();
     expect_in_force(round);
   }
-  // Now that mb.yml has been converted into reg.yml, the start reads no mb.yml: what is put there is taken as it is.
+  // Now that mb.yml has been converted into reg.yml, the start reads no mb.yml: what is put there is only put in
+  // place, and nothing says that a start reads it.
   ASSERT_TRUE(cell.files().exists("config/reg.yml"));
+  const std::size_t logged = cell.process().log().size();
   EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "mb.yml", junk()));
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_THAT(cell.process().log().substr(logged), Not(HasSubstr(" 201151 ")));
   cell.restart();
   EXPECT_EQ(kLinkedFiles.back().in_force(cell.client()), 1);
 }

@@ -82,7 +82,7 @@ bool take_program(const PlacedFile& file) {
   const std::lock_guard opening(g_open_mutex);
   const platform::KeptFile source = read_line_file(file.unfinished);
   if (source.status != platform::KeptFile::Status::Read) {
-    report_set_refused(file.path, "it cannot be read, as said above");
+    report_unread_placed(file.path, source);
     return false;
   }
   PlcCompilation compiled = plc_compile(source.text(), file.path);

@@ -104,6 +104,18 @@ bool refused(const Cfg& cfg) {
 
 bool valid_set(int search, int set) { return valid_index(search, kSsSearches) && valid_index(set, kSsDataSets); }
 
+/// Has the file at `path` read as the start reads it, whole into a `Table`, before a client puts one in place.
+template <class Table>
+void add_checker(std::string_view path, const auto& description, SsMsg malformed) {
+  const std::size_t slash = path.rfind('/') + 1;
+  add_file_checker({.folder = std::string(path.substr(0, slash)),
+                    .name = std::string(path.substr(slash)),
+                    .reads = [&description, malformed](const std::string& unfinished) {
+                      const auto parsed = std::make_unique<Table>();
+                      return parse(unfinished, *parsed, description, malformed) == Reading::Whole;
+                    }});
+}
+
 }  // namespace
 
 bool ss_init(std::string_view cfg_path, std::string_view data_prefix) {
@@ -112,14 +124,11 @@ bool ss_init(std::string_view cfg_path, std::string_view data_prefix) {
   g_sensor_search.data_prefix = data_prefix;
   g_sensor_search.cfg = {};
   g_sensor_search.data = {};
-  // As ss_restore reads it.
-  const std::size_t slash = cfg_path.rfind('/') + 1;
-  add_file_checker({.folder = std::string(cfg_path.substr(0, slash)),
-                    .name = std::string(cfg_path.substr(slash)),
-                    .reads = [](const std::string& path) {
-                      const auto parsed = std::make_unique<Definitions>();
-                      return parse(path, *parsed, kCfgFile, SsMsg::ConfigParserFailed) == Reading::Whole;
-                    }});
+  // As ss_restore reads them.
+  add_checker<Definitions>(cfg_path, kCfgFile, SsMsg::ConfigParserFailed);
+  for (int search = 0; search < kSsSearches; ++search) {
+    add_checker<rpc_sensor_search_all_data>(ss_data_path(search), kDataFile, SsMsg::DataParserFailed);
+  }
   return true;
 }
 

@@ -59,6 +59,20 @@ struct Curve {
   }
 };
 
+/// The slave address, of which the file may hold any integer: what the welder is given, and what the record holds, is
+/// its low 8 bits.
+struct SlaveAddress {
+  static constexpr auto kField = field("slave", &Welder::slave);
+
+  void read(yaml::Node parent, Welder& welder) const {
+    kField.read(parent, welder);
+    welder.slave = aw_slave_address(welder.slave);
+  }
+  void write(yaml::Writer& writer, const Welder& welder) const { kField.write(writer, welder); }
+  bool knows(std::string_view name) const { return kField.knows(name); }
+  bool unused(yaml::Node parent) const { return kField.unused(parent); }
+};
+
 constexpr auto kWeldFields =
     fields(field("id", &Weld::id), field("desc", &Weld::desc), arc("ign", &Weld::ign), field("ign_otf", &Weld::ign_otf),
            arc("weld", &Weld::weld), arc("exting", &Weld::exting), arc("anti_stick", &Weld::anti_stick),
@@ -73,22 +87,22 @@ constexpr auto kWeaveFields = fields(
     line("advanced", field("stay_type", &Weave::stay_type), field("coord", &Weave::coord), field("evt", &Weave::evt),
          field("az", &Weave::az), field("cb", &Weave::cb), field("r", &Weave::r), field("al", &Weave::al)));
 
-constexpr auto kWelderFields = fields(
-    field("id", &Welder::id), field("name", &Welder::name), field("welding_type", &Welder::welding_type),
-    field("work_mode", &Welder::work_mode),
-    line("comm", field("type", &Welder::comm_type), field("protocol", &Welder::protocol), field("host", &Welder::host),
-         field("port", &Welder::port).within(0, yaml::kLastPort), field("serial_port", &Welder::serial_port),
-         field("slave", &Welder::slave).within(0, 255), field("timeout", &Welder::timeout)),
-    line("time", field("ign_max", &Welder::ign_max), field("ign_check", &Welder::ign_check),
-         field("exting_check", &Welder::exting_check), field("arcoff_timeout", &Welder::arcoff_timeout)),
-    pins("do_pin", field("ign", &Pins::do_ign), field("wf_fwd", &Pins::do_wf_fwd), field("wf_bwd", &Pins::do_wf_bwd),
-         field("gas_test", &Pins::do_gas_test), field("gte", &Pins::do_gte)),
-    pins("di_pin", field("arc_ok", &Pins::di_arc_ok), field("ready", &Pins::di_ready), field("gt", &Pins::di_gt),
-         field("stick", &Pins::di_stick)),
-    pins("ao_pin", field("curr", &Pins::ao_curr), field("volt", &Pins::ao_volt)),
-    pins("ai_pin", field("curr", &Pins::ai_curr), field("volt", &Pins::ai_volt)),
-    Curve{"ao_curr_map", &Welder::ao_curr_map}, Curve{"ao_volt_map", &Welder::ao_volt_map},
-    Curve{"ai_curr_map", &Welder::ai_curr_map}, Curve{"ai_volt_map", &Welder::ai_volt_map});
+constexpr auto kWelderFields =
+    fields(field("id", &Welder::id), field("name", &Welder::name), field("welding_type", &Welder::welding_type),
+           field("work_mode", &Welder::work_mode),
+           line("comm", field("type", &Welder::comm_type), field("protocol", &Welder::protocol),
+                field("host", &Welder::host), field("port", &Welder::port).within(0, yaml::kLastPort),
+                field("serial_port", &Welder::serial_port), SlaveAddress{}, field("timeout", &Welder::timeout)),
+           line("time", field("ign_max", &Welder::ign_max), field("ign_check", &Welder::ign_check),
+                field("exting_check", &Welder::exting_check), field("arcoff_timeout", &Welder::arcoff_timeout)),
+           pins("do_pin", field("ign", &Pins::do_ign), field("wf_fwd", &Pins::do_wf_fwd),
+                field("wf_bwd", &Pins::do_wf_bwd), field("gas_test", &Pins::do_gas_test), field("gte", &Pins::do_gte)),
+           pins("di_pin", field("arc_ok", &Pins::di_arc_ok), field("ready", &Pins::di_ready), field("gt", &Pins::di_gt),
+                field("stick", &Pins::di_stick)),
+           pins("ao_pin", field("curr", &Pins::ao_curr), field("volt", &Pins::ao_volt)),
+           pins("ai_pin", field("curr", &Pins::ai_curr), field("volt", &Pins::ai_volt)),
+           Curve{"ao_curr_map", &Welder::ao_curr_map}, Curve{"ao_volt_map", &Welder::ao_volt_map},
+           Curve{"ai_curr_map", &Welder::ai_curr_map}, Curve{"ai_volt_map", &Welder::ai_volt_map});
 
 constexpr auto kOptionFields =
     fields(line("check", field("exting", &Options::check_exting), field("stick", &Options::check_stick),

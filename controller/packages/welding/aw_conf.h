@@ -50,6 +50,8 @@ bool aw_load_welderdatas(std::string_view path, std::span<rpc_aw_welderdata_t> t
 /// What the reader corrects in the first kAwActiveWelders records of a welder file: a type, mode or link of 0 or
 /// below becomes the first, a timeout of 0 or below 1000 ms.
 void aw_complete_welder(rpc_aw_welderdata_t& welder);
+/// A welder's slave address as its file gives it back: the low 8 bits of `slave`, so that 300 is 44.
+constexpr std::int32_t aw_slave_address(std::int32_t slave) { return slave & 0xFF; }
 bool aw_save_welderdatas(std::string_view path, std::span<const rpc_aw_welderdata_t> table);
 
 /// Cleared options have their three checks on.

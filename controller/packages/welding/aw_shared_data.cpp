@@ -68,6 +68,7 @@ bool aw_set_weavedata(int index, const rpc_aw_weavedata_t& record) {
 bool aw_set_welderdata(aw_welder_table table, int index, const rpc_aw_welderdata_t& record) {
   // Corrected as the next start reads it, so that what is in force is what the file gives.
   rpc_aw_welderdata_t corrected = record;
+  corrected.slave = aw_slave_address(corrected.slave);
   if (index < kAwActiveWelders) aw_complete_welder(corrected);
   return table == aw_welder_table::Active
              ? save_and_replace(g_data.welders, index, corrected, aw_save_welderdatas, kAwWeldersPath)

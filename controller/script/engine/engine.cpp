@@ -79,6 +79,7 @@ void publish_last_pass() {
 bool se_init(std::string_view directory) {
   engine.prog_dir = directory;
   se_file_add_taker();
+  se_add_combined_data_checker();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "controller/core/files.h"
 #include "controller/core/kept_values.h"
@@ -21,6 +22,7 @@ se_engine& engine = g_SEMain;
 
 /// Older controllers kept I, D, S, CLOCK and P in this one file.
 constexpr std::string_view kCombinedDataFile = "GlobalData.data";
+constexpr DataFile kCombined[] = {DataFile::I, DataFile::D, DataFile::S, DataFile::Clock, DataFile::P};
 
 std::string path_of(std::string_view file_name) { return engine.prog_dir + std::string(file_name); }
 
@@ -64,7 +66,6 @@ void load_global_data() {
   const bool convert = combined.status == platform::KeptFile::Status::Read;
   engine.combined_file_read = convert;
   if (convert) {
-    constexpr DataFile kCombined[] = {DataFile::I, DataFile::D, DataFile::S, DataFile::Clock, DataFile::P};
     keep_unless_whole(combined_path, combined,
                       read_data(kCombined, combined.text(), combined_path, engine.global_stack));
   }
@@ -263,7 +264,7 @@ bool take_data_file(DataFile file, const PlacedFile& placed) {
   const std::lock_guard storage_lock(g_SEStorageMutex);
   const platform::KeptFile text = read_line_file(placed.unfinished);
   if (text.status != platform::KeptFile::Status::Read) {
-    report_set_refused(placed.path, "it cannot be read, as said above");
+    report_unread_placed(placed.path, text);
     return false;
   }
   // Read as the start reads it, and taken only whole: what the next start would read otherwise is not what is answered.
@@ -302,6 +303,16 @@ bool se_reload_all() {
   }
   save_all_files(SaveScope::Modified);
   return true;
+}
+
+void se_add_combined_data_checker() {
+  add_file_checker(
+      {.folder = engine.prog_dir, .name = std::string(kCombinedDataFile), .reads = [](const std::string& path) {
+         const platform::KeptFile combined = read_line_file(path);
+         const auto read = std::make_unique<se_global_stack>();
+         return combined.status == platform::KeptFile::Status::Read &&
+                read_data(kCombined, combined.text(), path, *read);
+       }});
 }
 
 }  // namespace tesmar

@@ -57,4 +57,8 @@ bool save_data_file(DataFile file);
 /// refused, the reader naming why, and the old file stays in place and in force. Takes both locks itself.
 bool take_data_file(DataFile file, const PlacedFile& placed);
 
+/// Has the older combined data file, which the start reads once and removes, read so, on trial, before a client puts
+/// one in place.
+void se_add_combined_data_checker();
+
 }  // namespace tesmar

@@ -10,7 +10,9 @@
 
 #include "controller/core/files.h"
 #include "controller/core/placed_files.h"
+#include "controller/platform/kept_file.h"
 #include "tests/support/log_watcher.h"
+#include "tests/support/pending_term.h"
 #include "tests/support/temp_cell.h"
 
 namespace tesmar {
@@ -124,6 +126,35 @@ TEST(PlacedFolders, AreHeldOnlyOnceTheSavesThatCameBeforeHaveEnded) {
   saving = false;
   saver.join();
   EXPECT_EQ(written_over, 0);
+}
+
+// A reader that the stop of the controller cuts short has learnt nothing against the file: the download and the
+// restore say that the stop ended them, not that the next start would not use the file.
+TEST(TrialReads, ThatTheStopCutsShortAreNotTakenForARefusal) {
+  const test::TempCell cell;
+  test::LogWatcher log;
+  add_file_checker({.folder = "../config/", .name = "checked.txt", .reads = [](const std::string& path) {
+                      return platform::read_kept_file(path, 1 << 16).status == platform::KeptFile::Status::Read;
+                    }});
+  cell.write("config/checked.txt.client1.tmp", "sound");
+  cell.write("temp/built/checked.txt", "sound");
+  const PlacedFile download{
+      .path = "../config/checked.txt", .unfinished = "../config/checked.txt.client1.tmp", .place = [] { return true; }};
+  {
+    const test::PendingTerm term;
+    EXPECT_FALSE(place_kept_file(download));
+    const std::optional<StartRefusal> refusal = refused_at_start("../config/", "../temp/built/");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->path, "../temp/built/checked.txt");
+    EXPECT_TRUE(refusal->ended);
+  }
+  EXPECT_EQ(log.text_of(201145),
+            "File ../config/checked.txt is not changed: the controller was told to stop while it read what is put in "
+            "its place; what is in force stays as it was");
+
+  EXPECT_FALSE(refused_at_start("../config/", "../temp/built/"));
+  EXPECT_TRUE(place_kept_file(download));
+  forget_placed_files();
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 
 #include "controller/core/format.h"
 #include "controller/core/kept_values.h"
+#include "controller/core/placed_files.h"
 #include "controller/script/engine/data.h"
 #include "controller/script/engine/engine.h"
 #include "controller/script/engine/file_formats.h"
+#include "tests/support/pending_term.h"
 #include "tests/support/programs.h"
 
 namespace tesmar::test {
@@ -424,6 +426,19 @@ TEST_F(Files, GlobalDataIsWrittenInItsFormatAndReadBack) {
   ASSERT_TRUE(se_file_save_all(true));
   for (const auto& [file, text] : expected) EXPECT_EQ(files_.read(file), text) << "written from what was read back";
   EXPECT_EQ(se_copy_USER(63)->mounting, 101);
+}
+
+TEST_F(Files, ADataFilePutInPlaceWhileTheControllerStopsIsRefusedForTheStop) {
+  files_.write("prog/GD.data.client1.tmp", "D[1]=0.5\r\n");
+  const PlacedFile placed{
+      .path = "../prog/GD.data", .unfinished = "../prog/GD.data.client1.tmp", .place = [] { return true; }};
+  {
+    const PendingTerm term;
+    EXPECT_FALSE(place_kept_file(placed));
+  }
+  EXPECT_EQ(cell_.log().text_of(201'145),
+            "File ../prog/GD.data is not changed: the controller was told to stop while it read it; what is in force "
+            "stays as it was");
 }
 
 TEST_F(Files, EveryNumberOfADataFileIsReadByTheValueRuleAndNamedWithItsLine) {

@@ -6,6 +6,7 @@
 #include "controller/packages/welding/aw_math.h"
 #include "controller/packages/welding/aw_shared_data.h"
 #include "controller/packages/welding/record_ring.h"
+#include "pendant/rpc/files.h"
 #include "pendant/rpc/system.h"
 #include "pendant/rpc/welding.h"
 #include "tests/support/rpc_cell.h"
@@ -116,6 +117,38 @@ TEST(WeldingRecords, BadRequestsAndFailedSavesChangeNothing) {
               after.welders == before.welders && after.options == before.options);
 }
 
+TEST(WeldingRecords, ASlaveAddressIsItsLowEightBitsInTheFileTheSetterAndADownload) {
+  constexpr std::array<std::pair<int, int>, 3> kSlaves = {{{300, 44}, {511, 255}, {1000, 232}}};
+  const std::string welders = "items: [{comm: {slave: 300}}, {comm: {slave: 511}}, {comm: {slave: 1000}}]\n";
+  RpcCell cell;
+  Client* client = cell.client();
+  cell.files().write("config/welder.yml", welders);
+  cell.files().write("config/welderusr.yml", welders);
+  cell.restart();
+  const auto slave = [&](aw_welder_table table, int index) {
+    rpc_aw_welderdata_t welder;
+    EXPECT_TRUE(rpc_aw_get_welderdata(client, table, index, welder));
+    return welder.slave;
+  };
+  for (int index = 0; const auto& [written, read] : kSlaves) {
+    SCOPED_TRACE(written);
+    EXPECT_EQ(slave(Active, index), read);
+    EXPECT_EQ(slave(User, index), read);
+    ++index;
+  }
+  EXPECT_FALSE(cell.files().exists("config/welder.yml.bad"));
+  EXPECT_FALSE(cell.log().has(201117)) << cell.log().dump();
+
+  // What is set is in force as the next start reads it, and a file that holds such a slave is taken for that start.
+  ASSERT_TRUE(rpc_aw_set_welderdata(client, User, 5, {.slave = 300}));
+  EXPECT_EQ(slave(User, 5), 44);
+  EXPECT_TRUE(
+      rpc_sys_download_file(client, rpc_sys_folder_enum::Config, "welder.yml", "items: [{comm: {slave: 1000}}]\n"));
+  cell.restart();
+  EXPECT_EQ(slave(User, 5), 44);
+  EXPECT_EQ(slave(Active, 0), 232);
+}
+
 TEST(WeldingRecords, TheCollisionInputTakesEffectWhenSaved) {
   RpcCell cell;
   io_write_ext_di(39, true);
@@ -147,9 +180,8 @@ TEST(WeldingFiles, AMissingOneNeitherHidesTheLaterOnesNorClearsTheDefaultWelder)
                                                   .work_mode = aw_work_mode::Single,
                                                   .comm_type = aw_comm_type::Io,
                                                   .timeout = 1000,
-                                                  .ao_curr_map = {{{1, 2}}}}));
-  // A slave address is a byte: one beyond it is refused with its range, not wrapped.
-  EXPECT_THAT(log.dump(), testing::HasSubstr("items[1].comm.slave holds \"300\", outside 0 to 255"));
+                                                  .ao_curr_map = {{{1, 2}}},
+                                                  .slave = 44}));
   EXPECT_EQ(data.welders[2].id, 0);
   EXPECT_EQ(data.models.user[4], rpc_aw_welderdata_t{.id = 5});
   EXPECT_EQ(data.options, (rpc_aw_system_config_t{1, 1, 1, 0, 4}));
