@@ -71,7 +71,7 @@ const std::vector<Row>& rows() {
         "MFRAME USER[5] LP[1] " + point("100,0,0,0,0,0") + " " + point("50,100,0,0,0,0")},
        "USER[5]",
        "execute error"},
-      {"LOAD", {R"(STR2NUM LD[1] "nan")", "SET LOAD[2.1] LD[1]"}, "LOAD[2]", "syntax error"},
+      {"LOAD", {R"(STR2NUM LD[1] "nan")", "SET LOAD[2.1] LD[1]"}, "LOAD[2]", "syntex error"},
       {"CLOCK", {"CLOCK ID=3 START", "TIMER T=30", "CLOCK ID=3 STOP"}, "CLOCK[3]"},
       {"R", {R"(STR2NUM LD[1] "inf")", "SET R[6] LD[1]"}, "R[6]"},
       {"DO", {"DOUT DO[5] 1", R"(STR2NUM LD[1] "nan")", "DOUT DO[5] LD[1]"}, "DO[5]"},

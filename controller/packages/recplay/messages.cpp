@@ -27,7 +27,7 @@ constexpr Message<RecPlayMessage> kRows[] = {
     {LoadNotIdle, "Fail to load record, current state is not IDLE", "加载轨迹文件失败，此功能当前的状态不是IDLE"},
     {SaveNotIdle, "Fail to save record, current state is not IDLE", "保存轨迹文件失败，此功能当前的状态不是IDLE"},
     {NothingLoaded, "Fail to save record, no record has been opened", "保存轨迹文件失败，当前没有打开任何轨迹记录"},
-    {ArgumentSyntax, "Argument %d syntax error", "参数%d语法错误"},
+    {ArgumentSyntax, "Argument %d syntex error", "参数%d语法错误"},
     {ArgumentRange, "Argument %d value is %d, out of range [%d,%d]", "参数%d当前值是%d，超出取值范围[%d,%d]"},
     {Saved, "Succeed to save record file %d", "保存轨迹记录文件%d成功"},
     {Loaded, "Succeed to load record file %d", "加载轨迹记录文件%d成功"},

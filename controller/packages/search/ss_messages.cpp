@@ -13,7 +13,7 @@ constexpr Message<SsMsg> kRows[] = {
     {DataParserFailed, "Sensor search load data file failed, failed to load parser", "加载寻位数据文件失败"},
     {DataNotSaved, "Sensor search save data file failed, failed to open file", "保存寻位数据文件失败"},
     {InvalidConfig, "Sensor search set config failed, parameter %s is invalid", "寻位设置配置参数失败，参数%s不合法"},
-    {ArgumentSyntax, "Argument %d syntax error", "参数 %d 语法错误"},
+    {ArgumentSyntax, "Argument %d syntex error", "参数 %d 语法错误"},
     {ArgumentRange, "Argument %d value is out of range %d to %d", "参数 %d 数值错误，允许范围是%d到%d"},
     {NoSearchActive, "SearchL failed, need to execute SEARCHON before SearchL",
      "寻位指令执行失败，需要先执行寻位开始命令"},

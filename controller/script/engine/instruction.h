@@ -53,7 +53,7 @@ struct LineFailure {};
   fail_line();
 }
 
-/// One argument of a line. What it cannot deliver fails the line with "Argument %d syntax error".
+/// One argument of a line. What it cannot deliver fails the line with "Argument %d syntex error".
 class Argument {
  public:
   Argument(const Scope& scope, std::string_view text, int position) : scope_(scope), text_(text), position_(position) {}

@@ -78,9 +78,9 @@ TEST(Structure, NamesTheFirstFaultAndItsLine) {
       {{"REPEAT 1", "END", "END"}, "Prog file T line 2, END unmatched"},
       {{"*a", "JUMP a"}, "Prog file T line 2, JUMP with unknown token"},
       {{"*a", "JUMP"}, "Prog file T line 2, JUMP with unknown token"},
-      {{"ARCON", "ARCON", "ARCOFF"}, "Prog file T line 2 syntax error, there is ARCON cmd before this line's ARCON"},
-      {{"SEGOFF"}, "Prog file T line 1 syntax error, there is no SEGON cmd before this line's SEGOFF"},
-      {{"ARCON", "WVON", "ARCOFF"}, "Prog file T line 2 syntax error, there is no WVOFF cmd after this line's WVON"},
+      {{"ARCON", "ARCON", "ARCOFF"}, "Prog file T line 2 syntex error, there is ARCON cmd before this line's ARCON"},
+      {{"SEGOFF"}, "Prog file T line 1 syntex error, there is no SEGON cmd before this line's SEGOFF"},
+      {{"ARCON", "WVON", "ARCOFF"}, "Prog file T line 2 syntex error, there is no WVOFF cmd after this line's WVON"},
   };
   for (const auto& row : rows) {
     se_prog_file program;

@@ -158,7 +158,7 @@ TEST_P(Values, ACountBeyondItsRangeTakesTheNearestEndButAPositionBelowOneIsRefus
   for (const char* position : {"POS=0", "POS=-1"}) {
     SCOPED_TRACE(position);
     EXPECT_EQ(run({R"(STRSUB S[1] STR="abc" )" + std::string(position) + " LEN=1"}), failed_at(1, {82}));
-    EXPECT_EQ(cell.log().text_of(108082), "Argument 3 syntax error");
+    EXPECT_EQ(cell.log().text_of(108082), "Argument 3 syntex error");
   }
 }
 
@@ -281,7 +281,7 @@ TEST_P(Values, RefusalsNameTheirCause) {
     SCOPED_TRACE(row.line);
     EXPECT_EQ(run({row.line}), failed_at(1, row.errors));
     if (row.argument > 0) {
-      EXPECT_EQ(cell.log().text_of(108082), "Argument " + std::to_string(row.argument) + " syntax error");
+      EXPECT_EQ(cell.log().text_of(108082), "Argument " + std::to_string(row.argument) + " syntex error");
     }
   }
   EXPECT_EQ(run({"SQRT LD[1] -1", "OVERRIDE LD[1]"}), failed_at(2, {82}));
