@@ -41,6 +41,8 @@ void UINumEdit::setValue(qint64 value) {
 
 void UINumEdit::setValue(double value) { showNumber(VUtils::populateDouble(value * ratio_, format_ == 'd' ? 6 : 3)); }
 
+void UINumEdit::clear() { showNumber({}); }
+
 void UINumEdit::showNumber(const QString& text) {
   kept_ = text;
   setText(text);

@@ -39,6 +39,9 @@ class UINumEdit : public QLineEdit {
   void setValue(int value) { setValue(qint64{value}); }
   void setValue(qint64 value);
   void setValue(double value);
+  /// Empties the edit and what it held: its readers take 0 until a number is set or typed. (QLineEdit::clear(), as the
+  /// keyboard's Delete key calls it, empties only the text, and the end of the edit gives the held value back.)
+  void clear();
   /// The value shown; the value held before for a text that an int cannot hold or that is no whole number. An edit that
   /// holds `Cut` numbers cuts the fraction of the value shown.
   int intValue() const;

@@ -420,6 +420,22 @@ TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore
   EXPECT_EQ(hex.longValue(), 31);
 }
 
+// An edit that its page empties holds nothing: it reads 0, and a text that is no number gives way to the blank.
+TEST_F(NumberRefusal, AnEmptiedEditReadsZeroAndKeepsNothingOfItsValueBefore) {
+  UINumEdit edit;
+  edit.setRatio(1000);
+  edit.setValue(0.35);
+  edit.clear();
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(edit.doubleValue(), 0);
+  EXPECT_EQ(edit.intValue(), 0);
+  ui::type(&edit, "abc");
+  EXPECT_EQ(edit.doubleValue(), 0);
+  EXPECT_FALSE(edit.acceptInput());
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(log, QStringList{"illegal data format"});
+}
+
 // A table column of numbers refuses an edit that is no number: the cell keeps its text.
 TEST_F(NumberRefusal, ATableColumnOfNumbersKeepsItsTextForOneThatIsNone) {
   UITableWidget table;
