@@ -29,6 +29,8 @@ class UINumEdit : public QLineEdit {
   void setNumberBase(int base) { base_ = base; }
   /// 'd' shows up to six decimals, any other letter up to three.
   void setFormat(char format) { format_ = format; }
+  /// Shows a decimal with all three of its decimals, trailing zeros too, as poses are shown.
+  void showThreeDecimals() { threeDecimals_ = true; }
   /// Limits what can be typed. Values that are set are not checked.
   void setRange(double bottom, double top, int decimals);
 
@@ -87,5 +89,6 @@ class UINumEdit : public QLineEdit {
   int base_ = 10;
   char format_;
   Kind kind_ = Kind::Decimal;
+  bool threeDecimals_ = false;
   QString kept_;  ///< The last text that was set or taken.
 };

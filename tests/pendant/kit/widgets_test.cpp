@@ -350,6 +350,15 @@ TEST(NumEdit, ShowsAndReadsThroughItsRatioAndBase) {
   edit.setValue(255);
   EXPECT_EQ(edit.text(), "ff");
   EXPECT_EQ(edit.intValue(), 255);
+
+  // Poses keep their trailing zeros, and no "-0.000".
+  UINumEdit pose;
+  pose.setRatio(1e6);
+  pose.showThreeDecimals();
+  for (const auto& [value, shown] : {std::pair{0.00001, "10.000"}, std::pair{-1e-10, "0.000"}}) {
+    pose.setValue(value);
+    EXPECT_EQ(pose.text(), shown) << value;
+  }
 }
 
 using NumberRefusal = KitFixture;
