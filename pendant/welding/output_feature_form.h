@@ -27,6 +27,7 @@ class UIChartView : public QWidget {
   void setData(const aw_curve& points);
   void clear();
 
+  const aw_curve& data() const { return points_; }
   QStringList xTickLabels() const { return xLabels_; }
   QStringList yTickLabels() const { return yLabels_; }
 

@@ -102,7 +102,7 @@ QWidget* ConveyorSettingsForm::createPulseCalibView() {
   }
   pulse_.heading(tr("Pulse Calib res"));
   pulse_.setRowHeight(kCalibRowHeight);
-  pulse_.number(tr("Len per pulse(um/pulse)"), &rpc_cnvtrack_cfg::cnv_len_per_pulse, kMicro);
+  pulse_.number(tr("Len per pulse(um/pulse)"), &rpc_cnvtrack_cfg::cnv_len_per_pulse, kMicro).threeDecimals();
   pulse_.button({}, tr("Calculate"), [this] { calculatePulse(); });
   left->addWidget(&pulse_);
   left->addStretch();
@@ -157,12 +157,12 @@ QWidget* ConveyorSettingsForm::createVisCalibView() {
   using Cfg = rpc_cnvtrack_cfg;
   vision_.heading(tr("Coord offs"));
   vision_.setRowHeight(kCalibRowHeight);
-  vision_.number(tr("X(mm)"), &Cfg::vision_x, Unit::Milli).width(kOffsetWidth);
-  vision_.number(tr("Y(mm)"), &Cfg::vision_y, Unit::Milli).width(kOffsetWidth);
-  vision_.number(tr("Z(mm)"), &Cfg::vision_z, Unit::Milli).width(kOffsetWidth);
-  vision_.number(tr("Rx(deg)"), &Cfg::vision_rx, Unit::Degree).width(kOffsetWidth);
-  vision_.number(tr("Ry(deg)"), &Cfg::vision_ry, Unit::Degree).width(kOffsetWidth);
-  vision_.number(tr("Rz(deg)"), &Cfg::vision_rz, Unit::Degree).width(kOffsetWidth);
+  vision_.number(tr("X(mm)"), &Cfg::vision_x, Unit::Milli).width(kOffsetWidth).threeDecimals();
+  vision_.number(tr("Y(mm)"), &Cfg::vision_y, Unit::Milli).width(kOffsetWidth).threeDecimals();
+  vision_.number(tr("Z(mm)"), &Cfg::vision_z, Unit::Milli).width(kOffsetWidth).threeDecimals();
+  vision_.number(tr("Rx(deg)"), &Cfg::vision_rx, Unit::Degree).width(kOffsetWidth).threeDecimals();
+  vision_.number(tr("Ry(deg)"), &Cfg::vision_ry, Unit::Degree).width(kOffsetWidth).threeDecimals();
+  vision_.number(tr("Rz(deg)"), &Cfg::vision_rz, Unit::Degree).width(kOffsetWidth).threeDecimals();
   vision_.number(tr("Conveyor offs pulse"), &Cfg::vision_offset_pulse).width(kOffsetWidth);
   auto* calculate = VUtils::createButton(tr("Calculate"), kCalibRowHeight);
   connect(calculate, &QPushButton::clicked, this, [this] { calculateVision(); });

@@ -42,6 +42,8 @@ class Field {
   Field& hexadecimal() { return editor_->setNumberBase(16), *this; }
   /// For whole numbers that may be typed with decimals, which are cut off.
   Field& cutsFraction() { return editor_->holdNumbers(Editor::Kind::Cut), *this; }
+  /// For decimals shown with all three decimals, trailing zeros too.
+  Field& threeDecimals() { return editor_->showThreeDecimals(), *this; }
 
  private:
   FieldForm& form_;

@@ -39,7 +39,12 @@ void UINumEdit::setValue(qint64 value) {
   showNumber(QString::number(ratio_ == 1 ? value : truncated(double(value) * ratio_), base_));
 }
 
-void UINumEdit::setValue(double value) { showNumber(VUtils::populateDouble(value * ratio_, format_ == 'd' ? 6 : 3)); }
+void UINumEdit::setValue(double value) {
+  value *= ratio_;
+  showNumber(threeDecimals_ ? VUtils::number(value) : VUtils::populateDouble(value, format_ == 'd' ? 6 : 3));
+}
+
+void UINumEdit::clear() { showNumber({}); }
 
 void UINumEdit::showNumber(const QString& text) {
   kept_ = text;

@@ -29,6 +29,8 @@ class UINumEdit : public QLineEdit {
   void setNumberBase(int base) { base_ = base; }
   /// 'd' shows up to six decimals, any other letter up to three.
   void setFormat(char format) { format_ = format; }
+  /// Shows a decimal with all three of its decimals, trailing zeros too, as poses are shown.
+  void showThreeDecimals() { threeDecimals_ = true; }
   /// Limits what can be typed. Values that are set are not checked.
   void setRange(double bottom, double top, int decimals);
 
@@ -39,6 +41,9 @@ class UINumEdit : public QLineEdit {
   void setValue(int value) { setValue(qint64{value}); }
   void setValue(qint64 value);
   void setValue(double value);
+  /// Empties the edit and what it held: its readers take 0 until a number is set or typed. (QLineEdit::clear(), as the
+  /// keyboard's Delete key calls it, empties only the text, and the end of the edit gives the held value back.)
+  void clear();
   /// The value shown; the value held before for a text that an int cannot hold or that is no whole number. An edit that
   /// holds `Cut` numbers cuts the fraction of the value shown.
   int intValue() const;
@@ -84,5 +89,6 @@ class UINumEdit : public QLineEdit {
   int base_ = 10;
   char format_;
   Kind kind_ = Kind::Decimal;
+  bool threeDecimals_ = false;
   QString kept_;  ///< The last text that was set or taken.
 };

@@ -97,6 +97,38 @@ TEST_F(Conveyor, ARecordIsSavedFromItsTabsAndKeepsAnEncoderPortThatIsNotOffered)
   look("conveyor-vis");
 }
 
+// The calibrations show their results with three decimals, the pulse length in micrometres and the camera's frame in
+// millimetres and degrees, as the example's first conveyor has them; the settings show what their numbers need.
+TEST_F(Conveyor, TheCalibratedNumbersShowThreeDecimals) {
+  openConveyor(1);
+  const struct {
+    const char* tab;
+    const char* label;
+    const char* shown;
+  } fields[] = {
+      {"Base", "CV Speed(pulse/s)", "8000"},
+      {"Base", "Start dis(mm)", "100"},
+      {"Pulse calib", "Len per pulse(um/pulse)", "10.000"},
+      {"Vis calib", "X(mm)", "750.000"},
+      {"Vis calib", "Y(mm)", "-400.000"},
+      {"Vis calib", "Z(mm)", "550.000"},
+      {"Vis calib", "Rx(deg)", "0.000"},
+      {"Vis calib", "Rz(deg)", "90.000"},
+      {"Vis calib", "Conveyor offs pulse", "0"},
+  };
+  for (const auto& each : fields) {
+    openTab(each.tab);
+    EXPECT_EQ(field(each.label), each.shown) << each.label;
+  }
+  look("conveyor-vis-example");
+
+  // What is shown is read back as it stands.
+  fill("Y(mm)", "-400.125");
+  tap("Ok");
+  EXPECT_DOUBLE_EQ(stored(0).vision_y, -0.400125);
+  EXPECT_DOUBLE_EQ(stored(0).cnv_len_per_pulse, 0.00001);
+}
+
 TEST_F(Conveyor, ARecordThatCouldNotBeReadIsNotWrittenOver) {
   cell.tap().refuse(kRpcCnvTrackGetCfg);
   openConveyor(3);

@@ -350,6 +350,15 @@ TEST(NumEdit, ShowsAndReadsThroughItsRatioAndBase) {
   edit.setValue(255);
   EXPECT_EQ(edit.text(), "ff");
   EXPECT_EQ(edit.intValue(), 255);
+
+  // Poses keep their trailing zeros, and no "-0.000".
+  UINumEdit pose;
+  pose.setRatio(1e6);
+  pose.showThreeDecimals();
+  for (const auto& [value, shown] : {std::pair{0.00001, "10.000"}, std::pair{-1e-10, "0.000"}}) {
+    pose.setValue(value);
+    EXPECT_EQ(pose.text(), shown) << value;
+  }
 }
 
 using NumberRefusal = KitFixture;
@@ -418,6 +427,22 @@ TEST_F(NumberRefusal, ATextThatIsNoNumberOfTheFieldsKindGivesWayToTheValueBefore
   ui::type(&hex, "1f");
   EXPECT_TRUE(hex.acceptInput());
   EXPECT_EQ(hex.longValue(), 31);
+}
+
+// An edit that its page empties holds nothing: it reads 0, and a text that is no number gives way to the blank.
+TEST_F(NumberRefusal, AnEmptiedEditReadsZeroAndKeepsNothingOfItsValueBefore) {
+  UINumEdit edit;
+  edit.setRatio(1000);
+  edit.setValue(0.35);
+  edit.clear();
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(edit.doubleValue(), 0);
+  EXPECT_EQ(edit.intValue(), 0);
+  ui::type(&edit, "abc");
+  EXPECT_EQ(edit.doubleValue(), 0);
+  EXPECT_FALSE(edit.acceptInput());
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(log, QStringList{"illegal data format"});
 }
 
 // A table column of numbers refuses an edit that is no number: the cell keeps its text.

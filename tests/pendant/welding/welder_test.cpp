@@ -105,6 +105,36 @@ TEST_F(WelderPages, TheCurvesAreSavedIntoTheWelderAsItIsAndTheTestsSendTheirValu
   EXPECT_DOUBLE_EQ(sent[0].value, 6);
 }
 
+// After a clear the page draws, sends and saves what its empty editors show, not the curve that they held before.
+TEST_F(WelderPages, AClearedCurveIsDrawnSentSavedAndShownAgainAsZeros) {
+  const auto widget = [&](const char* kind) { return page()->findChild<QWidget*>(kind); };
+  const auto chart = [&](const char* kind) { return widget(kind)->findChild<UIChartView*>()->data(); };
+  go({"Welder", "Output Feature"});
+  ASSERT_EQ(chart("current")[1], (aw_curve_point{10, 350}));
+  ASSERT_EQ(chart("voltage")[1], (aw_curve_point{10, 36}));
+  ui::answer("Yes");
+  ui::tap(page(), "Clear");
+  for (const char* kind : {"current", "voltage"}) EXPECT_EQ(chart(kind), aw_curve{}) << kind;
+
+  cell.tap();
+  ui::fill(page(), "Measure Test", "300");
+  tap("measure");
+  const auto sent = cell.tap().take(kRpcSysSetDouble);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].value, 0) << "The analogue value of an empty curve";
+
+  tap("Ok");
+  ASSERT_TRUE(cell.waitForLog("Welder output feature saved successfully"));
+  const rpc_aw_welderdata_t stored = welder();
+  EXPECT_EQ(stored.ao_curr_map, aw_curve{});
+  EXPECT_EQ(stored.ao_volt_map, aw_curve{});
+
+  tap("Cancel");
+  tap("Output Feature");
+  EXPECT_EQ(widget("current")->findChild<QLineEdit*>("2.2")->text(), "0");
+  EXPECT_EQ(chart("current"), aw_curve{});
+}
+
 TEST(ChartView, TicksSayWhereTheyStandAndAnEmptyRangeHasASpan) {
   UIChartView chart;
   aw_curve curve{};
