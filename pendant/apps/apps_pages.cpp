@@ -30,6 +30,6 @@ void registerAppsPages(PageRegistry& pages) {
   pages.cache<ConveyorForm>();
   pages.cache<ConveyorSettingsForm>();
 
-  pages.cache<AutotuneForm>();
+  pages.transient<AutotuneForm>();
   pages.transient<RoleSelectForm>();
 }

@@ -152,7 +152,7 @@ StSearchdataForm::StSearchdataForm(QWidget* parent) : ReadFirstEditor(tr("Sensor
   });
   addNumberField(tr("Number"), kStSearchData);
   form.number(tr("Joint Num"), &Data::joint_num);
-  form.choice(tr("Search Type"), &Data::search_type, {tr("Position"), tr("Offset")}, {0, 1});
+  form.choice(tr("Search Type"), &Data::search_type, {tr("Poition"), tr("Offset")}, {0, 1});
   form.number(tr("Detect Count"), &Data::detect_count);
   form.number(tr("Y Bias(mm)"), &Data::y_bias);
   form.number(tr("Z Bias(mm)"), &Data::z_bias);

@@ -2384,7 +2384,7 @@ please see the log window for details</source>
 详情请查看日志窗口</translation>
     </message>
     <message>
-        <source>Preparing...</source>
+        <source>Prepare...</source>
         <translation>准备中...</translation>
     </message>
     <message>
@@ -8373,7 +8373,7 @@ Are you sure to jump to line %1 to continue to step</source>
         <translation>已使能</translation>
     </message>
     <message>
-        <source>Disable</source>
+        <source>Disenable</source>
         <translation>禁用</translation>
     </message>
     <message>
@@ -9629,7 +9629,7 @@ please restart the system</source>
         <translation>寻位类型</translation>
     </message>
     <message>
-        <source>Position</source>
+        <source>Poition</source>
         <translation>位置</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@ RemoteSettingsForm::RemoteSettingsForm(QWidget* parent) : SettingsPage(tr("Remot
   store = remoteStore(tr("Save remote config successfully"), tr("Failed to save remote config"));
 
   form.section(tr("General"));
-  form.choice(tr("Enabled"), &rpc_remote_cfg::enable, {tr("Disable"), tr("Auto enable"), tr("Remote enable")},
+  form.choice(tr("Enabled"), &rpc_remote_cfg::enable, {tr("Disenable"), tr("Auto enable"), tr("Remote enable")},
               {0, 1, 2});
   form.choice(tr("Mode"), &rpc_remote_cfg::mode, {tr("Main Program Launch"), tr("Job Scheduling Launch")}, {1, 2});
   form.number(tr("Remote Mode Speed(%)"), &rpc_remote_cfg::speed, Unit::Percent);

@@ -8,9 +8,22 @@ bool runJob(const Job& job, QWidget* parent) {
   SteppedProgressDialog dialog(job.title, parent);
   dialog.setSuccessText(job.successText);
   dialog.setFailureText(job.failureText);
-  for (const JobStep& step : job.steps) dialog.addStep(step.text, step.work);
+  // The clean-up runs as soon as a step fails, before the dialog shows the failure: what it logs is then in the log
+  // that the failure text sends the operator to.
+  bool cleaned = false;
+  const auto cleanUp = [&job, &cleaned] {
+    if (job.cleanUp && !cleaned) job.cleanUp();
+    cleaned = true;
+  };
+  for (const JobStep& step : job.steps) {
+    dialog.addStep(step.text, [&cleanUp, work = step.work] {
+      if (work()) return true;
+      cleanUp();
+      return false;
+    });
+  }
   const bool done = dialog.exec() == QDialog::Accepted;
-  if (!done && job.cleanUp) job.cleanUp();
+  if (!done) cleanUp();
   return done;
 }
 

@@ -22,7 +22,7 @@ struct Job {
   QString successText;
   QString failureText;
   std::vector<JobStep> steps;
-  /// Runs after a step has failed, to take away what the job had begun.
+  /// Runs once a step has failed, before the failure is shown, to take away or name what the job had begun.
   std::function<void()> cleanUp;
 
   void add(const QString& text, std::function<bool()> work) { steps.push_back({text, std::move(work)}); }

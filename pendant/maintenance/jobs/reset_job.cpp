@@ -39,7 +39,7 @@ Job FactoryResetJob::make(VSystem& system, const ResetChoice& choice) {
   Job job{.title = tr("Factory Reset"),
           .successText = tr("Factory settings have been restored,\nclick OK to restart the system"),
           .failureText = tr("Factory reset failed,\nplease see the log window for details")};
-  job.add(tr("Preparing..."), [] { return true; });
+  job.add(tr("Prepare..."), [] { return true; });
   if (chosen(ResetKind::Programs)) {
     job.add(tr("Deleting program files..."),
             [&system] { return rpc_se_file_del_all(system.rpc) || system.fail(tr("Failed to delete program files")); });

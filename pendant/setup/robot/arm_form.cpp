@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "pendant/frame/main_form.h"
 #include "pendant/setup/common/pose_fields.h"
 #include "pendant/setup/robot/joint_widgets.h"
 #include "pendant/setup/robot/link_widget.h"
@@ -12,6 +13,12 @@ namespace {
 
 constexpr int kJointCount = std::tuple_size_v<rpc_mot_rob_joint>;
 constexpr const char* kAutotunePage = "AutotuneForm";
+
+/// The auto-tuning pages come with the applications; without them the arm offers none.
+const PageRegistry* tuningPages() {
+  const MainForm* main = MainForm::instance();
+  return main && main->pages().has(kAutotunePage) ? &main->pages() : nullptr;
+}
 
 }  // namespace
 
@@ -25,9 +32,10 @@ ArmForm::ArmForm(QWidget* parent) : RecordPage(tr("Arm"), Right::Factory, parent
   onDofComboChanged();
 
   addCommand(tr("Probe"), [this] { push(new ProbeForm); });
-  addCommand(tr("Autotune"), [this] { push(kAutotunePage); }).visibleWhen([] {
-    return findViewController(kAutotunePage) != nullptr;
-  });
+  // A page of its own at each visit, deleted when it is closed: a run is followed afresh from what the controller says.
+  addCommand(tr("Autotune"), [this] {
+    if (const PageRegistry* pages = tuningPages()) push(pages->open(kAutotunePage));
+  }).visibleWhen([] { return tuningPages() != nullptr; });
   addCommand(tr("Save"), [this] { save(); });
 }
 

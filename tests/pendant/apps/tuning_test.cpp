@@ -6,10 +6,16 @@ namespace {
 
 class Tuning : public AppsTest {
  protected:
+  /// Robot > Arm > Autotune, as the operator goes there.
   void openTuning() {
-    cell.open(Tab::App);
-    cell.page().push("AutotuneForm");
+    cell.open("ArmForm");
+    tap("Autotune");
     cell.refresh();
+  }
+
+  void goBack() {
+    ui::tap(cell.page().navigationController()->backButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   rpc_autotune_cfg stored() {
@@ -54,6 +60,26 @@ TEST_F(Tuning, ARunShowsItsPhaseAndResultsAndKeepsStopWhileTheStatusCannotBeRead
   cell.tap().answer(kRpcAutotuneGetProbe, probe);
   cell.refresh();
   EXPECT_FALSE(ui::texts(page()).join(' ').contains("Current State"));
+}
+
+// The page holds nothing between visits: what it shows of a run is what the controller reports now.
+TEST_F(Tuning, EachVisitBuildsThePageAnewAndClosingItDeletesIt) {
+  EXPECT_EQ(UIViewController::findViewController("AutotuneForm"), nullptr);
+  openTuning();
+  const QPointer<UIViewController> first = &cell.page();
+  ASSERT_EQ(pageName(), "AutotuneForm");
+  cell.tap().answer(kRpcAutotuneGetProbe, rpc_autotune_probe{.phase = rpc_autotune_phase_enum::Friction});
+  cell.refresh();
+  EXPECT_TRUE(ui::texts(page()).contains("Current State:Friction force tunning"));
+  EXPECT_EQ(enabledOf(commands), QStringList{"Stop"});
+
+  goBack();
+  EXPECT_TRUE(first.isNull());
+  cell.tap().refuse(kRpcAutotuneGetProbe);  // Nothing to hear on the next visit.
+  openTuning();
+  EXPECT_EQ(pageName(), "AutotuneForm");
+  EXPECT_FALSE(ui::texts(page()).join(' ').contains("Current State"));
+  EXPECT_EQ(enabledOf(commands), QStringList({"Normal Run", "Test Run", "Settings"}));
 }
 
 TEST_F(Tuning, TheSettingsGoBackUnchangedUnlessEditedAndOnlyWithTheRightToEdit) {

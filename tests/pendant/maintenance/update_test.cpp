@@ -200,7 +200,7 @@ TEST_F(Update, AFailedInstallationIsNoSuccess) {
 }
 
 // A failure late in the pendant's files names everything written before it, on both sides, in records that the log
-// holds whole.
+// holds whole, and holds already while the dialog that sends the operator there waits for its Ok.
 TEST_F(Update, AFailedUpdateNamesEveryFileItWrote) {
   writePackage(R"({"rc": [{"src": "patch/drive.bin", "dst": "/opt/drive/drive.bin", "pid": )" +
                QByteArray::number(system.sysInfo.platform_id) + R"(}],
@@ -210,8 +210,6 @@ TEST_F(Update, AFailedUpdateNamesEveryFileItWrote) {
   write(QString(kPackage) + "config/weldersys.yml", read("config/weldersys.yml"));
   // The last of the pendant's files cannot be put in place.
   ASSERT_TRUE(QDir().mkpath(path(kInstalled + kPendantFiles.back())));
-  EXPECT_THAT(update(), ElementsAre(kUpdateFailed));
-  EXPECT_TRUE(cell.waitForLog("Failed to copy /mnt/udisk/package/" + kPendantFiles.back()));
 
   QStringList written{"/opt/drive/drive.bin", "/etc/keys.map", "/vendor/codesys/bin/tesmar",
                       "the controller's config/weldersys.yml", "/home/KilVaren/kilvaren"};
@@ -226,7 +224,12 @@ TEST_F(Update, AFailedUpdateNamesEveryFileItWrote) {
     }
     return named.contains(written.back());
   };
-  EXPECT_TRUE(cell.waitFor(readNames)) << named.join(" | ").toStdString();
+  ui::answer([&](UIDialog& dialog) {
+    EXPECT_TRUE(cell.waitFor(readNames)) << named.join(" | ").toStdString();
+    ui::tap(&dialog, "Ok");
+  });
+  EXPECT_THAT(update({}), ElementsAre(kUpdateFailed));
+  EXPECT_TRUE(cell.waitForLog("Failed to copy /mnt/udisk/package/" + kPendantFiles.back()));
   EXPECT_EQ(named, written);
   EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
