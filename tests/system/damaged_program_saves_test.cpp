@@ -117,16 +117,6 @@ TEST(DamagedDataFile, EveryCallThatSavesItLeavesItsBytesAsTheFileOrItsCopy) {
   }
 }
 
-/// What the log ring holds, from its oldest record on, as the pendant reads it.
-std::vector<rpc_sys_log_info> ring(Client* client) {
-  std::vector<rpc_sys_log_info> records;
-  std::uint32_t number = 0;
-  for (std::optional<rpc_sys_log_info> record; rpc_sys_get_log(client, number, record) && record;) {
-    records.push_back(*record);
-  }
-  return records;
-}
-
 TEST(DamagedProgram, AHundredThousandLinesLeaveTheOtherReportsOfTheStartInTheRing) {
   RunningCell cell([](const TempCell& files) {
     files.write("prog/BIG.prog", repeated("NOSUCH", 100'000));
@@ -135,7 +125,7 @@ TEST(DamagedProgram, AHundredThousandLinesLeaveTheOtherReportsOfTheStartInTheRin
     files.write("config/io.yml", io);
   });
   ASSERT_TRUE(cell.process().await_ready());
-  const std::vector<rpc_sys_log_info> records = ring(cell.client());
+  const std::vector<rpc_sys_log_info> records = log_ring(cell.client());
   const auto count = [&](std::string_view part) {
     return std::ranges::count_if(records, [&](const rpc_sys_log_info& record) {
       return record.text.view().find(part) != std::string_view::npos;

@@ -78,6 +78,15 @@ double global_real(Client* client, int number) {
   return values[number - 1];
 }
 
+std::vector<rpc_sys_log_info> log_ring(Client* client) {
+  std::vector<rpc_sys_log_info> records;
+  std::uint32_t number = 0;
+  for (std::optional<rpc_sys_log_info> record; rpc_sys_get_log(client, number, record) && record;) {
+    records.push_back(*record);
+  }
+  return records;
+}
+
 bool RunningCell::await_logged() {
   const std::string marker = "logged " + std::to_string(++markers_);
   rpc_sys_log_info record{.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)};

@@ -11,6 +11,7 @@
 #include "pendant/rpc/client.h"
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/script_run.h"
+#include "rpc/system.h"
 #include "tests/support/controller_process.h"
 
 namespace tesmar::test {
@@ -52,6 +53,9 @@ class RunningCell {
 
 /// D[number] as the controller answers it, counted from 1 as its file counts.
 double global_real(Client* client, int number);
+
+/// What the log ring holds, from its oldest record on, as the pendant reads it.
+std::vector<rpc_sys_log_info> log_ring(Client* client);
 
 /// Starts the controller program that stands in the cell's `bin/` once more, as an operator would at a terminal, and
 /// waits for its end: its exit status and what it wrote to its standard output and error.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdint>
@@ -171,6 +172,14 @@ TEST(SaidOutcomes, ALadderDownloadedIsCompiledAndRunsAtOnceAndOneThatDoesNotComp
   EXPECT_TRUE(has_line(said, {" 201145 ", "../plc/plc_prg.lst"})) << said;
   EXPECT_EQ(cell.files().read("plc/plc_prg.lst"), kLadder);
   EXPECT_TRUE(output(5));
+
+  // The pendant's log page shows the line and the word that were refused, in the words of the PLC's own table.
+  EXPECT_FALSE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Plc, "plc_prg.lst", "FOO X0\nOUT Y6\nEND\n"));
+  const std::vector<rpc_sys_log_info> ring = log_ring(cell.client());
+  EXPECT_TRUE(std::ranges::any_of(ring, [](const rpc_sys_log_info& record) {
+    return record.code == 103010 && record.text.view() == "Progam error: invalid command [line=1] [command=FOO]";
+  })) << cell.process().log().substr(from);
+  EXPECT_EQ(cell.files().read("plc/plc_prg.lst"), kLadder);
 
   cell.restart();
   EXPECT_TRUE(eventually([&] { return output(5); }, 10));

@@ -19,7 +19,7 @@ constexpr Message<CnvTrackMessage> kRows[] = {
     {InvalidField, "Conveyor track set config failed, parameter %s is invalid",
      "传送带跟踪设置配置参数失败，参数%s不合法"},
     {LatchNotArmed, "Conveyor track apply encoder lock parameter failed", "传送带跟踪应用设置编码器锁存参数失败"},
-    {LatchNotRead, "Conveyor track read touch encoder value failed, track accuracy is reduced",
+    {LatchNotRead, "Conveyor track read touch encoder value faield, track accuracy is reduced",
      "传送带跟踪读取锁存编码器值失败，跟踪精度降低"},
 };
 

@@ -13,7 +13,7 @@ constexpr Message<RecPlayMessage> kRows[] = {
     {NotSaved, "Fail to save record file %d", "保存轨迹记录文件%d失败"},
     {PlayNotIdle, "Fail to start playing record, current state is not IDLE",
      "启动轨迹播放失败，此功能当前的状态不是IDLE"},
-    {PlayNotEnabled, "Fail to start playing record, motion state is not ENABLE or READY",
+    {PlayNotEnabled, "Fail to start playing record, motoin state is not ENABLE or READY",
      "启动轨迹播放失败，运动状态不是使能或者预备"},
     {StoppedWhilePreparing, "Play record find invalid motion state, stop play", "轨迹播放发现错误的运动状态，播放停止"},
     {PlayFinished, "Play record file %d is finished", "轨迹记录文件%d播放完成"},

@@ -25,7 +25,7 @@ constexpr Message<StMsg> kRows[] = {
     {DeadLock, "Dead lock occurs in the sensor tracking system", "激光跟踪系统死锁"},
     {NoSensorMutex, "Failed to create the mutex of the sensor", "创建激光跟踪器互斥量失败"},
     {SensoronTwice, "SENSORON duplicated", "SENSORON重复使用"},
-    {SensoroffAlone, "Cannot find SENSORON before SENSOROFF", "SENSOROFF前没有发现SENSORON"},
+    {SensoroffAlone, "Cannot find SENOSRON before SENOSROFF", "SENSOROFF前没有发现SENSORON"},
     {InvalidSensordata, "Invalid sensordata ID, valid range [1,%d]", "无效的激光器数据ID，取值范围[1,%d]"},
     {SearchonTwice, "SEARCHON duplicated", "SEARCHON重复使用"},
     {SearchoffAlone, "Cannot find SEARCHON before SEARCHOFF", "SEARCHOFF前没有发现SEARCHON"},

@@ -17,7 +17,7 @@ constexpr Message<SsMsg> kRows[] = {
     {ArgumentRange, "Argument %d value is out of range %d to %d", "参数 %d 数值错误，允许范围是%d到%d"},
     {NoSearchActive, "SearchL failed, need to execute SEARCHON before SearchL",
      "寻位指令执行失败，需要先执行寻位开始命令"},
-    {NotTriggered, "SearchL failed, search di is not triggered", "寻位指令执行失败，寻位DI信号没有被触发"},
+    {NotTriggered, "SearchL failed, search di is not triggled", "寻位指令执行失败，寻位DI信号没有被触发"},
     {BaseUpdated, "Search cfg %d data %d base is updated, base token is changed to TRUE",
      "寻位指令执行成功，寻位工艺%d数据%d的基准位置被更新，基准预备开关标记为TRUE"},
     {TooManyOffsets, "Search offset failed, only support 8 nest offset",

@@ -11,7 +11,7 @@ constexpr Message<VisionMessage> kRows[] = {
     {NoFile, "Vision settings file does not exist, vision system will be default.",
      "视觉配置文件vision.yml不存在，视觉系统将使用默认配置。"},
     {BadFileEntry, "Failed to load data %s from vision settings file.", "加载视觉配置文件的%s信息失败。"},
-    {Running, "Vision system is running, operation is failed.", "视觉系统正在运行，无法操作。"},
+    {Running, "Vision system is running, opration is failed.", "视觉系统正在运行，无法操作。"},
     {ConnectTimeout, "Vision system's connection is timeout.", "视觉系统连接超时。"},
     {NotSaved, "Failed to save vision settings file.", "保存视觉配置文件数据失败。"},
     {SocketFailed, "Socket create failed.", "连接创建失败。"},

@@ -73,7 +73,7 @@ TEST_F(Plc, EveryInstructionDoesItsPart) {
 TEST_F(Plc, CompilesToItsByteCode) {
   EXPECT_THAT(plc_compile("LD X10\r\n  ANI  SM300 ignored\n\nOUT M300\nTMR\tT3 \t K250\r\nLD\tX7\nEND").value(),
               ElementsAre(0x24, 8, 0x5E, 44, 0xC9, 44, 0xC6, 3, 0xFA, 0, 0x24, 7, 0xFF, 0x55));
-  EXPECT_EQ(rig_.log.text_of(103025), "Program warning: enter is null, current line is 3");
+  EXPECT_EQ(rig_.log.text_of(103025), "Progam warning: enter is null, current line is 3");
 }
 
 TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
@@ -85,7 +85,7 @@ TEST_F(Plc, EveryFaultyLineIsNamedAndStopsTheProgram) {
       {"ld X0", 103010},
       {"LD", 103011},
       {"LD SM512", 103012},
-      {"LD X400", 103013, "Program error: index of X is over limit [line=3] [limit=255]"},
+      {"LD X400", 103013, "Progam error: index of X is over limit [line=3] [limit=255]"},
       {"OUT Y400", 103014},
       {"LD T90", 103015},
       {"LD C64", 103016},
