@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,11 @@
 namespace tesmar::test {
 namespace {
 
-/// Every record that the log ring holds of that number, oldest first.
+/// Every text that the log ring holds of that number, oldest first.
 std::vector<std::string> ring_texts(Client* client, std::int32_t code) {
   std::vector<std::string> texts;
-  std::uint32_t number = 0;
-  for (std::optional<rpc_sys_log_info> record; rpc_sys_get_log(client, number, record) && record;) {
-    if (record->code == code) texts.emplace_back(record->text.view());
+  for (const rpc_sys_log_info& record : log_ring(client)) {
+    if (record.code == code) texts.emplace_back(record.text.view());
   }
   return texts;
 }
