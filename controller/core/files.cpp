@@ -234,12 +234,37 @@ bool save_file(std::string_view path, std::string_view content, SaveOptions opti
 QuietSaves::QuietSaves() { ++t_quiet_saves; }
 QuietSaves::~QuietSaves() { --t_quiet_saves; }
 
-// A link so named is removed as a link; a folder so named is no save's.
+// A link so named is removed as a link; a folder so named is no save's, and is looked into as any other. Below the top
+// only what stands at a name is opened, never through a link, so the walk reaches nothing out of the cell, nothing of
+// another of its folders and no loop. It walks without recursing, holding a descriptor for each folder on the way down:
+// a tree deeper than the descriptors of the process reach keeps what lies below that.
 void remove_unfinished_saves(std::string_view folder) {
-  const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
-  for (const auto& [name, type] : folder_entries(listed)) {
-    if (platform::is_unfinished(name) && (type == EntryType::File || type == EntryType::Link))
-      unlinkat(listed.get(), name.c_str(), 0);
+  struct Walked {
+    FileDescriptor folder;
+    std::vector<FolderEntry> entries;
+    std::size_t next = 0;
+  };
+  std::vector<Walked> down;
+  const auto enter = [&](FileDescriptor opened) {
+    if (!opened) return;
+    std::vector<FolderEntry> entries = folder_entries(opened);
+    down.push_back({std::move(opened), std::move(entries)});
+  };
+  enter(open_by_rule(folder, O_RDONLY | O_DIRECTORY));
+  while (!down.empty()) {
+    Walked& here = down.back();
+    if (here.next == here.entries.size()) {
+      down.pop_back();
+      continue;
+    }
+    const FolderEntry entry = here.entries[here.next++];
+    const int at = here.folder.get();
+    if (entry.type == EntryType::Folder) {
+      enter(FileDescriptor(openat(at, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
+    } else if (platform::is_unfinished(entry.name) &&
+               (entry.type == EntryType::File || entry.type == EntryType::Link)) {
+      unlinkat(at, entry.name.c_str(), 0);
+    }
   }
 }
 

@@ -105,9 +105,9 @@ class QuietSaves {
   QuietSaves& operator=(const QuietSaves&) = delete;
 };
 
-/// Removes what saves and transfers cut short left in `folder`: the files and links named as unfinished by
-/// `platform::is_unfinished`. What they were to replace stands beside them untouched. For the start, before anything
-/// saves.
+/// Removes what saves and transfers cut short left in `folder` and in every folder below it: the files and links named
+/// as unfinished by `platform::is_unfinished`. What they were to replace stands beside them untouched, and no link is
+/// followed to look for them. For the start, before anything saves.
 void remove_unfinished_saves(std::string_view folder);
 
 /// True when the folder exists afterwards. Folders that it makes are writable by their owner alone, whatever the umask.

@@ -9,6 +9,7 @@
 #include <climits>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -245,28 +246,49 @@ std::optional<std::string> as_named(const std::string& absolute) {
 
 }  // namespace
 
-std::string resolved_path(std::string_view path) {
-  std::string spelled = std::filesystem::path(path).lexically_normal().string();
-  const bool as_folder = spelled.ends_with('/');
-  std::string current = spelled;
+namespace {
+
+std::string normal(std::string_view path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+/// Follows the last step of a path, spelled lexically normal, link by link by the rule above, and hands each place
+/// passed to `passed`: as it was spelled, and as the controller names where it stands. What it leads to, named so, or
+/// nothing where a link cannot be followed or leads out.
+std::optional<std::string> follow_links(std::string current,
+                                        const std::function<void(const std::string&, const std::string&)>& passed) {
   for (int links = 0; links <= kMaxLinks; ++links) {
     const Place place = open_place(current);
-    if (!place) return spelled;
-    const auto target = link_at(place.fd(), place.name);
+    if (!place) return std::nullopt;
     const auto folder = where(place.fd());
-    if (!folder) return spelled;
-    if (!target) {
-      const auto named = as_named(*folder + "/" + place.name);
-      return named ? *named + (as_folder ? "/" : "") : spelled;
-    }
+    if (!folder) return std::nullopt;
+    const auto named = as_named(*folder + "/" + place.name);
+    if (!named) return std::nullopt;
+    if (passed) passed(current, *named);
+    const auto target = link_at(place.fd(), place.name);
+    if (!target) return named;
     // A link that names an absolute path is refused where it is opened.
-    if (target->starts_with('/')) return spelled;
-    const auto named = as_named(*folder);
-    if (!named) return spelled;
-    current = std::filesystem::path(*named + "/" + *target).lexically_normal().string();
-    if (as_folder && !current.ends_with('/')) current += '/';
+    if (target->starts_with('/')) return std::nullopt;
+    const auto named_folder = as_named(*folder);
+    if (!named_folder) return std::nullopt;
+    current = normal(*named_folder + "/" + *target);
   }
-  return spelled;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string resolved_path(std::string_view path) {
+  const std::string spelled = normal(path);
+  const auto reached = follow_links(spelled, {});
+  return reached ? *reached + (spelled.ends_with('/') ? "/" : "") : spelled;
+}
+
+std::vector<std::string> way_of(std::string_view path) {
+  std::vector<std::string> way;
+  follow_links(normal(path), [&](const std::string& spelled, const std::string& named) {
+    way.push_back(spelled);
+    if (named != spelled) way.push_back(named);
+  });
+  return way;
 }
 
 }  // namespace tesmar::platform

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controller/platform/file_descriptor.h"
 
@@ -123,6 +124,13 @@ std::string descriptor_path(int file);
 /// lexical spelling ("../prog//a" as "../prog/a"), so that the open that follows refuses it and says why. Nothing is
 /// logged.
 std::string resolved_path(std::string_view path);
+
+/// Every path on the way from `path` to what it leads to, as `resolved_path` follows it: the path itself, each link
+/// that its last step leads through and what the last of them leads to, each as it is spelled on the way
+/// ("../config/d/mz_b.conf", from a link to "d/mz_b.conf") and, where that differs, as the controller names where it
+/// stands ("../config/sub/mz_b.conf", with `d` a link to `sub`). A way that cannot be followed on ends with what was
+/// reached. Nothing is logged.
+std::vector<std::string> way_of(std::string_view path);
 
 /// The rule of a relative path of the cell, with the open folder `bound` in the cell's place: for a tree that is to
 /// take the place of folders of the cell, whose links are followed as they will be once it stands there.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -202,6 +203,32 @@ std::optional<CopyFailure> copy_tree(std::string_view source, std::optional<std:
   return synced(made, top);
 }
 
+/// Whether `path` is a step of `way`, or a folder that one of them lies in.
+bool on_the_way(const std::string& path, std::span<const std::string> way) {
+  return std::ranges::any_of(way, [&](const std::string& step) {
+    return step.starts_with(path) && (step.size() == path.size() || step[path.size()] == '/');
+  });
+}
+
+/// Removes everything in a folder but what lies on `way`: a file or link on it stays, and a folder that it passes
+/// through keeps only what of it lies there.
+bool clear_beside(std::string_view folder, std::span<const std::string> way) {
+  const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
+  if (!listed) return false;
+  // The way names each step both as spelled from a link and by where it stands.
+  const std::string standing = platform::resolved_path(inside(folder, ""));
+  bool cleared = true;
+  for (const FolderEntry& entry : folder_entries(listed)) {
+    const std::string path = inside(folder, entry.name);
+    if (!on_the_way(path, way) && !on_the_way(inside(standing, entry.name), way)) {
+      cleared &= remove_dir(path);
+    } else if (entry.type == EntryType::Folder) {
+      cleared &= clear_beside(path, way);
+    }
+  }
+  return cleared;
+}
+
 }  // namespace
 
 std::vector<FolderEntry> list_dir(std::string_view folder) {
@@ -219,28 +246,16 @@ std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<s
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
   if (!listed) return false;
-  const std::vector<FolderEntry> entries = folder_entries(listed);
-  const auto named = [&](const FolderEntry& entry) {
-    return entry.type != EntryType::Folder &&
-           std::ranges::any_of(keep, [&](std::string_view other) { return equal_ignoring_case(entry.name, other); });
-  };
-  // A kept name that is a link keeps what it leads to as well, which is what the start reads by that name.
-  std::vector<std::string> led_to;
-  for (const FolderEntry& entry : entries) {
-    if (entry.type == EntryType::Link && named(entry)) {
-      led_to.push_back(platform::resolved_path(inside(folder, entry.name)));
+  // What the start reads by a kept name is what its way leads to: each link on it has to stay, or the name leads to
+  // nothing.
+  std::vector<std::string> way;
+  for (const FolderEntry& entry : folder_entries(listed)) {
+    if (entry.type != EntryType::Folder &&
+        std::ranges::any_of(keep, [&](std::string_view name) { return equal_ignoring_case(entry.name, name); })) {
+      std::ranges::move(platform::way_of(inside(folder, entry.name)), std::back_inserter(way));
     }
   }
-  const auto kept = [&](const FolderEntry& entry) {
-    return named(entry) ||
-           (entry.type == EntryType::File &&
-            std::ranges::find(led_to, platform::resolved_path(inside(folder, entry.name))) != led_to.end());
-  };
-  bool cleared = true;
-  for (const FolderEntry& entry : entries) {
-    if (!kept(entry)) cleared &= remove_dir(inside(folder, entry.name));
-  }
-  return cleared;
+  return clear_beside(folder, way);
 }
 
 bool remove_dir(std::string_view folder) {

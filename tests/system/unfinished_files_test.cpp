@@ -1,11 +1,13 @@
 // What is written and not yet whole, under the real program: each writer gathers its file where no other writer
 // reaches it. A download of the global data is answered and in force while a background task stores into it and the
 // interpreter saves it; two clients downloading one name each put their own file; a backup copies no download under
-// way, nor a restore what a backup holds so named; a client that leaves mid-download leaves nothing; and a name that
-// can be no file makes nothing, also for the next start.
+// way, nor a restore what a backup holds so named; a client that leaves mid-download leaves nothing, and a kill
+// mid-download nothing after the next start, in whatever folder; and a name that can be no file makes nothing, also
+// for the next start.
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "pendant/rpc/files.h"
 #include "pendant/rpc/script_variables.h"
+#include "tests/support/outside_folder.h"
 #include "tests/system/running_cell.h"
 
 namespace tesmar::test {
@@ -32,6 +35,16 @@ std::vector<std::string> unfinished_in(const TempCell& files, std::string_view f
   for (const auto& entry : fs::directory_iterator(files.path(folder))) {
     const std::string name = entry.path().filename();
     if (name.ends_with(".tmp")) found.push_back(name);
+  }
+  return found;
+}
+
+/// Every name in a folder of the cell and below it that only an unfinished file has, reached without following a link.
+std::vector<std::string> unfinished_below(const TempCell& files, std::string_view folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(files.path(folder))) {
+    if (entry.path().filename().string().ends_with(".tmp"))
+      found.push_back(entry.path().lexically_relative(files.path()));
   }
   return found;
 }
@@ -128,6 +141,48 @@ TEST(UnfinishedFiles, AClientThatLeavesMidDownloadLeavesNothing) {
   EXPECT_TRUE(eventually([&] { return unfinished_in(cell.files(), "temp").empty(); }, 10))
       << testing::PrintToString(unfinished_in(cell.files(), "temp"));
   EXPECT_FALSE(cell.files().exists("temp/export.txt"));
+}
+
+TEST(UnfinishedFiles, WhatDownloadsCutByAKillLeftInAnyFolderGoesAtTheNextStartAndNothingThatALinkReaches) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const TempCell& files = cell.files();
+  const OutsideFolder outside(files);
+  files.write("root/mnt/udisk/stick.yml.tmp", "on the disk");
+  fs::create_directories(files.path("prog/sub"));
+  // Links that a walk through the folders would meet: out of the cell, to a folder of the cell that the start does not
+  // clean, and round to a folder above.
+  fs::create_symlink(outside.path(), files.path("prog/sub/out"));
+  fs::create_symlink("../../root/mnt/udisk", files.path("prog/sub/usb"));
+  fs::create_directories(files.path("config/deep"));
+  fs::create_symlink("..", files.path("config/deep/round"));
+  fs::copy_file(outside.path("x"), outside.path("left.client1.tmp"));
+  const TreePicture untouched = outside.picture();
+  // Deeper than a client can make folders, as a shell can.
+  std::string deep = "plc";
+  for (int level = 0; level < 300; ++level) deep += "/d";
+  files.write(deep + "/cut.lst.tmp", "half");
+
+  constexpr auto kProg = rpc_sys_folder_enum::Prog;
+  constexpr auto kConfig = rpc_sys_folder_enum::Config;
+  for (const auto& [folder, name] :
+       {std::pair{kProg, "sub/x.txt"}, {kProg, "new/dir/y.txt"}, {kConfig, "deep/z.yml"}, {kProg, "top.txt"}}) {
+    EXPECT_EQ(send_chunk(cell.client(), folder, name, true, false, "first chunk"), 1) << name;
+  }
+  ASSERT_THAT(unfinished_below(files, "prog"), testing::SizeIs(3));
+  ASSERT_THAT(unfinished_below(files, "config"), testing::SizeIs(1));
+  cell.process().stop(SIGKILL);
+  cell.process().start();
+  cell.reconnect();
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+
+  for (const char* folder : {"prog", "config", "plc"}) EXPECT_THAT(unfinished_below(files, folder), IsEmpty());
+  for (const char* kept :
+       {"prog/sub", "prog/new/dir", "config/deep", "prog/sub/out", "prog/sub/usb", "config/deep/round"})
+    EXPECT_TRUE(fs::exists(fs::symlink_status(files.path(kept)))) << kept;
+  EXPECT_EQ(outside.picture(), untouched);
+  EXPECT_EQ(files.read("root/mnt/udisk/stick.yml.tmp"), "on the disk");
+  EXPECT_FALSE(files.exists("prog/sub/x.txt") || files.exists("prog/top.txt") || files.exists("config/deep/z.yml"));
 }
 
 TEST(UnfinishedFiles, ANameThatCanBeNoFileMakesNothingAlsoForTheNextStart) {

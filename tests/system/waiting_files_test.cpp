@@ -470,6 +470,57 @@ TEST(WaitingFiles, AfterARestoreOrAClearingALinkedFileIsKeptAsByItsName) {
   EXPECT_EQ(motor_zero(cell.client(), kJ5), kZeroJ5);
 }
 
+// The start reads the zeros and the calibration by their names, through whatever chain of links leads from them: a
+// clearing keeps every link of it, and a restore brings each back as it was backed up.
+TEST(WaitingFiles, AClearingKeepsEveryLinkFromAKeptNameToItsFileSoThatTheNextStartHasTheArm) {
+  const std::pair<std::string, std::string> kChains[] = {{"motor_zero.conf", "mz"}, {"robot_calib.conf", "rc"}};
+  RunningCell cell([&](const TempCell& files) {
+    plant_waiting_files(files);
+    for (const auto& [name, chain] : kChains) {
+      fs::rename(files.path("config/" + name), files.path("config/" + chain + "_c.conf"));
+      fs::create_symlink(chain + "_c.conf", files.path("config/" + chain + "_b.conf"));
+      fs::create_symlink(chain + "_b.conf", files.path("config/" + name));
+    }
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const TempCell& files = cell.files();
+  const std::string motion = files.read("config/motion.yml");
+  const std::string wiring = files.read("config/io.yml");
+  std::vector<std::string> kept;
+  for (const auto& [name, chain] : kChains) kept.push_back(files.read("config/" + name));
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+
+  const auto link_of = [&](const std::string& name) {
+    std::error_code none;
+    return fs::read_symlink(files.path("config/" + name), none);
+  };
+  const auto expect_arm = [&] {
+    for (std::size_t each = 0; each < std::size(kChains); ++each) {
+      const auto& [name, chain] = kChains[each];
+      EXPECT_EQ(link_of(name), chain + "_b.conf");
+      EXPECT_EQ(link_of(chain + "_b.conf"), chain + "_c.conf");
+      EXPECT_EQ(files.read("config/" + chain + "_c.conf"), kept[each]);
+      EXPECT_FALSE(files.exists("config/" + name + ".bad")) << name;
+    }
+    cell.restart();
+    EXPECT_EQ(motor_zero(cell.client(), kJ5), kZeroJ5);
+    rpc_mot_cfg cfg{};
+    ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+    EXPECT_EQ(cfg.robot.length[0], kCalibratedL1);
+    EXPECT_TRUE(cell.switch_drives_on()) << cell.process().log();
+    EXPECT_THAT(cell.process().log(), Not(HasSubstr(" 107020 ")));
+  };
+  ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
+  EXPECT_FALSE(files.exists("config/motion.yml") || files.exists("config/io.yml"));
+  // The motion configuration is checked against the zeros that the kept name leads to.
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "motion.yml", motion)) << cell.process().log();
+  // Without its wiring the cell's emergency stop is open.
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "io.yml", wiring)) << cell.process().log();
+  expect_arm();
+  ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
+  expect_arm();
+}
+
 /// A cell with links planted before the start.
 struct Linked {
   std::string what;

@@ -203,6 +203,44 @@ TEST_F(RpcFiles, BackupClearAndRestore) {
   EXPECT_TRUE(files.exists("plc/later")) << "a folder without a backup is not emptied";
 }
 
+/// A way from a kept name of config/ to its file: links, each by its path in the folder and what it says.
+struct KeptWay {
+  std::string what;
+  std::vector<std::pair<std::string, std::string>> links;
+  std::string file;
+};
+
+TEST_F(RpcFiles, AClearingKeepsTheWholeWayFromAKeptNameToItsFileAndNothingBeside) {
+  const std::vector<KeptWay> ways = {
+      {"a chain in the folder", {{"motor_zero.conf", "mz_b.conf"}, {"mz_b.conf", "mz_c.conf"}}, "mz_c.conf"},
+      {"through a sub-folder", {{"motor_zero.conf", "cal/mz_b.conf"}, {"cal/mz_b.conf", "../mz_c.conf"}}, "mz_c.conf"},
+      {"through a link to a sub-folder",
+       {{"MOTOR_ZERO.CONF", "d/mz_b.conf"}, {"d", "cal"}, {"cal/mz_b.conf", "deeper/mz_c.conf"}},
+       "cal/deeper/mz_c.conf"},
+  };
+  for (const KeptWay& way : ways) {
+    SCOPED_TRACE(way.what);
+    std::filesystem::remove_all(files.path("config"));
+    files.write("config/" + way.file, "zeros");
+    for (const auto& [name, target] : way.links) {
+      std::filesystem::create_directories(std::filesystem::path(files.path("config/" + name)).parent_path());
+      std::filesystem::create_symlink(target, files.path("config/" + name));
+    }
+    // Beside the way: in each folder that it passes, and a link that leads to the kept file by another name.
+    for (const char* other : {"config/main.yml", "config/cal/other", "config/cal/deeper/other"}) files.write(other, "");
+    std::filesystem::create_symlink(way.file, files.path("config/mz_other.conf"));
+
+    ASSERT_TRUE(rpc_sys_clear_config_folder(client));
+    for (const auto& [name, target] : way.links) {
+      std::error_code none;
+      EXPECT_EQ(std::filesystem::read_symlink(files.path("config/" + name), none), target) << name;
+    }
+    EXPECT_EQ(files.read("config/" + way.links.front().first), "zeros");
+    for (const char* other : {"config/main.yml", "config/cal/other", "config/cal/deeper/other", "config/mz_other.conf"})
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(files.path(other)))) << other;
+  }
+}
+
 TEST_F(RpcFiles, ARemovalFailsOnlyWhenTheFileStays) {
   files.write("prog/sub/kept", "");
   EXPECT_TRUE(rpc_sys_remove_file(client, Prog, "never_there"));
