@@ -218,6 +218,7 @@ void PathRunner::emit(Mode mode, PositionBlock& positions) {
   if (profile.running()) load_ = profile.cur.load;
   tp_.inputs.commanded = mot_unpack(common_, profile.cur.q);
   rest_cycles_ = compensation_.at_rest() ? rest_cycles_ + 1 : 0;
+  if (has_settled()) tp_tell_limit_reached(tp_);
 }
 
 void PathRunner::note_progress(const vp_move_info& step, bool on_hold, double delay) {
