@@ -155,8 +155,11 @@ void PathRunner::plan() {
   // A motion that was stopped just as it ended, and restored, has nothing left but its stop condition.
   if (standing && !tp_has_motion(tp_)) stop_condition_.path_ended(common_, tp_.until_state);
   tp_plan_cycle(common_, tp_);
-  // A move that has nothing to do completes without the profile.
-  if (standing && !has_points()) note_progress(tp_.profile.cur_info, false, 0);
+  // A move that has nothing to do completes without the profile; a jog that a limit cuts to nothing stands on it.
+  if (standing && !has_points()) {
+    note_progress(tp_.profile.cur_info, false, 0);
+    tp_tell_limit_reached(tp_);
+  }
 }
 
 bool PathRunner::run(bool starting, PositionBlock& positions) {

@@ -17,8 +17,9 @@ namespace {
 /// A wheel turned on against a limit sends a notch after notch; told of each, it would fill the log.
 constexpr double kLimitWarningPause = 1;  // s
 
-/// How near its limit an axis that a jog takes there has arrived, m or rad.
-constexpr double kOnLimit = 1e-9;
+/// How near its limit an axis that a jog takes there stands once it has arrived, m or rad: a jog ends exactly on it,
+/// and one stopped short stands farther off.
+constexpr double kOnLimit = 1e-7;
 
 /// Waits to tell the operator why a jog stops short: once for each press of a key, and for the same limit of the same
 /// axis again only once `kLimitWarningPause` has passed since it was told.
