@@ -33,6 +33,8 @@ namespace {
 
 using platform::end_requested;
 
+constexpr const char* kUsage = "tesmar takes no arguments: start it without any, from the bin/ folder of its cell\n";
+
 /// Standard error as it was when the controller was started, until the start has succeeded: a start that fails says
 /// why there too, since its production log may be what cannot be written.
 FileDescriptor g_starter;
@@ -138,7 +140,12 @@ void Arc_Close() {
   production_log_flush();
 }
 
-int Arc_Main(const Target& target) {
+int Arc_Main(const Target& target, int arguments) {
+  // An argument is no option of ours: a start in the wrong place, or by mistake. Nothing is opened for it.
+  if (arguments > 0) {
+    std::fputs(kUsage, stderr);
+    return kExitUsage;
+  }
   // First of all, while standard error still reaches whoever started it: a second controller reads and writes nothing.
   const CellLock cell;
   if (!cell.held()) {
@@ -146,6 +153,8 @@ int Arc_Main(const Target& target) {
                  format_text<512>(kMainMessages.text(MainMessage::StartFailed), cell.refusal()).c_str());
     return EXIT_FAILURE;
   }
+  // A start from a folder that is no cell's bin/ lays out a new cell above it: whoever started it sees where at once.
+  std::fprintf(stderr, "tesmar runs the cell %s\n", cell.folder().c_str());
   prepare_process();
   if (!Arc_Open(target)) {
     if (end_requested()) return EXIT_SUCCESS;

@@ -1,3 +1,3 @@
 #include "controller/app/arc_main.h"
 
-int main() { return tesmar::Arc_Main(tesmar::kArmTarget); }
+int main(int argc, char**) { return tesmar::Arc_Main(tesmar::kArmTarget, argc - 1); }

@@ -1,4 +1,4 @@
 #include "controller/app/arc_main.h"
 #include "controller/x86/target.h"
 
-int main() { return tesmar::Arc_Main(tesmar::kX86Target); }
+int main(int argc, char**) { return tesmar::Arc_Main(tesmar::kX86Target, argc - 1); }

@@ -23,10 +23,10 @@ std::string full_path() {
 
 // A lock of the open folder, not of the process: it stays while other descriptors of the folder open and close, and
 // is not handed to the programs that the shell starts, since the folder is held with close-on-exec.
-CellLock::CellLock() {
+CellLock::CellLock() : folder_(full_path()) {
   const int cell = platform::hold_cell();
   if (cell < 0) {
-    refusal_ = "its cell " + full_path() + " cannot be opened: " + std::generic_category().message(errno);
+    refusal_ = "its cell " + folder_ + " cannot be opened: " + std::generic_category().message(errno);
     return;
   }
   int locked = 0;
@@ -36,9 +36,9 @@ CellLock::CellLock() {
   if (locked == 0) {
     held_ = true;
   } else if (errno == EWOULDBLOCK) {
-    refusal_ = "another controller runs on its cell " + full_path();
+    refusal_ = "another controller runs on its cell " + folder_;
   } else {
-    refusal_ = "its cell " + full_path() + " cannot be locked: " + std::generic_category().message(errno);
+    refusal_ = "its cell " + folder_ + " cannot be locked: " + std::generic_category().message(errno);
   }
 }
 

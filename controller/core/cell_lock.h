@@ -19,11 +19,14 @@ class CellLock {
   CellLock& operator=(const CellLock&) = delete;
 
   bool held() const { return held_; }
+  /// The cell's folder as the operator finds it: a full path.
+  const std::string& folder() const { return folder_; }
   /// Why the cell is not held: another process holds it, or its folder cannot be opened. Empty while it is held.
   const std::string& refusal() const { return refusal_; }
 
  private:
   bool held_ = false;
+  std::string folder_;
   std::string refusal_;
 };
 

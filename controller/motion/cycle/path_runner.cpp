@@ -155,8 +155,11 @@ void PathRunner::plan() {
   // A motion that was stopped just as it ended, and restored, has nothing left but its stop condition.
   if (standing && !tp_has_motion(tp_)) stop_condition_.path_ended(common_, tp_.until_state);
   tp_plan_cycle(common_, tp_);
-  // A move that has nothing to do completes without the profile.
-  if (standing && !has_points()) note_progress(tp_.profile.cur_info, false, 0);
+  // A move that has nothing to do completes without the profile; a jog that a limit cuts to nothing stands on it.
+  if (standing && !has_points()) {
+    note_progress(tp_.profile.cur_info, false, 0);
+    tp_tell_limit_reached(tp_);
+  }
 }
 
 bool PathRunner::run(bool starting, PositionBlock& positions) {
@@ -218,6 +221,7 @@ void PathRunner::emit(Mode mode, PositionBlock& positions) {
   if (profile.running()) load_ = profile.cur.load;
   tp_.inputs.commanded = mot_unpack(common_, profile.cur.q);
   rest_cycles_ = compensation_.at_rest() ? rest_cycles_ + 1 : 0;
+  if (has_settled()) tp_tell_limit_reached(tp_);
 }
 
 void PathRunner::note_progress(const vp_move_info& step, bool on_hold, double delay) {

@@ -5,8 +5,8 @@
 // jog's speed has its direction: a negative one reverses. An increment has the direction, and its speed must be above
 // 0; an increment of kShortestTravel or less moves nothing and is refused. The planner takes the next increment while
 // one runs; one that comes before the last has been taken is busy (0). An axis jog that a soft limit cuts short ends
-// on the limit and warns once for each call, or for each continuous jog, and for the same limit of the same axis
-// at most once a second.
+// on the limit and, once the axis stands there, warns once for each call, or for each continuous jog, and for the same
+// limit of the same axis at most once a second. One stopped before the axis gets there says nothing.
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
 // until `mot_stop`, and begins to stop by itself 300 ms after the last repeat. Its repeats do not start it again: the

@@ -9,6 +9,7 @@
 #include "controller/motion/planner/joint_space.h"
 #include "controller/motion/planner/move_planners.h"
 #include "controller/motion/planner/plan_steps.h"
+#include "controller/motion/planner/planner.h"
 
 namespace tesmar {
 namespace {
@@ -16,10 +17,15 @@ namespace {
 /// A wheel turned on against a limit sends a notch after notch; told of each, it would fill the log.
 constexpr double kLimitWarningPause = 1;  // s
 
-/// Tells the operator why a jog stops short: once for each press of a key, and for the same limit of the same axis
-/// again only once `kLimitWarningPause` has passed.
-void warn_of_limit(tp_state& state, const mot_move_cmd& cmd, const rob_joint& axis, int slot, double limit) {
+/// How near its limit an axis that a jog takes there stands once it has arrived, m or rad: a jog ends exactly on it,
+/// and one stopped short stands farther off.
+constexpr double kOnLimit = 1e-7;
+
+/// Waits to tell the operator why a jog stops short: once for each press of a key, and for the same limit of the same
+/// axis again only once `kLimitWarningPause` has passed since it was told.
+void expect_limit(tp_state& state, const mot_move_cmd& cmd, const rob_joint& axis, int slot, double limit) {
   const mot_move_id press = cmd.jog_press != 0 ? cmd.jog_press : cmd.id;
+  if (state.limit_arrival && state.limit_arrival->press == press) return;
   tp_limit_warning& told = state.limit_warning;
   const bool upper = limit == axis.pos_max;
   const double since = static_cast<double>(state.inputs.cycle - told.cycle) * ECAT_SRV_LOOP_TIME;
@@ -27,10 +33,7 @@ void warn_of_limit(tp_state& state, const mot_move_cmd& cmd, const rob_joint& ax
     told.press = press;
     return;
   }
-  told = {.press = press, .slot = slot, .upper = upper, .cycle = state.inputs.cycle};
-  const bool linear = axis.is_linear();
-  mot_log(upper ? MotMsg::JogAtUpperLimit : MotMsg::JogAtLowerLimit, kSlotNames[slot],
-          to_shown_axis_value(limit, linear), linear ? " mm" : "°");
+  state.limit_arrival = {.press = press, .slot = slot, .upper = upper, .linear = axis.is_linear(), .limit = limit};
 }
 
 /// Ends a jog at the soft limits. An axis that starts beyond them is left to the check of the path points.
@@ -43,7 +46,7 @@ void stop_at_soft_limits(const mot_common& common, tp_state& state, const mot_jo
     const bool inside = from >= axis.pos_min - MATH_Epsilon64 && from <= axis.pos_max + MATH_Epsilon64;
     if (!inside || MATH64_Equal(from, to)) continue;
     const double asked = std::exchange(to, std::clamp(to, axis.pos_min, axis.pos_max));
-    if (to != asked) warn_of_limit(state, cmd, axis, slot, to);
+    if (to != asked) expect_limit(state, cmd, axis, slot, to);
   }
 }
 
@@ -63,6 +66,16 @@ void set_target_pose(const mot_common& common, const mot_joints& start, mot_move
 }
 
 }  // namespace
+
+void tp_tell_limit_reached(tp_state& state) {
+  if (!state.limit_arrival) return;
+  const tp_limit_arrival& due = *state.limit_arrival;
+  if (std::abs(state.inputs.commanded.at_slot(due.slot) - due.limit) > kOnLimit) return;
+  state.limit_warning = {.press = due.press, .slot = due.slot, .upper = due.upper, .cycle = state.inputs.cycle};
+  mot_log(due.upper ? MotMsg::JogAtUpperLimit : MotMsg::JogAtLowerLimit, kSlotNames[due.slot],
+          to_shown_axis_value(due.limit, due.linear), due.linear ? " mm" : "°");
+  state.limit_arrival.reset();
+}
 
 PlanResult MotionMoveIncrement(const mot_common& common, tp_state& state, mot_move_cmd& cmd) {
   const mot_joints& start = motion_get_start_joint(state);

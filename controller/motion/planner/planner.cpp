@@ -84,6 +84,7 @@ void clear_move_info(tp_state& state) {
   state.move_err = mot_move_err::None;
   state.until_state = {};
   state.dout_events = {};
+  state.limit_arrival.reset();
   vp_move_clear(state.profile);
 }
 

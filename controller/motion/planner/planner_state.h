@@ -61,6 +61,15 @@ struct tp_limit_warning {
   std::int64_t cycle = 0;  ///< When it was told.
 };
 
+/// A jog whose target a soft limit has cut: its warning waits until the axis stands on the limit.
+struct tp_limit_arrival {
+  mot_move_id press = 0;
+  int slot = -1;
+  bool upper = false;
+  bool linear = false;
+  double limit = 0;  ///< m or rad
+};
+
 /// The latest rates at which the conveyor offset has advanced, m/s, oldest first.
 using tp_cnv_rates = std::array<double, 9>;
 
@@ -77,6 +86,7 @@ struct tp_state {
   std::optional<tp_cnv_rates> cnv_filter{};
 
   tp_limit_warning limit_warning{};
+  std::optional<tp_limit_arrival> limit_arrival{};  ///< Dropped with the motion that was to get there.
 
   bool plan_error = false;  ///< No further move is planned until `clear_move_info`.
   mot_move_err move_err = mot_move_err::None;

@@ -130,6 +130,40 @@ TEST(Jog, ChangesDirectionThroughAStopAndEndsExactlyAtTheSoftLimit) {
   EXPECT_EQ(rig.log().errors(), "");
 }
 
+// The planner cuts a jog's target at the limit well before the axis gets there; the warning waits for the axis.
+TEST(Jog, SaysItStopsAtTheSoftLimitOnlyOnceItStandsThere) {
+  constexpr double kLimit = 10 * MATH_DegToRad;
+  constexpr int kAtUpperLimit = number_of(MotMsg::JogAtUpperLimit);
+  MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.joints[0].pos_max = kLimit; }, .mode = mot_op_mode::Manual});
+  const auto jog = [] { return mot_jog_rob_joint(0, {}, 1); };
+  const auto at = [&](double position) { return rig.joints().robot[0] >= position; };
+  // With the key held, the pendant repeats the jog every 50 ms; the condition is looked at in every cycle between.
+  const auto hold_key_until = [&](const std::function<bool()>& condition) {
+    for (int repeat = 0; repeat < 200; ++repeat) {
+      jog();
+      if (rig.run_until(condition, 0.05)) return true;
+    }
+    return false;
+  };
+
+  // Let go 3° before the limit at half speed: the target is cut by then, and the axis stops some 1.4° short.
+  mot_set_vel_scale(0.5);
+  ASSERT_TRUE(hold_key_until([&] { return at(kLimit - 3 * MATH_DegToRad); }));
+  mot_stop(mot_wait::Yes);
+  rig.run_for(1);
+  EXPECT_LT(rig.joints().robot[0], kLimit - 0.5 * MATH_DegToRad);
+  EXPECT_EQ(rig.log().count(kAtUpperLimit), 0) << rig.log().dump();
+
+  ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+  ASSERT_TRUE(hold_key_until([&] { return rig.log().has(kAtUpperLimit); })) << rig.log().dump();
+  EXPECT_NEAR(rig.joints().robot[0], kLimit, 1e-7) << "told before the axis got there";
+  EXPECT_EQ(rig.log().text_of(kAtUpperLimit), "Jog of J1 stops at its upper soft limit 10.000°");
+  hold_key(rig, 2, jog);
+  mot_stop(mot_wait::Yes);
+  EXPECT_EQ(rig.log().count(kAtUpperLimit), 1) << rig.log().dump();
+  EXPECT_EQ(rig.log().errors(), "");
+}
+
 TEST(Jog, StopsShortOfTheEdgeOfTheWorkspaceAndCanComeBack) {
   MotionRig rig({.arm = Arm::Scara, .mode = mot_op_mode::Manual});
   EXPECT_EQ(hold_key(rig, 4, [] { return mot_jog_linear(BaseX, {}, {}, 1, {}); }), kMoveWrongState);
