@@ -1,4 +1,6 @@
 // Auto-tuning: the phase and results of a run, and the path that it moves along.
+#include <QPushButton>
+
 #include "pendant/apps/tuning/autotune_form.h"
 #include "tests/pendant/apps/apps_fixture.h"
 
