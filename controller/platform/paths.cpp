@@ -260,7 +260,7 @@ std::optional<std::string> follow_links(std::string current,
     if (!place) return std::nullopt;
     const auto folder = where(place.fd());
     if (!folder) return std::nullopt;
-    const auto named = as_named(*folder + "/" + place.name);
+    auto named = as_named(*folder + "/" + place.name);
     if (!named) return std::nullopt;
     if (passed) passed(current, *named);
     const auto target = link_at(place.fd(), place.name);
