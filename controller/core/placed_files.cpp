@@ -200,7 +200,15 @@ bool place_kept_file(const PlacedFile& file) {
   }
   if (!taker) wait_for_saves_under_way();
   if (taker) {
-    if (!taker->taker.take({.path = taker->path, .unfinished = file.unfinished, .place = file.place})) return false;
+    // Once the file stands in place, its module reads it whole though the stop comes meanwhile: the file is the one
+    // that the next start reads, and a reading given up would say otherwise.
+    std::optional<platform::WholeReads> whole;
+    const auto place = [&] {
+      if (!file.place()) return false;
+      whole.emplace();
+      return true;
+    };
+    if (!taker->taker.take({.path = taker->path, .unfinished = file.unfinished, .place = place})) return false;
     const std::lock_guard lock(g_mutex);
     release(path);
     return true;
@@ -229,6 +237,8 @@ KeptSave::KeptSave() { g_saves.lock_shared(); }
 KeptSave::~KeptSave() { g_saves.unlock_shared(); }
 
 void take_placed_folders(std::span<const std::string_view> folders) {
+  // The folders stand in place: what each module reads of them is what the next start reads, stop or not.
+  const platform::WholeReads whole;
   for (const std::string_view named : folders) {
     const std::string folder = spelled(named);
     std::vector<FileTaker> takers;

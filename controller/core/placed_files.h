@@ -48,10 +48,11 @@ struct FileTaker {
   std::function<bool(std::string_view name)> owns;
   /// Reads the file through the module's reader and, when it takes it, puts it in place with `file.place` and in
   /// force, all under the module's lock. `file.path` is the folder's name by which the module reads it. False when it
-  /// refuses, having said why; the old file stays in place and in force.
+  /// refuses, having said why; the old file stays in place and in force. Once `file.place` has put it in place, the
+  /// module's readers read on though the controller is told to stop (`platform::WholeReads`): it is taken.
   std::function<bool(const PlacedFile& file)> take;
-  /// After a restore or a clearing has put the whole folder in place: reads each of its files there again. False,
-  /// having said why, when it cannot now; they then wait for the next start.
+  /// After a restore or a clearing has put the whole folder in place: reads each of its files there again, whole,
+  /// stop or not. False, having said why, when it cannot now; they then wait for the next start.
   std::function<bool()> take_all;
 };
 

@@ -344,7 +344,7 @@ bool end_requested() {
 }
 
 bool reading_ends() {
-  if (!end_requested()) return false;
+  if (reads_whole() || !end_requested()) return false;
   note_trial_ended();
   return true;
 }

@@ -150,8 +150,9 @@ std::string_view kind_of(mode_t mode);
 /// Whether the process has been told to end (SIGTERM or SIGINT), which the controller keeps blocked in every thread
 /// and asks for. A long load asks too, and stops.
 bool end_requested();
-/// For a reader that asks whether to go on: whether it gives the file up now, the process having been told to end. A
-/// trial then knows that nothing was learnt of the file (`TrialRead::ended`).
+/// For a reader that asks whether to go on: whether it gives the file up now, the process having been told to end and
+/// the thread not reading whole (`WholeReads`). A trial then knows that nothing was learnt of the file
+/// (`TrialRead::ended`).
 bool reading_ends();
 
 }  // namespace tesmar::platform

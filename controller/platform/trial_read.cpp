@@ -10,6 +10,7 @@ struct Trial {
 };
 
 thread_local Trial t_trial;
+thread_local int t_whole_reads = 0;
 
 }  // namespace
 
@@ -30,5 +31,11 @@ void note_trial_refusal() {
 void note_trial_ended() {
   if (t_trial.running) t_trial.ended = true;
 }
+
+WholeReads::WholeReads() { ++t_whole_reads; }
+
+WholeReads::~WholeReads() { --t_whole_reads; }
+
+bool reads_whole() { return t_whole_reads > 0; }
 
 }  // namespace tesmar::platform

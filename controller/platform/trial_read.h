@@ -29,4 +29,19 @@ void note_trial_refusal();
 /// For a reader that gives a file up because the process is told to end (`end_requested`), on trial or not.
 void note_trial_ended();
 
+/// While one lives on a thread, no reader there gives a file up because the process is told to end: a file that has
+/// been put in place is read whole by its module, for a reading given up then would refuse a file that stands, and
+/// what is answered would not be what the next start reads. Each file is read within its bound, so the end waits
+/// for no more than that.
+class WholeReads {
+ public:
+  WholeReads();
+  ~WholeReads();
+  WholeReads(const WholeReads&) = delete;
+  WholeReads& operator=(const WholeReads&) = delete;
+};
+
+/// Whether a reader on this thread reads on though the process is told to end (`WholeReads`).
+bool reads_whole();
+
 }  // namespace tesmar::platform

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "controller/devices/io/io.h"
+#include "pendant/rpc/files.h"
 #include "pendant/rpc/io.h"
 #include "pendant/rpc/pallet.h"
 #include "pendant/rpc/script_programs.h"
@@ -70,6 +71,17 @@ void RunningCell::restart() {
   process_.start();
   reconnect();
   ASSERT_TRUE(process_.await_ready()) << process_.log();
+}
+
+std::int64_t send_chunk(Client* client, rpc_sys_folder_enum folder, std::string_view name, bool first, bool last,
+                        std::string_view data) {
+  const rpc_sys_download_chunk chunk{.folder = folder,
+                                     .first = first ? 1 : 0,
+                                     .last = last ? 1 : 0,
+                                     .length = static_cast<std::uint32_t>(data.size()),
+                                     .name = name};
+  rpc_result written = 0;
+  return rpc_call(client, kRpcSysDownloadFile, chunk, written, {.request = data}) ? std::int64_t{written} : -1;
 }
 
 double global_real(Client* client, int number) {

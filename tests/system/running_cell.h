@@ -11,6 +11,7 @@
 #include "pendant/rpc/client.h"
 #include "pendant/rpc/motion_status.h"
 #include "pendant/rpc/script_run.h"
+#include "rpc/files.h"
 #include "rpc/system.h"
 #include "tests/support/controller_process.h"
 
@@ -50,6 +51,10 @@ class RunningCell {
   std::unique_ptr<Client> client_;
   int markers_ = 0;
 };
+
+/// One chunk of a download, as the pendant sends it: 1 written, 0 refused or failed, -1 not answered.
+std::int64_t send_chunk(Client* client, rpc_sys_folder_enum folder, std::string_view name, bool first, bool last,
+                        std::string_view data);
 
 /// D[number] as the controller answers it, counted from 1 as its file counts.
 double global_real(Client* client, int number);

@@ -49,18 +49,6 @@ std::vector<std::string> unfinished_below(const TempCell& files, std::string_vie
   return found;
 }
 
-/// One chunk of a download, as the pendant sends it: 1 written, 0 refused or failed, -1 not answered.
-std::int64_t send_chunk(Client* client, rpc_sys_folder_enum folder, std::string_view name, bool first, bool last,
-                        std::string_view data) {
-  const rpc_sys_download_chunk chunk{.folder = folder,
-                                     .first = first ? 1 : 0,
-                                     .last = last ? 1 : 0,
-                                     .length = static_cast<std::uint32_t>(data.size()),
-                                     .name = name};
-  rpc_result written = 0;
-  return rpc_call(client, kRpcSysDownloadFile, chunk, written, {.request = data}) ? std::int64_t{written} : -1;
-}
-
 /// A background task that stores D[10] on every pass, so that the interpreter saves the global data all the while.
 void add_storing_task(const TempCell& files) {
   files.write("prog/STORE.prog", "WHILE 1\nD[10] = D[10] + 1\nEND\n");

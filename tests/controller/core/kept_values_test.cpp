@@ -157,5 +157,52 @@ TEST(TrialReads, ThatTheStopCutsShortAreNotTakenForARefusal) {
   forget_placed_files();
 }
 
+// Once a file stands in place its taker reads it whole though the stop comes, after a download and after a restore: it
+// is what the next start reads, and is answered so. What the taker reads before, where the bytes wait, the stop
+// still ends, as it does every reading after the taking.
+TEST(FileTakers, ReadWhatStandsInPlaceWholeThoughTheStopComes) {
+  using Status = platform::KeptFile::Status;
+  const test::TempCell cell;
+  struct Reads {
+    Status waiting = Status::Missing, placed = Status::Missing, again = Status::Missing;
+  };
+  const auto reads = std::make_shared<Reads>();
+  const auto status = [](std::string_view path) { return platform::read_kept_file(path, 1 << 16).status; };
+  add_file_taker({.module = "taken",
+                  .folder = "../prog/",
+                  .owns = [](std::string_view name) { return name == "taken.txt"; },
+                  .take =
+                      [=](const PlacedFile& file) {
+                        reads->waiting = status(file.unfinished);
+                        if (!file.place()) return false;
+                        reads->placed = status(file.path);
+                        return reads->placed == Status::Read;
+                      },
+                  .take_all =
+                      [=] {
+                        reads->again = status("../prog/taken.txt");
+                        return reads->again == Status::Read;
+                      }});
+  cell.write("prog/taken.txt.client1.tmp", "new");
+  const PlacedFile download{.path = "../prog/taken.txt", .unfinished = "../prog/taken.txt.client1.tmp", .place = [&] {
+                              return std::rename(cell.path("prog/taken.txt.client1.tmp").c_str(),
+                                                 cell.path("prog/taken.txt").c_str()) == 0;
+                            }};
+  const std::string_view folders[] = {"../prog/"};
+  {
+    const test::PendingTerm term;
+    EXPECT_TRUE(place_kept_file(download));
+    EXPECT_EQ(reads->waiting, Status::Ended);
+    EXPECT_EQ(reads->placed, Status::Read);
+    EXPECT_EQ(status("../prog/taken.txt"), Status::Ended);
+    hold_placed_folders(folders);
+    take_placed_folders(folders);
+    EXPECT_EQ(reads->again, Status::Read);
+    EXPECT_EQ(status("../prog/taken.txt"), Status::Ended);
+  }
+  EXPECT_EQ(cell.read("prog/taken.txt"), "new");
+  forget_placed_files();
+}
+
 }  // namespace
 }  // namespace tesmar
