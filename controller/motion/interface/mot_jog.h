@@ -6,7 +6,8 @@
 // 0; an increment of kShortestTravel or less moves nothing and is refused. The planner takes the next increment while
 // one runs; one that comes before the last has been taken is busy (0). An axis jog that a soft limit cuts short ends
 // on the limit and, once the axis stands there, warns once for each call, or for each continuous jog, and for the same
-// limit of the same axis at most once a second. One stopped before the axis gets there says nothing.
+// limit of the same axis at most once a second. One stopped, or followed by the next increment, before the axis stands
+// there says nothing.
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
 // until `mot_stop`, and begins to stop by itself 300 ms after the last repeat. Its repeats do not start it again: the

@@ -6,6 +6,7 @@
 #include "controller/motion/planner/conveyor_offset.h"
 #include "controller/motion/planner/move_planners.h"
 #include "controller/motion/planner/plan_steps.h"
+#include "controller/motion/planner/planner.h"
 #include "controller/motion/planner/segment_path.h"
 #include "controller/motion/profile/point_queue.h"
 #include "controller/motion/profile/profile.h"
@@ -126,6 +127,7 @@ void plan_pending_move(const mot_common& common, tp_state& state) {
   const mot_move_id id = cmd.id + cmd.door_stage;
   const bool was_holding = state.slots.holds();
   if (!settle_last_segment(common, state)) return;
+  tp_forget_cut_jog(state, cmd);
   if (cmd.type == mot_move_type::Egm) return take_guided_targets(state);
 
   switch (run_planner(common, state, cmd)) {

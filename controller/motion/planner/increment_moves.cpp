@@ -21,10 +21,13 @@ constexpr double kLimitWarningPause = 1;  // s
 /// and one stopped short stands farther off.
 constexpr double kOnLimit = 1e-7;
 
+/// A continuous jog is known by its first call, and an increment by its own.
+mot_move_id press_of(const mot_move_cmd& cmd) { return cmd.jog_press != 0 ? cmd.jog_press : cmd.id; }
+
 /// Waits to tell the operator why a jog stops short: once for each press of a key, and for the same limit of the same
 /// axis again only once `kLimitWarningPause` has passed since it was told.
 void expect_limit(tp_state& state, const mot_move_cmd& cmd, const rob_joint& axis, int slot, double limit) {
-  const mot_move_id press = cmd.jog_press != 0 ? cmd.jog_press : cmd.id;
+  const mot_move_id press = press_of(cmd);
   if (state.limit_arrival && state.limit_arrival->press == press) return;
   tp_limit_warning& told = state.limit_warning;
   const bool upper = limit == axis.pos_max;
@@ -66,6 +69,11 @@ void set_target_pose(const mot_common& common, const mot_joints& start, mot_move
 }
 
 }  // namespace
+
+void tp_forget_cut_jog(tp_state& state, const mot_move_cmd& cmd) {
+  // Taken while the cut jog still runs, a later move turns its axis before the robot can stand on the limit.
+  if (state.limit_arrival && !(cmd.jog && press_of(cmd) == state.limit_arrival->press)) state.limit_arrival.reset();
+}
 
 void tp_tell_limit_reached(tp_state& state) {
   if (!state.limit_arrival) return;

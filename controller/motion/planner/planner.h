@@ -37,6 +37,10 @@ void tp_end_tracking(const mot_common& common, tp_state& state);
 /// there; one that begins or leaves conveyor tracking without a blend waits for this call.
 void tp_motion_finished(tp_state& state);
 
+/// Forgets the soft limit that a jog has been cut short at once any later move is taken: the robot will not stand on
+/// it at that jog's end.
+void tp_forget_cut_jog(tp_state& state, const mot_move_cmd& cmd);
+
 /// Warns of the soft limit that a jog has been cut short at, if the axis has got there. For a robot that has stood at
 /// `state.inputs.commanded` long enough for the motors to have arrived.
 void tp_tell_limit_reached(tp_state& state);

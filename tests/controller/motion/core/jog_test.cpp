@@ -1,4 +1,5 @@
 #include "controller/motion/interface/mot_jog.h"
+#include "controller/motion/interface/mot_moves.h"
 #include "controller/motion/planner/frames.h"
 #include "tests/controller/motion/core/helpers.h"
 
@@ -161,6 +162,29 @@ TEST(Jog, SaysItStopsAtTheSoftLimitOnlyOnceItStandsThere) {
   hold_key(rig, 2, jog);
   mot_stop(mot_wait::Yes);
   EXPECT_EQ(rig.log().count(kAtUpperLimit), 1) << rig.log().dump();
+  EXPECT_EQ(rig.log().errors(), "");
+}
+
+TEST(Jog, ForgetsTheSoftLimitOfAJogThatTheNextStepTurnsBeforeItGetsThere) {
+  constexpr double kLimit = 10 * MATH_DegToRad;
+  constexpr int kAtUpperLimit = number_of(MotMsg::JogAtUpperLimit);
+  MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.joints[0].pos_max = kLimit; }, .mode = mot_op_mode::Manual});
+  const auto step = [&](double degrees) {
+    return rig.queue([=] { return mot_jog_rob_joint_inc(0, {}, degrees * MATH_DegToRad, 1); });
+  };
+
+  // A step back queued behind the cut one turns J1 before it stands on the limit; a later move that ends there is no
+  // jog stopped by it.
+  ASSERT_GT(step(12), 0);
+  ASSERT_GT(step(-5), 0);
+  rig.run_for(5);
+  EXPECT_LT(rig.joints().robot[0], kLimit - 4 * MATH_DegToRad);
+  MATH64_Col target = rig.joints().robot;
+  target[0] = kLimit;
+  ASSERT_GT(rig.queue([&] { return mot_move_j({target}, {.speed = 0.5}); }), 0);
+  ASSERT_TRUE(rig.run_until([&] { return std::abs(rig.joints().robot[0] - kLimit) < 1e-7; }, 10));
+  rig.run_for(1);
+  EXPECT_EQ(rig.log().count(kAtUpperLimit), 0) << rig.log().dump();
   EXPECT_EQ(rig.log().errors(), "");
 }
 
