@@ -269,6 +269,8 @@ std::string unfinished_path(std::string_view path, std::string_view writer) {
 
 bool is_unfinished(std::string_view name) { return name.ends_with(kUnfinishedEnding); }
 
+std::string set_aside_name(std::string_view name) { return std::string(name) + std::string(kSetAsideEnding); }
+
 std::string_view kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return "it is a directory";
   if (S_ISFIFO(mode)) return "it is a FIFO";
@@ -284,7 +286,7 @@ std::string_view KeptFile::text() const {
 
 Aside set_aside(const Place& place, bool or_remove) {
   Aside aside = Aside::Stuck;
-  if (renameat(place.fd(), place.name.c_str(), place.fd(), (place.name + ".bad").c_str()) == 0) {
+  if (renameat(place.fd(), place.name.c_str(), place.fd(), set_aside_name(place.name).c_str()) == 0) {
     aside = Aside::Renamed;
   } else if (or_remove && unlinkat(place.fd(), place.name.c_str(), 0) == 0) {
     aside = Aside::Removed;
@@ -333,7 +335,7 @@ bool keep_bad_copy(std::string_view path, const KeptFile& file) {
     return false;
   }
   return file.status == KeptFile::Status::Read &&
-         save_whole(std::string(path) + ".bad", file.content, file.mode & ~kSetIdBits).saved;
+         save_whole(set_aside_name(path), file.content, file.mode & ~kSetIdBits).saved;
 }
 
 bool end_requested() {

@@ -54,6 +54,11 @@ inline constexpr std::size_t kLineFileBound = std::size_t{4} << 20;
 inline constexpr std::string_view kUnfinishedEnding = ".tmp";
 /// Whether a name, the last step of a path, is so named.
 bool is_unfinished(std::string_view name);
+/// The ending of what a reader has set aside, or of the copy that it kept of a file that it could not use whole:
+/// "<name>.bad" beside the name. Where nothing stands at the name, it says that what stood there was damaged.
+inline constexpr std::string_view kSetAsideEnding = ".bad";
+/// "<name>.bad", for a name or a path.
+std::string set_aside_name(std::string_view name);
 /// The bits of a mode that chmod(2) sets.
 inline constexpr unsigned kPermissionBits = 07777;
 /// The mode of a file that holds passwords: its owner's alone.

@@ -247,13 +247,16 @@ bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) 
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
   if (!listed) return false;
   // What the start reads by a kept name is what its way leads to: each link on it has to stay, or the name leads to
-  // nothing.
+  // nothing. Whatever the start refused at the name stays too, and so does the name's ".bad", which marks it as
+  // damaged once it was set aside: without them the next start would take a name found damaged for one never set.
+  const auto kept = [&](std::string_view entry) {
+    return std::ranges::any_of(keep, [&](std::string_view name) {
+      return equal_ignoring_case(entry, name) || equal_ignoring_case(entry, platform::set_aside_name(name));
+    });
+  };
   std::vector<std::string> way;
   for (const FolderEntry& entry : folder_entries(listed)) {
-    if (entry.type != EntryType::Folder &&
-        std::ranges::any_of(keep, [&](std::string_view name) { return equal_ignoring_case(entry.name, name); })) {
-      std::ranges::move(platform::way_of(inside(folder, entry.name)), std::back_inserter(way));
-    }
+    if (kept(entry.name)) std::ranges::move(platform::way_of(inside(folder, entry.name)), std::back_inserter(way));
   }
   return clear_beside(folder, way);
 }

@@ -50,7 +50,12 @@ void JogProxy::updateJog() {
   if (jogKey_ == 0) {
     const int key = system_.getOnlyPressedKey();
     if (key != 0 && std::abs(key) <= jogAxisCount() && canJog()) startKeyJog(key);
-  } else if (!canJog() || hasLapsed()) {
+  } else if (!canJog()) {
+    cancelKeyJog();
+  } else if (hasLapsed()) {
+    // The controller has stopped the jog meanwhile, or is about to. The repeat that it was owed is refused then and
+    // has it say why; the stop that follows at once ends the jog in any case, and the key takes a new press.
+    repeatKeyJog();
     cancelKeyJog();
   } else if (!system_.isOnlyPressedKey(jogKey_)) {
     letGoOfKey();
@@ -62,8 +67,8 @@ void JogProxy::updateJog() {
 
 bool JogProxy::hasLapsed() const {
   // The pendant itself has been silent for as long as the controller lets a jog run on without a repeat: it has
-  // stopped the jog, or is about to, and takes no repeat for it. The key may have been let go meanwhile, and the news
-  // of that may still wait: it takes a new press.
+  // stopped the jog, or is about to, and starts it again for no repeat. The key may have been let go meanwhile, and the
+  // news of that may still wait: it takes a new press.
   return keyJog_.mode == JogMode::Continuous && Clock::now() - lastRepeat_ >= kLapse;
 }
 

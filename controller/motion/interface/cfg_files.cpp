@@ -7,6 +7,7 @@
 #include "controller/core/files.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/yaml_fields.h"
+#include "controller/platform/kept_file.h"
 
 namespace tesmar {
 namespace {
@@ -185,7 +186,7 @@ constexpr auto kCompensation = keyed_records(std::identity(), kCompensationRow, 
 /// One that is missing while its ".bad" stands beside it was set aside, or taken away once it was found damaged: what
 /// it said of the robot is unknown, so it counts as damaged until it is written anew.
 bool gives_nothing(const yaml::Document& document, std::string_view path) {
-  if (document.status() == yaml::Document::Status::Missing && sys_file_exists(std::string(path) + ".bad")) {
+  if (document.status() == yaml::Document::Status::Missing && sys_file_exists(platform::set_aside_name(path))) {
     kMainMessages.error(MainMessage::FileOnlyBad, path);
     return true;
   }

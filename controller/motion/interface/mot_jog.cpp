@@ -62,6 +62,13 @@ bool goes_on_with(const QueuedMove& next, const QueuedMove& last) {
 mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
   move.cmd().jog = true;
   const MotionReport report = motion_exchange().report();
+  // The answer belongs to the jog, not to the moment: from the cycle that stops it, while the robot still brakes too,
+  // whatever continuous jog comes before the next press is a late repeat of it.
+  if (const mot_move_id lapsed = report.lapsed_jog;
+      !increment && lapsed != 0 && lapsed != move.interface().released_lapse) {
+    if (std::exchange(move.interface().told_lapse, lapsed) != lapsed) mot_log(MotMsg::JogLapsed);
+    return kMoveInvalidInput;
+  }
   const std::optional<QueuedMove>& last = move.interface().last_jog;
   if (last && report.info.busy && !goes_on_with({move.cmd(), !increment}, *last)) {
     if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
@@ -72,13 +79,7 @@ mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
   }
   if (increment) return move.queue();
   if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
-  if (report.running_jog == 0) {
-    if (const mot_move_id lapsed = report.lapsed_jog; lapsed != 0 && lapsed != move.interface().released_lapse) {
-      if (std::exchange(move.interface().told_lapse, lapsed) != lapsed) mot_log(MotMsg::JogLapsed);
-      return kMoveInvalidInput;
-    }
-    return move.queue_continuous_jog();
-  }
+  if (report.running_jog == 0) return move.queue_continuous_jog();
   motion_exchange().change_settings([](MotionSettings& settings) { ++settings.jog_repeats; });
   return report.running_jog;
 }

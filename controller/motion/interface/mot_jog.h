@@ -11,8 +11,9 @@
 //
 // A continuous jog has to be repeated: it runs on smoothly, under the identifier of its first call,
 // until `mot_stop`, and begins to stop by itself 300 ms after the last repeat. Its repeats do not start it again: the
-// client may have stalled with the key held and since let it go. Until the `mot_get_ready` with which a new press
-// begins, a continuous jog is refused (-2, and `MotMsg::JogLapsed` once).
+// client may have stalled with the key held and since let it go. From the moment it begins to stop, while the robot
+// still brakes and after, until the `mot_get_ready` with which a new press begins, a continuous jog is refused (-2,
+// and `MotMsg::JogLapsed` once), whatever the state.
 #pragma once
 
 #include "controller/motion/mot_move_cmd.h"

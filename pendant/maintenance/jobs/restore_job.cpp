@@ -14,6 +14,14 @@ namespace {
 constexpr char kZeroFile[] = "motor_zero.conf";
 constexpr char kCalibrationFile[] = "robot_calib.conf";
 
+/// Whether `name` is one of the two files of one robot, or the ".bad" that marks it as found damaged there.
+bool isRobotsOwn(const QString& name) {
+  for (const QString own : {kZeroFile, kCalibrationFile}) {
+    if (name == own || name == own + ".bad") return true;
+  }
+  return false;
+}
+
 /// Whether anything stands at `name` in the backup folder as the device sees it: a link to nothing, or out, as well.
 bool standsIn(const QString& folder, const QString& name) {
   return platform::diskFile(folder, name).entry != platform::DiskEntry::Absent;
@@ -52,13 +60,14 @@ Job RestoreJob::make(VSystem& system, const QString& folder, RestoreContent cont
   const QString zeroFile = VUtils::filePath("config", kZeroFile);
   const QString calibrationFile = VUtils::filePath("config", kCalibrationFile);
 
-  // Uploads every file of the backup's sub-folder `part` but the two that belong to one robot. Each is taken from the
-  // backup folder, which a link in it may not leave; one that became something else since it was checked fails.
+  // Uploads every file of the backup's sub-folder `part` but the two that belong to one robot, and their marks of
+  // damage: the controller keeps its own through the clearing. Each is taken from the backup folder, which a link in
+  // it may not leave; one that became something else since it was checked fails.
   const auto restoreDir = [&system, folder](Folder target, const QString& part) {
     const std::optional<QStringList> names = entries(system, folder, part);
     if (!names) return false;
     for (const QString& name : *names) {
-      if (name == kZeroFile || name == kCalibrationFile) continue;
+      if (isRobotsOwn(name)) continue;
       if (!system.copyToRc(target, name, folder, VUtils::filePath(part, name))) {
         return system.fail(tr("Failed to copy file %1").arg(name));
       }

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "controller/core/compression.h"
 #include "controller/core/files.h"
@@ -17,6 +20,7 @@ namespace {
 using enum rpc_sys_folder_enum;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 std::string pattern(std::size_t size) {
   std::string bytes(size, 0);
@@ -238,6 +242,55 @@ TEST_F(RpcFiles, AClearingKeepsTheWholeWayFromAKeptNameToItsFileAndNothingBeside
     EXPECT_EQ(files.read("config/" + way.links.front().first), "zeros");
     for (const char* other : {"config/main.yml", "config/cal/other", "config/cal/deeper/other", "config/mz_other.conf"})
       EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(files.path(other)))) << other;
+  }
+}
+
+// The start names a kept file that it cannot use, and refuses the drives for it until it is written anew: whatever
+// stood at the name, or the ".bad" that marks it as found damaged, outlives a clearing, so that the next start does
+// too. What marks nothing else goes.
+TEST_F(RpcFiles, AClearingKeepsWhatMarksAKeptNameAsDamaged) {
+  namespace fs = std::filesystem;
+  struct Standing {
+    std::string what;
+    std::function<void()> plant;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Standing> cases = {
+      {"a link to nothing, set aside",
+       [&] { files.link("config/motor_zero.conf.bad", "config/nowhere.conf"); },
+       {"motor_zero.conf.bad"}},
+      {"a copy kept of what could not be used",
+       [&] { files.write("config/robot_calib.conf.bad", "half"); },
+       {"robot_calib.conf.bad"}},
+      {"a folder at the name, emptied",
+       [&] { files.write("config/ROBOT_CALIB.CONF/inner/left", ""); },
+       {"ROBOT_CALIB.CONF"}},
+      {"a damaged file and its copy",
+       [&] {
+         files.write("config/motor_zero.conf", "half");
+         files.write("config/motor_zero.conf.bad", "half");
+       },
+       {"motor_zero.conf", "motor_zero.conf.bad"}},
+      {"a link at the name that leads nowhere",
+       [&] { files.link("config/motor_zero.conf", "config/gone.conf"); },
+       {"motor_zero.conf"}},
+      {"nothing", [] {}, {}},
+  };
+  for (const Standing& standing : cases) {
+    SCOPED_TRACE(standing.what);
+    fs::remove_all(files.path("config"));
+    files.write("config/main.yml.bad", "");
+    files.write("config/motor_zero.bad", "");
+    standing.plant();
+    ASSERT_TRUE(rpc_sys_clear_config_folder(client));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(files.path("config"))) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, UnorderedElementsAreArray(standing.kept));
+    for (const std::string& name : standing.kept) {
+      if (fs::is_directory(fs::symlink_status(files.path("config/" + name)))) {
+        EXPECT_TRUE(fs::is_empty(files.path("config/" + name))) << name;
+      }
+    }
   }
 }
 

@@ -121,6 +121,54 @@ TEST(Jog, ThatLapsedIsNotStartedAgainByItsRepeatsButByANewPress) {
   EXPECT_GT(rig.trace().moving_time(), 0.5);
 }
 
+// The answer belongs to the jog, not to the moment the late repeats come: the robot may still brake from the lapse.
+TEST(Jog, ThatLapsedAnswersEveryLateRepeatSoAndSaysWhyOnceWhileItStillBrakesOrStands) {
+  struct Case {
+    double silence;  ///< s, from the last repeat in time
+    bool braking;    ///< When the late repeats come.
+  };
+  MotionRig rig({.mode = mot_op_mode::Manual});
+  const auto jog = [] { return mot_jog_rob_joint(0, {}, 1); };
+  for (const auto& [silence, braking] : {Case{0.35, true}, Case{0.4, true}, Case{0.6, true}, Case{1.5, false}}) {
+    SCOPED_TRACE(silence);
+    ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+    ASSERT_GT(hold_key(rig, 0.25, jog), 0);
+    rig.run_for(silence - 0.05);
+    EXPECT_EQ(mot_get_motion_info().state == MOT_STATE_STOP, braking);
+    rig.log().clear();
+    for (int repeat = 0; repeat < 3; ++repeat, rig.run_for(0.05)) EXPECT_EQ(jog(), kMoveInvalidInput) << repeat;
+    EXPECT_EQ(rig.log().count(107279), 1) << rig.log().dump();
+    ASSERT_TRUE(rig.finish(5));
+    rig.clear_trace();
+    EXPECT_EQ(hold_key(rig, 0.5, jog), kMoveInvalidInput);
+    EXPECT_EQ(rig.trace().moving_time(), 0);
+    EXPECT_EQ(rig.log().count(107279), 1) << rig.log().dump();
+  }
+}
+
+// Stopped by the client, or refused for another cause, a jog is no lapsed one: its repeats answer for themselves.
+TEST(Jog, StoppedByTheClientOrRefusedItIsNotToldThatItLapsed) {
+  MotionRig rig({.mode = mot_op_mode::Manual});
+  const auto jog = [] { return mot_jog_rob_joint(0, {}, 1); };
+  ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+  ASSERT_GT(hold_key(rig, 0.25, jog), 0);
+  mot_stop(mot_wait::No);
+  rig.run_for(0.01);
+  EXPECT_EQ(jog(), kMoveWrongState) << "while it brakes";
+  ASSERT_TRUE(rig.await_state(MOT_STATE_ENABLE));
+  EXPECT_EQ(jog(), kMoveWrongState) << "once it stands";
+  ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+  rig.clear_trace();
+  EXPECT_GT(hold_key(rig, 0.5, jog), 0);
+  EXPECT_GT(rig.trace().moving_time(), 0.3);
+  mot_stop(mot_wait::Yes);
+
+  mot_disable();
+  ASSERT_TRUE(rig.await_state(MOT_STATE_DISABLE));
+  EXPECT_EQ(jog(), kMoveWrongState);
+  EXPECT_FALSE(rig.log().has(107279)) << rig.log().dump();
+}
+
 TEST(Jog, ChangesDirectionThroughAStopAndEndsExactlyAtTheSoftLimit) {
   MotionRig rig({.configure = [](mot_cfg& cfg) { cfg.robot.joints[0].pos_min = -0.1; }, .mode = mot_op_mode::Manual});
   hold_key(rig, 1, [] { return mot_jog_rob_joint(0, {}, 1); });
