@@ -42,9 +42,10 @@ std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view de
 std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<std::string_view> bound = std::nullopt);
 
 /// Removes everything in a folder but the names in `keep` and their ".bad" (`platform::set_aside_name`), compared
-/// without regard to case, whatever stands there, and what lies on the way from each of them that is a link to what it
-/// leads to (`platform::way_of`): every link of a chain, the file at its end, and of a folder below that the way passes
-/// through, what of it lies on the way. A folder that stands at such a name, or that such a link leads to, is emptied.
+/// without regard to case, and what lies on the way from each of them that is a link to what it leads to
+/// (`platform::way_of`): every link of a chain, the file at its end, and of a folder below that the way passes through,
+/// what of it lies on the way. A folder at a kept name is set aside as its ".bad", and, as one that a kept link leads
+/// to, emptied.
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep = {});
 
 /// True when the folder is gone afterwards, also if it never existed.

@@ -561,9 +561,7 @@ void put_link_to_nothing(const TempCell& files, const std::string& path) {
 }
 void put_folder(const TempCell& files, const std::string& path) { files.put(path, TempCell::Impostor::Directory); }
 
-void set_zeros(RunningCell& cell, const std::string& path, const SoundFiles&) {
-  // Neither a save nor a removal puts a file in the place of a folder: that one goes by hand.
-  if (fs::is_directory(fs::symlink_status(cell.files().path(path)))) cell.files().remove(path);
+void set_zeros(RunningCell& cell, const std::string&, const SoundFiles&) {
   rpc_mot_motor_zero zero{};
   zero[kJ5] = kZeroJ5;
   EXPECT_TRUE(rpc_mot_set_motor_zero(cell.client(), zero)) << cell.process().log();
@@ -574,19 +572,12 @@ void download(RunningCell& cell, const std::string& path, const SoundFiles& soun
                                     zeros ? sound.zeros : sound.calibration))
       << cell.process().log();
 }
-/// The calibration, and the motion configuration that it is applied to, written in the cell as at a terminal.
-void write_calibration_by_hand(RunningCell& cell, const std::string& path, const SoundFiles& sound) {
-  cell.files().remove(path);
-  cell.files().write(path, sound.calibration);
-  cell.files().write("config/motion.yml", sound.motion);
-}
-
 const AtAKeptName kAtKeptNames[] = {
     {"motor_zero.conf", "a link that leads nowhere", put_link_to_nothing, " 201137 ", " 201139 ", "set", set_zeros},
-    {"motor_zero.conf", "a folder", put_folder, " 201120 ", " 201120 ", "set", set_zeros},
-    {"robot_calib.conf", "a link that leads nowhere", put_link_to_nothing, " 201137 ", " 201139 ", "written by hand",
-     write_calibration_by_hand},
-    {"robot_calib.conf", "a folder", put_folder, " 201120 ", " 201120 ", "written by hand", write_calibration_by_hand},
+    {"motor_zero.conf", "a folder", put_folder, " 201120 ", " 201139 ", "set", set_zeros},
+    {"robot_calib.conf", "a link that leads nowhere", put_link_to_nothing, " 201137 ", " 201139 ", "downloaded",
+     download},
+    {"robot_calib.conf", "a folder", put_folder, " 201120 ", " 201139 ", "downloaded", download},
     {"motor_zero.conf", "junk", [](const TempCell& files, const std::string& path) { files.write(path, junk()); },
      " 201003 ", " 201003 ", "downloaded", download},
     {"robot_calib.conf", "missing", [](const TempCell& files, const std::string& path) { files.remove(path); }, nullptr,
@@ -597,9 +588,9 @@ void PrintTo(const AtAKeptName& row, std::ostream* out) { *out << row.name << ",
 
 class WaitingFilesAtAKeptName : public testing::TestWithParam<AtAKeptName> {};
 
-// A kept file that the start could not use leaves no robot until it is written anew: a clearing keeps whatever stood
-// at its name, and the ".bad" that marks it as found damaged once it was set aside, so that it is named again. A name
-// that was never there stays one whose zeros or calibration are not set yet.
+// A kept file that the start could not use leaves no robot until it is written anew: a clearing keeps the ".bad" that
+// marks it as found damaged once it was set aside, and sets a folder at its name aside so, so that the next start
+// names it again. A name that was never there stays one whose zeros or calibration are not set yet.
 TEST_P(WaitingFilesAtAKeptName, AFileThatTheStartFoundDamagedStaysSoThroughAClearingUntilItIsWrittenAnew) {
   const AtAKeptName& row = GetParam();
   const std::string path = "config/" + row.name;
@@ -611,10 +602,10 @@ TEST_P(WaitingFilesAtAKeptName, AFileThatTheStartFoundDamagedStaysSoThroughAClea
     row.plant(files, path);
   });
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-  // What was said before the start, and since.
-  const auto expect_named = [&](const char* said, const std::string& before) {
+  // By the start that has just run.
+  const auto expect_named = [&](const char* said) {
     ASSERT_TRUE(cell.await_logged());
-    const std::string log = before + cell.process().log();
+    const std::string log = cell.process().log();
     if (said != nullptr) {
       EXPECT_TRUE(has_line(log, {said, "../" + path})) << log;
     } else {
@@ -626,31 +617,27 @@ TEST_P(WaitingFilesAtAKeptName, AFileThatTheStartFoundDamagedStaysSoThroughAClea
   };
   {
     SCOPED_TRACE("the first start");
-    expect_named(row.first, "");
+    expect_named(row.first);
   }
 
   const TempCell& files = cell.files();
   const std::string wiring = files.read("config/io.yml");
-  const std::size_t logged = cell.process().log().size();
   ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
   EXPECT_FALSE(files.exists("config/motion.yml") || files.exists("config/io.yml"));
-  // The motion configuration is checked with the calibration applied to it: a calibration that counts as damaged has
-  // it refused, and the refusal names the calibration.
-  static_cast<void>(rpc_sys_download_file(cell.client(), Config, "motion.yml", sound.motion));
+  // A calibration found damaged is its own fault, not the motion configuration's, which comes back first.
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "motion.yml", sound.motion)) << cell.process().log();
   EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "io.yml", wiring)) << cell.process().log();
-  ASSERT_TRUE(cell.await_logged());
-  const std::string since_the_clearing = cell.process().log().substr(logged);
   cell.restart();
   {
     SCOPED_TRACE("after a clearing");
-    expect_named(row.again, since_the_clearing);
+    expect_named(row.again);
   }
 
   row.write_anew(cell, path, sound);
   cell.restart();
   {
     SCOPED_TRACE("after the file was " + row.written);
-    expect_named(nullptr, "");
+    expect_named(nullptr);
   }
   // The other kept file, a sound one, has come through the clearing as it was.
   EXPECT_EQ(motor_zero(cell.client(), kJ5), kZeroJ5);

@@ -262,9 +262,15 @@ TEST_F(RpcFiles, AClearingKeepsWhatMarksAKeptNameAsDamaged) {
       {"a copy kept of what could not be used",
        [&] { files.write("config/robot_calib.conf.bad", "half"); },
        {"robot_calib.conf.bad"}},
-      {"a folder at the name, emptied",
-       [&] { files.write("config/ROBOT_CALIB.CONF/inner/left", ""); },
-       {"ROBOT_CALIB.CONF"}},
+      {"a folder at the name, set aside and emptied",
+       [&] { files.write("config/robot_calib.conf/inner/left", ""); },
+       {"robot_calib.conf.bad"}},
+      {"a folder at the name beside its mark",
+       [&] {
+         files.write("config/motor_zero.conf/left", "");
+         files.write("config/motor_zero.conf.bad", "");
+       },
+       {"motor_zero.conf.bad", "motor_zero.conf"}},
       {"a damaged file and its copy",
        [&] {
          files.write("config/motor_zero.conf", "half");
