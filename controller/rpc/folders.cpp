@@ -166,8 +166,12 @@ class TreeCopy {
       followed = open_by_rule(path, O_PATH);
       error = errno;
     }
+    // A link that a reader set aside because it led to nothing marks its name as found damaged, and holds no bytes:
+    // it is copied as it stands, so that a restore brings the mark back.
+    const bool mark = platform::is_set_aside(name) && !followed && (error == ENOENT || error == ELOOP);
     struct stat status {};
-    if (!followed || fstat(followed.get(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+    if (!mark &&
+        (!followed || fstat(followed.get(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))) {
       return CopyFailure{path, link_refusal(from, name, followed, error)};
     }
     if (!to) return std::nullopt;

@@ -32,8 +32,9 @@ struct CopyFailure {
 /// is written through, and each file and folder is synced. A link is copied as a link, as it stands, where its path
 /// leads to a file or folder of the cell; one that leads out of the cell (which is also named, 201146), to nothing or
 /// round in a loop stops the copy, as do a FIFO, a device or a socket, and a folder more than `kDeepestCopiedFolder`
-/// deep. A writer's unfinished file (`platform::is_unfinished`), a file or a link, is none of the cell's and is not
-/// copied. What was copied before the first failure stays, for the caller to remove.
+/// deep; but one set aside so (`platform::is_set_aside`) is copied as it stands, as the mark of a file found damaged. A
+/// writer's unfinished file (`platform::is_unfinished`), a file or a link, is none of the cell's and is not copied.
+/// What was copied before the first failure stays, for the caller to remove.
 std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view destination);
 /// What would stop `copy_dir`, without copying: every file is opened to be read. Given `bound`, a folder above
 /// `source` (both as the controller names them, "../restore.tmp/" and "../restore.tmp/prog/"), each link is followed

@@ -318,6 +318,24 @@ TEST_F(RpcFiles, AFailedBackupIsReportedAndLeavesTheEarlierOne) {
   EXPECT_EQ(files.read("backup/prog/a"), "first");
 }
 
+// A link that leads nowhere, or round in a loop, is set aside as it stands: so it is backed up and restored, for it
+// marks its name as found damaged.
+TEST_F(RpcFiles, ABackupAndARestoreCarryALinkThatWasSetAsideForLeadingNowhere) {
+  namespace fs = std::filesystem;
+  files.link("config/motor_zero.conf.bad", "config/nowhere.conf");
+  files.link("config/main.yml.bad", "config/main.yml.bad");
+  files.remove("config/motor_zero.conf");
+  ASSERT_TRUE(rpc_sys_backup_all_files(client)) << cell.log().dump();
+  ASSERT_TRUE(rpc_sys_clear_config_folder(client));
+  files.remove("config/motor_zero.conf.bad");
+  ASSERT_TRUE(rpc_sys_restore_all_files(client)) << cell.log().dump();
+  for (const char* name : {"motor_zero.conf.bad", "main.yml.bad"}) {
+    EXPECT_TRUE(fs::is_symlink(files.path("config/" + std::string(name)))) << name;
+  }
+  EXPECT_EQ(fs::read_symlink(files.path("config/motor_zero.conf.bad")), "nowhere.conf");
+  EXPECT_FALSE(files.exists("config/motor_zero.conf"));
+}
+
 TEST_F(RpcFiles, AProgramDownloadedIntoTheProgramFolderIsKnownAtOnceOrSaysWhyNot) {
   ASSERT_TRUE(rpc_sys_download_file(client, Prog, "ERA.prog", "MOVDONE\r\n"));
   EXPECT_TRUE(rpc_se_load_file(client, "ERA"));
