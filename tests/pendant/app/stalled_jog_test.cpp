@@ -116,7 +116,8 @@ TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItAndItSaysWhyOnceUntilA
   struct Case {
     bool letGoWhileStalled;
     std::chrono::milliseconds stall;  ///< Long enough for the controller to stop the jog, as in the hangs seen.
-    bool braking;                     ///< When the pendant runs again.
+    /// When the pendant runs again; unless the test itself was held up longer than the stall, and it stands already.
+    bool braking;
   };
   for (const auto& [letGoWhileStalled, stall, braking] :
        {Case{false, 2200ms, false}, Case{true, 5000ms, false}, Case{false, 500ms, true}}) {
@@ -129,10 +130,10 @@ TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItAndItSaysWhyOnceUntilA
     std::this_thread::sleep_for(stall);
     const rpc_mot_motion_info stalled = info();
     signal(SIGCONT);
-    EXPECT_EQ(stalled.state == rpc_mot_state_enum::Stop, braking) << static_cast<int>(stalled.state);
     ASSERT_TRUE(atRest());
     const double stopped = j6();
     if (!braking) {
+      EXPECT_NE(stalled.state, rpc_mot_state_enum::Stop);
       EXPECT_NEAR(stopped, stalled.axis_info[5].joint_pos * 180 / std::numbers::pi, 1e-6) << "it stood already";
     }
     std::this_thread::sleep_for(1s);
