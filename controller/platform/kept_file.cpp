@@ -271,6 +271,8 @@ bool is_unfinished(std::string_view name) { return name.ends_with(kUnfinishedEnd
 
 std::string set_aside_name(std::string_view name) { return std::string(name) + std::string(kSetAsideEnding); }
 
+bool is_set_aside(std::string_view name) { return name.ends_with(kSetAsideEnding); }
+
 std::string_view kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return "it is a directory";
   if (S_ISFIFO(mode)) return "it is a FIFO";

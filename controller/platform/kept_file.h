@@ -59,6 +59,8 @@ bool is_unfinished(std::string_view name);
 inline constexpr std::string_view kSetAsideEnding = ".bad";
 /// "<name>.bad", for a name or a path.
 std::string set_aside_name(std::string_view name);
+/// Whether a name, the last step of a path, is so named.
+bool is_set_aside(std::string_view name);
 /// The bits of a mode that chmod(2) sets.
 inline constexpr unsigned kPermissionBits = 07777;
 /// The mode of a file that holds passwords: its owner's alone.

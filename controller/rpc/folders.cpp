@@ -166,8 +166,12 @@ class TreeCopy {
       followed = open_by_rule(path, O_PATH);
       error = errno;
     }
+    // A link that a reader set aside because it led to nothing marks its name as found damaged, and holds no bytes:
+    // it is copied as it stands, so that a restore brings the mark back.
+    const bool mark = platform::is_set_aside(name) && !followed && (error == ENOENT || error == ELOOP);
     struct stat status {};
-    if (!followed || fstat(followed.get(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+    if (!mark &&
+        (!followed || fstat(followed.get(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))) {
       return CopyFailure{path, link_refusal(from, name, followed, error)};
     }
     if (!to) return std::nullopt;
@@ -246,17 +250,25 @@ std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<s
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep) {
   const FileDescriptor listed = open_by_rule(folder, O_RDONLY | O_DIRECTORY);
   if (!listed) return false;
-  // What the start reads by a kept name is what its way leads to: each link on it has to stay, or the name leads to
-  // nothing. Whatever the start refused at the name stays too, and so does the name's ".bad", which marks it as
-  // damaged once it was set aside: without them the next start would take a name found damaged for one never set.
-  const auto kept = [&](std::string_view entry) {
-    return std::ranges::any_of(keep, [&](std::string_view name) {
-      return equal_ignoring_case(entry, name) || equal_ignoring_case(entry, platform::set_aside_name(name));
-    });
+  const auto is_kept = [&](std::string_view entry, const auto& name_of) {
+    return std::ranges::any_of(keep, [&](std::string_view name) { return equal_ignoring_case(entry, name_of(name)); });
   };
+  const auto own_name = [](std::string_view name) { return std::string(name); };
+  // The start takes a kept name that is missing while its ".bad" stands beside it for one found damaged, and names it.
+  // A folder at the name holds none of its file and goes, as every sub-folder does, but leaves that mark in its place:
+  // set aside, emptied. A save can then write the file anew.
+  for (const FolderEntry& entry : folder_entries(listed)) {
+    if (entry.type == EntryType::Folder && is_kept(entry.name, own_name)) {
+      static_cast<void>(platform::set_aside(place_by_rule(inside(folder, entry.name))));
+    }
+  }
+  // What the start reads by a kept name is what its way leads to: each link on it has to stay, or the name leads to
+  // nothing. So does whatever else stands there for the start to refuse again, and the mark of a name found damaged.
   std::vector<std::string> way;
   for (const FolderEntry& entry : folder_entries(listed)) {
-    if (kept(entry.name)) std::ranges::move(platform::way_of(inside(folder, entry.name)), std::back_inserter(way));
+    if (is_kept(entry.name, own_name) || is_kept(entry.name, platform::set_aside_name)) {
+      std::ranges::move(platform::way_of(inside(folder, entry.name)), std::back_inserter(way));
+    }
   }
   return clear_beside(folder, way);
 }

@@ -32,8 +32,9 @@ struct CopyFailure {
 /// is written through, and each file and folder is synced. A link is copied as a link, as it stands, where its path
 /// leads to a file or folder of the cell; one that leads out of the cell (which is also named, 201146), to nothing or
 /// round in a loop stops the copy, as do a FIFO, a device or a socket, and a folder more than `kDeepestCopiedFolder`
-/// deep. A writer's unfinished file (`platform::is_unfinished`), a file or a link, is none of the cell's and is not
-/// copied. What was copied before the first failure stays, for the caller to remove.
+/// deep; but one set aside so (`platform::is_set_aside`) is copied as it stands, as the mark of a file found damaged. A
+/// writer's unfinished file (`platform::is_unfinished`), a file or a link, is none of the cell's and is not copied.
+/// What was copied before the first failure stays, for the caller to remove.
 std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view destination);
 /// What would stop `copy_dir`, without copying: every file is opened to be read. Given `bound`, a folder above
 /// `source` (both as the controller names them, "../restore.tmp/" and "../restore.tmp/prog/"), each link is followed
@@ -42,9 +43,10 @@ std::optional<CopyFailure> copy_dir(std::string_view source, std::string_view de
 std::optional<CopyFailure> can_copy_dir(std::string_view source, std::optional<std::string_view> bound = std::nullopt);
 
 /// Removes everything in a folder but the names in `keep` and their ".bad" (`platform::set_aside_name`), compared
-/// without regard to case, whatever stands there, and what lies on the way from each of them that is a link to what it
-/// leads to (`platform::way_of`): every link of a chain, the file at its end, and of a folder below that the way passes
-/// through, what of it lies on the way. A folder that stands at such a name, or that such a link leads to, is emptied.
+/// without regard to case, and what lies on the way from each of them that is a link to what it leads to
+/// (`platform::way_of`): every link of a chain, the file at its end, and of a folder below that the way passes through,
+/// what of it lies on the way. A folder at a kept name is set aside as its ".bad", and, as one that a kept link leads
+/// to, emptied.
 bool clear_dir(std::string_view folder, std::span<const std::string_view> keep = {});
 
 /// True when the folder is gone afterwards, also if it never existed.

@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "controller/devices/io/io.h"
 #include "pendant/rpc/autotune.h"
 #include "pendant/rpc/conveyor.h"
 #include "pendant/rpc/fieldbus.h"
@@ -233,6 +236,28 @@ TEST(WaitingFiles, ARestoreOfAJunkMotionConfigurationIsRefusedAndNamedBeforeAnyt
   expect_old_files_read(cell, before);
 }
 
+/// Switches the drives on, moves J1 a little and switches them off again; false, with nothing moved, when the
+/// controller refuses the drives.
+bool arm_moves(RunningCell& cell) {
+  Client* client = cell.client();
+  const bool automatic = eventually([&] { return cell.motion().ecat_ready; }) &&
+                         rpc_io_write_sys_di(client, kSysDiAutoMode, true) &&
+                         eventually([&] { return cell.motion().mode == rpc_mot_mode_enum::Automatic; });
+  if (!automatic || !rpc_mot_auto_enable(client)) return false;
+  EXPECT_TRUE(eventually([&] { return cell.motion().state == rpc_mot_state_enum::Enable; }));
+  rpc_mot_joint_target target{};
+  for (std::size_t axis = 0; axis < kRpcAxes; ++axis) target[axis] = cell.motion().axis_info[axis].joint_pos;
+  target.rob[0] += 0.2;
+  EXPECT_TRUE(rpc_mot_get_ready(client, true) && rpc_mot_move_joint(client, target, {}));
+  EXPECT_TRUE(eventually([&] {
+    const rpc_mot_motion_info info = cell.motion();
+    return !info.busy && std::abs(info.axis_info[0].joint_pos - target.rob[0]) < 1e-6;
+  }));
+  EXPECT_TRUE(rpc_mot_auto_disable(client));
+  EXPECT_TRUE(eventually([&] { return cell.motion().state <= rpc_mot_state_enum::Disable; }));
+  return true;
+}
+
 // A restore from a backup that has no calibration empties the file to clear the controller's: that is no calibration,
 // as a missing file is, and the arm runs on the lengths of motion.yml.
 TEST(WaitingFiles, AnEmptyCalibrationIsTakenAndTheNextStartMovesTheArmOnItsNominalLengths) {
@@ -249,16 +274,7 @@ TEST(WaitingFiles, AnEmptyCalibrationIsTakenAndTheNextStartMovesTheArmOnItsNomin
   rpc_mot_cfg cfg{};
   ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
   EXPECT_EQ(cfg.robot.length[0], kNominalL1);
-  ASSERT_TRUE(cell.switch_drives_on()) << cell.process().log();
-  rpc_mot_joint_target target{};
-  for (std::size_t axis = 0; axis < kRpcAxes; ++axis) target[axis] = cell.motion().axis_info[axis].joint_pos;
-  target.rob[0] += 0.2;
-  ASSERT_TRUE(rpc_mot_get_ready(cell.client(), true) && rpc_mot_move_joint(cell.client(), target, {}))
-      << cell.process().log();
-  EXPECT_TRUE(eventually([&] {
-    const rpc_mot_motion_info info = cell.motion();
-    return !info.busy && std::abs(info.axis_info[0].joint_pos - target.rob[0]) < 1e-6;
-  })) << cell.process().log();
+  EXPECT_TRUE(arm_moves(cell)) << cell.process().log();
   EXPECT_THAT(cell.process().log(), Not(HasSubstr(" 107020 ")));
   EXPECT_EQ(cell.files().read("config/robot_calib.conf"), "");
 }
@@ -520,6 +536,122 @@ TEST(WaitingFiles, AClearingKeepsEveryLinkFromAKeptNameToItsFileSoThatTheNextSta
   ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
   expect_arm();
 }
+
+/// The sound files of the cell, as it stood before anything was damaged.
+struct SoundFiles {
+  std::string zeros;
+  std::string calibration;
+  std::string motion;
+};
+
+/// What stands at a kept name before the first start, the message that names it at a start before a clearing and
+/// after one (none for a name that there is no reason to name), and how it is written anew.
+struct AtAKeptName {
+  std::string name;
+  std::string what;
+  std::function<void(const TempCell&, const std::string& path)> plant;
+  const char* first;
+  const char* again;
+  std::string written;
+  std::function<void(RunningCell&, const std::string& path, const SoundFiles&)> write_anew;
+};
+
+void put_link_to_nothing(const TempCell& files, const std::string& path) {
+  files.put(path, TempCell::Impostor::LinkToNothing);
+}
+void put_folder(const TempCell& files, const std::string& path) { files.put(path, TempCell::Impostor::Directory); }
+
+void set_zeros(RunningCell& cell, const std::string&, const SoundFiles&) {
+  rpc_mot_motor_zero zero{};
+  zero[kJ5] = kZeroJ5;
+  EXPECT_TRUE(rpc_mot_set_motor_zero(cell.client(), zero)) << cell.process().log();
+}
+void download(RunningCell& cell, const std::string& path, const SoundFiles& sound) {
+  const bool zeros = path.ends_with("motor_zero.conf");
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, path.substr(path.find('/') + 1),
+                                    zeros ? sound.zeros : sound.calibration))
+      << cell.process().log();
+}
+const AtAKeptName kAtKeptNames[] = {
+    {"motor_zero.conf", "a link that leads nowhere", put_link_to_nothing, " 201137 ", " 201139 ", "set", set_zeros},
+    {"motor_zero.conf", "a folder", put_folder, " 201120 ", " 201139 ", "set", set_zeros},
+    {"robot_calib.conf", "a link that leads nowhere", put_link_to_nothing, " 201137 ", " 201139 ", "downloaded",
+     download},
+    {"robot_calib.conf", "a folder", put_folder, " 201120 ", " 201139 ", "downloaded", download},
+    {"motor_zero.conf", "junk", [](const TempCell& files, const std::string& path) { files.write(path, junk()); },
+     " 201003 ", " 201003 ", "downloaded", download},
+    {"robot_calib.conf", "missing", [](const TempCell& files, const std::string& path) { files.remove(path); }, nullptr,
+     nullptr, "downloaded", download},
+};
+
+void PrintTo(const AtAKeptName& row, std::ostream* out) { *out << row.name << ", " << row.what; }
+
+class WaitingFilesAtAKeptName : public testing::TestWithParam<AtAKeptName> {};
+
+// A kept file that the start could not use leaves no robot until it is written anew: a clearing keeps the ".bad" that
+// marks it as found damaged once it was set aside, and sets a folder at its name aside so, so that the next start
+// names it again. A name that was never there stays one whose zeros or calibration are not set yet.
+TEST_P(WaitingFilesAtAKeptName, AFileThatTheStartFoundDamagedStaysSoThroughAClearingUntilItIsWrittenAnew) {
+  const AtAKeptName& row = GetParam();
+  const std::string path = "config/" + row.name;
+  SoundFiles sound;
+  RunningCell cell([&](const TempCell& files) {
+    plant_waiting_files(files);
+    sound = {files.read("config/motor_zero.conf"), files.read("config/robot_calib.conf"),
+             files.read("config/motion.yml")};
+    row.plant(files, path);
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  // By the start that has just run.
+  const auto expect_named = [&](const char* said) {
+    ASSERT_TRUE(cell.await_logged());
+    const std::string log = cell.process().log();
+    if (said != nullptr) {
+      EXPECT_TRUE(has_line(log, {said, "../" + path})) << log;
+    } else {
+      EXPECT_FALSE(has_line(log, {"../" + path})) << log;
+    }
+    EXPECT_EQ(arm_moves(cell), said == nullptr) << cell.process().log();
+    ASSERT_TRUE(cell.await_logged());
+    EXPECT_EQ(cell.process().log().find(" 107020 ") != std::string::npos, said != nullptr) << cell.process().log();
+  };
+  {
+    SCOPED_TRACE("the first start");
+    expect_named(row.first);
+  }
+
+  const TempCell& files = cell.files();
+  const std::string wiring = files.read("config/io.yml");
+  ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
+  EXPECT_FALSE(files.exists("config/motion.yml") || files.exists("config/io.yml"));
+  // A calibration found damaged is its own fault, not the motion configuration's, which comes back first.
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "motion.yml", sound.motion)) << cell.process().log();
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "io.yml", wiring)) << cell.process().log();
+  cell.restart();
+  {
+    SCOPED_TRACE("after a clearing");
+    expect_named(row.again);
+  }
+
+  row.write_anew(cell, path, sound);
+  cell.restart();
+  {
+    SCOPED_TRACE("after the file was " + row.written);
+    expect_named(nullptr);
+  }
+  // The other kept file, a sound one, has come through the clearing as it was.
+  EXPECT_EQ(motor_zero(cell.client(), kJ5), kZeroJ5);
+  rpc_mot_cfg cfg{};
+  ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+  EXPECT_EQ(cfg.robot.length[0], kCalibratedL1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKeptNames, WaitingFilesAtAKeptName, testing::ValuesIn(kAtKeptNames),
+                         [](const testing::TestParamInfo<AtAKeptName>& info) {
+                           std::string name = info.param.name + " " + info.param.what;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 /// A cell with links planted before the start.
 struct Linked {

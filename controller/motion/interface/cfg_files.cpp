@@ -251,18 +251,18 @@ bool cfg_reads_back(std::string_view path, std::string_view calibration_path, co
   return yaml::record_reads_back(path, cfg, kCfg) && yaml::record_reads_back(calibration_path, cfg.robot, kGeometry);
 }
 
-bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
+Calibration apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
   // A restore from a backup that had none empties the file to clear the calibration: an empty one is none, as a missing
   // one is, and the robot keeps the lengths of motion.yml.
   const yaml::Document document =
       yaml::load(path, yaml::Kind::Map, platform::kSettingsFileBound, yaml::Emptied::Cleared);
   // The file describes the robot: one that stands there but gives nothing leaves none, as a damaged value does.
-  if (gives_nothing(document, path)) return false;
+  if (gives_nothing(document, path)) return Calibration::Damaged;
   document.demand_exact();
   // One with no key of a calibration is no calibration of another robot type, but another file: no robot.
   yaml::refuse_foreign(document, [](std::string_view key) { return kGeometry.knows(key); });
   if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
-  return !yaml::keep_unless_whole(document);
+  return yaml::keep_unless_whole(document) ? Calibration::Refused : Calibration::Applied;
 }
 
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {

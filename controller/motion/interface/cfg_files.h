@@ -39,10 +39,17 @@ bool save_cfg_file(std::string_view path, const mot_cfg& cfg);
 /// change before it is put in force; what they would not is reported.
 bool cfg_reads_back(std::string_view path, std::string_view calibration_path, const mot_cfg& cfg);
 
+/// What a calibration file did for a robot; the start takes the robot only where it was applied.
+enum class Calibration {
+  Applied,  ///< Or there is none to apply.
+  Damaged,  ///< It stands there but gives nothing, which is named: it is no calibration of any robot.
+  Refused,  ///< It holds a value that could not be used, which is named.
+};
+
 /// The link lengths have a file of their own as well, which stays with the arm when the settings are
 /// reset or restored from another robot. It counts only for a robot of its type; an empty one, as a missing one,
-/// counts for none. False when it holds a value that could not be used.
-bool apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
+/// counts for none.
+Calibration apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot);
 
 LoadedFile<mot_motor_zero> load_motor_zero_file(std::string_view path);

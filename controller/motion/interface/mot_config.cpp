@@ -114,7 +114,9 @@ void load_motion_files() {
   const LoadedFile<mot_compensation> table = mot_load_compensation_file();
   if (table.record && !mot_set_compensation(*table.record)) set_aside_refused(kCompensationFile, table);
   LoadedFile<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
-  if (!cfg.record || !apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot)) return;
+  if (!cfg.record || apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot) != Calibration::Applied) {
+    return;
+  }
   if (!mot_set_cfg(*cfg.record)) set_aside_refused(kCfgFile, cfg);
 }
 
@@ -128,16 +130,21 @@ void add_motion_file_checkers() {
        }});
   add_file_checker({.folder = motion_file(""), .name = std::string(kCfgFile), .reads = [](const std::string& path) {
                       LoadedFile<mot_cfg> cfg = load_cfg_file(path);
+                      // A calibration found damaged is no fault of this file: the start names it, and it is written
+                      // anew after this one, as a restore does.
                       return cfg.record && !cfg.reported &&
-                             apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot) &&
+                             apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot) !=
+                                 Calibration::Refused &&
                              check_cfg(*cfg.record) &&
                              cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), *cfg.record);
                     }});
   add_file_checker(
       {.folder = motion_file(""), .name = std::string(kCalibrationFile), .reads = [](const std::string& path) {
-         // For the robot of the motion configuration in force, as the start applies it to the one read.
-         mot_cfg cfg = mot_get_cfg();
-         return apply_calibration_file(path, cfg.robot) && check_cfg(cfg);
+         // For the robot of the motion configuration in force, as the start applies it to the one read. Where there
+         // is none, as after a calibration found damaged, for the one that the next start reads.
+         const bool in_force = InterfaceLock()->common.axis_count > 0;
+         std::optional<mot_cfg> cfg = in_force ? mot_get_cfg() : load_cfg_file(motion_file(kCfgFile)).record;
+         return cfg && apply_calibration_file(path, cfg->robot) == Calibration::Applied && check_cfg(*cfg);
        }});
   add_file_checker(
       {.folder = motion_file(""), .name = std::string(kCompensationFile), .reads = [](const std::string& path) {

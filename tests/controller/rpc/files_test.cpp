@@ -262,9 +262,15 @@ TEST_F(RpcFiles, AClearingKeepsWhatMarksAKeptNameAsDamaged) {
       {"a copy kept of what could not be used",
        [&] { files.write("config/robot_calib.conf.bad", "half"); },
        {"robot_calib.conf.bad"}},
-      {"a folder at the name, emptied",
-       [&] { files.write("config/ROBOT_CALIB.CONF/inner/left", ""); },
-       {"ROBOT_CALIB.CONF"}},
+      {"a folder at the name, set aside and emptied",
+       [&] { files.write("config/robot_calib.conf/inner/left", ""); },
+       {"robot_calib.conf.bad"}},
+      {"a folder at the name beside its mark",
+       [&] {
+         files.write("config/motor_zero.conf/left", "");
+         files.write("config/motor_zero.conf.bad", "");
+       },
+       {"motor_zero.conf.bad", "motor_zero.conf"}},
       {"a damaged file and its copy",
        [&] {
          files.write("config/motor_zero.conf", "half");
@@ -310,6 +316,24 @@ TEST_F(RpcFiles, AFailedBackupIsReportedAndLeavesTheEarlierOne) {
   ASSERT_EQ(symlink("nowhere", "../plc/unreadable"), 0);
   EXPECT_FALSE(rpc_sys_backup_all_files(client));
   EXPECT_EQ(files.read("backup/prog/a"), "first");
+}
+
+// A link that leads nowhere, or round in a loop, is set aside as it stands: so it is backed up and restored, for it
+// marks its name as found damaged.
+TEST_F(RpcFiles, ABackupAndARestoreCarryALinkThatWasSetAsideForLeadingNowhere) {
+  namespace fs = std::filesystem;
+  files.link("config/motor_zero.conf.bad", "config/nowhere.conf");
+  files.link("config/main.yml.bad", "config/main.yml.bad");
+  files.remove("config/motor_zero.conf");
+  ASSERT_TRUE(rpc_sys_backup_all_files(client)) << cell.log().dump();
+  ASSERT_TRUE(rpc_sys_clear_config_folder(client));
+  files.remove("config/motor_zero.conf.bad");
+  ASSERT_TRUE(rpc_sys_restore_all_files(client)) << cell.log().dump();
+  for (const char* name : {"motor_zero.conf.bad", "main.yml.bad"}) {
+    EXPECT_TRUE(fs::is_symlink(files.path("config/" + std::string(name)))) << name;
+  }
+  EXPECT_EQ(fs::read_symlink(files.path("config/motor_zero.conf.bad")), "nowhere.conf");
+  EXPECT_FALSE(files.exists("config/motor_zero.conf"));
 }
 
 TEST_F(RpcFiles, AProgramDownloadedIntoTheProgramFolderIsKnownAtOnceOrSaysWhyNot) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "controller/devices/io/io.h"
 #include "controller/motion/interface/mot.h"
@@ -28,6 +29,7 @@ enum Code { kBaseX = 3, kBaseZ = 5, kToolZ = 8 };
 
 constexpr int kAtUpperLimit = 107277;
 constexpr int kNegativeSpeed = 107275, kTooSmall = 107276;
+constexpr int kJogLapsed = 107279;
 
 MATH64_Frame3 tool_pose() { return mot_get_target_by_joint(mot_get_motion_info().joints, {.tool = kTool}); }
 double joint(int index) { return mot_get_motion_info().axes[index].joint_pos; }
@@ -63,6 +65,24 @@ class RpcJog : public testing::Test {
     ASSERT_TRUE(cell.run_until([] { return !mot_get_motion_info().busy; }));
   }
   void set_override(double ratio) { cell.call(2024, Payload(16).put(8, ratio)); }
+  /// As id 2020 reports it.
+  int state() { return cell.call(2020, Payload(8)).i32(20); }
+
+  /// A short press of J1+: the get-ready and five repeats at 50 ms. It ends with the last repeat.
+  void press_j1() {
+    get_ready();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      if (repeat > 0) cell.run_for(0.05);
+      EXPECT_GT(cell.call(2001, joint_jog(0, 1)).i64(), 0) << repeat;
+    }
+  }
+  /// Three more repeats of it at 50 ms, and what they were answered.
+  std::vector<std::int64_t> repeat_j1() {
+    std::vector<std::int64_t> answers;
+    for (int repeat = 0; repeat < 3; ++repeat, cell.run_for(0.05))
+      answers.push_back(cell.call(2001, joint_jog(0, 1)).i64());
+    return answers;
+  }
 
   /// Holds the key for so long, with a get-ready before the first jog.
   void hold(int id, const Payload& request, double seconds) {
@@ -220,6 +240,46 @@ TEST_F(RpcJog, TheSmallestStepsDoTheSameInEveryDirection) {
     }
     EXPECT_EQ(cell.log().records().size(), 1) << cell.log().dump();
   }
+}
+
+// A pendant that stalled with the key held sends the rest of its repeats late. From the moment the jog stops for want
+// of them, while the robot still brakes and once it stands, each is told so, and the log says why once for the jog.
+TEST_F(RpcJog, EveryLateRepeatOfALapsedJogIsToldSoWhileItBrakesAndOnceItStandsUntilANewPressJogsAgain) {
+  const struct {
+    double silence;  ///< s, after the last repeat in time
+    int state;       ///< When the late repeats come.
+  } kLapses[] = {{0.35, MOT_STATE_STOP}, {0.4, MOT_STATE_STOP}, {0.6, MOT_STATE_STOP}, {1.5, MOT_STATE_READY}};
+  const std::vector<std::int64_t> refused(3, kMoveInvalidInput);
+  for (const auto& [silence, state_then] : kLapses) {
+    SCOPED_TRACE(testing::Message() << "silent for " << silence * 1000 << " ms");
+    cell.log().clear();
+    press_j1();
+    cell.run_for(silence);
+    EXPECT_EQ(state(), state_then);
+    EXPECT_EQ(repeat_j1(), refused);
+    settle();
+    EXPECT_EQ(cell.log().count(kJogLapsed), 1) << cell.log().dump();
+
+    const double before = joint(0);
+    press_j1();
+    EXPECT_GT(joint(0), before + 0.001);
+    stop();
+    EXPECT_EQ(cell.log().count(kJogLapsed), 1) << cell.log().dump();
+  }
+  EXPECT_EQ(cell.log().errors(), "");
+}
+
+TEST_F(RpcJog, AJogEndedByAStopIsNoLapsedOneAndItsRepeatsAreInTheWrongStateWhileItBrakesAndOnceItStands) {
+  const std::vector<std::int64_t> refused(3, kMoveWrongState);
+  press_j1();
+  cell.call(2018, Payload(8));  // Without waiting for the robot to stand.
+  cell.run_for(0.05);           // Until the repeat that was due.
+  EXPECT_EQ(state(), MOT_STATE_STOP);
+  EXPECT_EQ(repeat_j1(), refused) << "while it brakes";
+  settle();
+  EXPECT_EQ(state(), MOT_STATE_ENABLE);
+  EXPECT_EQ(repeat_j1(), refused) << "once it stands";
+  EXPECT_FALSE(cell.log().has(kJogLapsed)) << cell.log().dump();
 }
 
 }  // namespace

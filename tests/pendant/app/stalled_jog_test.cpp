@@ -6,10 +6,12 @@
 #include <chrono>
 #include <csignal>
 #include <numbers>
+#include <string>
 #include <thread>
 
 #include "pendant/rpc/client.h"
 #include "pendant/rpc/motion_status.h"
+#include "pendant/rpc/system.h"
 #include "tests/support/pendant_cell/pendant_cell.h"
 #include "tests/support/pendant_cell/remote_keyboard.h"
 
@@ -22,6 +24,8 @@ constexpr std::uint16_t kViewerPort = 5918;
 constexpr char kJ6Minus = 'y', kEnablingSwitch = 'g', kManual = 'm', kSpeedUp = 'v';
 /// Farther than anything that a stale repeat would move, far less than a second of jogging at full speed.
 constexpr double kMovedDegrees = 1;
+/// "The jog was stopped because its repeats ceased", as the production log has it.
+constexpr char kLapsed[] = " 107279 ";
 
 class StalledJog : public testing::Test {
  protected:
@@ -84,6 +88,17 @@ class StalledJog : public testing::Test {
     return eventually([&] { return j6() < from - kMovedDegrees; }, 5);
   }
   void signal(int number) { ASSERT_EQ(::kill(static_cast<pid_t>(pendant.processId()), number), 0); }
+  /// How often the controller has said so far that a jog lapsed, once all that it logged is in the production log.
+  int lapsesLogged() {
+    const std::string marker = "logged " + std::to_string(++markers);
+    EXPECT_TRUE(
+        rpc_sys_add_log(&client, {.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)}));
+    EXPECT_TRUE(eventually([&] { return controller.log().find(marker) != std::string::npos; }, 10));
+    const std::string log = controller.log();
+    int count = 0;
+    for (std::size_t at = log.find(kLapsed); at != std::string::npos; at = log.find(kLapsed, at + 1)) ++count;
+    return count;
+  }
 
   const TempCell cell{TempCell::Content::Example};
   const ControllerProcess controller{cell};
@@ -91,32 +106,48 @@ class StalledJog : public testing::Test {
   QByteArray said;
   Client client;
   std::optional<RemoteKeyboard> keyboard;
+  int markers = 0;
 };
 
 // Key held through the stall, or let go while the pendant stood: the key's news reaches the pendant only once it runs.
-TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItUntilANewPressWhichJogs) {
+// The repeat that the pendant owes when it runs again has the controller say once why the jog stopped, also when the
+// robot still brakes from it.
+TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItAndItSaysWhyOnceUntilANewPressWhichJogs) {
   struct Case {
     bool letGoWhileStalled;
     std::chrono::milliseconds stall;  ///< Long enough for the controller to stop the jog, as in the hangs seen.
+    /// When the pendant runs again; unless the test itself was held up longer than the stall, and it stands already.
+    bool braking;
   };
-  for (const auto& [letGoWhileStalled, stall] : {Case{false, 2200ms}, Case{true, 5000ms}}) {
-    SCOPED_TRACE(letGoWhileStalled ? "let go while the pendant stood" : "held");
+  for (const auto& [letGoWhileStalled, stall, braking] :
+       {Case{false, 2200ms, false}, Case{true, 5000ms, false}, Case{false, 500ms, true}}) {
+    SCOPED_TRACE(testing::Message() << (letGoWhileStalled ? "let go while the pendant stood, " : "held, ")
+                                    << stall.count() << " ms");
+    const int lapses = lapsesLogged();
     ASSERT_TRUE(pressJ6());
     signal(SIGSTOP);
     if (letGoWhileStalled) keyboard->release(kJ6Minus);
     std::this_thread::sleep_for(stall);
+    const rpc_mot_motion_info stalled = info();
+    signal(SIGCONT);
     ASSERT_TRUE(atRest());
     const double stopped = j6();
-    signal(SIGCONT);
+    if (!braking) {
+      EXPECT_NE(stalled.state, rpc_mot_state_enum::Stop);
+      EXPECT_NEAR(stopped, stalled.axis_info[5].joint_pos * 180 / std::numbers::pi, 1e-6) << "it stood already";
+    }
     std::this_thread::sleep_for(1s);
     EXPECT_NEAR(j6(), stopped, 1e-6);
     if (!letGoWhileStalled) keyboard->release(kJ6Minus);
     std::this_thread::sleep_for(500ms);
     EXPECT_NEAR(j6(), stopped, 1e-6);
+    const int told = lapsesLogged();
+    EXPECT_EQ(told - lapses, 1) << controller.log();
 
     EXPECT_TRUE(pressJ6()) << "a new press jogs";
     keyboard->release(kJ6Minus);
     ASSERT_TRUE(atRest());
+    EXPECT_EQ(lapsesLogged(), told) << "a new press is no late repeat";
   }
 }
 

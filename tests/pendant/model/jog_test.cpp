@@ -116,8 +116,9 @@ TEST_F(Jog, AHeldKeyIsRepeatedEveryFifthTickAndStoppedOnce) {
 }
 
 // Once the pendant has itself stood as long as the controller runs a jog on without a repeat, the controller has
-// stopped the jog, and the key may have been let go meanwhile. A shorter stand is no silence.
-TEST_F(Jog, AfterItsOwnSilenceAHeldKeyIsStoppedInsteadOfRepeatedAndTakesANewPress) {
+// stopped the jog, and the key may have been let go meanwhile: the repeat that it was owed has the controller say why,
+// and the stop ends the jog whatever the controller made of it. A shorter stand is no silence.
+TEST_F(Jog, AfterItsOwnSilenceAHeldKeyIsRepeatedOnceThenStoppedAndTakesANewPress) {
   const auto stand = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
   hold(+6, true);
   ASSERT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1));
@@ -128,7 +129,7 @@ TEST_F(Jog, AfterItsOwnSilenceAHeldKeyIsStoppedInsteadOfRepeatedAndTakesANewPres
 
   stand(kRpcJogLapse);
   for (int tick = 0; tick < 20; ++tick) jog.updateJog();
-  EXPECT_THAT(tap.take(kRpcMotJogJoint), IsEmpty());
+  EXPECT_THAT(tap.take(kRpcMotJogJoint), SizeIs(1));
   EXPECT_THAT(tap.take(kRpcMotStop), SizeIs(1));
 
   tap.take(kRpcMotGetReady);
