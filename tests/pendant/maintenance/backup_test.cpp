@@ -26,6 +26,8 @@ const QString kRestoreFailed = "Recovery failed, please see the log window for d
 
 class Backup : public MaintenanceTest {
  protected:
+  using MaintenanceTest::MaintenanceTest;
+
   /// Backs the cell up into the folder of that name on the USB disk, through the pages.
   QStringList backUp(const QString& name, const QStringList& answers = {"Ok"}) {
     cell.open("BackupAndRestoreForm");
@@ -216,7 +218,7 @@ QByteArray calibration(const char* what) { return "---\n# " + QByteArray(what) +
 
 class Restore : public Backup {
  protected:
-  Restore() {
+  explicit Restore(const std::function<void(const PendantCell::Files&)>& prepare = {}) : Backup(prepare) {
     EXPECT_THAT(backUp("saved"), ElementsAre("System backup succeed"));
     QDir().mkpath(path(QString(kDisk) + "pristine"));
     EXPECT_EQ(QProcess::execute("cp", {"-r", path(QString(kDisk) + "saved/."), path(QString(kDisk) + "pristine")}), 0);
@@ -426,6 +428,49 @@ TEST_F(Restore, TheCalibrationOfABackupWithoutOneClearsTheControllers) {
     EXPECT_EQ(exists("prog/LATER.prog"), !programs);
     cell.setServo(true);
     cell.setServo(false);
+  }
+}
+
+// The start could not read the zeros, a link that led nowhere, and set it aside as motor_zero.conf.bad. The backup
+// holds sound zeros, and a mark of damage of its own, from the controller that it was made of.
+class RestoreOverSetAsideZeros : public Restore {
+ protected:
+  RestoreOverSetAsideZeros()
+      : Restore([](const PendantCell::Files& files) { files.link("config/motor_zero.conf", "config/nowhere.conf"); }) {}
+
+  /// The link that the start set aside stands, and still leads nowhere.
+  bool setAside() {
+    const QFileInfo bad(path("config/motor_zero.conf.bad"));
+    return bad.isSymLink() && !bad.exists();
+  }
+};
+
+// The settings restored leave the zeros damaged, named at the next start and the robot without its drives; the
+// backup's zeros restored with them are taken, and the robot moves. Neither brings the backup's mark of damage.
+TEST_F(RestoreOverSetAsideZeros, LeaveTheRobotStillUntilTheZerosAreRestoredToo) {
+  ASSERT_TRUE(setAside() && !exists("config/motor_zero.conf")) << cell.controller().log();
+  write(QString(kDisk) + "saved/config/motor_zero.conf", zeros("then"));
+  write(QString(kDisk) + "saved/config/motor_zero.conf.bad", zeros("found damaged there"));
+  const std::pair<QStringList, bool> kChoices[] = {{{}, false}, {{"Zero Infomation"}, true}};
+  for (const auto& [boxes, moves] : kChoices) {
+    SCOPED_TRACE(moves ? "with the zeros" : "the settings alone");
+    openRestore("/mnt/udisk/saved");
+    for (const QString& box : boxes) tap(box);
+    ASSERT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful"))) << cell.controller().log();
+    awaitRestart();
+    EXPECT_TRUE(setAside());
+    if (!moves) {
+      EXPECT_FALSE(exists("config/motor_zero.conf"));
+      EXPECT_TRUE(cell.waitForLog("201139 File ../config/motor_zero.conf is missing")) << cell.controller().log();
+      system.toggleGuard();  // The enabling switch pressed, in manual mode.
+      EXPECT_TRUE(cell.waitForLog("107020 Servo can't be enabled")) << cell.controller().log();
+      ASSERT_FALSE(system.isServoOn());
+      system.toggleGuard();
+    } else {
+      EXPECT_EQ(read("config/motor_zero.conf"), zeros("then"));
+      cell.setServo(true);
+      EXPECT_NEAR(system.curSeRobJoint[4], 90, 1e-6) << "joint 5 on the backup's zeros";
+    }
   }
 }
 
