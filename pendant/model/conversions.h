@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <numbers>
 
@@ -24,6 +25,10 @@ class UnitHelper {
 
  public:
   static QString getJointUnit(bool linear) { return linear ? tr("mm") : tr("deg"); }
+  /// The title of a pose's value `axis`, 0 to 5: X to Z in millimetres, then Rx to Rz in degrees.
+  static QString poseAxisTitle(int axis) {
+    return QStringList{tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("Rx(deg)"), tr("Ry(deg)"), tr("Rz(deg)")}[axis];
+  }
   /// The factor from the controller's value to the one shown.
   static constexpr double getJointRatio(bool linear) { return linear ? kMillimetresPerMetre : kDegreesPerRadian; }
   /// From the value shown to the controller's.

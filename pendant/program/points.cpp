@@ -1,6 +1,7 @@
 #include "pendant/program/points.h"
 
 #include "pendant/kit/vutils.h"
+#include "pendant/model/conversions.h"
 #include "pendant/model/vsystem.h"
 #include "pendant/program/editing.h"
 
@@ -53,7 +54,7 @@ QString Points::axisTitle(int axis, bool joint) {
   const bool linear = VSystem::instance().isLinear(axis);
   if (axis >= kFirstExtAxis) return (linear ? tr("E%1(mm)") : tr("E%1(deg)")).arg(axis - kFirstExtAxis + 1);
   if (joint) return (linear ? tr("J%1(mm)") : tr("J%1(deg)")).arg(axis + 1);
-  return QStringList{tr("X(mm)"), tr("Y(mm)"), tr("Z(mm)"), tr("Rx(deg)"), tr("Ry(deg)"), tr("Rz(deg)")}[axis];
+  return UnitHelper::poseAxisTitle(axis);
 }
 
 std::vector<int> Points::axesOf(bool joint) {

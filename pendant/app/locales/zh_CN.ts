@@ -7453,30 +7453,6 @@ Are you sure to jump to line %1 to continue to step</source>
         <source>J%1(deg)</source>
         <translation>J%1(deg)</translation>
     </message>
-    <message>
-        <source>X(mm)</source>
-        <translation>X(mm)</translation>
-    </message>
-    <message>
-        <source>Y(mm)</source>
-        <translation>Y(mm)</translation>
-    </message>
-    <message>
-        <source>Z(mm)</source>
-        <translation>Z(mm)</translation>
-    </message>
-    <message>
-        <source>Rx(deg)</source>
-        <translation>Rx(deg)</translation>
-    </message>
-    <message>
-        <source>Ry(deg)</source>
-        <translation>Ry(deg)</translation>
-    </message>
-    <message>
-        <source>Rz(deg)</source>
-        <translation>Rz(deg)</translation>
-    </message>
 </context>
 <context>
     <name>PoseEditor</name>
@@ -7487,33 +7463,6 @@ Are you sure to jump to line %1 to continue to step</source>
     <message>
         <source>Ok</source>
         <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>PoseFields</name>
-    <message>
-        <source>X(mm)</source>
-        <translation>X(mm)</translation>
-    </message>
-    <message>
-        <source>Y(mm)</source>
-        <translation>Y(mm)</translation>
-    </message>
-    <message>
-        <source>Z(mm)</source>
-        <translation>Z(mm)</translation>
-    </message>
-    <message>
-        <source>Rx(deg)</source>
-        <translation>Rx(deg)</translation>
-    </message>
-    <message>
-        <source>Ry(deg)</source>
-        <translation>Ry(deg)</translation>
-    </message>
-    <message>
-        <source>Rz(deg)</source>
-        <translation>Rz(deg)</translation>
     </message>
 </context>
 <context>
@@ -11169,6 +11118,30 @@ Confirm to save?</source>
     <message>
         <source>deg</source>
         <translation>度</translation>
+    </message>
+    <message>
+        <source>X(mm)</source>
+        <translation>X(mm)</translation>
+    </message>
+    <message>
+        <source>Y(mm)</source>
+        <translation>Y(mm)</translation>
+    </message>
+    <message>
+        <source>Z(mm)</source>
+        <translation>Z(mm)</translation>
+    </message>
+    <message>
+        <source>Rx(deg)</source>
+        <translation>Rx(deg)</translation>
+    </message>
+    <message>
+        <source>Ry(deg)</source>
+        <translation>Ry(deg)</translation>
+    </message>
+    <message>
+        <source>Rz(deg)</source>
+        <translation>Rz(deg)</translation>
     </message>
 </context>
 <context>

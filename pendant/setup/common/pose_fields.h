@@ -1,14 +1,13 @@
 // The six rows in which a position and an orientation are typed.
 #pragma once
 
-#include <QCoreApplication>
+#include <iterator>
 
 #include "pendant/kit/forms/bound_form.h"
+#include "pendant/model/conversions.h"
 #include "rpc/motion_records.h"
 
 class PoseFields {
-  Q_DECLARE_TR_FUNCTIONS(PoseFields)
-
  public:
   /// `pose` leads to an rpc_se_pose or an rpc_mot_frame. Either is shown in millimetres and degrees.
   template <class Record, class Member>
@@ -20,11 +19,10 @@ class PoseFields {
     const auto field = [pose](double Pose::*value) {
       return [=](auto& record) -> auto& { return std::invoke(pose, record).*value; };
     };
-    form.number(tr("X(mm)"), field(&Pose::x), length);
-    form.number(tr("Y(mm)"), field(&Pose::y), length);
-    form.number(tr("Z(mm)"), field(&Pose::z), length);
-    form.number(tr("Rx(deg)"), field(&Pose::rx), angle);
-    form.number(tr("Ry(deg)"), field(&Pose::ry), angle);
-    form.number(tr("Rz(deg)"), field(&Pose::rz), angle);
+    constexpr double Pose::*kValues[] = {&Pose::x, &Pose::y, &Pose::z, &Pose::rx, &Pose::ry, &Pose::rz};
+    constexpr int kLengths = 3;
+    for (int axis = 0; axis < static_cast<int>(std::size(kValues)); ++axis) {
+      form.number(UnitHelper::poseAxisTitle(axis), field(kValues[axis]), axis < kLengths ? length : angle);
+    }
   }
 };
