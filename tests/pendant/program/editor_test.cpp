@@ -246,6 +246,16 @@ TEST_F(Editor, APcKeyboardsKeysDoWhatThePanelsKeysDo) {
   }
 }
 
+// A text takes a PC keyboard's keys as it takes the letter keys: a digit among letters goes on with it.
+TEST_F(Editor, APcKeyboardTypesOnIntoAText) {
+  openProgram({"PRINT \"ab\""});
+  tapField("\"ab\"");
+  for (const char key : {'c', '1', '-', '.'}) QTest::keyClick(cell.keypad(), key);
+  QTest::keyClick(cell.keypad(), Qt::Key_Return);
+  ui::settle();
+  EXPECT_EQ(storedLines(), QStringList{"PRINT \"abc1-.\""});
+}
+
 TEST_F(Editor, ScrollsSidewaysOnlyToALineWiderThanTheView) {
   openProgram({"//" + QString("MOVL LP[3] V=3 Z=0 ").repeated(5)});
   EXPECT_TRUE(editor().horizontalScrollBar()->isVisible());
