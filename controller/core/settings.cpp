@@ -138,9 +138,10 @@ bool update(const std::invocable<Settings&> auto& change) {
   const std::lock_guard lock(g_mutex);
   Settings changed = g_settings;
   change(changed);
-  if (changed == g_settings) return true;
   return set_kept(Keeping::SavedFirst, g_path,
-                  {.apply = always([&] { g_settings = changed; }), .save = [&] { return save(changed); }});
+                  {.apply = always([&] { g_settings = changed; }),
+                   .save = [&] { return save(changed); },
+                   .unchanged = changed == g_settings});
 }
 
 /// What the housekeeping loop offers: in force already in its modules, and so kept here too, and tried again. While
@@ -150,18 +151,20 @@ bool update_retried(const std::invocable<Settings&> auto& change) {
     if (first_refusal_since_placed(g_path)) kMainMessages.warning(MainMessage::InForceNotKept, g_path);
     return false;
   }
+  bool unchanged = false;
   {
     const std::lock_guard lock(g_mutex);
     Settings changed = g_settings;
     change(changed);
-    if (changed == g_settings && !save_pending(g_path)) return true;
+    unchanged = changed == g_settings;
   }
   return set_kept(Keeping::Retried, g_path,
                   {.apply = always([&] {
                      const std::lock_guard lock(g_mutex);
                      change(g_settings);
                    }),
-                   .save = save_in_force});
+                   .save = save_in_force,
+                   .unchanged = unchanged});
 }
 
 /// Digits only, since the pendant's password pad has nothing else.
