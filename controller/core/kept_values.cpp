@@ -84,7 +84,8 @@ bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change) 
   if (keeping == Keeping::SavedFirst) {
     if (!change.save()) return false;
     if (!change.apply()) {
-      if (change.restore) static_cast<void>(change.restore());
+      // The file holds the change that was refused until what was in force is written back.
+      if (!change.restore || !change.restore()) note_out_of_step(path);
       return false;
     }
   } else {

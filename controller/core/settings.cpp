@@ -243,8 +243,14 @@ void main_load() {
   if (read) {
     const bool damaged = not_whole || document.status() == Malformed;
     const bool changed = g_settings != loaded || damaged;
-    if (!changed || (damaged && !document.bad_copy_kept()) || !save(g_settings))
+    const bool kept_as_found = !changed || (damaged && !document.bad_copy_kept());
+    if (kept_as_found) {
       sys_file_set_mode(g_path, platform::kOwnerOnly);
+    } else if (!save(g_settings)) {
+      sys_file_set_mode(g_path, platform::kOwnerOnly);
+      // What is in force, drawn passwords among it, is not on disk: the next setter saves it, whatever its value.
+      note_out_of_step(g_path);
+    }
   }
 
   load_pendant_store(g_pendant_store_path);

@@ -148,6 +148,18 @@ TEST_F(KeptValues, AValueLeftAsItIsIsAnsweredOnlyWhereTheFileHoldsIt) {
   EXPECT_EQ(saves, 2);
   EXPECT_EQ(on_disk(), "3");
   EXPECT_FALSE(save_pending(kPath));
+
+  // Refused once the file held it, and what was in force could not be written back: the file holds the refused one.
+  refuse_apply = true;
+  KeptChange refused = change_to(4);
+  refused.save = [] { return save_file(kPath, "4"); };
+  refused.restore = [] { return false; };
+  EXPECT_FALSE(set_kept(Keeping::SavedFirst, kPath, refused));
+  EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(3, std::string("4")));
+  refuse_apply = false;
+  EXPECT_TRUE(set_kept(Keeping::SavedFirst, kPath, unchanged()));
+  EXPECT_EQ(saves, 3);
+  EXPECT_EQ(on_disk(), "3");
 }
 
 // A save that looked at the holds just before a folder was held has ended by the time the hold is in force: what a
