@@ -264,6 +264,7 @@ void take_placed_folders(std::span<const std::string_view> folders) {
 }
 
 void forget_removed_file(std::string_view path) {
+  note_out_of_step(path);
   const std::string spelling = spelled(path);
   if (!is_held(spelling)) return;
   {

@@ -102,7 +102,8 @@ void hold_placed_folders(std::span<const std::string_view> folders);
 void take_placed_folders(std::span<const std::string_view> folders);
 
 /// For a file that a client has removed: if it waited for the next start, it no longer does, which a message says; what
-/// is saved at its name from now on is what that start reads.
+/// is saved at its name from now on is what that start reads. What was read of it stays in force but is not on disk,
+/// so its setters save it again whatever the value (`note_out_of_step`).
 void forget_removed_file(std::string_view path);
 
 /// Whether `path` has been put in place for the next start, so that nothing may write it. Here, as everywhere in this
