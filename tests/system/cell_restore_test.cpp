@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <csignal>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -191,31 +192,48 @@ std::vector<std::string> said_at_start(RunningCell& cell, std::string_view name)
   return said_of(all_logged(cell), name);
 }
 
-TEST(CellRestore, ABackupRestoresAFileThatTheStartFoundDamagedAsItStoodAndTheNextStartNamesItAgain) {
-  for (const char* name : kReadAtStart) {
-    for (const auto& [what, apply] : kDamages) {
-      SCOPED_TRACE(std::string(name) + " " + what);
-      const std::string file = std::string("config/") + name;
-      RunningCell cell([&](const TempCell& files) {
-        add_calibration(files);
-        files.write(file, apply(files.read(file)));
-      });
-      ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
-      const std::vector<std::string> first = said_at_start(cell, name);
-      ASSERT_FALSE(first.empty()) << cell.process().log();
-      ASSERT_TRUE(cell.files().exists(file + ".bad")) << cell.process().log();
+/// A row per file kind, each with every damage.
+class FoundDamaged : public testing::TestWithParam<const char*> {};
 
-      ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
-      ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client())) << cell.process().log();
-      EXPECT_TRUE(rpc_sys_restore_all_files(cell.client())) << all_logged(cell);
-      EXPECT_EQ(picture_of(cell.files().path("config")), picture_of(cell.files().path("backup/config")));
+TEST_P(FoundDamaged, ABackupRestoresItAsItStoodAndTheNextStartNamesItAgain) {
+  const char* name = GetParam();
+  const std::string file = std::string("config/") + name;
+  for (const auto& [what, apply] : kDamages) {
+    SCOPED_TRACE(what);
+    RunningCell cell([&](const TempCell& files) {
+      add_calibration(files);
+      files.write(file, apply(files.read(file)));
+    });
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    const std::vector<std::string> first = said_at_start(cell, name);
+    ASSERT_FALSE(first.empty()) << cell.process().log();
+    ASSERT_TRUE(cell.files().exists(file + ".bad")) << cell.process().log();
 
-      cell.restart();
-      EXPECT_EQ(said_at_start(cell, name), first) << cell.process().log();
-      EXPECT_EQ(cell.process().stop(), 0);
-    }
+    ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client())) << cell.process().log();
+    EXPECT_TRUE(rpc_sys_restore_all_files(cell.client())) << all_logged(cell);
+    EXPECT_EQ(picture_of(cell.files().path("config")), picture_of(cell.files().path("backup/config")));
+
+    // Damaged further in the backup, after it was taken: its mark no longer holds its bytes, and nothing is restored.
+    cell.files().write("backup/" + file, cell.files().read("backup/" + file) + garbage());
+    const Folders live = pictures(cell.files());
+    EXPECT_FALSE(rpc_sys_restore_all_files(cell.client()));
+    EXPECT_TRUE(has_line(all_logged(cell), {" 201147 Nothing is restored", "../backup/" + file + ":"}))
+        << cell.process().log();
+    EXPECT_EQ(pictures(cell.files()), live);
+
+    cell.restart();
+    EXPECT_EQ(said_at_start(cell, name), first) << cell.process().log();
+    EXPECT_EQ(cell.process().stop(), 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(CellRestore, FoundDamaged, testing::ValuesIn(kReadAtStart),
+                         [](const testing::TestParamInfo<const char*>& kind) {
+                           std::string name = kind.param;
+                           std::ranges::replace(name, '.', '_');
+                           return name;
+                         });
 
 /// What the pendant uploads of a folder of a backup that it restores: each file but the two of one robot and their
 /// marks, which the controller keeps through the clearing. False at the first file refused, as the pendant stops.
