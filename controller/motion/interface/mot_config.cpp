@@ -15,6 +15,7 @@
 #include "controller/motion/interface/cfg_files.h"
 #include "controller/motion/interface/interface_state.h"
 #include "controller/motion/mot_messages.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
@@ -146,6 +147,13 @@ void add_motion_file_checkers() {
                     }});
   add_file_checker(
       {.folder = motion_file(""), .name = std::string(kCalibrationFile), .reads = [](const std::string& path) {
+         // One that comes back together with a motion configuration of its own, from a folder built to take the
+         // place of this one (a restore, which checks that one beside it), is judged by itself, as the start names one
+         // that no robot would take: the robot in force, or the file that it leaves, is not the next start's.
+         const std::string folder = path.substr(0, path.rfind('/') + 1);
+         if (platform::resolved_path(folder) != platform::resolved_path(motion_file(""))) {
+           return check_calibration_file(path) == Calibration::Applied;
+         }
          // For the robot of the motion configuration in force, as the start applies it to the one read. Where there
          // is none, as after a calibration found damaged, for the one that the next start reads.
          const bool in_force = InterfaceLock()->common.axis_count > 0;
