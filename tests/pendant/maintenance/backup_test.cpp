@@ -261,24 +261,20 @@ class Restore : public Backup {
   void restoreAndRestart(const QStringList& boxes) {
     openRestore("/mnt/udisk/saved");
     for (const QString& box : boxes) tap(box);
-    logBeforeRestart_ = cell.controller().log().size();
     ASSERT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful"))) << cell.controller().log();
     awaitRestart();
   }
 
-  /// The start after the last restore named the file, and the enabling switch pressed in manual mode leaves the drives
-  /// off.
+  /// The last start named the file, and the enabling switch pressed in manual mode leaves the drives off.
   void expectNoRobot(const std::string& named) {
-    const std::string start = cell.controller().log().substr(logBeforeRestart_);
+    const std::string log = cell.controller().log();
+    const std::string start = log.substr(log.rfind("] 201059 "));  // Each start opens with the controller's type.
     EXPECT_THAT(start, testing::HasSubstr(named));
     system.toggleGuard();
     EXPECT_TRUE(cell.waitForLog("107020 Servo can't be enabled")) << start;
     EXPECT_FALSE(system.isServoOn());
     system.toggleGuard();
   }
-
- private:
-  std::size_t logBeforeRestart_ = 0;
 };
 
 TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
