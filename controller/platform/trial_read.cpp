@@ -9,8 +9,8 @@ struct Trial {
   bool running = false;
   bool refused = false;
   bool ended = false;
-  std::string path;  ///< Where the bytes of the file tried stand.
-  std::string name;  ///< What it is put in place as.
+  std::string_view path;  ///< Where the bytes of the file tried stand.
+  std::string_view name;  ///< What it is put in place as.
 };
 
 thread_local Trial t_trial;
@@ -23,8 +23,8 @@ bool is_tried(std::string_view path) {
 
 }  // namespace
 
-TrialRead::TrialRead(std::string path, std::string name) {
-  t_trial = {.running = true, .path = path, .name = name.empty() ? path : std::move(name)};
+TrialRead::TrialRead(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {
+  t_trial = {.running = true, .path = path_, .name = name_.empty() ? path_ : name_};
 }
 
 TrialRead::~TrialRead() { t_trial = {}; }
@@ -46,7 +46,7 @@ void note_trial_ended() {
 std::string_view named_in_messages(std::string_view path) {
   // Looked at by every message of the thread, the real-time cycles' too: only the spelling, which asks nothing of the
   // system, and a name of a cycle is never tried.
-  return t_trial.running && path == t_trial.path ? std::string_view(t_trial.name) : path;
+  return t_trial.running && path == t_trial.path ? t_trial.name : path;
 }
 
 WholeReads::WholeReads() { ++t_whole_reads; }

@@ -32,6 +32,12 @@ class TrialRead {
   /// Whether the reader gave the file up because the process was told to end: nothing is known of the file then, and
   /// what the reader answered says nothing against it.
   bool ended() const;
+
+ private:
+  // Held here, so that what the thread keeps of the trial needs no destruction: a real-time cycle that logs allocates
+  // nothing, not even when it first asks after a trial.
+  std::string path_;
+  std::string name_;
 };
 
 /// Whether a trial runs on this thread. A reader that would set a file aside or keep its copy asks, notes it with
