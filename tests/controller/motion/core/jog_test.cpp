@@ -153,6 +153,7 @@ TEST(Jog, StoppedByTheClientOrRefusedItIsNotToldThatItLapsed) {
   ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
   ASSERT_GT(hold_key(rig, 0.25, jog), 0);
   mot_stop(mot_wait::No);
+  EXPECT_EQ(jog(), kMoveWrongState) << "before the cycle has taken the stop";
   rig.run_for(0.01);
   EXPECT_EQ(jog(), kMoveWrongState) << "while it brakes";
   ASSERT_TRUE(rig.await_state(MOT_STATE_ENABLE));
