@@ -39,6 +39,7 @@ class JogStop : public testing::Test {
     ASSERT_TRUE(rpc_io_write_sys_di(cell.client(), kSysDiEnablingSwitch, true));
     ASSERT_TRUE(eventually([&] { return cell.motion().state == rpc_mot_state_enum::Enable; })) << cell.process().log();
     ASSERT_TRUE(jogger.connected() && other.connected());
+    jogger.call(2024, Payload(16).put(8, 1.0));  // Full override, whatever the cell had kept.
   }
 
   double j1() { return cell.motion().axis_info[0].joint_pos * 180 / std::numbers::pi; }
@@ -65,28 +66,33 @@ class JogStop : public testing::Test {
 };
 
 // The answer of id 2018 ends the jog for every later call: its repeats are answered -1 while the robot brakes and once
-// it stands, on either connection, and none of them is told that the jog lapsed. A new press jogs.
+// it stands, on either connection, and none of them is told that the jog lapsed. A new press jogs, also one that comes
+// while the robot still brakes.
 TEST_F(JogStop, EveryRepeatAfterTheAnswerOfTheStopIsInTheWrongStateAndANewPressJogs) {
   constexpr int kTries = 10;
   for (const bool wait : {false, true}) {
     for (int attempt = 0; attempt < kTries; ++attempt) {
       SCOPED_TRACE(testing::Message() << "2018 " << (wait ? "with" : "without") << " its wait, try " << attempt);
       const double direction = attempt % 2 == 0 ? 1 : -1;  // Back and forth, far from the limits.
+      // Every other time the client that does not wait presses again at once, while the robot still brakes.
+      const bool at_once = !wait && attempt % 2 == 1;
       ASSERT_GT(press(direction, 5), 0);
       jogger.call(2018, wait_flag(wait));
       // The repeat that was on its way, as soon as the stop is answered, then those of a key that the client still
       // thinks held.
-      for (int repeat = 0; repeat < 6; ++repeat) {
+      for (int repeat = 0; repeat < (at_once ? 2 : 6); ++repeat) {
         RawConnection& via = repeat % 2 == 0 ? other : jogger;
         EXPECT_EQ(via.call(2001, j1_jog(direction)).i64(), kWrongState) << "repeat " << repeat;
         std::this_thread::sleep_for(kRepeat);
       }
-      ASSERT_TRUE(stands());
+      if (!at_once) {
+        ASSERT_TRUE(stands());
+      }
 
-      const double stood = j1();
+      const double from = j1();
       EXPECT_GT(press(direction, 10), 0) << "a new press";
       jogger.call(2018, wait_flag(true));
-      EXPECT_GT(std::abs(j1() - stood), kMovedDegrees) << "a new press moves J1";
+      EXPECT_GT(std::abs(j1() - from), kMovedDegrees) << "a new press moves J1";
     }
   }
   ASSERT_TRUE(cell.await_logged());
