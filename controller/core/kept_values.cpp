@@ -10,6 +10,7 @@
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
 #include "controller/core/placed_files.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
@@ -20,10 +21,13 @@ struct Pending {
   std::uint64_t generation = 0;
 };
 
-/// Guards the two below; held for a look-up only, never while a file is written or a message logged.
+/// Guards the three below; held for a look-up only, never while a file is written or a message logged.
 sys_mutex_t g_mutex;
 std::map<std::string, Pending, std::less<>> g_pending;
 std::uint64_t g_generation = 0;
+/// Files that may not hold what is in force though no save of theirs waits, by what their paths lead to, each with the
+/// generation of its note: a save that began before a later note does not end it.
+std::map<std::string, std::uint64_t, std::less<>> g_out_of_step;
 
 /// True when the file was not waiting yet: the first failure of a run.
 bool note_pending(std::string_view path, std::function<bool()> save) {
@@ -42,6 +46,30 @@ bool forget(std::string_view path, std::optional<std::uint64_t> generation = std
   return true;
 }
 
+/// The generation of the note that the file at `path` is out of step, if there is one. The path is followed only when
+/// some file is.
+std::optional<std::uint64_t> out_of_step(std::string_view path) {
+  {
+    const std::lock_guard lock(g_mutex);
+    if (g_out_of_step.empty()) return std::nullopt;
+  }
+  const std::string spelled = platform::resolved_path(path);
+  const std::lock_guard lock(g_mutex);
+  const auto place = g_out_of_step.find(spelled);
+  return place == g_out_of_step.end() ? std::nullopt : std::optional(place->second);
+}
+
+/// After a save of `path` that began while `note` was its note: the file holds what is in force, unless a later note
+/// came meanwhile.
+void back_in_step(std::string_view path, std::optional<std::uint64_t> note) {
+  if (!note) return;
+  const std::string spelled = platform::resolved_path(path);
+  const std::lock_guard lock(g_mutex);
+  if (const auto place = g_out_of_step.find(spelled); place != g_out_of_step.end() && place->second == *note) {
+    g_out_of_step.erase(place);
+  }
+}
+
 }  // namespace
 
 bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change) {
@@ -50,10 +78,14 @@ bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change) 
     report_held_for_start(path);
     return false;
   }
+  const std::optional<std::uint64_t> note = out_of_step(path);
+  // The file holds what is in force already, and so what the change leaves as it is.
+  if (change.unchanged && !note && !save_pending(path)) return change.apply();
   if (keeping == Keeping::SavedFirst) {
     if (!change.save()) return false;
     if (!change.apply()) {
-      if (change.restore) static_cast<void>(change.restore());
+      // The file holds the change that was refused until what was in force is written back.
+      if (!change.restore || !change.restore()) note_out_of_step(path);
       return false;
     }
   } else {
@@ -64,6 +96,7 @@ bool set_kept(Keeping keeping, std::string_view path, const KeptChange& change) 
     }
   }
   // The file now holds all that is in force, also what an earlier change left waiting.
+  back_in_step(path, note);
   report_saved_at_last(path);
   return true;
 }
@@ -94,9 +127,16 @@ void report_saved_at_last(std::string_view path) {
   if (forget(path)) kMainMessages.info(MainMessage::SavedAtLast, path);
 }
 
+void note_out_of_step(std::string_view path) {
+  const std::string spelled = platform::resolved_path(path);
+  const std::lock_guard lock(g_mutex);
+  g_out_of_step[spelled] = ++g_generation;
+}
+
 void forget_kept_saves() {
   const std::lock_guard lock(g_mutex);
   g_pending.clear();
+  g_out_of_step.clear();
 }
 
 }  // namespace tesmar

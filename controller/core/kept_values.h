@@ -10,9 +10,10 @@
 /// written again, must be the very text, so that a value the file would give back otherwise (a real cut to its
 /// decimals, a text cut to its field, bytes that are not UTF-8) is refused, and what is answered, what is in force
 /// and what the next start reads are one value. Whatever the kind, the answer is true only once the change is in force
-/// and on disk, and a failure has been said in the log, naming the file. Any thread but the real-time ones; a setter
-/// may hold its module's mutex while it calls, which the retries below take through `save` without holding any of this
-/// piece's own.
+/// and on disk, and a failure has been said in the log, naming the file. So too for a value set to the one in force: no
+/// setter answers it by itself, but says so (`KeptChange::unchanged`), and this piece alone decides whether the file
+/// holds it already. Any thread but the real-time ones; a setter may hold its module's mutex while it calls, which the
+/// retries below take through `save` without holding any of this piece's own.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,11 @@ struct KeptChange {
   std::function<bool()> save;
   /// For `SavedFirst`: writes back what was in force, should `apply` refuse once the file holds the change.
   std::function<bool()> restore = {};
+  /// The change leaves the file's values as they are. It is answered by `apply` alone, without a save, only while the
+  /// file holds what is in force: not while it waits for the next start (refused, as any change is), nor while an
+  /// earlier save waits for its retry, nor once a client has removed the file (`note_out_of_step`). Otherwise it is
+  /// saved as any change is, so that what is answered is what the next start reads, whatever the value.
+  bool unchanged = false;
 };
 
 /// An `apply` that never refuses: it puts the change in force with `put`.
@@ -74,8 +80,13 @@ bool save_pending(std::string_view path);
 void report_kept_in_memory(std::string_view path, std::function<bool()> retry);
 void report_saved_at_last(std::string_view path);
 
-/// Forgets every kept change: at each start, which reads what the disk holds, also of a controller that a test starts
-/// anew in the same process.
+/// Says that the file at `path` may no longer hold what its module has in force, as once a client has removed it: until
+/// a kept change saves it again, a change that leaves its values as they are is saved all the same. Known by what the
+/// path leads to, as the holds of `core/placed_files.h` know a file.
+void note_out_of_step(std::string_view path);
+
+/// Forgets every kept change and every file out of step: at each start, which reads what the disk holds, also of a
+/// controller that a test starts anew in the same process.
 void forget_kept_saves();
 
 }  // namespace tesmar

@@ -104,13 +104,15 @@ bool set(Shelf& shelf, std::string_view key, std::string_view value) {
     report_set_refused(g_path, *refused);
     return false;
   }
-  if (const auto entry = shelf.values.find(key); entry != shelf.values.end() && entry->second == value) return true;
+  const auto entry = shelf.values.find(key);
+  const bool unchanged = entry != shelf.values.end() && entry->second == value;
   // The file is written with the change, and only then is it in force.
   Shelf changed = shelf;
   changed.values[std::string(key)] = value;
-  return set_kept(
-      Keeping::SavedFirst, g_path,
-      {.apply = always([&] { shelf.values = std::move(changed.values); }), .save = [&] { return save(changed); }});
+  return set_kept(Keeping::SavedFirst, g_path,
+                  {.apply = always([&] { shelf.values = std::move(changed.values); }),
+                   .save = [&] { return save(changed); },
+                   .unchanged = unchanged});
 }
 
 }  // namespace

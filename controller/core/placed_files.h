@@ -86,7 +86,10 @@ struct StartRefusal {
 
 /// For a restore or the like, before anything live changes: the first file of `built`, a folder that is to take the
 /// place of the kept folder `folder` ("../config/"), that the next start would not use, having said why, or whose
-/// reading the stop of the controller cut short; nothing when there is none.
+/// reading the stop of the controller cut short; nothing when there is none. A file that a start found so and kept at
+/// its name, with its ".bad" beside it holding the same bytes, as a backup copies the two, is no refusal: it comes back
+/// as it stood, and the next start names it again, as that one did. One without that mark was damaged since, or never
+/// read by a start, and refuses.
 std::optional<StartRefusal> refused_at_start(std::string_view folder, std::string_view built);
 
 /// Puts a whole file of a client in place of `path` by the rule above. True when it is in place, and either in force
@@ -102,7 +105,8 @@ void hold_placed_folders(std::span<const std::string_view> folders);
 void take_placed_folders(std::span<const std::string_view> folders);
 
 /// For a file that a client has removed: if it waited for the next start, it no longer does, which a message says; what
-/// is saved at its name from now on is what that start reads.
+/// is saved at its name from now on is what that start reads. What was read of it stays in force but is not on disk,
+/// so its setters save it again whatever the value (`note_out_of_step`).
 void forget_removed_file(std::string_view path);
 
 /// Whether `path` has been put in place for the next start, so that nothing may write it. Here, as everywhere in this

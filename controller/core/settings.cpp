@@ -138,9 +138,10 @@ bool update(const std::invocable<Settings&> auto& change) {
   const std::lock_guard lock(g_mutex);
   Settings changed = g_settings;
   change(changed);
-  if (changed == g_settings) return true;
   return set_kept(Keeping::SavedFirst, g_path,
-                  {.apply = always([&] { g_settings = changed; }), .save = [&] { return save(changed); }});
+                  {.apply = always([&] { g_settings = changed; }),
+                   .save = [&] { return save(changed); },
+                   .unchanged = changed == g_settings});
 }
 
 /// What the housekeeping loop offers: in force already in its modules, and so kept here too, and tried again. While
@@ -150,18 +151,20 @@ bool update_retried(const std::invocable<Settings&> auto& change) {
     if (first_refusal_since_placed(g_path)) kMainMessages.warning(MainMessage::InForceNotKept, g_path);
     return false;
   }
+  bool unchanged = false;
   {
     const std::lock_guard lock(g_mutex);
     Settings changed = g_settings;
     change(changed);
-    if (changed == g_settings && !save_pending(g_path)) return true;
+    unchanged = changed == g_settings;
   }
   return set_kept(Keeping::Retried, g_path,
                   {.apply = always([&] {
                      const std::lock_guard lock(g_mutex);
                      change(g_settings);
                    }),
-                   .save = save_in_force});
+                   .save = save_in_force,
+                   .unchanged = unchanged});
 }
 
 /// Digits only, since the pendant's password pad has nothing else.
@@ -240,8 +243,14 @@ void main_load() {
   if (read) {
     const bool damaged = not_whole || document.status() == Malformed;
     const bool changed = g_settings != loaded || damaged;
-    if (!changed || (damaged && !document.bad_copy_kept()) || !save(g_settings))
+    const bool kept_as_found = !changed || (damaged && !document.bad_copy_kept());
+    if (kept_as_found) {
       sys_file_set_mode(g_path, platform::kOwnerOnly);
+    } else if (!save(g_settings)) {
+      sys_file_set_mode(g_path, platform::kOwnerOnly);
+      // What is in force, drawn passwords among it, is not on disk: the next setter saves it, whatever its value.
+      note_out_of_step(g_path);
+    }
   }
 
   load_pendant_store(g_pendant_store_path);

@@ -27,6 +27,12 @@ TEST(Endurance, AKillWhileAProgramCountsLeavesNoCountBehindWhatWasAnswered) {
   kill_while_counting(cell, 5);
 }
 
+TEST(Endurance, AKillOrAClearingLosesNoValueThatAClientWasAnswered) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  kill_while_setting_through_clearings(cell, 6);
+}
+
 TEST(Endurance, LateThreadsCostOnlyTime) {
   RunningCell cell([](const TempCell& files) {
     files.write("prog/SWING.prog",

@@ -1,7 +1,8 @@
 // Whole files that a client puts in the place of kept ones, under the real program. A downloaded or restored global
 // data file is in force at once, and the next start reads it together with the changes answered after it; one that
 // its reader refuses leaves the old file in place and in force. A file that moves the robot waits for the start, and
-// nothing writes it until then. A FIFO at a download's unfinished name holds nobody.
+// nothing writes it until then, not even a value set to the one in force. A FIFO at a download's unfinished name holds
+// nobody.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -129,6 +130,71 @@ TEST(PlacedFiles, AnOverrideSetWhileItsFileWaitsForTheStartIsSaidToBeInForceOnly
   cell.restart();
   ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
   EXPECT_EQ(info.vel_scale, 0.3);
+}
+
+/// A way of putting `main.yml` and `tpu.yml` aside while what was read of them stays in force, and what the next start
+/// reads of them then unless a setter keeps them again.
+struct PutAside {
+  const char* how;
+  bool (*put)(RunningCell& cell);
+  int step_button;
+  const char* count;
+};
+
+std::string replaced(std::string text, std::string_view old, std::string_view by) {
+  const std::size_t at = text.find(old);
+  return at == std::string::npos ? text : text.replace(at, old.size(), by);
+}
+
+const PutAside kPutAside[] = {
+    {"cleared", [](RunningCell& cell) { return rpc_sys_clear_config_folder(cell.client()); }, 0, ""},
+    {"downloaded",
+     [](RunningCell& cell) {
+       const auto download = [&](std::string_view name, std::string_view old, std::string_view by) {
+         const std::string file = "config/" + std::string(name);
+         return rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, name,
+                                      replaced(cell.files().read(file), old, by));
+       };
+       return download("main.yml", "step_button: 1", "step_button: 2") && download("tpu.yml", "kept", "downloaded");
+     },
+     2, "downloaded"},
+    {"removed",
+     [](RunningCell& cell) {
+       return rpc_sys_remove_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml") &&
+              rpc_sys_remove_file(cell.client(), rpc_sys_folder_enum::Config, "tpu.yml");
+     },
+     1, "kept"},
+};
+
+// A value set to the one in force is answered as any other: refused while its file waits for the next start, which
+// reads what was put in place, and kept again once a client has removed the file, so that the next start reads it.
+TEST(PlacedFiles, AValueSetToTheOneInForceIsWhatTheNextStartReads) {
+  constexpr auto kSettings = rpc_param_category_enum::Settings, kPendant = rpc_param_category_enum::Pendant;
+  for (const PutAside& aside : kPutAside) {
+    SCOPED_TRACE(aside.how);
+    RunningCell cell;
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_set_int(cell.client(), kSettings, "step_button", 1)) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_set_string(cell.client(), kPendant, "count", "kept")) << cell.process().log();
+    ASSERT_TRUE(aside.put(cell)) << cell.process().log();
+
+    const std::size_t logged = cell.process().log().size();
+    const bool set = rpc_sys_set_int(cell.client(), kSettings, "step_button", 1);
+    const bool stored = rpc_sys_set_string(cell.client(), kPendant, "count", "kept");
+    EXPECT_EQ(set, stored);
+    ASSERT_TRUE(cell.await_logged());
+    if (!set) {
+      EXPECT_THAT(cell.process().log().substr(logged), HasSubstr("201145"));
+    }
+
+    cell.restart();
+    int step_button = -1;
+    std::string count;
+    ASSERT_TRUE(rpc_sys_get_int(cell.client(), kSettings, "step_button", step_button));
+    ASSERT_TRUE(rpc_sys_get_string(cell.client(), kPendant, "count", count));
+    EXPECT_EQ(step_button, set ? 1 : aside.step_button) << "answered " << set;
+    EXPECT_EQ(count, stored ? "kept" : aside.count) << "answered " << stored;
+  }
 }
 
 TEST(PlacedFiles, AFifoAtADownloadsUnfinishedNameIsAnsweredAtOnceAndHoldsNobody) {

@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <random>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -251,6 +253,129 @@ void kill_while_saving(RunningCell& cell, int kills) {
     ASSERT_EQ(cell.files().read("temp/production.log").find("[error]"), std::string::npos) << cell.process().log();
   }
   std::cout << kills << " kills while saving, " << confirmed << " saves confirmed\n";
+}
+
+namespace {
+
+/// A value that a client sets, and how the controller answered: every exchange is numbered by its answer, so that the
+/// clearing's can be told before or after.
+struct SetValue {
+  const char* key;
+  bool in_store;              ///< Of the pendant's store, else of the settings.
+  std::string_view fallback;  ///< What a start reads without a file.
+
+  std::optional<std::string> read(Client* client) const {
+    if (in_store) {
+      std::string value;
+      return rpc_sys_get_string(client, kPendantStore, key, value) ? std::optional(value) : std::nullopt;
+    }
+    int value = 0;
+    return rpc_sys_get_int(client, kSettings, key, value) ? std::optional(std::to_string(value)) : std::nullopt;
+  }
+  /// True answered, false refused, nothing when the controller went away meanwhile.
+  std::optional<bool> write(Client* client, int value) const {
+    const bool answered = in_store ? rpc_sys_set_string(client, kPendantStore, key, std::to_string(value))
+                                   : rpc_sys_set_int(client, kSettings, key, value);
+    if (!answered && !client->isConnected()) return std::nullopt;
+    return answered;
+  }
+};
+
+/// With the cell's own client, which clears, as many as the controller serves at once.
+constexpr SetValue kSetValues[] = {{"step_button", false, "0"}, {"pe_mask", false, "0"}, {"count", true, ""}};
+
+}  // namespace
+
+void kill_while_setting_through_clearings(RunningCell& cell, int kills) {
+  std::mt19937 random(3);
+  std::atomic<int> exchanges = 0;
+  std::vector<std::string> read;
+  for (const SetValue& value : kSetValues) read.push_back(value.read(cell.client()).value_or("?"));
+  int answered_in_all = 0, refused_in_all = 0, clearings = 0;
+  for (int round = 0; round < kills; ++round) {
+    struct Written {
+      std::optional<std::pair<std::string, int>> answered;  ///< The last, and when.
+      std::optional<std::string> unanswered;                ///< Cut short by the kill.
+      int answers = 0, refusals = 0;
+    };
+    std::vector<Written> written(std::size(kSetValues));
+    std::optional<int> cleared_at;  // Its answer.
+    int clearing_asked_at = std::numeric_limits<int>::max();
+    bool clearing_cut_short = false;
+    {
+      std::vector<std::jthread> clients;
+      for (std::size_t each = 0; each < std::size(kSetValues); ++each) {
+        clients.emplace_back([&, each, seed = random()] {
+          std::mt19937 values(seed);
+          const std::unique_ptr<Client> client(rpc_client_start("127.0.0.1", kRpcPort));
+          for (Written& mine = written[each]; client;) {
+            // Mostly the one in force, which needs no change of the file.
+            const int value = static_cast<int>(values() % 3);
+            // Numbered as the exchanges come, one at a time.
+            const RpcLock lock;
+            const std::optional<bool> answer = kSetValues[each].write(client.get(), value);
+            if (!answer) {
+              mine.unanswered = std::to_string(value);
+              break;
+            }
+            const int at = ++exchanges;
+            if (*answer) {
+              mine.answered = {std::to_string(value), at};
+              ++mine.answers;
+            } else {
+              ++mine.refusals;
+            }
+          }
+        });
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 250));
+      if (round % 2 == 1) {
+        {
+          const RpcLock lock;
+          clearing_asked_at = exchanges + 1;
+          if (rpc_sys_clear_config_folder(cell.client())) cleared_at = ++exchanges;
+        }
+        // One refused or cut short may have cleared some files or none.
+        clearing_cut_short = !cleared_at;
+        clearings += cleared_at.has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 300));
+      }
+      cell.process().stop(SIGKILL);
+    }
+    cell.process().start();
+    cell.reconnect();
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+
+    for (std::size_t each = 0; each < std::size(kSetValues); ++each) {
+      const SetValue& value = kSetValues[each];
+      const Written& mine = written[each];
+      answered_in_all += mine.answers;
+      refused_in_all += mine.refusals;
+      // What the start must read: the last value answered, or the clearing's fallback where that came after it.
+      std::set<std::string> allowed;
+      const std::string before = mine.answered ? mine.answered->first : read[each];
+      if (!cleared_at || (mine.answered && mine.answered->second > *cleared_at)) allowed.insert(before);
+      if (cleared_at && (!mine.answered || mine.answered->second < clearing_asked_at)) {
+        allowed.insert(std::string(value.fallback));
+      }
+      if (clearing_cut_short) allowed.insert(std::string(value.fallback));
+      if (cleared_at && mine.answered && mine.answered->second > clearing_asked_at &&
+          mine.answered->second < *cleared_at) {
+        allowed.insert({before, std::string(value.fallback)});
+      }
+      if (mine.unanswered) allowed.insert(*mine.unanswered);
+      const std::optional<std::string> now = value.read(cell.client());
+      ASSERT_TRUE(now);
+      EXPECT_TRUE(allowed.contains(*now)) << value.key << " reads " << *now << " after kill " << round << ", "
+                                          << (mine.answered ? "answered " + mine.answered->first : "none answered")
+                                          << (cleared_at ? " after a clearing" : "") << " (" << mine.answers
+                                          << " answered, " << mine.refusals << " refused)";
+      read[each] = *now;
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+  std::cout << kills << " kills, " << clearings << " clearings, " << answered_in_all << " values answered and "
+            << refused_in_all << " refused, none lost\n";
 }
 
 }  // namespace tesmar::test

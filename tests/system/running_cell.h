@@ -91,4 +91,10 @@ std::vector<KillMoment> kill_moments(std::chrono::steady_clock::duration whole, 
 /// and that nothing it had confirmed is lost.
 void kill_while_saving(RunningCell& cell, int kills);
 
+/// Has several clients set values of `main.yml` (id 53) and of the pendant's store in `tpu.yml`, each its own, to
+/// values that are often the ones in force, while the config folder is cleared (id 45) in every other round and the
+/// controller is killed that many times; checks after each start that it reads every value answered with success,
+/// but where a clearing answered after it put the file aside.
+void kill_while_setting_through_clearings(RunningCell& cell, int kills);
+
 }  // namespace tesmar::test

@@ -40,7 +40,6 @@ std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
   }
   std::string kept = current_states();
   std::ranges::copy(states, kept.begin() + first);
-  if (kept == *g_kept) return write();
   // Nothing where the save fails, which says why.
   std::optional<bool> written;
   static_cast<void>(set_kept(Keeping::SavedFirst, kFile,
@@ -54,7 +53,8 @@ std::optional<bool> keep(int first, std::span<const bool> states, auto write) {
                                     if (!save_file(kFile, kept)) return false;
                                     g_kept = kept;
                                     return true;
-                                  }}));
+                                  },
+                              .unchanged = kept == *g_kept}));
   return written;
 }
 

@@ -95,10 +95,10 @@ bool retained_registers_keep(int first, std::span<const std::uint16_t> values, c
   Retained image = read_registers();
   const auto count = std::min(values.size(), g_saved.size() - static_cast<std::size_t>(first));
   std::copy_n(values.begin(), count, image.begin() + first);
-  if (image == g_saved && !save_pending(kPath)) return write();
   // Written before the lock is let go: a pass that took it between the save and the write would find the old values
   // unlike the new ones saved, and save them over.
-  return set_kept(Keeping::SavedFirst, kPath, {.apply = write, .save = [&] { return save(image); }});
+  return set_kept(Keeping::SavedFirst, kPath,
+                  {.apply = write, .save = [&] { return save(image); }, .unchanged = image == g_saved});
 }
 
 }  // namespace tesmar

@@ -27,6 +27,15 @@ UIKeyboard* theKeyboard = nullptr;
 
 bool isLetter(const QString& key) { return key.size() == 1 && key[0].isLetter(); }
 
+/// The key of the parameter panel's pad that a real keyboard's key stands for; empty for none.
+QString padKeyOf(const QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return {};
+  if (event.key() == Qt::Key_Backspace) return kBackspace;
+  const QString text = event.text();
+  if (text == "-") return kSign;
+  return text.size() == 1 && (text[0].isDigit() || text[0] == '.') ? text : QString();
+}
+
 bool isModeKey(const QString& key) {
   return key == kCaps || key == kSymbols || key == kDigits || key == kEnglish || key == kChinese;
 }
@@ -263,7 +272,13 @@ void UIKeyboard::sendKeyEvents(int code, const QString& text) {
 
 bool UIKeyboard::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
-  if (!sending_ && watched == focusObject_ && key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+  if (sending_ || watched != focusObject_ || !key) return false;
+  // A key of the pad on a real keyboard goes the pad's way while the pad is shown.
+  if (editsParameter_ && pages_->currentWidget() == panel_) {
+    const QString padKey = padKeyOf(*key);
+    if (!padKey.isEmpty() && panel_->typeKey(padKey)) return true;
+  }
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     // As with the keyboard's own Enter, a word being spelled goes in first, and the field takes the key before the
     // input ends.
     if (!editsParameter_) endWord(candidates_->spelling());

@@ -16,6 +16,9 @@ class UIParamPanel : public QWidget {
   virtual bool fieldTakesText() const = 0;
   /// Why the bound field's value is out of range; empty while it is in range.
   virtual QString rangeMessage() const = 0;
+  /// Acts on a key of the pad ("0" to "9", ".", "+/-" or "del") that a real keyboard typed into the bound field, as a
+  /// tap on it does. False when the field takes that keyboard's keys as they come.
+  virtual bool typeKey(const QString& key) = 0;
 
  signals:
   /// A key of UINumpad, or "hide".

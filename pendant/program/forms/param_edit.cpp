@@ -19,8 +19,6 @@ constexpr int kPointSize = 15;
 constexpr int kTextPadding = 8;
 constexpr int kFormWidth = 100;
 
-bool holdsText(ParamType type) { return type == ParamType::String || isName(type); }
-
 /// 0 for a text that is no whole number, the nearest int for one that is too large.
 int toInteger(const QString& text) {
   using Limits = std::numeric_limits<int>;
@@ -87,10 +85,12 @@ bool UIParamEdit::takesKeys() const {
          type == ParamType::Label || type == ParamType::Job;
 }
 
+bool UIParamEdit::holdsText() const { return param_.type == ParamType::String || isName(param_.type); }
+
 QString UIParamEdit::getParameterValue() const {
   if (param_.type == ParamType::Double) return populateParameter(param_);
   if (param_.type == ParamType::PointLiteral) return {};
-  return holdsText(param_.type) ? param_.text : QString::number(param_.integer);
+  return holdsText() ? param_.text : QString::number(param_.integer);
 }
 
 void UIParamEdit::setParameterValue(const QString& text) {
@@ -98,7 +98,7 @@ void UIParamEdit::setParameterValue(const QString& text) {
   param_.element.reset();
   if (param_.type == ParamType::Double) {
     param_.setNumber(std::isfinite(text.toDouble()) ? text.toDouble() : 0);
-  } else if (holdsText(param_.type)) {
+  } else if (holdsText()) {
     param_.text = text;
   } else if (hasElements(param_.type) && text.contains('.')) {
     param_.integer = toInteger(text.section('.', 0, 0));
@@ -161,7 +161,7 @@ void UIParamEdit::type(const QString& key) {
     typed_.chop(1);
   } else if (key == "+/-") {
     typed_ = typed_.startsWith('-') ? typed_.mid(1) : '-' + typed_;
-  } else if (key != "." || holdsText(param_.type) || !typed_.contains('.')) {
+  } else if (key != "." || holdsText() || !typed_.contains('.')) {
     typed_ += key;
   }
 }

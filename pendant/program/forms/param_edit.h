@@ -30,6 +30,8 @@ class UIParamEdit : public QLineEdit {
   void setString(const QString& text);
   /// Whether keys can change the value of the present type.
   bool takesKeys() const;
+  /// Whether the value of the present type is a text (a string, a label or a name), not a number or an index.
+  bool holdsText() const;
 
   /// Brings a value above the range down to it, and with `raise` one below it up. True when the value changed.
   bool validate(bool raise);

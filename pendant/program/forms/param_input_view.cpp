@@ -120,6 +120,15 @@ bool UIParamInputView::fieldTakesText() const {
 
 QString UIParamInputView::rangeMessage() const { return field_ ? field_->msg() : QString(); }
 
+bool UIParamInputView::typeKey(const QString& key) {
+  // A text takes a keyboard's keys as it takes the letter keys. A number takes them as the pad's, so that the first
+  // replaces the value here too; a key that the pad leaves out for this parameter is typed all the same, and the end
+  // of the edit refuses what is no number of its kind.
+  if (!field_ || field_->holdsText()) return false;
+  onNumKeyClicked(key);
+  return true;
+}
+
 QStringList UIParamInputView::getOptionalItems() const {
   const ScriptEngineProxy& engine = *VSystem::instance().scriptEngineProxy;
   if (field_->extras() == UIParamEdit::Extras::Labels) return engine.editingProgram().labels();

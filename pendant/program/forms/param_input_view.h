@@ -21,6 +21,7 @@ class UIParamInputView : public UIParamPanel {
   bool bindField(QWidget* field) override;
   bool fieldTakesText() const override;
   QString rangeMessage() const override;
+  bool typeKey(const QString& key) override;
 
  signals:
   void exprButtonClicked(Instruction::ExpressionEdit edit);

@@ -104,6 +104,64 @@ TEST_F(KeptValues, ARefusedChangeIsNeitherInForceNorKept) {
   EXPECT_FALSE(save_pending(kPath));
 }
 
+// A change that leaves the value in force as it is, as a setter offers it: answered without a save only while the file
+// holds that value. The next start reads the file, whatever the value.
+TEST_F(KeptValues, AValueLeftAsItIsIsAnsweredOnlyWhereTheFileHoldsIt) {
+  int saves = 0;
+  const auto unchanged = [&] {
+    KeptChange change = change_to(*in_force);
+    change.save = [&, save = change.save] { return ++saves, save(); };
+    change.unchanged = true;
+    return change;
+  };
+  ASSERT_TRUE(set_kept(Keeping::SavedFirst, kPath, change_to(2)));
+  EXPECT_TRUE(set_kept(Keeping::SavedFirst, kPath, unchanged()));
+  EXPECT_EQ(saves, 0) << "the file holds it";
+
+  // Put in place for the next start, which reads what the clearing left: no file at all.
+  const std::string_view folders[] = {"../config/"};
+  hold_placed_folders(folders);
+  cell.remove("config/kept.txt");
+  take_placed_folders(folders);
+  log.clear();
+  for (const Keeping keeping : {Keeping::SavedFirst, Keeping::Retried}) {
+    EXPECT_FALSE(set_kept(keeping, kPath, unchanged()));
+  }
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(log.count(201145), 1) << log.dump();
+  EXPECT_FALSE(cell.exists("config/kept.txt"));
+
+  // Removed by a client, so that the next start would read no file: saved again, once.
+  forget_placed_files();
+  forget_removed_file(kPath);
+  for (const Keeping keeping : {Keeping::SavedFirst, Keeping::Retried}) {
+    EXPECT_TRUE(set_kept(keeping, kPath, unchanged()));
+  }
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(on_disk(), "2");
+
+  // A save that failed waits for its retry: the next start would read the old value.
+  cell.block_saving("config/kept.txt");
+  EXPECT_FALSE(set_kept(Keeping::Retried, kPath, change_to(3)));
+  cell.block_saving("config/kept.txt", false);
+  EXPECT_TRUE(set_kept(Keeping::SavedFirst, kPath, unchanged()));
+  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(on_disk(), "3");
+  EXPECT_FALSE(save_pending(kPath));
+
+  // Refused once the file held it, and what was in force could not be written back: the file holds the refused one.
+  refuse_apply = true;
+  KeptChange refused = change_to(4);
+  refused.save = [] { return save_file(kPath, "4"); };
+  refused.restore = [] { return false; };
+  EXPECT_FALSE(set_kept(Keeping::SavedFirst, kPath, refused));
+  EXPECT_EQ(std::tuple(*in_force, on_disk()), std::tuple(3, std::string("4")));
+  refuse_apply = false;
+  EXPECT_TRUE(set_kept(Keeping::SavedFirst, kPath, unchanged()));
+  EXPECT_EQ(saves, 3);
+  EXPECT_EQ(on_disk(), "3");
+}
+
 // A save that looked at the holds just before a folder was held has ended by the time the hold is in force: what a
 // client then puts in place is not written over by it.
 TEST(PlacedFolders, AreHeldOnlyOnceTheSavesThatCameBeforeHaveEnded) {

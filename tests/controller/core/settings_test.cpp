@@ -212,6 +212,22 @@ TEST_F(Settings, AFailedSaveIsReportedAndChangesNothing) {
   }
 }
 
+// A first start on a disk that takes nothing: the drawn passwords hold for the run, and the first setter that answers
+// success has saved them, whatever the value it sets.
+TEST_F(Settings, PasswordsDrawnButNotSavedAreSavedByTheNextSetter) {
+  cell.remove("config/main.yml");
+  cell.block_saving("config/main.yml");
+  start();
+  const std::optional<Password> drawn = main_get_user_pwd(1);
+  ASSERT_TRUE(drawn);
+  EXPECT_FALSE(cell.exists("config/main.yml"));
+
+  cell.block_saving("config/main.yml", false);
+  ASSERT_TRUE(main_set_int("role", main_get_int("role")));
+  start();
+  EXPECT_EQ(main_get_user_pwd(1), drawn);
+}
+
 TEST_F(Settings, TheOperatingStateIsKeptInMemoryAndSavedOnceItCanBe) {
   cell.block_saving("config/main.yml");
   const OperatingState state{.vel_scale = 0.37, .run_mode = 1};

@@ -30,6 +30,7 @@ class Panel : public UIParamPanel {
   }
   bool fieldTakesText() const override { return field_->objectName() == "text"; }
   QString rangeMessage() const override { return field_->text().toInt() > 100 ? "The range is 0 to 100" : ""; }
+  bool typeKey(const QString&) override { return false; }
 
  private:
   QLineEdit* field_ = nullptr;

@@ -205,6 +205,57 @@ TEST_F(Editor, APcKeyboardTypesIntoTheParameterBeingEdited) {
   EXPECT_EQ(ui::fieldText(cell.screen(), "Speed(mm/s)"), "25");
 }
 
+// Each key of the pad typed on a PC keyboard does what a tap on it does: the first replaces the value, Backspace among
+// them. A row's line stands twice, once for the taps and once for the PC keys ("\b" is Backspace).
+TEST_F(Editor, APcKeyboardsKeysDoWhatThePanelsKeysDo) {
+  const struct {
+    const char* line;
+    const char* field;
+    QStringList taps;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"MOVL LP[1] V=20 Z=0", "V=20", {"2", "0", "0"}, "200", "V=200"},
+      {"MOVL LP[1] V=200 Z=0", "V=200", {"5"}, "5", "V=5"},
+      {"TIMER T=15", "T=15", {"del", "3"}, "\b3", "T=3"},
+      {"MOVL LP[1] V=20 Z=0", "V=20", {"+/-", "4"}, "-4", "V=-4"},
+      {"MOVL LP[1] V=20 Z=0", "LP[1]", {"2", ".", "3"}, "2.3", "LP[2.3]"},
+  };
+  QStringList lines;
+  for (const auto& each : cases) lines << each.line << each.line;
+  openProgram(lines);
+  QWindow* keys = cell.keypad();
+  for (int row = 0; row < int(std::size(cases)); ++row) {
+    const auto& each = cases[row];
+    SCOPED_TRACE(each.typed);
+    tapLine(2 * row);
+    tapField(each.field);
+    tapKeys(each.taps);
+    EXPECT_TRUE(shows(each.shown));
+    tapKeys({"enter"});
+
+    tapLine(2 * row + 1);
+    tapField(each.field);
+    for (const char* key = each.typed; *key; ++key) {
+      *key == '\b' ? QTest::keyClick(keys, Qt::Key_Backspace) : QTest::keyClick(keys, *key);
+    }
+    EXPECT_TRUE(shows(each.shown));
+    QTest::keyClick(keys, Qt::Key_Return);
+    ui::settle();
+    EXPECT_EQ(storedLines()[2 * row + 1], storedLines()[2 * row]);
+  }
+}
+
+// A text takes a PC keyboard's keys as it takes the letter keys: a digit among letters goes on with it.
+TEST_F(Editor, APcKeyboardTypesOnIntoAText) {
+  openProgram({"PRINT \"ab\""});
+  tapField("\"ab\"");
+  for (const char key : {'c', '1', '-', '.'}) QTest::keyClick(cell.keypad(), key);
+  QTest::keyClick(cell.keypad(), Qt::Key_Return);
+  ui::settle();
+  EXPECT_EQ(storedLines(), QStringList{"PRINT \"abc1-.\""});
+}
+
 TEST_F(Editor, ScrollsSidewaysOnlyToALineWiderThanTheView) {
   openProgram({"//" + QString("MOVL LP[3] V=3 Z=0 ").repeated(5)});
   EXPECT_TRUE(editor().horizontalScrollBar()->isVisible());

@@ -214,5 +214,11 @@ TEST(Kills, NeverLetACountGoBackBehindWhatWasAnswered) {
   kill_while_counting(cell, 100);
 }
 
+TEST(Kills, NeverLoseAValueThatAClientWasAnsweredThroughClearings) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  kill_while_setting_through_clearings(cell, 60);
+}
+
 }  // namespace
 }  // namespace tesmar::test
