@@ -84,7 +84,8 @@ void retained_registers_save_changes() {
   if (save_pending(kPath)) return;
   {
     const std::lock_guard lock(g_mutex);
-    if (read_registers() == g_saved) return;
+    // Unless a client has removed the file since, which then holds nothing of what was answered.
+    if (read_registers() == g_saved && !out_of_step_since_saved(kPath)) return;
   }
   save_in_force();
 }
