@@ -185,6 +185,7 @@ constexpr Message<MainMessage> kRows[] = {
      "文件 %s 保存失败；所作更改仍然有效，将在可以保存时立即保存"},
     {SavedAtLast, "File %s is saved; what was kept in memory is on disk again",
      "文件 %s 已保存；内存中保留的更改已写入磁盘"},
+    {FileMissing, "File %s does not exist", "文件 %s 不存在"},
 };
 
 }  // namespace

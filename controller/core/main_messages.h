@@ -125,6 +125,7 @@ enum class MainMessage {
   FileNotRemoved = 156,
   RestoreStopped = 157,
   PasswordNotChanged = 158,
+  FileMissing = 159,
 };
 
 extern const MessageTable<MainMessage> kMainMessages;

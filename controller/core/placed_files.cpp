@@ -1,6 +1,7 @@
 #include "controller/core/placed_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -12,6 +13,7 @@
 #include "controller/core/kept_values.h"
 #include "controller/core/main_messages.h"
 #include "controller/core/mutex.h"
+#include "controller/platform/kept_file.h"
 #include "controller/platform/paths.h"
 #include "controller/platform/trial_read.h"
 
@@ -103,6 +105,27 @@ std::optional<bool> reads_at_start(const FileChecker& checker, const std::string
   return reads;
 }
 
+/// Whether the file at `path`, which its reader would not use whole, carries the mark that a start left beside it on
+/// finding it so: its ".bad", a file of its own, holding the same bytes, the copy of what that start read. A file
+/// damaged after that, or with no start to find it, has no such mark, or one that holds other bytes. Nothing where the
+/// process was told to end while the two were read.
+std::optional<bool> marked_as_found_damaged(const std::string& path) {
+  const std::string mark = platform::set_aside_name(path);
+  const platform::Place place = place_by_rule(mark);
+  struct stat status {};
+  if (!place || fstatat(place.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  // Nothing is set aside: this is a look at bytes, not a reading of the file.
+  constexpr std::size_t kBound = std::max(platform::kSettingsFileBound, platform::kLineFileBound);
+  const platform::KeptFile file = platform::read_kept_file(path, kBound, platform::Refused::Left);
+  const platform::KeptFile copy = platform::read_kept_file(mark, kBound, platform::Refused::Left);
+  using enum platform::KeptFile::Status;
+  if (file.status == Ended || copy.status == Ended) return std::nullopt;
+  return file.status == Read && copy.status == Read && file.content == copy.content;
+}
+
 /// Under the mutex. `taker`: the file's, by `taker_of`.
 bool held(std::string_view path, const std::optional<TakenAs>& taker) {
   if (g_held_files.contains(path)) return true;
@@ -167,7 +190,9 @@ std::optional<StartRefusal> refused_at_start(std::string_view folder, std::strin
   for (const FileChecker& checker : checkers) {
     const std::string path = std::string(built) + checker.name;
     if (!sys_file_exists(path)) continue;
-    const std::optional<bool> reads = reads_at_start(checker, path, built);
+    std::optional<bool> reads = reads_at_start(checker, path, built);
+    // One that the start found damaged comes back as it stood, for the next start to name again, as the last did.
+    if (reads == false) reads = marked_as_found_damaged(path);
     if (reads != true) return StartRefusal{.path = path, .ended = !reads};
   }
   return std::nullopt;

@@ -86,7 +86,10 @@ struct StartRefusal {
 
 /// For a restore or the like, before anything live changes: the first file of `built`, a folder that is to take the
 /// place of the kept folder `folder` ("../config/"), that the next start would not use, having said why, or whose
-/// reading the stop of the controller cut short; nothing when there is none.
+/// reading the stop of the controller cut short; nothing when there is none. A file that a start found so and kept at
+/// its name, with its ".bad" beside it holding the same bytes, as a backup copies the two, is no refusal: it comes back
+/// as it stood, and the next start names it again, as that one did. One without that mark was damaged since, or never
+/// read by a start, and refuses.
 std::optional<StartRefusal> refused_at_start(std::string_view folder, std::string_view built);
 
 /// Puts a whole file of a client in place of `path` by the rule above. True when it is in place, and either in force

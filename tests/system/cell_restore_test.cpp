@@ -1,15 +1,20 @@
 // The restore of the cell's folders (44) under the real program: from a backup whose folders are the live ones, or
 // whose links would lead out of the cell once restored, it is refused and named, and nothing live changes; killed at
 // any moment, it leaves each live folder the old one or the restored one, whole, once the controller has started
-// again.
+// again. A backup of a cell with a file that the start found damaged restores that cell, the file as it stood, which
+// the next start names again; and so the pendant's way back from a restore that failed half-way puts the cell back as
+// it stood, byte for byte.
 #include <gmock/gmock.h>
 #include <csignal>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "pendant/rpc/files.h"
@@ -132,6 +137,144 @@ TEST(CellRestore, AKillAtAnyMomentLeavesEachLiveFolderOldOrRestoredWholeAfterThe
   }
   std::cout << "a restore of " << std::chrono::duration<double>(whole).count() << " s killed " << moments.size()
             << " times: " << outcomes[0] << " folders old, " << outcomes[1] << " restored\n";
+  EXPECT_EQ(cell.process().stop(), 0);
+}
+
+/// The files of config/ that the start reads and keeps as `.bad` when it cannot use them whole. The example does
+/// without a calibration; the cell gets a sound one of its arm.
+constexpr const char* kReadAtStart[] = {"aw.yml",          "cnvtrack.yml", "io.yml",        "motion.yml",
+                                        "motor_zero.conf", "pallet.yml",   "reg.yml",       "weavedata.yml",
+                                        "welddata.yml",    "welder.yml",   "weldersys.yml", "robot_calib.conf"};
+constexpr char kCalibration[] =
+    "---\ntype: 601\nlength: {L1: 0.151, L2: 0.64, L3: 0.1, L4: 0, L5: 0.45, L6: 0.6, L7: 0.13, L8: 0, L9: 0, "
+    "L10: 0}\n...\n";
+
+void add_calibration(const TempCell& files) { files.write("config/robot_calib.conf", kCalibration); }
+
+/// 3000 bytes that no reader of the cell takes for its file.
+std::string garbage() {
+  std::string bytes(3000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 197 + 13) % 256);
+  return bytes;
+}
+
+/// The first half of the text, as an interrupted copy leaves it.
+std::string cut_in_half(const std::string& text) { return text.substr(0, text.size() / 2); }
+
+struct Damage {
+  const char* what;
+  std::string (*apply)(const std::string& text);
+};
+const Damage kDamages[] = {
+    {"garbage", [](const std::string&) { return garbage(); }},
+    {"cut in half", cut_in_half},
+};
+
+/// What the controller logged that names the file, each record without its time: what it said of it.
+std::vector<std::string> said_of(const std::string& log, std::string_view name) {
+  std::vector<std::string> said;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    // "2024-05-01 12:00:00 " comes first.
+    if (line.find(std::string("config/") + std::string(name)) != std::string::npos) said.push_back(line.substr(20));
+  }
+  return said;
+}
+
+/// Everything that the controller has logged since its start.
+std::string all_logged(RunningCell& cell) {
+  EXPECT_TRUE(cell.await_logged());
+  return cell.process().log();
+}
+
+/// What the start that has just become ready said of the file.
+std::vector<std::string> said_at_start(RunningCell& cell, std::string_view name) {
+  return said_of(all_logged(cell), name);
+}
+
+/// A row per file kind, each with every damage.
+class FoundDamaged : public testing::TestWithParam<const char*> {};
+
+TEST_P(FoundDamaged, ABackupRestoresItAsItStoodAndTheNextStartNamesItAgain) {
+  const char* name = GetParam();
+  const std::string file = std::string("config/") + name;
+  for (const auto& [what, apply] : kDamages) {
+    SCOPED_TRACE(what);
+    RunningCell cell([&](const TempCell& files) {
+      add_calibration(files);
+      files.write(file, apply(files.read(file)));
+    });
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    const std::vector<std::string> first = said_at_start(cell, name);
+    ASSERT_FALSE(first.empty()) << cell.process().log();
+    ASSERT_TRUE(cell.files().exists(file + ".bad")) << cell.process().log();
+
+    ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client())) << cell.process().log();
+    EXPECT_TRUE(rpc_sys_restore_all_files(cell.client())) << all_logged(cell);
+    EXPECT_EQ(picture_of(cell.files().path("config")), picture_of(cell.files().path("backup/config")));
+
+    // Damaged further in the backup, after it was taken: its mark no longer holds its bytes, and nothing is restored.
+    cell.files().write("backup/" + file, cell.files().read("backup/" + file) + garbage());
+    const Folders live = pictures(cell.files());
+    EXPECT_FALSE(rpc_sys_restore_all_files(cell.client()));
+    EXPECT_TRUE(has_line(all_logged(cell), {" 201147 Nothing is restored", "../backup/" + file + ":"}))
+        << cell.process().log();
+    EXPECT_EQ(pictures(cell.files()), live);
+
+    cell.restart();
+    EXPECT_EQ(said_at_start(cell, name), first) << cell.process().log();
+    EXPECT_EQ(cell.process().stop(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CellRestore, FoundDamaged, testing::ValuesIn(kReadAtStart),
+                         [](const testing::TestParamInfo<const char*>& kind) {
+                           std::string name = kind.param;
+                           std::ranges::replace(name, '.', '_');
+                           return name;
+                         });
+
+/// What the pendant uploads of a folder of a backup that it restores: each file but the two of one robot and their
+/// marks, which the controller keeps through the clearing. False at the first file refused, as the pendant stops.
+bool upload(Client* client, rpc_sys_folder_enum folder, const std::map<std::string, std::string>& files) {
+  for (const auto& [name, bytes] : files) {
+    if (name.starts_with("motor_zero.conf") || name.starts_with("robot_calib.conf")) continue;
+    if (!rpc_sys_download_file(client, folder, name, bytes)) return false;
+  }
+  return true;
+}
+
+TEST(CellRestore, ThePendantsWayBackFromARestoreThatFailedHalfWayPutsACellWithADamagedFileBackByteForByte) {
+  RunningCell cell([](const TempCell& files) { files.write("config/robot_calib.conf", garbage()); });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  const std::vector<std::string> first = said_at_start(cell, "robot_calib.conf");
+  ASSERT_FALSE(first.empty()) << cell.process().log();
+  // The backup on the stick: one program and the PLC's, settings with a word of their own, and a motion configuration
+  // that was damaged there, which the controller refuses to take.
+  std::map<std::string, std::string> prog = {{"DEMO.prog", cell.files().read("prog/DEMO.prog")}};
+  std::map<std::string, std::string> plc = {{"plc_prg.lst", cell.files().read("plc/plc_prg.lst")}};
+  std::map<std::string, std::string> config;
+  for (const char* name : {"aw.yml", "cnvtrack.yml", "io.yml", "main.yml", "reg.yml"}) {
+    config[name] = "# from the stick\n" + cell.files().read(std::string("config/") + name);
+  }
+  config["motion.yml"] = garbage();
+  const Folders before = pictures(cell.files());
+
+  // As the pendant restores all three: its safety copy, then each folder cleared and uploaded, until an upload of the
+  // settings is refused; then it has that copy put back.
+  Client* client = cell.client();
+  ASSERT_TRUE(rpc_sys_backup_all_files(client)) << cell.process().log();
+  ASSERT_TRUE(rpc_sys_clear_prog_folder(client) && upload(client, rpc_sys_folder_enum::Prog, prog));
+  ASSERT_TRUE(rpc_sys_clear_plc_folder(client) && upload(client, rpc_sys_folder_enum::Plc, plc));
+  ASSERT_TRUE(rpc_sys_clear_config_folder(client));
+  ASSERT_FALSE(upload(client, rpc_sys_folder_enum::Config, config));
+  ASSERT_NE(pictures(cell.files()), before);
+  EXPECT_TRUE(rpc_sys_restore_all_files(client)) << all_logged(cell);
+  EXPECT_EQ(pictures(cell.files()), before);
+
+  cell.restart();
+  EXPECT_EQ(said_at_start(cell, "robot_calib.conf"), first) << cell.process().log();
   EXPECT_EQ(cell.process().stop(), 0);
 }
 

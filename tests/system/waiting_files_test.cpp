@@ -653,6 +653,123 @@ INSTANTIATE_TEST_SUITE_P(BothKeptNames, WaitingFilesAtAKeptName, testing::Values
                            return name;
                          });
 
+/// A calibration as the first start finds it, and the message by which a start names it (none for a sound one).
+struct CalibrationAtStart {
+  std::string what;
+  std::function<std::string(const std::string& sound)> make;
+  const char* named;
+};
+
+const CalibrationAtStart kCalibrationsAtStart[] = {
+    {"sound", [](const std::string& sound) { return sound; }, nullptr},
+    {"junk", [](const std::string&) { return junk(); }, " 201003 "},
+    {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }, " 201003 "},
+    {"a length beyond any real",
+     [](const std::string& sound) {
+       std::string text = sound;
+       return text.replace(text.find("L1: 0.151"), 9, "L1: 1e999");
+     },
+     " 201116 "},
+};
+
+void PrintTo(const CalibrationAtStart& row, std::ostream* out) { *out << row.what; }
+
+class WaitingFilesBesideACalibration : public testing::TestWithParam<CalibrationAtStart> {};
+
+// Each file is judged by itself: a calibration that the start cannot use is its own fault, which every start names,
+// and no motion configuration put in place beside it is refused for it. A start names each file that leaves the cell
+// without a robot, whatever else does, a missing motion configuration too.
+TEST_P(WaitingFilesBesideACalibration, TheMotionConfigurationComesBackAndTheStartNamesTheCalibrationUntilItIsWritten) {
+  const CalibrationAtStart& row = GetParam();
+  SoundFiles sound;
+  RunningCell cell([&](const TempCell& files) {
+    plant_waiting_files(files);
+    sound = {files.read("config/motor_zero.conf"), files.read("config/robot_calib.conf"),
+             files.read("config/motion.yml")};
+    files.write("config/robot_calib.conf", row.make(sound.calibration));
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  // By the start that has just run: the calibration as the row has it, and the motion configuration if it is missing.
+  const auto expect_start = [&](bool calibrated, bool motion_missing) {
+    ASSERT_TRUE(cell.await_logged());
+    const std::string log = cell.process().log();
+    const char* named = calibrated ? nullptr : row.named;
+    if (named != nullptr) {
+      EXPECT_TRUE(has_line(log, {named, "../config/robot_calib.conf"})) << log;
+    } else {
+      EXPECT_FALSE(has_line(log, {"../config/robot_calib.conf"})) << log;
+    }
+    EXPECT_EQ(has_line(log, {" 201159 ", "../config/motion.yml"}), motion_missing) << log;
+    const bool robot = named == nullptr && !motion_missing;
+    EXPECT_EQ(arm_moves(cell), robot) << cell.process().log();
+    ASSERT_TRUE(cell.await_logged());
+    EXPECT_EQ(cell.process().log().find(" 107020 ") != std::string::npos, !robot) << cell.process().log();
+  };
+  // Every file of config/ but the two that a clearing keeps, as it stands.
+  const auto settings = [&] {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(cell.files().path("config"))) {
+      const std::string name = entry.path().filename();
+      if (!entry.is_regular_file() || name.ends_with(".bad") || name == "motor_zero.conf" ||
+          name == "robot_calib.conf") {
+        continue;
+      }
+      files.emplace_back(name, cell.files().read("config/" + name));
+    }
+    return files;
+  };
+  const auto download_each = [&](const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [name, bytes] : files) {
+      EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, name, bytes)) << name << cell.process().log();
+    }
+  };
+  {
+    SCOPED_TRACE("the first start");
+    expect_start(false, false);
+  }
+
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "motion.yml", sound.motion)) << cell.process().log();
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_FALSE(has_line(cell.process().log().substr(logged), {"robot_calib.conf"})) << cell.process().log();
+  const std::vector<std::pair<std::string, std::string>> before = settings();
+  ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
+  download_each(before);
+  cell.restart();
+  {
+    SCOPED_TRACE("after a clearing and every file downloaded back");
+    expect_start(false, false);
+  }
+
+  ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client()));
+  std::vector<std::pair<std::string, std::string>> but_motion = before;
+  std::erase_if(but_motion, [](const auto& file) { return file.first == "motion.yml"; });
+  download_each(but_motion);
+  cell.restart();
+  {
+    SCOPED_TRACE("after a clearing and every file but motion.yml downloaded back");
+    expect_start(false, true);
+  }
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "motion.yml", sound.motion)) << cell.process().log();
+
+  for (const std::string& calibration : {std::string(), sound.calibration}) {
+    SCOPED_TRACE(calibration.empty() ? "an empty calibration downloaded" : "a sound calibration downloaded");
+    EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "robot_calib.conf", calibration)) << cell.process().log();
+    cell.restart();
+    expect_start(true, false);
+    rpc_mot_cfg cfg{};
+    ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+    EXPECT_EQ(cfg.robot.length[0], calibration.empty() ? kNominalL1 : kCalibratedL1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCalibration, WaitingFilesBesideACalibration, testing::ValuesIn(kCalibrationsAtStart),
+                         [](const testing::TestParamInfo<CalibrationAtStart>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
 /// A cell with links planted before the start.
 struct Linked {
   std::string what;

@@ -251,7 +251,10 @@ bool cfg_reads_back(std::string_view path, std::string_view calibration_path, co
   return yaml::record_reads_back(path, cfg, kCfg) && yaml::record_reads_back(calibration_path, cfg.robot, kGeometry);
 }
 
-Calibration apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
+namespace {
+
+/// Applies the calibration at `path` to `robot` where it is one of `type`; nothing: of the type that it names.
+Calibration read_calibration_file(std::string_view path, mot_cfg_robot& robot, std::optional<int> type) {
   // A restore from a backup that had none empties the file to clear the calibration: an empty one is none, as a missing
   // one is, and the robot keeps the lengths of motion.yml.
   const yaml::Document document =
@@ -261,8 +264,20 @@ Calibration apply_calibration_file(std::string_view path, mot_cfg_robot& robot) 
   document.demand_exact();
   // One with no key of a calibration is no calibration of another robot type, but another file: no robot.
   yaml::refuse_foreign(document, [](std::string_view key) { return kGeometry.knows(key); });
-  if (document["type"].to_int() == robot.type) kGeometry.read(document.root(), robot);
+  const int named = document["type"].to_int();
+  if (named == type.value_or(named)) kGeometry.read(document.root(), robot);
   return yaml::keep_unless_whole(document) ? Calibration::Refused : Calibration::Applied;
+}
+
+}  // namespace
+
+Calibration apply_calibration_file(std::string_view path, mot_cfg_robot& robot) {
+  return read_calibration_file(path, robot, robot.type);
+}
+
+Calibration check_calibration_file(std::string_view path) {
+  mot_cfg_robot robot{};
+  return read_calibration_file(path, robot, std::nullopt);
 }
 
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot) {

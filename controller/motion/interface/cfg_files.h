@@ -50,6 +50,9 @@ enum class Calibration {
 /// reset or restored from another robot. It counts only for a robot of its type; an empty one, as a missing one,
 /// counts for none.
 Calibration apply_calibration_file(std::string_view path, mot_cfg_robot& robot);
+/// Where there is no robot to apply it to: whether a robot of the type that the file names would take it, so that what
+/// no robot could use is named all the same.
+Calibration check_calibration_file(std::string_view path);
 bool save_calibration_file(std::string_view path, const mot_cfg_robot& robot);
 
 LoadedFile<mot_motor_zero> load_motor_zero_file(std::string_view path);

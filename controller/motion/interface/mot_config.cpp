@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controller/core/kept_values.h"
+#include "controller/core/main_messages.h"
 #include "controller/core/numbers.h"
 #include "controller/core/placed_files.h"
 #include "controller/core/yaml.h"
@@ -14,6 +15,7 @@
 #include "controller/motion/interface/cfg_files.h"
 #include "controller/motion/interface/interface_state.h"
 #include "controller/motion/mot_messages.h"
+#include "controller/platform/paths.h"
 
 namespace tesmar {
 namespace {
@@ -105,19 +107,25 @@ std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::
 
 void load_motion_files() {
   g_file_zeros_unchecked = false;
-  // With its zeros lost, a robot would move to places that nobody has taught: rather have none. Before the drives
-  // run, whatever the checks refuse is a fault of the file.
+  // Each file that leaves the cell without a robot is named, whatever the others hold: all three are read before any
+  // is put in force. With its zeros lost, a robot would move to places that nobody has taught: rather have none.
+  // Before the drives run, whatever the checks refuse is a fault of the file.
   const LoadedFile<mot_motor_zero> zero = load_motor_zero_file(motion_file(kMotorZeroFile));
-  if (!zero.record) return;
-  if (!mot_set_motor_zero(*zero.record)) return set_aside_refused(kMotorZeroFile, zero);
-  g_file_zeros_unchecked = true;
-  const LoadedFile<mot_compensation> table = mot_load_compensation_file();
-  if (table.record && !mot_set_compensation(*table.record)) set_aside_refused(kCompensationFile, table);
   LoadedFile<mot_cfg> cfg = load_cfg_file(motion_file(kCfgFile));
-  if (!cfg.record || apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot) != Calibration::Applied) {
-    return;
+  if (!sys_file_exists(motion_file(kCfgFile))) kMainMessages.error(MainMessage::FileMissing, motion_file(kCfgFile));
+  const std::string calibration_path = motion_file(kCalibrationFile);
+  const Calibration calibration = cfg.record ? apply_calibration_file(calibration_path, cfg.record->robot)
+                                             : check_calibration_file(calibration_path);
+  const bool zeros = zero.record && mot_set_motor_zero(*zero.record);
+  if (zero.record && !zeros) set_aside_refused(kMotorZeroFile, zero);
+  if (zeros) {
+    g_file_zeros_unchecked = true;
+    const LoadedFile<mot_compensation> table = mot_load_compensation_file();
+    if (table.record && !mot_set_compensation(*table.record)) set_aside_refused(kCompensationFile, table);
   }
-  if (!mot_set_cfg(*cfg.record)) set_aside_refused(kCfgFile, cfg);
+  if (!cfg.record || calibration != Calibration::Applied) return;
+  // Without zeros the robot is only checked, so that the faults of this file are named as well.
+  if (!(zeros ? mot_set_cfg(*cfg.record) : check_cfg(*cfg.record))) set_aside_refused(kCfgFile, cfg);
 }
 
 void add_motion_file_checkers() {
@@ -129,17 +137,23 @@ void add_motion_file_checkers() {
                 motor_zero_reads_back(motion_file(kMotorZeroFile), *zero.record) && zeros_make_sense(*zero.record);
        }});
   add_file_checker({.folder = motion_file(""), .name = std::string(kCfgFile), .reads = [](const std::string& path) {
-                      LoadedFile<mot_cfg> cfg = load_cfg_file(path);
-                      // A calibration found damaged is no fault of this file: the start names it, and it is written
-                      // anew after this one, as a restore does.
-                      return cfg.record && !cfg.reported &&
-                             apply_calibration_file(motion_file(kCalibrationFile), cfg.record->robot) !=
-                                 Calibration::Refused &&
-                             check_cfg(*cfg.record) &&
+                      // Judged by itself. The calibration that a start applies gives the robot only lengths of its
+                      // type that its own reader has taken as finite, which change no verdict of these checks; one
+                      // that the start does not use is no fault of this file, which is not read for it: the start
+                      // names it by itself, and it is written anew after this one, as a restore does.
+                      const LoadedFile<mot_cfg> cfg = load_cfg_file(path);
+                      return cfg.record && !cfg.reported && check_cfg(*cfg.record) &&
                              cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), *cfg.record);
                     }});
   add_file_checker(
       {.folder = motion_file(""), .name = std::string(kCalibrationFile), .reads = [](const std::string& path) {
+         // One that comes back together with a motion configuration of its own, from a folder built to take the
+         // place of this one (a restore, which checks that one beside it), is judged by itself, as the start names one
+         // that no robot would take: the robot in force, or the file that it leaves, is not the next start's.
+         const std::string folder = path.substr(0, path.rfind('/') + 1);
+         if (platform::resolved_path(folder) != platform::resolved_path(motion_file(""))) {
+           return check_calibration_file(path) == Calibration::Applied;
+         }
          // For the robot of the motion configuration in force, as the start applies it to the one read. Where there
          // is none, as after a calibration found damaged, for the one that the next start reads.
          const bool in_force = InterfaceLock()->common.axis_count > 0;

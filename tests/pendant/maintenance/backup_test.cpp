@@ -21,6 +21,21 @@ using tesmar::test::TreePicture;
 using Folder = rpc_sys_folder_enum;
 
 constexpr char kDisk[] = "root/mnt/udisk/";
+
+/// The entries that are gone, new or not as they were, by their names.
+std::vector<std::string> changed(const TreePicture& before, const TreePicture& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : before) {
+    if (!after.contains(name))
+      names.push_back(name + " is gone");
+    else if (after.at(name) != entry)
+      names.push_back(name + " is changed");
+  }
+  for (const auto& [name, entry] : after) {
+    if (!before.contains(name)) names.push_back(name + " is new");
+  }
+  return names;
+}
 const QString kBackupFailed = "Backup failed, please see the log window for details";
 const QString kRestoreFailed = "Recovery failed, please see the log window for details";
 
@@ -230,6 +245,36 @@ class Restore : public Backup {
     EXPECT_EQ(read("prog/LATER.prog"), "later");
     EXPECT_TRUE(exists("prog/DEMO.prog") && exists("config/aw.yml") && exists("config/motion.yml"));
   }
+
+  /// Every entry of the folders that a restore replaces, and of the controller's safety copy, as it stands.
+  TreePicture liveFolders(std::initializer_list<const char*> names = {"config", "prog", "plc", "backup"}) {
+    TreePicture entries;
+    for (const char* each : names) {
+      const std::filesystem::path folder = path(each).toStdString();
+      if (std::filesystem::exists(folder)) entries.merge(tesmar::test::picture_of(folder));
+    }
+    return entries;
+  }
+
+  /// Restores from the backup "saved" with the boxes tapped beside the three checked at first, and waits for the
+  /// restart that follows its success.
+  void restoreAndRestart(const QStringList& boxes) {
+    openRestore("/mnt/udisk/saved");
+    for (const QString& box : boxes) tap(box);
+    ASSERT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful"))) << cell.controller().log();
+    awaitRestart();
+  }
+
+  /// The last start named the file, and the enabling switch pressed in manual mode leaves the drives off.
+  void expectNoRobot(const std::string& named) {
+    const std::string log = cell.controller().log();
+    const std::string start = log.substr(log.rfind("] 201059 "));  // Each start opens with the controller's type.
+    EXPECT_THAT(start, testing::HasSubstr(named));
+    system.toggleGuard();
+    EXPECT_TRUE(cell.waitForLog("107020 Servo can't be enabled")) << start;
+    EXPECT_FALSE(system.isServoOn());
+    system.toggleGuard();
+  }
 };
 
 TEST_F(Restore, ACutRestoreLeavesTheCellAsItWas) {
@@ -342,14 +387,6 @@ TEST_F(Restore, ALinkOutOfTheBackupRestoresNothing) {
 // or to one of the backup; a link is judged where it would lead on the device. Either refuses the restore, named,
 // before the safety copy is made.
 TEST_F(Restore, AFolderOrALinkToOneRestoresNothing) {
-  const auto liveFolders = [this] {
-    std::map<std::string, TreePicture> folders;
-    for (const char* each : {"config", "prog", "plc", "backup"}) {
-      const std::filesystem::path folder = path(each).toStdString();
-      folders[each] = std::filesystem::exists(folder) ? tesmar::test::picture_of(folder) : TreePicture{};
-    }
-    return folders;
-  };
   const auto before = liveFolders();
   const std::pair<const char*, const char*> kTargets[] = {
       {"/usr", "is a link that leads to nothing"},  // The cell's device has none, unlike the workstation.
@@ -364,7 +401,7 @@ TEST_F(Restore, AFolderOrALinkToOneRestoresNothing) {
       ASSERT_TRUE(target ? QFile::link(target, entry) : QDir().mkdir(entry));
       EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
       EXPECT_TRUE(cell.waitForLog(QString("File /mnt/udisk/saved/%1/evil.yml %2").arg(part, logged)));
-      EXPECT_EQ(liveFolders(), before);
+      EXPECT_THAT(changed(before, liveFolders()), IsEmpty());
       target ? QFile::remove(entry) : QDir().rmdir(entry);
     }
   }
@@ -454,24 +491,89 @@ TEST_F(RestoreOverSetAsideZeros, LeaveTheRobotStillUntilTheZerosAreRestoredToo) 
   const std::pair<QStringList, bool> kChoices[] = {{{}, false}, {{"Zero Infomation"}, true}};
   for (const auto& [boxes, moves] : kChoices) {
     SCOPED_TRACE(moves ? "with the zeros" : "the settings alone");
-    openRestore("/mnt/udisk/saved");
-    for (const QString& box : boxes) tap(box);
-    ASSERT_THAT(tapAndAnswer("Restore", {"Ok"}), ElementsAre(Says("successful"))) << cell.controller().log();
-    awaitRestart();
+    ASSERT_NO_FATAL_FAILURE(restoreAndRestart(boxes));
     EXPECT_TRUE(setAside());
     if (!moves) {
       EXPECT_FALSE(exists("config/motor_zero.conf"));
-      EXPECT_TRUE(cell.waitForLog("201139 File ../config/motor_zero.conf is missing")) << cell.controller().log();
-      system.toggleGuard();  // The enabling switch pressed, in manual mode.
-      EXPECT_TRUE(cell.waitForLog("107020 Servo can't be enabled")) << cell.controller().log();
+      expectNoRobot("201139 File ../config/motor_zero.conf is missing");
       ASSERT_FALSE(system.isServoOn());
-      system.toggleGuard();
     } else {
       EXPECT_EQ(read("config/motor_zero.conf"), zeros("then"));
       cell.setServo(true);
       EXPECT_NEAR(system.curSeRobJoint[4], 90, 1e-6) << "joint 5 on the backup's zeros";
     }
   }
+}
+
+/// A calibration of the example's robot, with a first length of its own, that the start takes.
+const QByteArray kCalibration = "---\n# calibrated then\ntype: 601\nlength: {L1: 0.151}\n";
+/// What stands where a calibration belongs and is none: neither YAML nor text.
+const QByteArray kGarbage = "\x7f\x01type: [601\n\xff\xfe{{ length";
+
+// The start found the calibration garbage, named it and left the robot without its drives. The backup on the disk was
+// made of the cell before that, and holds a sound calibration.
+class RestoreOverDamagedCalibration : public Restore {
+ protected:
+  RestoreOverDamagedCalibration() {
+    write(QString(kDisk) + "saved/config/robot_calib.conf", kCalibration);
+    write("config/robot_calib.conf", kGarbage);
+    cell.restartController();
+    cell.logIn(Level::Manufacturer);
+  }
+};
+
+// The settings come back whole beside the calibration, which the next start names again, and the robot stays still;
+// the backup's calibration restored with them is taken, and the robot moves.
+TEST_F(RestoreOverDamagedCalibration, TheSettingsComeBackWholeAndTheRobotMovesOnceTheCalibrationDoesToo) {
+  const QString saved = QString(kDisk) + "saved/config/";
+  const std::pair<QStringList, bool> kChoices[] = {{{}, false}, {{"Robot Calibration Data"}, true}};
+  for (const auto& [boxes, moves] : kChoices) {
+    SCOPED_TRACE(moves ? "with the calibration" : "the settings alone");
+    ASSERT_NO_FATAL_FAILURE(restoreAndRestart(boxes));
+    // Every file of the backup, and the calibration left as it was unless it was restored.
+    for (const QString& name : filesIn(saved)) {
+      const bool kept = name == "robot_calib.conf" && !moves;
+      EXPECT_EQ(read("config/" + name), kept ? kGarbage : read(saved + name)) << name.toStdString();
+    }
+    if (!moves) {
+      expectNoRobot("../config/robot_calib.conf");
+      ASSERT_FALSE(system.isServoOn());
+    } else {
+      cell.setServo(true);
+      const SeRobJoint start = system.curSeRobJoint;
+      cell.moveTo({10, 0, 0, 0, 90, 0});
+      EXPECT_NE(system.curSeRobJoint, start);
+    }
+  }
+}
+
+// A restore that fails at the settings, after the programs and the PLC's files were replaced and the settings cleared
+// and partly written, puts the controller's safety copy back whole: the damaged calibration, its mark and everything
+// else as it stood, byte for byte.
+TEST_F(RestoreOverDamagedCalibration, ARestoreThatFailsAtTheSettingsLeavesTheCellAsItWas) {
+  write("plc/notes.txt", "the cell's own");
+  const QString motion = QString(kDisk) + "saved/config/motion.yml";
+  const QByteArray sound = read(motion);
+  RpcTap& wire = cell.tap();
+  const auto toConfig = [](const rpc_sys_download_chunk& request) { return request.folder == Folder::Config; };
+  const std::pair<std::function<void()>, QString> kCuts[] = {
+      // Refused by the controller for its own fault, after the files before it in the folder were written.
+      {[&] { write(motion, "robot: [601\n"); }, "Failed to copy file motion.yml"},
+      {[&] { wire.breakLinkIf(kRpcSysDownloadFile, toConfig); }, "Failed to copy file aw.yml"},
+  };
+  const TreePicture before = liveFolders({"config", "prog", "plc"});
+  ASSERT_TRUE(before.contains("config/robot_calib.conf.bad"));
+  for (const auto& [cut, logged] : kCuts) {
+    SCOPED_TRACE(logged.toStdString());
+    cut();
+    EXPECT_THAT(restore("/mnt/udisk/saved"), ElementsAre(kRestoreFailed));
+    EXPECT_TRUE(cell.waitForLog(logged));
+    wire.relayAll();
+    if (!system.isConnected()) reconnect();
+    EXPECT_THAT(changed(before, liveFolders({"config", "prog", "plc"})), IsEmpty()) << cell.controller().log();
+    write(motion, sound);
+  }
+  EXPECT_THAT(sim::recordedCommands(), Not(Contains("reboot")));
 }
 
 TEST_F(Backup, ACutResetStopsAtItsStep) {
