@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "controller/core/clock.h"
 #include "controller/core/format.h"
 #include "controller/core/text.h"
+#include "controller/platform/trial_read.h"
 
 namespace tesmar {
 
@@ -56,9 +58,22 @@ struct sys_log_info_t {
 /// Appends a record with exactly this text. Levels above Info are dropped.
 void sys_log_text(LogLevel level, LogModule module, int code, std::string_view text);
 
+/// An argument of a message as it is shown: a text that names where the bytes of a file on trial stand names the file
+/// itself, by the name that it is put in place as (`platform::named_in_messages`), whichever reader says it.
+template <class Argument>
+decltype(auto) shown_argument(const Argument& argument) {
+  if constexpr (std::is_pointer_v<Argument> && std::is_convertible_v<Argument, std::string_view>) {
+    return argument != nullptr ? platform::named_in_messages(argument) : std::string_view();
+  } else if constexpr (std::is_class_v<Argument> && std::is_convertible_v<const Argument&, std::string_view>) {
+    return platform::named_in_messages(argument);
+  } else {
+    return (argument);
+  }
+}
+
 template <class... Arguments>
 void sys_log_msg(LogLevel level, LogModule module, int code, std::string_view format, const Arguments&... arguments) {
-  sys_log_text(level, module, code, format_text<kLogTextSize>(format, arguments...));
+  sys_log_text(level, module, code, format_text<kLogTextSize>(format, shown_argument(arguments)...));
 }
 
 /// The oldest record in the ring whose number is above `number`. Not for the real-time cycles.

@@ -94,12 +94,14 @@ std::vector<FileChecker> checkers_of(std::string_view path) {
   return checkers;
 }
 
-/// Whether the start would use the file at `path` as the checker's file, read on trial; a file that the start reads
-/// only without a newer one beside it, `folder` holding that, is not read while it is there. Nothing where the process
-/// was told to end while the file was read: the reader gave it up, and nothing is known against it.
-std::optional<bool> reads_at_start(const FileChecker& checker, const std::string& path, std::string_view folder) {
+/// Whether the start would use the file at `path` as the checker's file, read on trial, its messages naming it `name`;
+/// a file that the start reads only without a newer one beside it, `folder` holding that, is not read while it is
+/// there. Nothing where the process was told to end while the file was read: the reader gave it up, and nothing is
+/// known against it.
+std::optional<bool> reads_at_start(const FileChecker& checker, const std::string& path, std::string_view folder,
+                                   std::string name = {}) {
   if (!checker.read_without.empty() && sys_file_exists(std::string(folder).append(checker.read_without))) return true;
-  const platform::TrialRead trial;
+  const platform::TrialRead trial(path, std::move(name));
   const bool reads = checker.reads(path) && !trial.refused();
   if (trial.ended()) return std::nullopt;
   return reads;
@@ -207,9 +209,11 @@ bool place_kept_file(const PlacedFile& file) {
   if (!taker && checkers.empty()) return file.place();
   // Read as the next start reads it before anything is held or changed.
   for (const FileChecker& checker : checkers) {
-    const std::optional<bool> reads = reads_at_start(checker, file.unfinished, checker.folder);
+    // Named by the name that the start reads it by, as the refusal names it, not by where its bytes stand.
+    const std::string name = checker.folder + checker.name;
+    const std::optional<bool> reads = reads_at_start(checker, file.unfinished, checker.folder, name);
     if (reads != true) {
-      kMainMessages.error(MainMessage::SetRefused, checker.folder + checker.name,
+      kMainMessages.error(MainMessage::SetRefused, name,
                           reads ? "the next start would not use what is put in its place"
                                 : "the controller was told to stop while it read what is put in its place");
       return false;

@@ -123,7 +123,7 @@ bool keep_unless_whole(const Document& document) {
 }
 
 void set_aside_refused(std::string_view path, std::size_t bound) {
-  if (platform::on_trial()) return platform::note_trial_refusal();
+  if (platform::on_trial()) return platform::note_trial_refusal(path);
   if (platform::keep_bad_copy(path, platform::read_kept_file(path, bound))) {
     kMainMessages.error(MainMessage::FileRefused, path);
   } else {

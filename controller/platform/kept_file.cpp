@@ -40,7 +40,7 @@ std::optional<std::string> link_target(std::string_view path) {
 /// were never read.
 KeptFile set_aside_unread(std::string_view path, KeptFile file, Refused refused) {
   if (refused == Refused::SetAside && on_trial()) {
-    note_trial_refusal();
+    note_trial_refusal(path);
     return file;
   }
   const Place place = open_place(path);
@@ -333,7 +333,7 @@ KeptFile read_kept_file(std::string_view path, std::size_t bound, Refused refuse
 
 bool keep_bad_copy(std::string_view path, const KeptFile& file) {
   if (on_trial()) {
-    note_trial_refusal();
+    note_trial_refusal(path);
     return false;
   }
   return file.status == KeptFile::Status::Read &&

@@ -208,6 +208,8 @@ TEST(WaitingFiles, AJunkOrCutShortDownloadIsRefusedAndNamedAndTheNextStartReadsT
       EXPECT_THAT(said, HasSubstr(" 201145 ")) << said;
       EXPECT_THAT(said, HasSubstr(file.name)) << said;
       EXPECT_THAT(said, Not(HasSubstr(" 201151 "))) << said;
+      // Every reader names the file by what it is put in place as, not by where its bytes waited.
+      EXPECT_THAT(said, Not(HasSubstr(".tmp"))) << said;
       EXPECT_EQ(cell.files().read(file.in_cell), before[each]);
     }
     // The sound file itself is taken, for the start.
@@ -769,6 +771,117 @@ INSTANTIATE_TEST_SUITE_P(EachCalibration, WaitingFilesBesideACalibration, testin
                            for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
+
+/// A motion configuration as the first start finds it, and the message by which a start names it.
+struct MotionAtStart {
+  std::string what;
+  std::function<std::string(const std::string& sound)> make;
+  const char* named;
+};
+
+const MotionAtStart kMotionsAtStart[] = {
+    {"junk", [](const std::string&) { return junk(); }, " 201003 "},
+    {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }, " 201003 "},
+    {"limits the wrong way round",
+     [](const std::string& sound) {
+       std::string text = sound;
+       return text.replace(text.find("pos_max: 2.967059728"), 20, "pos_max: -2.967059728");
+     },
+     " 201141 "},
+};
+
+void PrintTo(const MotionAtStart& row, std::ostream* out) { *out << row.what; }
+
+class WaitingFilesBesideAMotionConfiguration : public testing::TestWithParam<MotionAtStart> {};
+
+// A calibration is judged by itself where the motion configuration that would say for which robot cannot: the fault of
+// that one is its own, which the start names, and no calibration downloaded beside it is refused for it. One that is
+// damaged itself still is.
+TEST_P(WaitingFilesBesideAMotionConfiguration, ACalibrationIsTakenAndTheStartNamesTheMotionConfiguration) {
+  const MotionAtStart& row = GetParam();
+  SoundFiles sound;
+  RunningCell cell([&](const TempCell& files) {
+    plant_waiting_files(files);
+    sound = {files.read("config/motor_zero.conf"), files.read("config/robot_calib.conf"),
+             files.read("config/motion.yml")};
+    files.write("config/motion.yml", row.make(sound.motion));
+  });
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_TRUE(has_line(cell.process().log(), {row.named, "motion.yml"})) << cell.process().log();
+
+  const std::size_t logged = cell.process().log().size();
+  EXPECT_FALSE(rpc_sys_download_file(cell.client(), Config, "robot_calib.conf", junk()));
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "robot_calib.conf", sound.calibration))
+      << cell.process().log();
+  ASSERT_TRUE(cell.await_logged());
+  const std::string said = cell.process().log().substr(logged);
+  EXPECT_TRUE(has_line(said, {" 201145 ", "../config/robot_calib.conf"})) << said;
+  EXPECT_TRUE(has_line(said, {" 201151 ", "../config/robot_calib.conf"})) << said;
+  EXPECT_EQ(cell.files().read("config/robot_calib.conf"), sound.calibration);
+
+  cell.restart();
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_TRUE(has_line(cell.process().log(), {row.named, "motion.yml"})) << cell.process().log();
+  EXPECT_FALSE(has_line(cell.process().log(), {"robot_calib.conf"})) << cell.process().log();
+  EXPECT_FALSE(arm_moves(cell));
+  EXPECT_TRUE(rpc_sys_download_file(cell.client(), Config, "motion.yml", sound.motion)) << cell.process().log();
+  cell.restart();
+  EXPECT_TRUE(arm_moves(cell)) << cell.process().log();
+  rpc_mot_cfg cfg{};
+  ASSERT_TRUE(rpc_mot_get_cfg(cell.client(), cfg));
+  EXPECT_EQ(cfg.robot.length[0], kCalibratedL1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMotionConfiguration, WaitingFilesBesideAMotionConfiguration,
+                         testing::ValuesIn(kMotionsAtStart), [](const testing::TestParamInfo<MotionAtStart>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+/// J5's gear ratio in the motion configuration, and its motor zero in motor_zero.conf, as a backup holds them.
+void put_j5(const TempCell& files, const std::string& folder, int gear_ratio, const std::string& zero) {
+  files.replace(folder + "motion.yml", "gear_ratio: 81\n    enc_res: 17\n    inverse: 0\n    node_id: 5",
+                "gear_ratio: " + std::to_string(gear_ratio) + "\n    enc_res: 17\n    inverse: 0\n    node_id: 5");
+  files.write(folder + "motor_zero.conf", "---\nJ5: " + zero + "\n...\n");
+}
+
+// A restore is judged as the next start reads what it restores: the zeros of the backup with the motion configuration
+// beside them, not with the robot in force. With the simulated motors at 0, J5 stands at -zero / gear ratio.
+TEST(WaitingFiles, ARestoreJudgesItsZerosWithTheMotionConfigurationThatComesWithThem) {
+  RunningCell cell(plant_waiting_files);
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(eventually([&] { return cell.motion().ecat_ready; }));
+  const std::string zeros = cell.files().read("config/motor_zero.conf"),
+                    motion = cell.files().read("config/motion.yml");
+  ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+
+  // 7.4 rad with the gear in force, more than its range's width beyond J5's limits of +-2.18 rad: no zero of that
+  // robot; with the backup's own gear, J5 at 90 degrees.
+  put_j5(cell.files(), "backup/config/", 382, "-600");
+  std::size_t logged = cell.process().log().size();
+  EXPECT_TRUE(rpc_sys_restore_all_files(cell.client())) << cell.process().log();
+  ASSERT_TRUE(cell.await_logged());
+  EXPECT_FALSE(has_line(cell.process().log().substr(logged), {"motor_zero.conf"})) << cell.process().log();
+  cell.restart();
+  EXPECT_TRUE(arm_moves(cell)) << cell.process().log();
+  EXPECT_FALSE(cell.files().exists("config/motor_zero.conf.bad"));
+  EXPECT_NEAR(cell.motion().axis_info[kJ5].joint_pos, 600.0 / 382, 1e-9);
+
+  // The other way round: a zero that the robot in force would take, but that with the backup's gear puts J5 at 12.7
+  // rad, where the next start would refuse the drives for it.
+  cell.files().write("backup/config/motion.yml", motion);
+  cell.files().write("backup/config/motor_zero.conf", zeros);
+  put_j5(cell.files(), "backup/config/", 10, "-127.23450247038662");
+  const std::string restored_motion = cell.files().read("config/motion.yml");
+  logged = cell.process().log().size();
+  EXPECT_FALSE(rpc_sys_restore_all_files(cell.client()));
+  ASSERT_TRUE(cell.await_logged());
+  const std::string said = cell.process().log().substr(logged);
+  EXPECT_TRUE(has_line(said, {" 201147 ", "../backup/config/motor_zero.conf"})) << said;
+  EXPECT_EQ(cell.files().read("config/motion.yml"), restored_motion);
+}
 
 /// A cell with links planted before the start.
 struct Linked {

@@ -57,12 +57,11 @@ LoadedFile<mot_compensation> mot_load_compensation_file() {
   return load_compensation_file(motion_file(kCompensationFile));
 }
 
-/// Once the drives tell where the motors stand, a zero that puts its axis where none can stand is refused here. Before,
-/// the cycle refuses the drives for it.
-bool zeros_make_sense(const mot_motor_zero& zero) {
+/// Once the drives tell where the motors stand, a zero that puts its axis of the robot of `common` where none can
+/// stand is refused here. Before, the cycle refuses the drives for it.
+bool zeros_make_sense(const mot_motor_zero& zero, mot_common common) {
   const MotionReport report = motion_exchange().report();
   if (!report.info.ecat_ready) return true;
-  mot_common common = InterfaceLock()->common;
   common.motor_zero = zero;
   AxisValues motors{};
   for (int i = 0; i < common.axis_count; ++i) motors[i] = report.info.axes[common.axis_slot[i]].fbk_motor_pos;
@@ -103,6 +102,36 @@ std::optional<double> find_motor_zero(int first_slot, int slots, int axis, std::
   return nearest_turn(within_turn, motion_exchange().report().info.axes[slot].fbk_motor_pos);
 }
 
+/// For the robot in force.
+bool zeros_make_sense(const mot_motor_zero& zero) {
+  const mot_common common = InterfaceLock()->common;
+  return zeros_make_sense(zero, common);
+}
+
+/// The file of that name beside the file at `path`, in the same folder.
+std::string beside(const std::string& path, std::string_view name) {
+  return path.substr(0, path.rfind('/') + 1).append(name);
+}
+
+/// Whether the file at `path`, or the unfinished file of a download beside it, stands in the folder of the motion
+/// files, and not in a folder built to take its place (a restore), whose own files the next start reads.
+bool in_live_folder(const std::string& path) {
+  return platform::resolved_path(beside(path, "")) == platform::resolved_path(motion_file(""));
+}
+
+/// The robot that the next start moves with the zeros of the file at `path`. For the live folder, the one in force,
+/// whose cycle knows where its motors stand. For a folder built to take its place, that of the motion configuration
+/// beside the file, which that start reads; nothing where that gives none, for then no robot moves with them: they are
+/// judged by themselves, and the configuration is named by its own check and by the next start.
+std::optional<mot_common> robot_beside(const std::string& path) {
+  if (in_live_folder(path)) return InterfaceLock()->common;
+  const LoadedFile<mot_cfg> cfg = load_cfg_file(beside(path, kCfgFile));
+  if (!cfg.record || cfg.reported || !check_cfg(*cfg.record)) return std::nullopt;
+  mot_common common;
+  mot_common_setup(*cfg.record, common);
+  return common;
+}
+
 }  // namespace
 
 void load_motion_files() {
@@ -129,13 +158,10 @@ void load_motion_files() {
 }
 
 void add_motion_file_checkers() {
-  // As the start reads them, with the checks that it runs before anything is put in force.
-  add_file_checker(
-      {.folder = motion_file(""), .name = std::string(kMotorZeroFile), .reads = [](const std::string& path) {
-         const LoadedFile<mot_motor_zero> zero = load_motor_zero_file(path);
-         return zero.record && !zero.reported && check_finite(*zero.record, "motor zero") &&
-                motor_zero_reads_back(motion_file(kMotorZeroFile), *zero.record) && zeros_make_sense(*zero.record);
-       }});
+  // As the start reads them, with the checks that it runs before anything is put in force. Each judges its own file:
+  // what it reads beside it says which robot the file is for, and a fault found there is that file's, never this one's.
+  // A folder that a restore builds is checked in this order, so that its motion configuration is judged before the
+  // zeros are judged with it.
   add_file_checker({.folder = motion_file(""), .name = std::string(kCfgFile), .reads = [](const std::string& path) {
                       // Judged by itself. The calibration that a start applies gives the robot only lengths of its
                       // type that its own reader has taken as finite, which change no verdict of these checks; one
@@ -143,22 +169,31 @@ void add_motion_file_checkers() {
                       // names it by itself, and it is written anew after this one, as a restore does.
                       const LoadedFile<mot_cfg> cfg = load_cfg_file(path);
                       return cfg.record && !cfg.reported && check_cfg(*cfg.record) &&
-                             cfg_reads_back(motion_file(kCfgFile), motion_file(kCalibrationFile), *cfg.record);
+                             cfg_reads_back(path, beside(path, kCalibrationFile), *cfg.record);
                     }});
+  add_file_checker(
+      {.folder = motion_file(""), .name = std::string(kMotorZeroFile), .reads = [](const std::string& path) {
+         const LoadedFile<mot_motor_zero> zero = load_motor_zero_file(path);
+         if (!zero.record || zero.reported || !check_finite(*zero.record, "motor zero") ||
+             !motor_zero_reads_back(path, *zero.record)) {
+           return false;
+         }
+         const std::optional<mot_common> robot = robot_beside(path);
+         return !robot || zeros_make_sense(*zero.record, *robot);
+       }});
   add_file_checker(
       {.folder = motion_file(""), .name = std::string(kCalibrationFile), .reads = [](const std::string& path) {
          // One that comes back together with a motion configuration of its own, from a folder built to take the
          // place of this one (a restore, which checks that one beside it), is judged by itself, as the start names one
          // that no robot would take: the robot in force, or the file that it leaves, is not the next start's.
-         const std::string folder = path.substr(0, path.rfind('/') + 1);
-         if (platform::resolved_path(folder) != platform::resolved_path(motion_file(""))) {
-           return check_calibration_file(path) == Calibration::Applied;
-         }
+         if (!in_live_folder(path)) return check_calibration_file(path) == Calibration::Applied;
          // For the robot of the motion configuration in force, as the start applies it to the one read. Where there
-         // is none, as after a calibration found damaged, for the one that the next start reads.
+         // is none, as after a calibration found damaged, for the one that the next start reads; where that gives
+         // none either, by itself, as that start reads it then. A motion configuration's faults are its own: the
+         // calibration changes no verdict of its checks.
          const bool in_force = InterfaceLock()->common.axis_count > 0;
          std::optional<mot_cfg> cfg = in_force ? mot_get_cfg() : load_cfg_file(motion_file(kCfgFile)).record;
-         return cfg && apply_calibration_file(path, cfg->robot) == Calibration::Applied && check_cfg(*cfg);
+         return (cfg ? apply_calibration_file(path, cfg->robot) : check_calibration_file(path)) == Calibration::Applied;
        }});
   add_file_checker(
       {.folder = motion_file(""), .name = std::string(kCompensationFile), .reads = [](const std::string& path) {

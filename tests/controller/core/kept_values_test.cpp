@@ -10,6 +10,7 @@
 
 #include "controller/core/files.h"
 #include "controller/core/placed_files.h"
+#include "controller/core/yaml.h"
 #include "controller/platform/kept_file.h"
 #include "tests/support/log_watcher.h"
 #include "tests/support/pending_term.h"
@@ -213,6 +214,52 @@ TEST(TrialReads, ThatTheStopCutsShortAreNotTakenForARefusal) {
   EXPECT_FALSE(refused_at_start("../config/", "../temp/built/"));
   EXPECT_TRUE(place_kept_file(download));
   forget_placed_files();
+}
+
+// A checker judges its own file alone: what it reads of another file, damaged or not, tells it how to judge, and a
+// fault found there is that file's, which nothing copies or sets aside meanwhile. The file tried is named by the name
+// that it is put in place as, in every message of its readers, never by where its bytes wait.
+TEST(TrialReads, CountAgainstTheFileTriedAloneAndNameItByItsPlace) {
+  const test::TempCell cell;
+  test::LogWatcher log;
+  // The verdict is the trial's alone: the reader would keep a copy of whichever of the two it cannot use.
+  add_file_checker({.folder = "../config/", .name = "checked.yml", .reads = [](const std::string& path) {
+                      static_cast<void>(yaml::load("../config/beside.yml"));
+                      static_cast<void>(yaml::load(path));
+                      return true;
+                    }});
+  const std::string sound = "---\nvalue: 1\n...\n", junk = "value: [1\n";
+  const PlacedFile download{
+      .path = "../config/checked.yml", .unfinished = "../config/checked.yml.client1.tmp", .place = [] { return true; }};
+  struct Row {
+    const char* what;
+    std::string checked, beside;
+    bool taken;
+  };
+  const Row kRows[] = {{"the file beside it damaged", sound, junk, true},
+                       {"the file tried damaged", junk, sound, false},
+                       {"both damaged", junk, junk, false}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    log.clear();
+    cell.write("config/checked.yml.client1.tmp", row.checked);
+    cell.write("config/beside.yml", row.beside);
+    cell.write("temp/built/checked.yml", row.checked);
+    cell.write("temp/built/beside.yml", row.beside);
+    EXPECT_EQ(place_kept_file(download), row.taken);
+    EXPECT_EQ(!refused_at_start("../config/", "../temp/built/"), row.taken);
+    forget_placed_files();
+    for (const char* kept :
+         {"config/beside.yml.bad", "config/checked.yml.client1.tmp.bad", "temp/built/beside.yml.bad"}) {
+      EXPECT_FALSE(cell.exists(kept)) << kept;
+    }
+    const std::string said = log.dump();
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("client1"))) << said;
+    if (!row.taken) {
+      EXPECT_THAT(log.text_of(201120), testing::StartsWith("File ../temp/built/checked.yml cannot be read")) << said;
+      EXPECT_THAT(said, testing::HasSubstr("File ../config/checked.yml cannot be read")) << said;
+    }
+  }
 }
 
 // Once a file stands in place its taker reads it whole though the stop comes, after a download and after a restore: it
