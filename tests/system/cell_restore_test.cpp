@@ -235,6 +235,29 @@ INSTANTIATE_TEST_SUITE_P(CellRestore, FoundDamaged, testing::ValuesIn(kReadAtSta
                            return name;
                          });
 
+/// Files that the start reads only where their retention is switched on, which the example leaves off.
+constexpr const char* kRetainedWhenSwitchedOn[] = {"do_retain.data", "reg_retain.data"};
+
+TEST(CellRestore, ARetainedFileThatTheStartDoesNotReadWithRetentionOffIsNoReasonToRefuseABackupOrADownload) {
+  for (const char* name : kRetainedWhenSwitchedOn) {
+    SCOPED_TRACE(name);
+    const std::string file = std::string("config/") + name;
+    RunningCell cell([&](const TempCell& files) { files.write(file, garbage()); });
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    ASSERT_TRUE(said_at_start(cell, name).empty()) << cell.process().log();
+    EXPECT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, name, garbage())) << all_logged(cell);
+
+    ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client())) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << all_logged(cell);
+    EXPECT_EQ(picture_of(cell.files().path("config")), picture_of(cell.files().path("backup/config")));
+
+    cell.restart();
+    EXPECT_TRUE(said_at_start(cell, name).empty()) << cell.process().log();
+    EXPECT_EQ(cell.process().stop(), 0);
+  }
+}
+
 /// What the pendant uploads of a folder of a backup that it restores: each file but the two of one robot and their
 /// marks, which the controller keeps through the clearing. False at the first file refused, as the pendant stops.
 bool upload(Client* client, rpc_sys_folder_enum folder, const std::map<std::string, std::string>& files) {
