@@ -71,7 +71,10 @@ void save_operating_state() {
   state.vel_scale = mot_get_motion_info().vel_scale;
   state.run_mode = se_get_run_mode();
   state.welding_enabled = aw_get_info().welding_enabled;
-  if (std::exchange(g_state.last_offered, state) != state) main_set_operating_state(state);
+  // What has been offered is offered again where main.yml holds another state though none waits for its retry.
+  if (std::exchange(g_state.last_offered, state) != state || main_operating_state_out_of_step()) {
+    main_set_operating_state(state);
+  }
 }
 
 void watch_power() {

@@ -133,6 +133,8 @@ void note_out_of_step(std::string_view path) {
   g_out_of_step[spelled] = ++g_generation;
 }
 
+bool out_of_step_since_saved(std::string_view path) { return out_of_step(path).has_value(); }
+
 void forget_kept_saves() {
   const std::lock_guard lock(g_mutex);
   g_pending.clear();

@@ -85,6 +85,12 @@ void report_saved_at_last(std::string_view path);
 /// path leads to, as the holds of `core/placed_files.h` know a file.
 void note_out_of_step(std::string_view path);
 
+/// Whether the file at `path` has been said to be out of step (`note_out_of_step`) and no kept change has saved it
+/// since. A loop that saves what is in force only once it has changed (the retained outputs and registers, the
+/// operating state) offers it unchanged while this is so, for `set_kept` to save: what the clients were answered is
+/// what the next start reads, though none of them changed anything.
+bool out_of_step_since_saved(std::string_view path);
+
 /// Forgets every kept change and every file out of step: at each start, which reads what the disk holds, also of a
 /// controller that a test starts anew in the same process.
 void forget_kept_saves();

@@ -337,4 +337,6 @@ bool main_set_operating_state(const OperatingState& state) {
   return update_retried([&](Settings& s) { s.operating = state; });
 }
 
+bool main_operating_state_out_of_step() { return out_of_step_since_saved(g_path) && !save_pending(g_path); }
+
 }  // namespace tesmar

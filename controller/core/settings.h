@@ -1,8 +1,9 @@
 /// The controller's own settings, kept in `main.yml`.
 ///
-/// Any thread but the real-time ones: one mutex guards them and is held while the file is written. A setter saves only
-/// when it changes something. When the save fails it returns false and the old value stays in force; only the
-/// operating state, which is in force in its modules already, is kept in memory and saved again until it is on disk.
+/// Any thread but the real-time ones: one mutex guards them and is held while the file is written. A setter saves
+/// unless the file holds what it sets already, which `core/kept_values.h` decides. When the save fails it returns false
+/// and the old value stays in force; only the operating state, which is in force in its modules already, is kept in
+/// memory and saved again until it is on disk.
 #pragma once
 
 #include <array>
@@ -76,5 +77,8 @@ OperatingState main_get_operating_state();
 /// True once it is on disk. A state that cannot be saved is kept all the same, said so, and saved again once a second
 /// until it is.
 bool main_set_operating_state(const OperatingState& state);
+/// Whether main.yml may hold another operating state than the one in force though no save of it waits, as once a client
+/// has removed the file (`out_of_step_since_saved`): what offers the state only once it changes offers it again.
+bool main_operating_state_out_of_step();
 
 }  // namespace tesmar

@@ -197,6 +197,23 @@ TEST(PlacedFiles, AValueSetToTheOneInForceIsWhatTheNextStartReads) {
   }
 }
 
+// The housekeeping keeps the override once it has changed. Once a client has removed main.yml, the override set to the
+// one in force is kept all the same, so that the next start reads what was answered.
+TEST(PlacedFiles, AnOverrideSetToTheOneInForceIsKeptOnceAClientHasRemovedItsFile) {
+  RunningCell cell;
+  ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+  ASSERT_TRUE(rpc_mot_set_vel_scale(cell.client(), 0.75));
+  const auto kept = [&] { return cell.files().read("config/main.yml").find("vel_scale: 0.75") != std::string::npos; };
+  ASSERT_TRUE(eventually(kept, 10)) << cell.files().read("config/main.yml");
+  ASSERT_TRUE(rpc_sys_remove_file(cell.client(), rpc_sys_folder_enum::Config, "main.yml"));
+  ASSERT_TRUE(rpc_mot_set_vel_scale(cell.client(), 0.75));
+
+  cell.restart();
+  rpc_mot_motion_info info{};
+  ASSERT_TRUE(rpc_mot_get_info(cell.client(), info));
+  EXPECT_EQ(info.vel_scale, 0.75) << cell.files().read("config/main.yml");
+}
+
 TEST(PlacedFiles, AFifoAtADownloadsUnfinishedNameIsAnsweredAtOnceAndHoldsNobody) {
   RunningCell cell;
   ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();

@@ -117,8 +117,10 @@ void RetainedOutputs::save() {
     // What a kept write has saved already is not written again.
     if (states == g_kept) last_offered_ = states;
   }
-  // While a failed save waits to be tried again, the retry writes the newest states.
-  if (std::exchange(last_offered_, states) == states || save_pending(kFile)) return;
+  // While a failed save waits to be tried again, the retry writes the newest states. States offered already are
+  // offered again once a client has removed the file, which then holds none of them.
+  if (std::exchange(last_offered_, states) == states && !out_of_step_since_saved(kFile)) return;
+  if (save_pending(kFile)) return;
   static_cast<void>(set_kept(Keeping::Retried, kFile, {.apply = [] { return true; }, .save = save_states}));
 }
 

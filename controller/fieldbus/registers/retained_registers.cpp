@@ -84,10 +84,13 @@ void retained_registers_save() { save_in_force(); }
 void retained_registers_save_changes() {
   // A save that failed waits for its retry, which writes the newest values.
   if (save_pending(kPath)) return;
+  bool unchanged = false;
   {
     const std::lock_guard lock(g_mutex);
-    if (read_registers() == g_saved) return;
+    unchanged = read_registers() == g_saved;
   }
+  // Unless a client has removed the file since, which then holds nothing of what was answered.
+  if (unchanged && !out_of_step_since_saved(kPath)) return;
   save_in_force();
 }
 

@@ -94,6 +94,7 @@ MotionReport MotionExchange::report() const {
   }
   if (settings.reset_track_error) info.track.error = false;
   if (done_ < last_restore_) info.busy = true;
+  report.stop_waiting = done_ < last_stop_;
   if (requests_.new_common) {
     report.zero_refused = report.zeros_checked = false;  // The cycle checks the new zeros before it enables.
   }

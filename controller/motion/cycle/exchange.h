@@ -72,6 +72,7 @@ struct MotionReport {
   bool move_waiting = false;    ///< An accepted move has not reached the planner.
   bool move_unplanned = false;  ///< An accepted move has not been planned.
   bool wants_move = false;      ///< The planner is ready for the next one.
+  bool stop_waiting = false;    ///< A stop or a switch-off has been asked for and not yet done: what runs is braked.
   mot_move_id running_jog = 0;  ///< The continuous jog that is being fed, if any.
   mot_move_id lapsed_jog = 0;   ///< The latest continuous jog that was stopped because its repeats ceased.
   int tracked_target = 0;

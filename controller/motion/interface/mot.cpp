@@ -63,10 +63,12 @@ void release_lapsed_jog() {
   InterfaceLock()->released_lapse = lapsed;
 }
 
+bool has_stopped(mot_state_enum now) { return now != MOT_STATE_STOP && now != MOT_STATE_EMERGSTOP; }
+
 void stop(MotionCommand command, mot_wait wait) {
   // A request for READY that is still on its way must not outlive the stop.
   if (motion_exchange().all_done() && state() <= MOT_STATE_ENABLE) return;
-  post(command, wait, [](mot_state_enum now) { return now != MOT_STATE_STOP && now != MOT_STATE_EMERGSTOP; });
+  post(command, wait, has_stopped);
 }
 
 bool is_near_backup(const MotionReport& report) {
@@ -158,6 +160,11 @@ bool mot_set_drag_go(bool on) {
 
 bool mot_get_ready(mot_wait wait) {
   release_lapsed_jog();
+  // A press that follows the release at once finds the robot still braking from the stop, which leaves it in ENABLE:
+  // the get-ready that waits puts it in READY once it stands.
+  for (int waited = 0; wait == mot_wait::Yes && !has_stopped(state()) && waited < kLongestWaitMs; ++waited) {
+    sys_sleep_ms(1);
+  }
   const bool settled = motion_exchange().all_done();
   const mot_state_enum now = state();
   if (now < MOT_STATE_ENABLE) return false;

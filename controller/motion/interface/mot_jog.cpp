@@ -80,6 +80,9 @@ mot_move_id queue_jog(MoveBuilder& move, Increment increment) {
   if (increment) return move.queue();
   if (const std::optional<mot_move_id> refused = move.refusal()) return *refused;
   if (report.running_jog == 0) return move.queue_continuous_jog();
+  // The jog ends for its repeats when the stop is asked for, on whichever thread they come, not when the cycle takes
+  // it: they are refused as in the state that the stop leads to.
+  if (report.stop_waiting) return kMoveWrongState;
   motion_exchange().change_settings([](MotionSettings& settings) { ++settings.jog_repeats; });
   return report.running_jog;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "controller/core/gpio.h"
+#include "controller/core/placed_files.h"
 #include "controller/platform/sim/simulator.h"
 #include "tests/controller/devices/device_rig.h"
 #include "tests/support/programs.h"
@@ -275,6 +276,23 @@ TEST(RetainedOutputs, SetByAProgramAreKeptBeforeTheyCount) {
   cell.restart();
   cell.run_for(0.05);
   EXPECT_TRUE(io_read_ext_do(11));
+}
+
+// A file that a client has removed holds none of the states in force: an output set to the state that it has, as the
+// PLC or a fieldbus client sets it, is kept as any other, so that the next start makes it again.
+TEST(RetainedOutputs, SetToTheStateInForceAreKeptOnceAClientHasRemovedTheFile) {
+  SimCell cell(
+      {.prepare = [](const TempCell& files) { files.replace("config/io.yml", "retain_do: 0", "retain_do: 1"); }});
+  io_write_ext_do(3, true);
+  cell.run_for(0.5);
+  ASSERT_EQ(cell.files().read("config/do_retain.data").substr(3, 1), "\1");
+  cell.files().remove("config/do_retain.data");
+  forget_removed_file("../config/do_retain.data");
+  io_write_ext_do(3, true);
+  cell.run_for(0.5);
+  cell.restart();
+  cell.run_for(0.05);
+  EXPECT_TRUE(io_read_ext_do(3));
 }
 
 TEST(RetainedOutputs, AFileCutShortIsNamedAndKeptBeforeTheStatesAreSavedOverIt) {

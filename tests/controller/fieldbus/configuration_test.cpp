@@ -10,6 +10,7 @@
 #include "controller/fieldbus/remote/remote_app.h"
 #include "controller/script/engine/data.h"
 #include "pendant/rpc/fieldbus.h"
+#include "pendant/rpc/files.h"
 #include "pendant/rpc/remote.h"
 #include "tests/controller/fieldbus/helpers.h"
 #include "tests/support/motion_rig.h"
@@ -236,6 +237,18 @@ TEST(RetainedRegisters, AWriteAnsweredIsNotSavedOverByThePassThatFollowsIt) {
   EXPECT_EQ(cell.files().read("config/reg_retain.data").substr(12, 2), "\x55\x18");
   cell.restart();
   EXPECT_EQ(reg(kUser + 6), 6229);
+}
+
+// A file that a client has removed holds none of the values in force: a write of the value that a register holds
+// already, as a Modbus client makes it, is kept as any other, so that the next start reads what was answered.
+TEST(RetainedRegisters, AWriteOfTheValueInForceIsKeptOnceAClientHasRemovedTheFile) {
+  RpcCell cell({.prepare = [](const TempCell& files) { files.write("config/reg.yml", "retain_mem: 1"); }});
+  command(cell, kUser + 7, 0x55);
+  ASSERT_EQ(cell.files().read("config/reg_retain.data").substr(14, 2), std::string("\x55\0", 2));
+  ASSERT_TRUE(rpc_sys_remove_file(cell.client(), rpc_sys_folder_enum::Config, "reg_retain.data"));
+  command(cell, kUser + 7, 0x55);
+  cell.restart();
+  EXPECT_EQ(reg(kUser + 7), 0x55);
 }
 
 Payload register_record() {

@@ -273,7 +273,8 @@ TEST_F(RpcJog, AJogEndedByAStopIsNoLapsedOneAndItsRepeatsAreInTheWrongStateWhile
   const std::vector<std::int64_t> refused(3, kMoveWrongState);
   press_j1();
   cell.call(2018, Payload(8));  // Without waiting for the robot to stand.
-  cell.run_for(0.05);           // Until the repeat that was due.
+  EXPECT_EQ(cell.call(2001, joint_jog(0, 1)).i64(), kMoveWrongState) << "before the cycle has taken the stop";
+  cell.run_for(0.05);  // Until the repeat that was due.
   EXPECT_EQ(state(), MOT_STATE_STOP);
   EXPECT_EQ(repeat_j1(), refused) << "while it brakes";
   settle();

@@ -88,13 +88,20 @@ class StalledJog : public testing::Test {
     return eventually([&] { return j6() < from - kMovedDegrees; }, 5);
   }
   void signal(int number) { ASSERT_EQ(::kill(static_cast<pid_t>(pendant.processId()), number), 0); }
-  /// How often the controller has said so far that a jog lapsed, once all that it logged is in the production log.
-  int lapsesLogged() {
+  /// The production log, once all that the controller has logged so far is in it, up to the line before the marker
+  /// that says so.
+  std::string allLogged() {
     const std::string marker = "logged " + std::to_string(++markers);
     EXPECT_TRUE(
         rpc_sys_add_log(&client, {.level = rpc_sys_log_level_enum::Info, .code = 0, .text = std::string_view(marker)}));
     EXPECT_TRUE(eventually([&] { return controller.log().find(marker) != std::string::npos; }, 10));
     const std::string log = controller.log();
+    const std::size_t line = log.rfind('\n', log.find(marker));
+    return line == std::string::npos ? "" : log.substr(0, line + 1);
+  }
+  /// How often the controller has said so far that a jog lapsed, once all that it logged is in the production log.
+  int lapsesLogged() {
+    const std::string log = allLogged();
     int count = 0;
     for (std::size_t at = log.find(kLapsed); at != std::string::npos; at = log.find(kLapsed, at + 1)) ++count;
     return count;
@@ -149,6 +156,35 @@ TEST_F(StalledJog, NothingMovesAfterTheControllerStoppedItAndItSaysWhyOnceUntilA
     ASSERT_TRUE(atRest());
     EXPECT_EQ(lapsesLogged(), told) << "a new press is no late repeat";
   }
+}
+
+// A finger that lifts and presses again at once: the press comes while the pendant still waits for the robot to stand
+// from the release. Each press jogs anew, and neither program has anything to say about it.
+TEST_F(StalledJog, AKeyLetGoAndPressedAgainAtOnceJogsAtEachPressAndLogsNothing) {
+  const auto state = [&] { return info().state; };
+  const std::string before = allLogged();
+  said += pendant.readAll();
+  const qsizetype saidBefore = said.size();
+  ASSERT_TRUE(pressJ6());
+  for (int press = 0; press < 20; ++press) {
+    SCOPED_TRACE(press);
+    keyboard->release(kJ6Minus);
+    // The pendant has taken the release once it has stopped the robot.
+    ASSERT_TRUE(
+        eventually([&] { return state() == rpc_mot_state_enum::Stop || state() == rpc_mot_state_enum::Enable; }));
+    keyboard->press(kJ6Minus);
+    ASSERT_TRUE(eventually([&] { return state() == rpc_mot_state_enum::Move; }, 5)) << "a new press jogs";
+    const double from = j6();
+    EXPECT_TRUE(eventually([&] { return j6() < from - kMovedDegrees; }, 5)) << "and moves J6";
+  }
+  keyboard->release(kJ6Minus);
+  ASSERT_TRUE(atRest());
+  const std::string log = allLogged();
+  // All but the marker line that ends what was logged before.
+  const std::string since = log.substr(before.size());
+  EXPECT_EQ(since.substr(since.find('\n') + 1), "") << "the controller";
+  said += pendant.readAll();
+  EXPECT_EQ(said.mid(saidBefore).toStdString(), "") << "the pendant";
 }
 
 TEST_F(StalledJog, PressesWithShortPausesBetweenThemEachJog) {

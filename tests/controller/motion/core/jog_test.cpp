@@ -153,6 +153,7 @@ TEST(Jog, StoppedByTheClientOrRefusedItIsNotToldThatItLapsed) {
   ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
   ASSERT_GT(hold_key(rig, 0.25, jog), 0);
   mot_stop(mot_wait::No);
+  EXPECT_EQ(jog(), kMoveWrongState) << "before the cycle has taken the stop";
   rig.run_for(0.01);
   EXPECT_EQ(jog(), kMoveWrongState) << "while it brakes";
   ASSERT_TRUE(rig.await_state(MOT_STATE_ENABLE));
@@ -167,6 +168,21 @@ TEST(Jog, StoppedByTheClientOrRefusedItIsNotToldThatItLapsed) {
   ASSERT_TRUE(rig.await_state(MOT_STATE_DISABLE));
   EXPECT_EQ(jog(), kMoveWrongState);
   EXPECT_FALSE(rig.log().has(107279)) << rig.log().dump();
+}
+
+// A client that does not wait for the stop, and whose key is pressed again at once.
+TEST(Jog, ANewPressWhileTheRobotStillBrakesFromTheStopJogs) {
+  MotionRig rig({.mode = mot_op_mode::Manual});
+  const auto jog = [] { return mot_jog_rob_joint(0, {}, 1); };
+  const mot_move_id stopped = hold_key(rig, 0.5, jog);
+  mot_stop(mot_wait::No);
+  ASSERT_TRUE(rig.await_state(MOT_STATE_STOP));
+  ASSERT_TRUE(mot_get_ready(mot_wait::Yes));
+  EXPECT_EQ(status().state, MOT_STATE_READY);
+  rig.clear_trace();
+  EXPECT_GT(hold_key(rig, 0.5, jog), stopped);
+  EXPECT_GT(rig.trace().moving_time(), 0.3);
+  EXPECT_EQ(rig.log().errors(), "");
 }
 
 TEST(Jog, ChangesDirectionThroughAStopAndEndsExactlyAtTheSoftLimit) {
