@@ -57,7 +57,7 @@ bool register_task_init() {
   g_cfg.store({});
   g_status = {};
   g_commands = {};
-  retained_registers_init();
+  retained_registers_init([] { return g_cfg.load().retain_mem == 1; });
   sys_reg_set_keeper(keep_retained);
   // As load_or_convert reads them: the older file only where the newer one is missing.
   const auto name_of = [](std::string_view path) { return std::string(path.substr(kConfigFolder.view().size())); };

@@ -233,6 +233,16 @@ RpcStatus SysBackupAllFiles_Handler() {
       return failed({live, "in the backup " + failure->reason});
     }
   }
+  // So is each file that the next start reads: one damaged since a start found it so and marked it, or since the start
+  // read it, would have the restore refuse the whole backup, which must not take the place of one that restores.
+  for (const std::string_view folder : kBackedUpFolders) {
+    if (const auto file = refused_at_start(in_cell(folder), backup + std::string(folder) + "/")) {
+      const std::string live = std::string(platform::kCellFolder) + file->path.substr(backup.size());
+      return failed({live, file->ended
+                               ? "the controller was told to stop while it read the copy"
+                               : "a restore would refuse it, for the next start would not use it, as said above"});
+    }
+  }
   if (auto failure = replacement.commit()) return failed(*failure);
   if (auto failure = replacement.put_in_place()) return failed(*failure);
   return {true};

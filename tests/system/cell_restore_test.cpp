@@ -235,6 +235,57 @@ INSTANTIATE_TEST_SUITE_P(CellRestore, FoundDamaged, testing::ValuesIn(kReadAtSta
                            return name;
                          });
 
+/// A file that the start found damaged and whose mark has gone since, or one damaged since the start read it: a backup
+/// of it would be refused by the restore, so none is made, and the one before stays.
+TEST(CellRestore, ABackupThatTheRestoreWouldRefuseForADamagedFileWithoutItsMarkIsNotMade) {
+  const std::vector<Refused> unmarked = {
+      {"motion.yml found damaged, its .bad removed since",
+       [](const TempCell& files) { fs::remove(files.path("config/motion.yml.bad")); }, "../config/motion.yml:"},
+      {"io.yml damaged since the start",
+       [](const TempCell& files) { files.write("config/io.yml", cut_in_half(files.read("config/io.yml"))); },
+       "../config/io.yml:"},
+  };
+  for (const Refused& each : unmarked) {
+    SCOPED_TRACE(each.what);
+    RunningCell cell([](const TempCell& files) { files.write("config/motion.yml", garbage()); });
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+    const TreePicture before = picture_of(cell.files().path("backup"));
+    each.plant(cell.files());
+    EXPECT_FALSE(rpc_sys_backup_all_files(cell.client()));
+    EXPECT_TRUE(has_line(all_logged(cell), {" 201148 No backup is made", each.named})) << cell.process().log();
+    EXPECT_EQ(picture_of(cell.files().path("backup")), before);
+    // And so that backup still restores the cell as it was when it was taken.
+    ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client())) << cell.process().log();
+    EXPECT_TRUE(rpc_sys_restore_all_files(cell.client())) << all_logged(cell);
+    EXPECT_EQ(picture_of(cell.files().path("config")), picture_of(cell.files().path("backup/config")));
+    EXPECT_EQ(cell.process().stop(), 0);
+  }
+}
+
+/// Files that the start reads only where their retention is switched on, which the example leaves off.
+constexpr const char* kRetainedWhenSwitchedOn[] = {"do_retain.data", "reg_retain.data"};
+
+TEST(CellRestore, ARetainedFileThatTheStartDoesNotReadWithRetentionOffIsNoReasonToRefuseABackupOrADownload) {
+  for (const char* name : kRetainedWhenSwitchedOn) {
+    SCOPED_TRACE(name);
+    const std::string file = std::string("config/") + name;
+    RunningCell cell([&](const TempCell& files) { files.write(file, garbage()); });
+    ASSERT_TRUE(cell.process().await_ready()) << cell.process().log();
+    ASSERT_TRUE(said_at_start(cell, name).empty()) << cell.process().log();
+    EXPECT_TRUE(rpc_sys_download_file(cell.client(), rpc_sys_folder_enum::Config, name, garbage())) << all_logged(cell);
+
+    ASSERT_TRUE(rpc_sys_backup_all_files(cell.client())) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_clear_config_folder(cell.client())) << cell.process().log();
+    ASSERT_TRUE(rpc_sys_restore_all_files(cell.client())) << all_logged(cell);
+    EXPECT_EQ(picture_of(cell.files().path("config")), picture_of(cell.files().path("backup/config")));
+
+    cell.restart();
+    EXPECT_TRUE(said_at_start(cell, name).empty()) << cell.process().log();
+    EXPECT_EQ(cell.process().stop(), 0);
+  }
+}
+
 /// What the pendant uploads of a folder of a backup that it restores: each file but the two of one robot and their
 /// marks, which the controller keeps through the clearing. False at the first file refused, as the pendant stops.
 bool upload(Client* client, rpc_sys_folder_enum folder, const std::map<std::string, std::string>& files) {

@@ -83,9 +83,11 @@ bool save_states() {
 }  // namespace
 
 void add_retained_outputs_checker() {
-  add_file_checker({.folder = kConfigFolder,
-                    .name = std::string(std::string_view(kFile).substr(kConfigFolder.view().size())),
-                    .reads = [](const std::string& path) { return read_states(path).has_value(); }});
+  // The start reads the file only where the outputs are retained; without that, no content of it is refused.
+  add_file_checker(
+      {.folder = kConfigFolder,
+       .name = std::string(std::string_view(kFile).substr(kConfigFolder.view().size())),
+       .reads = [](const std::string& path) { return io_get_cfg().retain_do != 1 || read_states(path).has_value(); }});
 }
 
 void forget_retained_outputs() {

@@ -58,14 +58,16 @@ platform::KeptFile read_file(std::string_view path) {
 
 }  // namespace
 
-void retained_registers_init() {
+void retained_registers_init(bool (*retained)()) {
   const std::lock_guard lock(g_mutex);
   g_saved = {};
-  // As the restore reads it: a short file is read, with zeros for what it lacks.
-  add_file_checker(
-      {.folder = kConfigFolder,
-       .name = std::string(std::string_view(kPath).substr(kConfigFolder.view().size())),
-       .reads = [](const std::string& path) { return read_file(path).status == platform::KeptFile::Status::Read; }});
+  // As the restore reads it: a short file is read, with zeros for what it lacks. The start reads it only where the
+  // registers are retained; without that, no content of it is refused.
+  add_file_checker({.folder = kConfigFolder,
+                    .name = std::string(std::string_view(kPath).substr(kConfigFolder.view().size())),
+                    .reads = [retained](const std::string& path) {
+                      return !retained() || read_file(path).status == platform::KeptFile::Status::Read;
+                    }});
 }
 
 void retained_registers_restore() {

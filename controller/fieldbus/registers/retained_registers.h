@@ -11,7 +11,8 @@
 
 namespace tesmar {
 
-void retained_registers_init();
+/// `retained`: whether the registers are retained by the configuration in force, as the start then reads the file.
+void retained_registers_init(bool (*retained)());
 /// What a short file lacks becomes 0.
 void retained_registers_restore();
 void retained_registers_save();
